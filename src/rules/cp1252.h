@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// Conversion between the Windows-1252 text of the core and the UTF-8 of the
+// database, the terminal and the windows.
+
+namespace quv {
+
+// Every byte becomes its character; the five undefined bytes become U+FFFD.
+std::string Cp1252ParaUtf8(const std::string& cp1252);
+
+// Characters outside Windows-1252 and bad UTF-8 sequences become "?".
+std::string Utf8ParaCp1252(const std::string& utf8);
+
+}  // namespace quv

@@ -1,0 +1,103 @@
+#include "rules/referencias.h"
+
+namespace quv {
+
+namespace {
+
+template <typename Mapa>
+const typename Mapa::mapped_type* Procura(const Mapa& mapa,
+                                          const std::string& chave) {
+  auto it = mapa.find(chave);
+  return it == mapa.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+const CodigoDescricao* Referencias::Busca(TabelaCodigo tabela,
+                                          const std::string& codigo) const {
+  auto it = codigos_.find(tabela);
+  return it == codigos_.end() ? nullptr : Procura(it->second, codigo);
+}
+
+const Ocupacao* Referencias::BuscaCBO(ClassificacaoCBO classificacao,
+                                      const std::string& codigo) const {
+  return Procura(classificacao == ClassificacaoCBO::Cbo2000 ? cbo2000_ : cbo_,
+                 codigo);
+}
+
+const TipoMovimento* Referencias::BuscaTipoMov(
+    const std::string& codigo) const {
+  return Procura(tiposMov_, codigo);
+}
+
+const UnidadeFederacao* Referencias::BuscaUF(const std::string& codigo) const {
+  return Procura(ufs_, codigo);
+}
+
+const std::string* Referencias::BitmapCEP(const std::string& prefixo) const {
+  return Procura(ceps_, prefixo);
+}
+
+bool Referencias::PalavraReservada(const std::string& nome) const {
+  return palavras_.count(nome) > 0;
+}
+
+const std::string* Referencias::CBOAtual(
+    const std::string& codigoAntigo) const {
+  return Procura(cboDesativados_, codigoAntigo);
+}
+
+const std::string* Referencias::Mensagem(const std::string& codigo) const {
+  return Procura(mensagens_, codigo);
+}
+
+void Referencias::Acrescenta(TabelaCodigo tabela, CodigoDescricao linha) {
+  std::string chave = linha.codigo;
+  codigos_[tabela][chave] = std::move(linha);
+}
+
+void Referencias::AcrescentaCBO(ClassificacaoCBO classificacao,
+                                Ocupacao linha) {
+  auto& mapa = classificacao == ClassificacaoCBO::Cbo2000 ? cbo2000_ : cbo_;
+  std::string chave = linha.codigo;
+  mapa[chave] = std::move(linha);
+}
+
+void Referencias::AcrescentaTipoMov(TipoMovimento linha) {
+  std::string chave = linha.codigo;
+  tiposMov_[chave] = std::move(linha);
+}
+
+void Referencias::AcrescentaUF(UnidadeFederacao linha) {
+  std::string chave = linha.codigo;
+  ufs_[chave] = std::move(linha);
+}
+
+void Referencias::AcrescentaCEP(const std::string& prefixo,
+                                std::string bitmap) {
+  ceps_[prefixo] = std::move(bitmap);
+}
+
+void Referencias::AcrescentaPalavra(const std::string& palavra) {
+  palavras_[palavra] = true;
+}
+
+void Referencias::AcrescentaCBODesativado(const std::string& antigo,
+                                          const std::string& atual) {
+  cboDesativados_[antigo] = atual;
+}
+
+void Referencias::AcrescentaMensagem(const std::string& codigo,
+                                     const std::string& texto) {
+  mensagens_[codigo] = texto;
+}
+
+std::vector<CodigoDescricao> Referencias::Linhas(TabelaCodigo tabela) const {
+  std::vector<CodigoDescricao> linhas;
+  auto it = codigos_.find(tabela);
+  if (it == codigos_.end()) return linhas;
+  for (const auto& [codigo, linha] : it->second) linhas.push_back(linha);
+  return linhas;
+}
+
+}  // namespace quv

@@ -1,0 +1,80 @@
+#include "rules/relogio.h"
+
+#include <chrono>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+std::optional<Data>& HojeFixo() {
+  static std::optional<Data> fixo;
+  return fixo;
+}
+
+int DiasNoMes(int mes, int ano) {
+  static const int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+  return kDias[mes - 1] + (mes == 2 && bissexto ? 1 : 0);
+}
+
+}  // namespace
+
+Data Hoje() {
+  if (HojeFixo()) return *HojeFixo();
+  if (const char* env = std::getenv("QUV_HOJE")) {
+    if (auto data = LeDataBarras(env)) return *data;
+  }
+  auto agora = std::chrono::system_clock::now();
+  std::chrono::year_month_day ymd{
+      std::chrono::floor<std::chrono::days>(agora)};
+  return {static_cast<int>(static_cast<unsigned>(ymd.day())),
+          static_cast<int>(static_cast<unsigned>(ymd.month())),
+          static_cast<int>(ymd.year())};
+}
+
+void DefineHoje(std::optional<Data> data) { HojeFixo() = data; }
+
+std::optional<Data> LeDataBarras(const std::string& texto) {
+  if (texto.size() != 10 || texto[2] != '/' || texto[5] != '/')
+    return std::nullopt;
+  return LeDataDDMMAAAA(texto.substr(0, 2) + texto.substr(3, 2) +
+                        texto.substr(6, 4));
+}
+
+std::optional<Data> LeDataDDMMAAAA(const std::string& texto) {
+  if (!DataValida(texto)) return std::nullopt;
+  return Data{std::stoi(texto.substr(0, 2)), std::stoi(texto.substr(2, 2)),
+              std::stoi(texto.substr(4, 4))};
+}
+
+std::string FormataData(const Data& data) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", data.dia, data.mes,
+                data.ano);
+  return buffer;
+}
+
+Data SomaMeses(const Data& data, int meses) {
+  int total = data.ano * 12 + (data.mes - 1) + meses;
+  Data saida{0, total % 12 + 1, total / 12};
+  saida.dia = std::min(data.dia, DiasNoMes(saida.mes, saida.ano));
+  return saida;
+}
+
+Data SomaDias(const Data& data, int dias) {
+  using namespace std::chrono;
+  sys_days base = year_month_day{year{data.ano},
+                                 month{static_cast<unsigned>(data.mes)},
+                                 day{static_cast<unsigned>(data.dia)}};
+  year_month_day ymd{base + days{dias}};
+  return {static_cast<int>(static_cast<unsigned>(ymd.day())),
+          static_cast<int>(static_cast<unsigned>(ymd.month())),
+          static_cast<int>(ymd.year())};
+}
+
+}  // namespace quv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The one clock of the program. QUV_HOJE=dd/mm/aaaa sets today's date for
+// tests and demonstrations; tests may also fix it with DefineHoje.
+
+namespace quv {
+
+struct Data {
+  int dia = 0;
+  int mes = 0;
+  int ano = 0;
+
+  auto operator<=>(const Data&) const = default;
+};
+
+Data Hoje();
+
+// Fixes today's date for this process; nullopt returns to the clock.
+void DefineHoje(std::optional<Data> data);
+
+// "dd/mm/aaaa" to a date; nullopt when it is not one.
+std::optional<Data> LeDataBarras(const std::string& texto);
+
+// Eight characters ddmmaaaa to a date; nullopt when it is not one.
+std::optional<Data> LeDataDDMMAAAA(const std::string& texto);
+
+std::string FormataData(const Data& data);  // "dd/mm/aaaa"
+
+// The date moved by a number of whole months (the day is kept, or becomes
+// the last day of a shorter month) or days.
+Data SomaMeses(const Data& data, int meses);
+Data SomaDias(const Data& data, int dias);
+
+}  // namespace quv
