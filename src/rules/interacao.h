@@ -6,7 +6,8 @@
 // Whatever the core must ask or tell the user in the middle of an algorithm
 // goes through this interface: the desktop program answers with windows,
 // quvcli with its options and the tests with scripted answers. Every text
-// passed here is Windows-1252, as the rest of the core.
+// passed here is Windows-1252, as the rest of the core; folder and file
+// paths are in the file system's own encoding.
 
 namespace quv {
 

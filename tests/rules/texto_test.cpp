@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace quv {
 namespace {
 
@@ -12,6 +14,133 @@ TEST(Texto, TestesDeCaracteres) {
   EXPECT_FALSE(ValorZero(""));
   EXPECT_FALSE(ValorZero("A"));
   EXPECT_TRUE(Vazio(" \t "));
+}
+
+TEST(Texto, PreencheEsquerdaEDireita) {
+  struct Caso {
+    const char* texto;
+    char caractere;
+    std::size_t n;
+    const char* esquerda;
+    const char* direita;
+  } casos[] = {
+      {"12", '0', 5, "00012", "12000"},
+      {"123456", '0', 5, "123456", "123456"},
+      {" 123456 ", '0', 5, "123456", "123456"},
+      {" 12", '0', 2, " 12", " 12"},
+      {" 12 ", '0', 4, "0012", "1200"},
+      {"", ' ', 3, "   ", "   "},
+      {"\tAB\r\n", '*', 3, "*AB", "AB*"},
+  };
+  for (const auto& caso : casos) {
+    EXPECT_EQ(PreencheEsquerda(caso.texto, caso.caractere, caso.n),
+              caso.esquerda)
+        << caso.texto;
+    EXPECT_EQ(PreencheDireita(caso.texto, caso.caractere, caso.n), caso.direita)
+        << caso.texto;
+  }
+}
+
+TEST(Texto, SubstituiPrimeira) {
+  std::string texto = "a-b-c";
+  SubstituiPrimeira(texto, "-", "+-+");
+  EXPECT_EQ(texto, "a+-+b-c");
+  SubstituiPrimeira(texto, "x", "y");
+  EXPECT_EQ(texto, "a+-+b-c");
+}
+
+TEST(Texto, RemocaoDePontuacaoESeparadores) {
+  struct Caso {
+    const char* texto;
+    const char* semPontuacao;
+    const char* semSeparadorDecimal;
+  } casos[] = {
+      {"1..2", "12", "12"},
+      {"1.234,56", "123456", "123456"},
+      {"11.222.333/0001-81", "11222333000181", "11222333/0001-81"},
+      {"1 2,3", "1 23", "1 23"},
+      {"a\\b*c", "a\\b*c", "a\\b*c"},
+      {"", "", ""},
+  };
+  for (const auto& caso : casos) {
+    EXPECT_EQ(RemovePontuacao(caso.texto), caso.semPontuacao) << caso.texto;
+    EXPECT_EQ(RemoveSeparadorDecimal(caso.texto), caso.semSeparadorDecimal)
+        << caso.texto;
+  }
+}
+
+TEST(Texto, NormalizaTelefone) {
+  struct Caso {
+    const char* texto;
+    const char* telefone;
+  } casos[] = {
+      {"3333-4444", "33334444"},     {"333-444", "  333444"},
+      {" 9 3333-4444", "933334444"}, {"", "        "},
+      {"(61)3333", "(61)3333"},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(NormalizaTelefone(caso.texto), caso.telefone) << caso.texto;
+}
+
+TEST(Texto, RemoveAcentos) {
+  struct Caso {
+    const char* texto;
+    const char* resultado;
+    bool trocou;
+  } casos[] = {
+      {"Jo\xE3o Concei\xE7\xE3o", "JoAo ConceiCAo", true},
+      {"JOSE", "JOSE", false},
+      {"\tMARIA\t DA SILVA ", "MARIA DA SILVA", false},
+      {"D'\xC1VILA", "D AVILA", true},
+      {"\xE4\xC0\xEB\xC8\xEF\xCC\xF5\xD2\xFC\xD9", "AAEEIIOOUU", true},
+      {"\xFF\x9F\xFD\xDD \xF1\xD1", "YYYY NN", true},
+      {"N\xBA 1?!", "N  1  ", true},
+      {"\xB4`~^\xAA\xB0\xA8\xB9\xB2\xB3\xA3\xA2\xA7\xAC", "              ",
+       true},
+      {"\xE6\xDF\xF8", "\xE6\xDF\xF8", false},
+  };
+  for (const auto& caso : casos) {
+    std::string texto = caso.texto;
+    EXPECT_EQ(RemoveAcentos(texto), caso.trocou) << caso.texto;
+    EXPECT_EQ(texto, caso.resultado) << caso.texto;
+  }
+}
+
+TEST(Texto, DataValida) {
+  struct Caso {
+    const char* texto;
+    bool valida;
+  } casos[] = {
+      {"31022009", false}, {"29022008", true},  {"29022009", false},
+      {"29022000", true},  {"29021900", false}, {"31122009", true},
+      {"31042009", false}, {"00012009", false}, {"01132009", false},
+      {"01010000", false}, {"0101200", false},  {"01/01/09", false},
+      {"", false},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(DataValida(caso.texto), caso.valida) << caso.texto;
+}
+
+TEST(Texto, DivideTexto) {
+  struct Caso {
+    const char* texto;
+    const char* separador;
+    bool dividiu;
+    const char* antes;
+    const char* depois;
+  } casos[] = {
+      {"abc=def", "=", true, "abc", "def"}, {"a==b", "=", true, "a", "=b"},
+      {"a::b", "::", true, "a", "b"},       {"=def", "=", false, "", "def"},
+      {"a = ", "=", false, "a ", " "},      {"abc", "=", false, "fica", "fica"},
+  };
+  for (const auto& caso : casos) {
+    std::string antes = "fica", depois = "fica";
+    EXPECT_EQ(DivideTexto(caso.texto, caso.separador, antes, depois),
+              caso.dividiu)
+        << caso.texto;
+    EXPECT_EQ(antes, caso.antes) << caso.texto;
+    EXPECT_EQ(depois, caso.depois) << caso.texto;
+  }
 }
 
 }  // namespace

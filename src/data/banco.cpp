@@ -1,0 +1,162 @@
+#include "data/banco.h"
+
+#include <sqlite3.h>
+
+namespace quv {
+
+namespace {
+
+void Verifica(int rc, sqlite3* db, const std::string& contexto) {
+  if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+    throw ErroBanco(contexto + ": " + sqlite3_errmsg(db));
+}
+
+}  // namespace
+
+Comando::Comando(Banco& banco, const std::string& sql) : banco_(banco) {
+  Verifica(sqlite3_prepare_v2(banco.Conexao(), sql.c_str(),
+                              static_cast<int>(sql.size()), &stmt_, nullptr),
+           banco.Conexao(), sql);
+}
+
+Comando::~Comando() { sqlite3_finalize(stmt_); }
+
+Comando& Comando::Liga(int posicao, const Valor& valor) {
+  sqlite3* db = banco_.Conexao();
+  int rc = SQLITE_OK;
+  if (std::holds_alternative<std::nullptr_t>(valor)) {
+    rc = sqlite3_bind_null(stmt_, posicao);
+  } else if (auto* n = std::get_if<std::int64_t>(&valor)) {
+    rc = sqlite3_bind_int64(stmt_, posicao, *n);
+  } else if (auto* t = std::get_if<std::string>(&valor)) {
+    rc = sqlite3_bind_text(stmt_, posicao, t->data(),
+                           static_cast<int>(t->size()), SQLITE_TRANSIENT);
+  } else {
+    const auto& b = std::get<std::vector<unsigned char>>(valor);
+    rc = sqlite3_bind_blob(stmt_, posicao, b.data(),
+                           static_cast<int>(b.size()), SQLITE_TRANSIENT);
+  }
+  Verifica(rc, db, "bind");
+  return *this;
+}
+
+Comando& Comando::Liga(int posicao, const std::string& texto) {
+  return Liga(posicao, Valor{texto});
+}
+
+Comando& Comando::Liga(int posicao, const char* texto) {
+  return Liga(posicao, Valor{std::string(texto)});
+}
+
+Comando& Comando::Liga(int posicao, std::int64_t numero) {
+  return Liga(posicao, Valor{numero});
+}
+
+Comando& Comando::Liga(int posicao, int numero) {
+  return Liga(posicao, Valor{static_cast<std::int64_t>(numero)});
+}
+
+bool Comando::Proxima() {
+  int rc = sqlite3_step(stmt_);
+  Verifica(rc, banco_.Conexao(), sqlite3_sql(stmt_));
+  return rc == SQLITE_ROW;
+}
+
+void Comando::Executa() {
+  while (Proxima()) {
+  }
+}
+
+void Comando::Reinicia() {
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+}
+
+std::string Comando::Texto(int coluna) const {
+  const auto* texto = sqlite3_column_text(stmt_, coluna);
+  if (texto == nullptr) return {};
+  return {reinterpret_cast<const char*>(texto),
+          static_cast<std::size_t>(sqlite3_column_bytes(stmt_, coluna))};
+}
+
+std::int64_t Comando::Inteiro(int coluna) const {
+  return sqlite3_column_int64(stmt_, coluna);
+}
+
+std::vector<unsigned char> Comando::Bytes(int coluna) const {
+  const auto* dados =
+      static_cast<const unsigned char*>(sqlite3_column_blob(stmt_, coluna));
+  int tamanho = sqlite3_column_bytes(stmt_, coluna);
+  if (dados == nullptr) return {};
+  return {dados, dados + tamanho};
+}
+
+bool Comando::Nulo(int coluna) const {
+  return sqlite3_column_type(stmt_, coluna) == SQLITE_NULL;
+}
+
+Banco::Banco(const std::string& arquivo) : arquivo_(arquivo) {
+  int rc = sqlite3_open_v2(arquivo.c_str(), &db_,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string erro = db_ ? sqlite3_errmsg(db_) : "sem memória";
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw ErroBanco(arquivo + ": " + erro);
+  }
+  sqlite3_busy_timeout(db_, 2000);
+  ExecutaScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+}
+
+Banco::~Banco() { sqlite3_close(db_); }
+
+void Banco::ExecutaScript(const std::string& sql) {
+  char* erro = nullptr;
+  int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &erro);
+  if (rc != SQLITE_OK) {
+    std::string mensagem = erro ? erro : sqlite3_errmsg(db_);
+    sqlite3_free(erro);
+    throw ErroBanco(mensagem);
+  }
+}
+
+void Banco::Executa(const std::string& sql, const std::vector<Valor>& valores) {
+  Comando comando(*this, sql);
+  for (std::size_t i = 0; i < valores.size(); ++i)
+    comando.Liga(static_cast<int>(i + 1), valores[i]);
+  comando.Executa();
+}
+
+std::optional<std::int64_t> Banco::Escalar(const std::string& sql,
+                                           const std::vector<Valor>& valores) {
+  Comando comando(*this, sql);
+  for (std::size_t i = 0; i < valores.size(); ++i)
+    comando.Liga(static_cast<int>(i + 1), valores[i]);
+  if (!comando.Proxima() || comando.Nulo(0)) return std::nullopt;
+  return comando.Inteiro(0);
+}
+
+std::int64_t Banco::LinhasAlteradas() const { return sqlite3_changes64(db_); }
+
+std::string Banco::UltimoErro() const { return sqlite3_errmsg(db_); }
+
+Transacao::Transacao(Banco& banco) : banco_(banco) {
+  banco_.ExecutaScript("BEGIN IMMEDIATE");
+}
+
+Transacao::~Transacao() {
+  if (ativa_) {
+    try {
+      banco_.ExecutaScript("ROLLBACK");
+    } catch (const ErroBanco&) {
+      // The connection already ended the transaction (a failed COMMIT).
+    }
+  }
+}
+
+void Transacao::Confirma() {
+  banco_.ExecutaScript("COMMIT");
+  ativa_ = false;
+}
+
+}  // namespace quv

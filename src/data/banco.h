@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A thin layer over SQLite: one connection, statements that always bind
+// their values, and transactions that roll back unless committed. Text
+// crosses this layer as UTF-8; callers convert to Windows-1252.
+
+namespace quv {
+
+// A failing statement; the command that ran it shows its own message.
+class ErroBanco : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+using Valor = std::variant<std::nullptr_t, std::int64_t, std::string,
+                           std::vector<unsigned char>>;
+
+class Banco;
+
+// A prepared statement; values are bound by position, from 1.
+class Comando {
+ public:
+  Comando(Banco& banco, const std::string& sql);
+  ~Comando();
+  Comando(const Comando&) = delete;
+  Comando& operator=(const Comando&) = delete;
+
+  Comando& Liga(int posicao, const Valor& valor);
+  Comando& Liga(int posicao, const std::string& texto);
+  Comando& Liga(int posicao, const char* texto);
+  Comando& Liga(int posicao, std::int64_t numero);
+  Comando& Liga(int posicao, int numero);
+
+  // Steps once; true while a row is available.
+  bool Proxima();
+  // Runs to the end, ignoring rows.
+  void Executa();
+  // Clears the bindings and rewinds, so the statement can run again.
+  void Reinicia();
+
+  std::string Texto(int coluna) const;  // NULL reads as empty
+  std::int64_t Inteiro(int coluna) const;
+  std::vector<unsigned char> Bytes(int coluna) const;
+  bool Nulo(int coluna) const;
+
+ private:
+  Banco& banco_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+class Banco {
+ public:
+  // Opens (or creates) the database file; throws ErroBanco on failure.
+  explicit Banco(const std::string& arquivo);
+  ~Banco();
+  Banco(const Banco&) = delete;
+  Banco& operator=(const Banco&) = delete;
+
+  // Runs statements without values (schema, PRAGMA).
+  void ExecutaScript(const std::string& sql);
+
+  // Runs one statement with its values bound in order.
+  void Executa(const std::string& sql, const std::vector<Valor>& valores = {});
+
+  // The first column of the first row, or nullopt without rows.
+  std::optional<std::int64_t> Escalar(const std::string& sql,
+                                      const std::vector<Valor>& valores = {});
+
+  std::int64_t LinhasAlteradas() const;
+  std::string UltimoErro() const;
+  sqlite3* Conexao() { return db_; }
+  const std::string& Arquivo() const { return arquivo_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::string arquivo_;
+};
+
+// Begins a transaction; the destructor rolls it back unless Confirma ran.
+class Transacao {
+ public:
+  explicit Transacao(Banco& banco);
+  ~Transacao();
+  Transacao(const Transacao&) = delete;
+  Transacao& operator=(const Transacao&) = delete;
+
+  void Confirma();
+
+ private:
+  Banco& banco_;
+  bool ativa_ = true;
+};
+
+}  // namespace quv

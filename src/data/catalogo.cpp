@@ -1,0 +1,81 @@
+#include "data/catalogo.h"
+
+#include <algorithm>
+
+#include "data/catalogo_tabelas.h"
+
+namespace quv {
+
+namespace {
+
+std::string Maiusculo(std::string texto) {
+  std::transform(texto.begin(), texto.end(), texto.begin(),
+                 [](unsigned char c) { return std::toupper(c); });
+  return texto;
+}
+
+const char* TipoSQL(TipoColuna tipo) {
+  switch (tipo) {
+    case TipoColuna::Inteiro:
+      return "INTEGER";
+    case TipoColuna::Bytes:
+      return "BLOB";
+    case TipoColuna::DataHora:
+    case TipoColuna::Texto:
+      break;
+  }
+  return "TEXT";
+}
+
+}  // namespace
+
+const std::vector<TabelaCatalogo>& Catalogo() {
+  static const std::vector<TabelaCatalogo> catalogo = MontaCatalogo();
+  return catalogo;
+}
+
+const TabelaCatalogo* BuscaTabela(const std::string& nome) {
+  std::string procurado = Maiusculo(nome);
+  for (const auto& tabela : Catalogo())
+    if (Maiusculo(tabela.nome) == procurado) return &tabela;
+  return nullptr;
+}
+
+std::string DDLTabela(const TabelaCatalogo& tabela) {
+  std::string ddl = "CREATE TABLE IF NOT EXISTS \"" + tabela.nome + "\" (";
+  for (std::size_t i = 0; i < tabela.colunas.size(); ++i) {
+    const Coluna& coluna = tabela.colunas[i];
+    ddl += (i ? ", \"" : "\"") + coluna.nome + "\" " + TipoSQL(coluna.tipo);
+    if (!coluna.calculo.empty())
+      ddl += " GENERATED ALWAYS AS (" + coluna.calculo + ") VIRTUAL";
+  }
+  const std::string fecha = ");\n";
+  ddl += fecha;
+  for (const auto& indice : tabela.indices) {
+    ddl += "CREATE ";
+    ddl += indice.primario || indice.unico ? "UNIQUE " : "";
+    ddl += "INDEX IF NOT EXISTS \"" + indice.nome + "\" ON \"" + tabela.nome +
+           "\" (";
+    for (std::size_t i = 0; i < indice.campos.size(); ++i)
+      ddl += (i ? ", \"" : "\"") + indice.campos[i] + "\" COLLATE NOCASE";
+    ddl += fecha;
+  }
+  return ddl;
+}
+
+std::string NomeSequencia(const TabelaCatalogo& tabela) {
+  return tabela.sequencia.empty() ? Maiusculo(tabela.nome) : tabela.sequencia;
+}
+
+std::vector<LinhaSequencia> LinhasSequencia() {
+  std::vector<LinhaSequencia> linhas;
+  for (const auto& tabela : Catalogo())
+    if (tabela.numerada) linhas.push_back({NomeSequencia(tabela), 1});
+  for (const char* semNumeracao : {"TABCNAE20", "TABCNAEDEPARA", "TABDEFFISICO"})
+    linhas.push_back({semNumeracao, 0});
+  std::sort(linhas.begin(), linhas.end(),
+            [](const auto& a, const auto& b) { return a.tabela < b.tabela; });
+  return linhas;
+}
+
+}  // namespace quv

@@ -1,0 +1,30 @@
+#include "data/sequencia.h"
+
+#include "data/catalogo.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+std::int64_t ProximoNumReg(Banco& banco, const std::string& tabela) {
+  auto numero = banco.Escalar(
+      "UPDATE TABELAS SET VALOR = VALOR + 2 WHERE TABELA = ? "
+      "RETURNING VALOR - 1",
+      {tabela});
+  if (!numero) throw ErroBanco("Tabela sem numeração: " + tabela);
+  return *numero;
+}
+
+bool LimpaTabela(Banco& banco, const std::string& tabela) {
+  const TabelaCatalogo* entrada = BuscaTabela(tabela);
+  if (entrada == nullptr) return false;
+  try {
+    banco.Executa("DELETE FROM \"" + entrada->nome + "\"");
+    banco.Executa("UPDATE TABELAS SET VALOR = 1 WHERE TABELA = ?",
+                  {Maiusculas(tabela)});
+  } catch (const ErroBanco&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace quv

@@ -1,0 +1,40 @@
+#include "rules/mensagens.h"
+
+#include <cstdio>
+
+#include "rules/interacao.h"
+#include "rules/referencias.h"
+
+namespace quv {
+
+namespace {
+
+// The message-table key of an error number: at least three digits.
+std::string ChaveMensagem(int codigo) {
+  char chave[16];
+  std::snprintf(chave, sizeof chave, "%.3d", codigo);
+  return chave;
+}
+
+}  // namespace
+
+std::string TextoMensagem(int codigo, const Referencias& referencias) {
+  std::string chave = ChaveMensagem(codigo);
+  const std::string* texto = referencias.Mensagem(chave);
+  if (texto == nullptr)
+    return "Mensagem de Erro n\xE3o encontrada.\rC\xF3gido do Erro: " + chave;
+  return chave + " - " + *texto;
+}
+
+void MostraErro(int codigo, const Referencias& referencias,
+                Interacao& interacao) {
+  interacao.Mensagem(TipoMensagem::Erro, TextoMensagem(codigo, referencias));
+}
+
+void MostraErroFoco(int codigo, const std::string& campo,
+                    const Referencias& referencias, Interacao& interacao) {
+  MostraErro(codigo, referencias, interacao);
+  interacao.Foca(campo);
+}
+
+}  // namespace quv

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "data/banco_teste.h"
+#include "data/catalogo.h"
+#include "data/consultas.h"
+#include "data/sequencia.h"
+
+namespace quv {
+namespace {
+
+TEST(Catalogo, CriaTodasAsTabelasEIndices) {
+  teste::BaseTemporaria base;
+  for (const auto& tabela : Catalogo()) {
+    EXPECT_EQ(base.banco()
+                  .Escalar("SELECT COUNT(*) FROM sqlite_master WHERE "
+                           "type = 'table' AND name = ?",
+                           {tabela.nome})
+                  .value_or(0),
+              1)
+        << tabela.nome;
+    for (const auto& indice : tabela.indices)
+      EXPECT_EQ(base.banco()
+                    .Escalar("SELECT COUNT(*) FROM sqlite_master WHERE "
+                             "type = 'index' AND name = ?",
+                             {indice.nome})
+                    .value_or(0),
+                1)
+          << indice.nome;
+  }
+}
+
+TEST(Catalogo, TabelasTemAsLinhasDaNumeracao) {
+  teste::BaseTemporaria base;
+  const char* numeradas[] = {
+      "QUVCADACERTO",     "QUVCASO6",        "QUVERRO",
+      "QUVESTABCAD",      "QUVESTABESTQ",    "QUVESTABREL",
+      "QUVESTQANALISADOR", "QUVMOVCAD",      "QUVMOVREL",
+      "QUVPISZERADO",     "TABACERTOEXTRATO", "TABAUTOREXTRATO",
+      "TABAUXACERTO",     "TABDOVRAEXTRATO", "TABESTABCNAE",
+      "TABESTABEXTRATO"};
+  for (const char* nome : numeradas)
+    EXPECT_EQ(base.banco().Escalar("SELECT VALOR FROM TABELAS WHERE TABELA = ?",
+                                   {std::string(nome)}),
+              1)
+        << nome;
+  for (const char* nome : {"TABCNAE20", "TABCNAEDEPARA", "TABDEFFISICO"})
+    EXPECT_EQ(base.banco().Escalar("SELECT VALOR FROM TABELAS WHERE TABELA = ?",
+                                   {std::string(nome)}),
+              0);
+  EXPECT_EQ(base.banco().Escalar("SELECT COUNT(*) FROM TABELAS"), 19);
+}
+
+TEST(Catalogo, NovaBaseTemUmDeclaranteNaVersao406ComData) {
+  teste::BaseTemporaria base;
+  EXPECT_EQ(base.banco().Escalar("SELECT COUNT(*) FROM QuvD00"), 1);
+  EXPECT_EQ(base.banco().Escalar("SELECT Versao FROM QuvD00"), 406);
+  EXPECT_EQ(base.banco().Escalar(
+                "SELECT COUNT(*) FROM QuvD00 WHERE DataCad IS NOT NULL"),
+            1);
+}
+
+TEST(Sequencia, ProximoNumRegCresceDeDoisEmDois) {
+  teste::BaseTemporaria base;
+  base.banco().Executa("UPDATE TABELAS SET VALOR = 10 WHERE TABELA = 'QUVMOVCAD'");
+  EXPECT_EQ(ProximoNumReg(base.banco(), "QUVMOVCAD"), 11);
+  EXPECT_EQ(ProximoNumReg(base.banco(), "QUVMOVCAD"), 13);
+  EXPECT_EQ(base.banco().Escalar(
+                "SELECT VALOR FROM TABELAS WHERE TABELA = 'QUVMOVCAD'"),
+            14);
+  EXPECT_THROW(ProximoNumReg(base.banco(), "NAOEXISTE"), ErroBanco);
+}
+
+TEST(Sequencia, LimpaTabelaEsvaziaERecomecaANumeracao) {
+  teste::BaseTemporaria base;
+  Banco& banco = base.banco();
+  for (int i = 0; i < 3; ++i)
+    banco.Executa("INSERT INTO QuvErro (NUMREG, Sequenci) VALUES (?, '00001')",
+                  {ProximoNumReg(banco, "QUVERRO")});
+  EXPECT_TRUE(LimpaTabela(banco, "QuvErro"));
+  EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvErro"), 0);
+  EXPECT_EQ(ProximoNumReg(banco, "QUVERRO"), 2);
+  EXPECT_FALSE(LimpaTabela(banco, "QuvErro; DROP TABLE QuvD00"));
+  EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvD00"), 1);
+}
+
+TEST(Catalogo, EstoqueFinalCalculado) {
+  teste::BaseTemporaria base;
+  qryGeraRegsEstq(base.banco(), 1, 201001, "1", "11222333000181", 5, 2, 3);
+  EXPECT_EQ(base.banco().Escalar("SELECT estoquefinal FROM QUVESTABESTQ"), 4);
+  auto linhas = qryRegsEstq(base.banco(), 201001);
+  ASSERT_EQ(linhas.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(linhas[0]["PRIMEIRADECLA"]), "2");
+  EXPECT_EQ(std::get<std::string>(linhas[0]["ALTERACAO"]), "1");
+}
+
+TEST(Catalogo, PastaComBrancosNoNome) {
+  auto pasta = std::filesystem::temp_directory_path() / "quv com brancos" /
+               "Tabelas";
+  std::filesystem::remove_all(pasta.parent_path());
+  {
+    TDataMod dados(pasta.string());
+    EXPECT_TRUE(std::filesystem::exists(pasta / kArquivoBanco));
+  }
+  std::filesystem::remove_all(pasta.parent_path());
+}
+
+}  // namespace
+}  // namespace quv
