@@ -1,12 +1,88 @@
 #include "cli/comandos.h"
 
-#include <iostream>
+#include <functional>
+
+#include "cli/ajuda.h"
+#include "cli/saida.h"
+#include "data/QuvDataModule.h"
 
 namespace quv::cli {
 
-int Executa(int, char**) {
-  std::cout << "Uso: quvcli COMANDO [opções]\n";
-  return 0;
+namespace {
+
+using FuncaoComando = std::function<int(const Argumentos&, const std::string&)>;
+
+struct ComandoCli {
+  const char* nome;
+  FuncaoComando funcao;
+};
+
+const ComandoCli kComandos[] = {
+    {"verificar-dv", VerificarDV},
+    {"codigo", Codigo},
+};
+
+// Splits the arguments after the command; "--dados" is taken out as the
+// data folder wherever it stands.
+Argumentos LeArgumentos(int argc, char** argv, int inicio,
+                        std::string& pastaDados, std::string& erro) {
+  Argumentos argumentos;
+  for (int i = inicio; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      argumentos.ajuda = true;
+    } else if (arg.rfind("--", 0) == 0) {
+      std::string nome = arg.substr(2), valor;
+      if (auto igual = nome.find('='); igual != std::string::npos) {
+        valor = nome.substr(igual + 1);
+        nome = nome.substr(0, igual);
+      } else if (OpcaoTemValor(nome)) {
+        if (i + 1 >= argc) {
+          erro = "A op\xE7\xE3o --" + nome + " precisa de um valor.";
+          return argumentos;
+        }
+        valor = argv[++i];
+      }
+      if (nome == "dados")
+        pastaDados = valor;
+      else
+        argumentos.opcoes.emplace(nome, valor);
+    } else {
+      argumentos.posicionais.push_back(arg);
+    }
+  }
+  return argumentos;
+}
+
+}  // namespace
+
+std::string Argumentos::Valor(const std::string& nome) const {
+  auto it = opcoes.find(nome);
+  return it == opcoes.end() ? std::string() : it->second;
+}
+
+int Executa(int argc, char** argv) {
+  if (argc < 2) {
+    EscreveErro(AjudaGeral());
+    return kSaidaUsoErrado;
+  }
+  std::string nome = argv[1];
+  if (nome == "--help" || nome == "-h" || nome == "ajuda") {
+    Escreve(AjudaGeral());
+    return kSaidaOk;
+  }
+  for (const auto& comando : kComandos) {
+    if (nome != comando.nome) continue;
+    std::string pastaDados, erro;
+    Argumentos argumentos = LeArgumentos(argc, argv, 2, pastaDados, erro);
+    if (!erro.empty()) return UsoErrado(erro);
+    if (argumentos.ajuda) {
+      Escreve(AjudaComando(nome));
+      return kSaidaOk;
+    }
+    return comando.funcao(argumentos, PastaDados(pastaDados));
+  }
+  return UsoErrado("Comando desconhecido: " + nome + ".");
 }
 
 }  // namespace quv::cli

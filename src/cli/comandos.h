@@ -1,8 +1,37 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
+// quvcli: the headless twin of the program's commands. Each command parses
+// its arguments, calls one core operation and maps the result to an exit
+// status and a message.
+
 namespace quv::cli {
+
+inline constexpr int kSaidaOk = 0;
+inline constexpr int kSaidaNegativa = 1;
+inline constexpr int kSaidaInterrompida = 2;
+inline constexpr int kSaidaUsoErrado = 3;
+
+// Arguments after the command name: positional values and options
+// ("--nome valor" or "--nome=valor"; flags without a value hold "").
+struct Argumentos {
+  std::vector<std::string> posicionais;
+  std::multimap<std::string, std::string> opcoes;
+  bool ajuda = false;
+
+  bool Tem(const std::string& nome) const { return opcoes.count(nome) > 0; }
+  std::string Valor(const std::string& nome) const;
+};
 
 // Runs the command named by the arguments; answers the process exit status.
 int Executa(int argc, char** argv);
+
+// The commands; each receives its own arguments (the global --dados
+// already applied to `pastaDados`).
+int VerificarDV(const Argumentos& argumentos, const std::string& pastaDados);
+int Codigo(const Argumentos& argumentos, const std::string& pastaDados);
 
 }  // namespace quv::cli

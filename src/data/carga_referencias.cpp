@@ -1,5 +1,6 @@
 #include "data/carga_referencias.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -81,12 +82,14 @@ void GravaMapasCEP(Banco& banco) {
   for (const auto& faixa : LeCSV(arquivo->Conteudo())) {
     if (faixa.size() < 2) continue;
     long inicio = std::stol(faixa[0]);
-    long fim = std::stol(faixa[1]);
-    for (long cep = inicio; cep <= fim && cep <= 99999999; ++cep) {
-      auto& mapa = mapas[cep / 1000];
+    long fim = std::min(std::stol(faixa[1]), 99999999L);
+    for (long prefixo = inicio / 1000; prefixo <= fim / 1000; ++prefixo) {
+      auto& mapa = mapas[prefixo];
       if (mapa.empty()) mapa.assign(125, 0);
-      long sufixo = cep % 1000;
-      mapa[sufixo / 8] |= static_cast<unsigned char>(1u << (sufixo % 8));
+      long de = std::max(inicio, prefixo * 1000) % 1000;
+      long ate = std::min(fim, prefixo * 1000 + 999) % 1000;
+      for (long sufixo = de; sufixo <= ate; ++sufixo)
+        mapa[sufixo / 8] |= static_cast<unsigned char>(1u << (sufixo % 8));
     }
   }
   Comando insere(banco, "INSERT INTO TABCEP (CEP, MAPA) VALUES (?, ?)");

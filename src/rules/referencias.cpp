@@ -34,8 +34,27 @@ const UnidadeFederacao* Referencias::BuscaUF(const std::string& codigo) const {
   return Procura(ufs_, codigo);
 }
 
+namespace {
+
+// The number of a five-digit prefix, or -1.
+int NumeroPrefixo(const std::string& prefixo) {
+  if (prefixo.size() != 5) return -1;
+  int numero = 0;
+  for (char c : prefixo) {
+    if (c < '0' || c > '9') return -1;
+    numero = numero * 10 + (c - '0');
+  }
+  return numero;
+}
+
+}  // namespace
+
 const std::string* Referencias::BitmapCEP(const std::string& prefixo) const {
-  return Procura(ceps_, prefixo);
+  int numero = NumeroPrefixo(prefixo);
+  if (numero < 0 || static_cast<std::size_t>(numero) >= ceps_.size() ||
+      ceps_[numero].empty())
+    return nullptr;
+  return &ceps_[numero];
 }
 
 bool Referencias::PalavraReservada(const std::string& nome) const {
@@ -75,7 +94,10 @@ void Referencias::AcrescentaUF(UnidadeFederacao linha) {
 
 void Referencias::AcrescentaCEP(const std::string& prefixo,
                                 std::string bitmap) {
-  ceps_[prefixo] = std::move(bitmap);
+  int numero = NumeroPrefixo(prefixo);
+  if (numero < 0) return;
+  if (ceps_.empty()) ceps_.resize(100000);
+  ceps_[numero] = std::move(bitmap);
 }
 
 void Referencias::AcrescentaPalavra(const std::string& palavra) {

@@ -91,7 +91,7 @@ class Referencias {
   std::map<std::string, Ocupacao> cbo_;
   std::map<std::string, TipoMovimento> tiposMov_;
   std::map<std::string, UnidadeFederacao> ufs_;
-  std::map<std::string, std::string> ceps_;
+  std::vector<std::string> ceps_;  // by prefix number; empty when absent
   std::map<std::string, bool> palavras_;
   std::map<std::string, std::string> cboDesativados_;
   std::map<std::string, std::string> mensagens_;

@@ -1,0 +1,35 @@
+#include <map>
+
+#include "cli/base.h"
+#include "cli/comandos.h"
+#include "cli/saida.h"
+#include "registers/consulta_dv.h"
+#include "rules/mensagens.h"
+
+namespace quv::cli {
+
+int VerificarDV(const Argumentos& argumentos, const std::string& pastaDados) {
+  static const std::map<std::string, RotuloDV> kTipos = {
+      {"cnpj", RotuloDV::CNPJ}, {"cei", RotuloDV::CEI},
+      {"cpf", RotuloDV::CPF},   {"pis", RotuloDV::PISPASEP},
+      {"cep", RotuloDV::CEP}};
+  if (argumentos.posicionais.size() != 2)
+    return UsoErrado("Informe o tipo e o n\xFAmero: quvcli verificar-dv "
+                     "cnpj|cei|cpf|pis|cep NUMERO.");
+  auto tipo = kTipos.find(argumentos.posicionais[0]);
+  if (tipo == kTipos.end())
+    return UsoErrado("Tipo desconhecido: " + argumentos.posicionais[0] +
+                     " (use cnpj, cei, cpf, pis ou cep).");
+  auto dados = AbreDados(pastaDados);
+  if (!dados) return kSaidaUsoErrado;
+  ResultadoDV resultado =
+      ConsultaDV(tipo->second, argumentos.posicionais[1], dados->referencias());
+  if (!resultado.consultado)
+    return UsoErrado("O n\xFAmero est\xE1 vazio.");
+  Escreve(resultado.resposta);
+  if (resultado.codigo <= 0) return kSaidaOk;
+  Escreve(TextoMensagem(resultado.codigo, dados->referencias()));
+  return kSaidaNegativa;
+}
+
+}  // namespace quv::cli

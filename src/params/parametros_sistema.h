@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "data/banco.h"
+#include "rules/relogio.h"
+
+// The run's parameters, read by every part of the program. All members are
+// text, as the screens and files show them.
+
+namespace quv {
+
+struct ParametrosSistema {
+  std::string DataSistema;         // today, "dd/mm/aaaa"
+  std::string Versao;              // database version through "#.##"
+  std::string Competencia;         // competência in force, "aaaamm"
+  std::string CompetenciaMesAno;   // the same month, "mmaaaa"
+  std::string SalarioMinimo;       // as stored, e.g. "545,00"
+  std::string CompetenciaVigente;  // latest month that may be declared
+  std::string CompetenciaAnterior; // the month before it
+};
+
+// The latest month that may still be declared on a day: until the 7th the
+// month before, from the 8th the current month ("aaaamm").
+std::string CalculaCompetenciaVigente(const Data& hoje);
+
+// The month before an "aaaamm" competência.
+std::string CompetenciaMesAnterior(const std::string& competencia);
+
+// Reads QuvD00 and today's date into the parameters.
+ParametrosSistema CarregaParametros(Banco& banco);
+
+// The three labels of the main window: "mm/aaaa", "R$ " + wage, the date;
+// each empty when its value is blank.
+struct RotulosPrincipais {
+  std::string competencia;
+  std::string salarioMinimo;
+  std::string dataSistema;
+};
+RotulosPrincipais MontaRotulos(const ParametrosSistema& parametros);
+
+}  // namespace quv
