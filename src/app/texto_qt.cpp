@@ -1,0 +1,11 @@
+#include "app/texto_qt.h"
+
+#include "rules/cp1252.h"
+
+QString DoCp1252(const std::string& cp1252) {
+  return QString::fromStdString(quv::Cp1252ParaUtf8(cp1252));
+}
+
+std::string ParaCp1252(const QString& texto) {
+  return quv::Utf8ParaCp1252(texto.toStdString());
+}

@@ -1,0 +1,23 @@
+#!/bin/sh
+# Installs the Debian packages that build and test QUV, when any is missing.
+set -e
+
+PACOTES="cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev
+libbenchmark-dev qt6-base-dev libsqlite3-dev libzip-dev zlib1g-dev zipcmp
+zipmerge ziptool pxlib-dev xvfb xauth poppler-utils fonts-liberation clang
+libclang-rt-14-dev"
+
+faltando=""
+for pacote in $PACOTES; do
+  if ! dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q "ok installed"; then
+    faltando="$faltando $pacote"
+  fi
+done
+
+[ -z "$faltando" ] && exit 0
+
+echo "Instalando:$faltando"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+$SUDO apt-get update -q
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $faltando
