@@ -58,7 +58,8 @@ const std::string* Referencias::BitmapCEP(const std::string& prefixo) const {
 }
 
 bool Referencias::PalavraReservada(const std::string& nome) const {
-  return palavras_.count(nome) > 0;
+  std::size_t fim = nome.find_last_not_of(' ');
+  return palavras_.count(fim == std::string::npos ? "" : nome.substr(0, fim + 1)) > 0;
 }
 
 const std::string* Referencias::CBOAtual(

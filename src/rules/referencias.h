@@ -62,7 +62,8 @@ class Referencias {
   // The 125-byte bitmap of a five-digit CEP prefix, or null.
   const std::string* BitmapCEP(const std::string& prefixo) const;
 
-  // Whole company names refused as such (TabPalavras).
+  // Whole company names refused as such (TabPalavras); the blanks that
+  // fill a fixed-width field are not part of the name.
   bool PalavraReservada(const std::string& nome) const;
 
   // CODATUAL of a deactivated CBO 2002 code, or null.

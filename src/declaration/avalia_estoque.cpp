@@ -1,0 +1,94 @@
+#include "declaration/avalia_estoque.h"
+
+#include <optional>
+
+#include "data/sequencia.h"
+#include "rules/cp1252.h"
+
+namespace quv {
+
+namespace {
+
+struct LinhaEstoque {
+  std::int64_t numReg;
+  std::string tipo;
+  std::string identificador;
+  int competencia;
+  std::int64_t estoqueFinal;
+};
+
+// The establishment's first row (its lowest competência) and the row after
+// it in the order of QUVESTQANALISAI1, which may be another establishment's.
+std::vector<LinhaEstoque> PrimeirasLinhas(Banco& banco, const std::string& tipo,
+                                          const std::string& identificador) {
+  Comando consulta(
+      banco,
+      "SELECT NUMREG, TIPO, IDENTIFICADOR, COMPETENCIA, EstoqueFinal "
+      "FROM QuvEstqAnalisador WHERE (TIPO, IDENTIFICADOR) >= (?1, ?2) "
+      "ORDER BY TIPO COLLATE NOCASE, IDENTIFICADOR COLLATE NOCASE, "
+      "COMPETENCIA LIMIT 2");
+  consulta.Liga(1, Cp1252ParaUtf8(tipo)).Liga(2, Cp1252ParaUtf8(identificador));
+  std::vector<LinhaEstoque> linhas;
+  while (consulta.Proxima())
+    linhas.push_back({consulta.Inteiro(0), Utf8ParaCp1252(consulta.Texto(1)),
+                      Utf8ParaCp1252(consulta.Texto(2)),
+                      static_cast<int>(consulta.Inteiro(3)),
+                      std::stoll("0" + consulta.Texto(4))});
+  return linhas;
+}
+
+bool MesmoEstabelecimento(const LinhaEstoque& linha, const std::string& tipo,
+                          const std::string& identificador) {
+  return linha.tipo == tipo && linha.identificador == identificador;
+}
+
+void Apaga(Banco& banco, std::int64_t numReg) {
+  banco.Executa("DELETE FROM QuvEstqAnalisador WHERE NUMREG = ?", {numReg});
+}
+
+}  // namespace
+
+std::vector<int> AvaliaEstoque(Banco& banco, int competenciaVigente,
+                               std::int64_t s, const std::string& tipo,
+                               const std::string& identificador,
+                               std::int64_t d, std::int64_t a) {
+  std::vector<LinhaEstoque> linhas = PrimeirasLinhas(banco, tipo, identificador);
+  std::optional<std::int64_t> finalAnterior;
+  bool acrescenta = true;
+  if (!linhas.empty() && MesmoEstabelecimento(linhas[0], tipo, identificador)) {
+    const LinhaEstoque& primeira = linhas[0];
+    if (primeira.competencia == competenciaVigente) {
+      Apaga(banco, primeira.numReg);
+    } else {
+      finalAnterior = primeira.estoqueFinal;
+      if (linhas.size() > 1 &&
+          MesmoEstabelecimento(linhas[1], tipo, identificador)) {
+        const LinhaEstoque& proxima = linhas[1];
+        if (proxima.competencia == competenciaVigente)
+          Apaga(banco, proxima.numReg);
+        else if (proxima.competencia < competenciaVigente)
+          Apaga(banco, primeira.numReg);
+        else
+          acrescenta = false;
+      }
+    }
+  }
+  std::vector<int> ocorrencias;
+  if (acrescenta) {
+    banco.Executa(
+        "INSERT INTO QuvEstqAnalisador (NUMREG, TIPO, IDENTIFICADOR, "
+        "COMPETENCIA, ESTOQUEINICIAL, EstoqueFinal) VALUES (?, ?, ?, ?, ?, ?)",
+        {ProximoNumReg(banco, "QUVESTQANALISADOR"), Cp1252ParaUtf8(tipo),
+         Cp1252ParaUtf8(identificador), std::int64_t{competenciaVigente},
+         std::to_string(s), std::to_string(s + a - d)});
+    if (finalAnterior && *finalAnterior != s) ocorrencias.push_back(500);
+  }
+  if (s == 0 && (a > 50 || d > 50)) ocorrencias.push_back(501);
+  if (s > 0 && a > 0 && d > 0 &&
+      (a > 2 * s || (d > 2 * s && (a > 100 || d > 100))))
+    ocorrencias.push_back(502);
+  if (s > 1500) ocorrencias.push_back(503);
+  return ocorrencias;
+}
+
+}  // namespace quv

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "data/banco_teste.h"
+#include "data/consultas.h"
+#include "rules/criticas_estabelecimento.h"
+
+namespace quv {
+namespace {
+
+TEST(Referencias, QuantidadeDeLinhasDasTabelas) {
+  teste::BaseTemporaria base;
+  struct Caso {
+    const char* tabela;
+    std::int64_t linhas;
+  } casos[] = {
+      {"TABINSTRUCAO", 11},  {"TabRacaCor", 6},     {"TabDefFisico", 6},
+      {"TABTIPOMOV", 13},    {"TABCNAE", 614},      {"TABCNAE20", 1358},
+      {"TABCBO2000", 2666},  {"TABCBO2000Desativado", 68},
+      {"TABUF", 27},         {"TABCEP", 96768},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(base.banco().Escalar(std::string("SELECT COUNT(*) FROM ") +
+                                   caso.tabela),
+              caso.linhas)
+        << caso.tabela;
+}
+
+TEST(Referencias, CodigosConhecidosEmMemoria) {
+  teste::BaseTemporaria base;
+  const Referencias& refs = base.dados().referencias();
+  ASSERT_NE(refs.BuscaCBO(ClassificacaoCBO::Cbo2000, "252105"), nullptr);
+  EXPECT_EQ(refs.BuscaCBO(ClassificacaoCBO::Cbo2000, "252105")->descricao,
+            "ADMINISTRADOR");
+  ASSERT_NE(refs.Busca(TabelaCodigo::Cnae20, "8112500"), nullptr);
+  ASSERT_NE(refs.Busca(TabelaCodigo::Cnae20, "6422100"), nullptr);
+  ASSERT_NE(refs.BuscaUF("SP"), nullptr);
+  EXPECT_EQ(refs.BuscaUF("SP")->cepInicial, "01000");
+  EXPECT_NE(refs.BuscaUF("SP")->ddds.find("11"), std::string::npos);
+  EXPECT_EQ(refs.BuscaTipoMov("10")->tipo, "1");
+  EXPECT_EQ(refs.BuscaTipoMov("31")->tipo, "2");
+  ASSERT_NE(refs.CBOAtual("223115"), nullptr);
+  EXPECT_EQ(*refs.CBOAtual("223115"), "225125");
+  ASSERT_NE(refs.Mensagem("024"), nullptr);
+}
+
+TEST(Referencias, MapaDoCEPNaMemoriaENaConsulta) {
+  teste::BaseTemporaria base;
+  const Referencias& refs = base.dados().referencias();
+  EXPECT_TRUE(CEPExiste("01001000", refs));
+  EXPECT_FALSE(CEPExiste("00000100", refs));
+  EXPECT_FALSE(CEPExiste("10000100", refs));
+  auto mapa = Busca_Cep(base.banco(), "01001");
+  ASSERT_TRUE(mapa.has_value());
+  EXPECT_EQ(mapa->size(), 125u);
+  EXPECT_EQ(*mapa, *refs.BitmapCEP("01001"));
+}
+
+TEST(Referencias, TodoNumeroDeErroUsadoTemTexto) {
+  teste::BaseTemporaria base;
+  const Referencias& refs = base.dados().referencias();
+  const int usados[] = {
+      2,   3,   4,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,
+      20,  21,  22,  23,  24,  25,  27,  28,  29,  30,  31,  32,  33,  34,
+      35,  36,  37,  38,  39,  40,  41,  42,  43,  44,  45,  46,  47,  48,
+      49,  50,  51,  52,  53,  54,  55,  56,  59,  60,  61,  62,  63,  64,
+      65,  66,  67,  68,  69,  70,  71,  72,  73,  74,  75,  76,  77,  78,
+      79,  80,  81,  82,  83,  84,  85,  86,  87,  89,  90,  91,  92,  93,
+      94,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107,
+      108, 109, 110, 111, 112, 113, 114, 115, 118, 119, 120, 123, 126, 133,
+      134, 135, 137, 138, 139, 140, 141, 144, 145, 147, 148, 149, 151, 152,
+      153, 154, 163, 177, 178, 185, 187, 190, 191, 194, 195, 197, 198, 199,
+      200, 201, 206, 207, 208, 209, 210, 211, 213, 214, 215, 216, 217, 218,
+      219, 220, 222, 223, 224, 226, 400, 401, 403, 405, 407, 409, 411, 412,
+      413, 414, 415, 416, 417, 500, 501, 502, 503};
+  for (int numero : usados) {
+    char chave[8];
+    std::snprintf(chave, sizeof chave, "%03d", numero);
+    const std::string* texto = refs.Mensagem(chave);
+    ASSERT_NE(texto, nullptr) << chave;
+    EXPECT_LE(texto->size(), 65u) << chave;
+  }
+}
+
+}  // namespace
+}  // namespace quv
