@@ -13,7 +13,13 @@ struct Data {
   int mes = 0;
   int ano = 0;
 
-  auto operator<=>(const Data&) const = default;
+  // Calendar order: year, then month, then day.
+  auto operator<=>(const Data& outra) const {
+    if (auto c = ano <=> outra.ano; c != 0) return c;
+    if (auto c = mes <=> outra.mes; c != 0) return c;
+    return dia <=> outra.dia;
+  }
+  bool operator==(const Data&) const = default;
 };
 
 Data Hoje();

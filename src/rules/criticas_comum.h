@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "rules/relogio.h"
+
+// Small pieces shared by the field rules: safe slices of fixed-width texts,
+// the movement-type groups, the minimum wage in centavos and date arithmetic
+// in whole months.
+
+namespace quv {
+
+// Movement types that admit an employee, those that admit in the month of
+// the declaration (without 35) and those that dismiss one.
+inline constexpr const char* kTiposAdmissao = "10,20,25,35,70";
+inline constexpr const char* kTiposAdmissaoMes = "10,20,25,70";
+inline constexpr const char* kTiposDemissao = "31,32,40,43,45,50,60,80";
+
+// Up to n bytes from the 0-based position; empty when the text is shorter.
+std::string Trecho(const std::string& texto, std::size_t posicao,
+                   std::size_t n);
+
+// True when the trimmed code is one of the items of a comma-separated list.
+bool NaLista(const std::string& codigo, const char* lista);
+
+// The rule of a code from a short list: blank or the single text "0" gives
+// `vazio`; a value that is not digits only gives `naoDigitos` (0: digits
+// are not tested); a value that does not occur in the text `permitidos`
+// gives `naoPermitido`. Callers pass a single character.
+int CriticaListaCurta(const std::string& valor, const char* permitidos,
+                      int vazio, int naoDigitos, int naoPermitido);
+
+// The minimum wage as typed ("545,00", "," as decimal separator) in whole
+// centavos; digits past the second decimal are dropped and a text that is
+// not such a number counts as 0.
+long long SalarioEmCentavos(const std::string& salarioMinimo);
+
+// The date moved by whole years (an age is measured in whole months).
+Data SomaAnos(const Data& data, int anos);
+
+// True when the first date comes before the second in the calendar.
+bool Anterior(const Data& primeira, const Data& segunda);
+
+// The month of a date as yyyymm.
+int MesAno(const Data& data);
+
+}  // namespace quv

@@ -1,0 +1,180 @@
+#include "rules/criticas_datas.h"
+
+#include <optional>
+
+#include "rules/criticas_comum.h"
+#include "rules/relogio.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+// The numbers a date rule answers for each way a ddmmyyyy text fails;
+// `anoAntigo` 0 means years before 1900 are not refused on their own.
+struct ErrosData {
+  int vazia;
+  int separador;
+  int naoDigitos;
+  int diaVazio;
+  int diaForaFaixa;
+  int mesVazio;
+  int mesForaFaixa;
+  int anoVazio;
+  int anoAntigo;
+  int invalida;
+};
+
+constexpr ErrosData kErrosNascimento{69, 70, 71, 77, 72, 73, 74, 75, 0, 141};
+constexpr ErrosData kErrosAdmissao{92, 93, 97, 94, 98, 95, 99, 100, 148, 140};
+
+// 0 when the text is a date, else the first failure's number.
+int CriticaFormatoData(const std::string& data, const ErrosData& erros) {
+  if (Vazio(data)) return erros.vazia;
+  if (TemSeparador(data)) return erros.separador;
+  if (!SoDigitos(data)) return erros.naoDigitos;
+  if (ValorZero(data)) return erros.vazia;
+  std::string dia = Trecho(data, 0, 2);
+  if (Vazio(dia)) return erros.diaVazio;
+  long long numeroDia = NumeroOuMenosUm(dia);
+  if (numeroDia < 1 || numeroDia > 31) return erros.diaForaFaixa;
+  std::string mes = Trecho(data, 2, 2);
+  if (Vazio(mes)) return erros.mesVazio;
+  long long numeroMes = NumeroOuMenosUm(mes);
+  if (numeroMes < 1 || numeroMes > 12) return erros.mesForaFaixa;
+  std::string ano = Trecho(data, 4, 4);
+  if (Vazio(ano)) return erros.anoVazio;
+  if (erros.anoAntigo != 0 && NumeroOuMenosUm(ano) <= 1899)
+    return erros.anoAntigo;
+  if (!DataValida(data)) return erros.invalida;
+  return 0;
+}
+
+// The date of a day (one or two digits) in a competência yyyymm, or
+// nullopt when there is no such day.
+std::optional<Data> DiaNaCompetencia(const std::string& dia,
+                                     const std::string& competencia) {
+  long long numeroDia = NumeroOuMenosUm(dia);
+  if (numeroDia < 1 || numeroDia > 31) return std::nullopt;
+  std::string dd = (numeroDia < 10 ? "0" : "") + std::to_string(numeroDia);
+  return LeDataDDMMAAAA(dd + Trecho(competencia, 4, 2) +
+                        Trecho(competencia, 0, 4));
+}
+
+// A competência of six digits as yyyymm, or -1.
+long long NumeroCompetencia(const std::string& competencia) {
+  if (competencia.size() != 6) return -1;
+  return NumeroOuMenosUm(competencia);
+}
+
+// The corrected competência of an X record (already six digits) against
+// the reference, the admission date, the dismissal day and the clock.
+int CriticaCompetenciaAcerto(long long competencia, const std::string& texto,
+                             const std::string& dataAdmissao,
+                             const std::string& diaDesligamento,
+                             long long referencia, const std::string& tipoMov) {
+  if (competencia >= referencia) return 154;
+  std::optional<Data> admissao = LeDataDDMMAAAA(dataAdmissao);
+  if (!admissao) return 0;
+  if (!Vazio(diaDesligamento) && NaLista(tipoMov, kTiposDemissao) &&
+      !DiaNaCompetencia(diaDesligamento, texto))
+    return 151;
+  if (NaLista(tipoMov, kTiposAdmissaoMes) && MesAno(*admissao) != competencia)
+    return 114;
+  if (competencia > MesAno(Hoje())) return 118;
+  if (competencia < MesAno(*admissao)) return 187;
+  return 0;
+}
+
+}  // namespace
+
+int CriticaCompetencia(const std::string& competencia,
+                       const std::string& tipoRegistro,
+                       const std::string& dataAdmissao, bool& fora,
+                       const std::string& diaDesligamento,
+                       const std::string& referencia,
+                       const std::string& tipoMov) {
+  if (Vazio(competencia)) return 10;
+  if (TemSeparador(competencia)) return 11;
+  if (!SoDigitos(competencia) || competencia.size() != 6) return 12;
+  if (ValorZero(competencia)) return 10;
+  long long mes = NumeroOuMenosUm(competencia);
+  long long mesReferencia = NumeroOuMenosUm(referencia);
+  if (tipoRegistro == "A") {
+    if (mes > mesReferencia) return 9;
+    if (mes < mesReferencia) fora = true;
+    return 0;
+  }
+  if (tipoRegistro == "X")
+    return CriticaCompetenciaAcerto(mes, competencia, dataAdmissao,
+                                    diaDesligamento, mesReferencia, tipoMov);
+  return 0;
+}
+
+int CriticaNascimento(const std::string& nascimento,
+                      const std::string& admissao, const std::string& tipoMov) {
+  if (int erro = CriticaFormatoData(nascimento, kErrosNascimento)) return erro;
+  std::optional<Data> nascido = LeDataDDMMAAAA(nascimento);
+  std::optional<Data> admitido = LeDataDDMMAAAA(admissao);
+  if (!admitido || !Anterior(SomaAnos(*nascido, 80), *admitido)) return 0;
+  if (NaLista(tipoMov, kTiposAdmissao) &&
+      Anterior(SomaAnos(*nascido, 99), *admitido))
+    return 115;
+  if (NaLista(tipoMov, kTiposDemissao) &&
+      Anterior(SomaAnos(*nascido, 110), *admitido))
+    return 220;
+  return 415;
+}
+
+int CriticaAdmissao(const std::string& admissao, const std::string& tipoMov,
+                    const std::string& competenciaAcerto,
+                    const std::string& salarioMinimo,
+                    const std::string& remuneracao,
+                    const std::string& nascimento,
+                    const std::string& tipoRegistro,
+                    const std::string& competencia) {
+  if (int erro = CriticaFormatoData(admissao, kErrosAdmissao)) return erro;
+  Data admitido = *LeDataDDMMAAAA(admissao);
+  if (Anterior(Hoje(), admitido)) return 101;
+  std::optional<Data> nascido = LeDataDDMMAAAA(nascimento);
+  if (nascido && Anterior(admitido, *nascido)) return 153;
+  if (nascido && Anterior(admitido, SomaAnos(*nascido, 10))) return 177;
+  long long mesAdmissao = MesAno(admitido);
+  long long mes = NumeroCompetencia(competencia);
+  if ((tipoRegistro == "C" || tipoRegistro == "X") && mes >= 0 &&
+      mesAdmissao > mes)
+    return 9;
+  long long mesAcerto = NumeroCompetencia(competenciaAcerto);
+  if (tipoRegistro == "X" && mesAcerto >= 0 && mesAdmissao > mesAcerto)
+    return 226;
+  bool admissaoDoMes = NaLista(tipoMov, kTiposAdmissaoMes);
+  if (tipoRegistro != "X" && admissaoDoMes && mesAdmissao != mes) return 96;
+  if (!nascido) return 0;
+  // Sixteen years old or less: not yet seventeen.
+  if (Anterior(admitido, SomaAnos(*nascido, 17))) return 412;
+  if (admissaoDoMes && Anterior(admitido, SomaAnos(*nascido, 18))) {
+    bool numerico = !Vazio(remuneracao) && SoDigitos(remuneracao);
+    long long pago = numerico ? NumeroOuMenosUm(remuneracao) : 0;
+    return numerico && pago > 3 * SalarioEmCentavos(salarioMinimo) ? 411 : 409;
+  }
+  return 0;
+}
+
+int CriticaDiaDesligamento(const std::string& dia, const std::string& tipoMov,
+                           const std::string& competencia,
+                           const std::string& nascimento) {
+  if (!NaLista(tipoMov, kTiposDemissao)) return 0;
+  if (Vazio(dia)) return 105;
+  if (!SoDigitos(dia)) return 113;
+  if (ValorZero(dia)) return 105;
+  long long numeroDia = NumeroOuMenosUm(dia);
+  if (numeroDia <= 0 || numeroDia >= 32) return 106;
+  if (Vazio(competencia)) return 0;
+  std::optional<Data> desligamento = DiaNaCompetencia(dia, competencia);
+  if (!desligamento) return 145;
+  std::optional<Data> nascido = LeDataDDMMAAAA(nascimento);
+  if (nascido && Anterior(*desligamento, SomaAnos(*nascido, 12))) return 76;
+  return 0;
+}
+
+}  // namespace quv

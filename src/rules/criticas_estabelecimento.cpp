@@ -1,0 +1,255 @@
+#include "rules/criticas_estabelecimento.h"
+
+#include "rules/criticas_comum.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+constexpr const char* kCNPJEspecial = "00000000000191";
+
+// Words that stand for a house number in a rural or unnumbered address.
+constexpr const char* kEnderecosSemNumero[] = {
+    "FAZENDA", "FAZENDOLA", "FAZENDINHA", "CHACARA", "SITIO",
+    "GRANJA",  "USINA",     "RANCHO",     "S/N",     "SN"};
+
+bool TemDigito(const std::string& texto) {
+  return texto.find_first_of("0123456789") != std::string::npos;
+}
+
+// The codes a condominium, a city hall and a declarant whose CNPJ root is
+// 00000000 must declare, in one classification.
+struct CodigosObrigatorios {
+  const char* condominio;
+  const char* prefeitura;
+  const char* raizZero;
+};
+
+constexpr CodigosObrigatorios kCNAE20{"8112500", "8411600", "6422100"};
+constexpr CodigosObrigatorios kCNAE1{"70408", "75116", "65226"};
+
+int CriticaCodigoCNAE(const std::string& codigo, const std::string& razaoSocial,
+                      const std::string& tipo, const std::string& identificador,
+                      const CodigosObrigatorios& obrigatorios) {
+  std::string nome = Maiusculas(razaoSocial);
+  auto contem = [&nome](const char* palavra) {
+    return nome.find(palavra) != std::string::npos;
+  };
+  if ((contem("CONDOMINIO") || contem("EDIFICIO")) &&
+      codigo != obrigatorios.condominio)
+    return 407;
+  if (contem("PREFEITURA") && codigo != obrigatorios.prefeitura) return 407;
+  if (tipo == "1" && Trecho(identificador, 0, 8) == "00000000" &&
+      codigo != obrigatorios.raizZero)
+    return 147;
+  return 0;
+}
+
+// The declared total at the A record, after its own blank and digit tests:
+// the special declarant must declare at least 500.
+int CriticaTotalDeclarante(const std::string& declarado,
+                           const std::string& tipo,
+                           const std::string& identificador) {
+  if (tipo == "1" && identificador == kCNPJEspecial &&
+      NumeroOuMenosUm(declarado) < 500)
+    return 144;
+  return 0;
+}
+
+// At the end of the file a numeric declared total must equal the count.
+int CriticaTotalFinal(const std::string& declarado, int contado, int erro) {
+  if (SoDigitos(declarado) && NumeroOuMenosUm(declarado) != contado)
+    return erro;
+  return 0;
+}
+
+}  // namespace
+
+int CriticaTipoIdentificacao(const std::string& tipo) {
+  return CriticaListaCurta(tipo, "12", 20, 21, 19);
+}
+
+int CriticaRazaoSocial(const std::string& razaoSocial, const std::string& tipo,
+                       const std::string& identificador,
+                       const Referencias& referencias) {
+  if (Vazio(razaoSocial)) return 31;
+  if (referencias.PalavraReservada(razaoSocial)) return 152;
+  if (tipo == "1" && identificador == kCNPJEspecial &&
+      Maiusculas(razaoSocial).find("BANCO DO BRASIL") == std::string::npos)
+    return 144;
+  return 0;
+}
+
+int CriticaEndereco(const std::string& endereco) {
+  if (Vazio(endereco)) return 32;
+  if (TemDigito(endereco)) return 0;
+  std::string maiusculo = Maiusculas(endereco);
+  for (const char* palavra : kEnderecosSemNumero)
+    if (maiusculo.find(palavra) != std::string::npos) return 0;
+  return 123;
+}
+
+int CriticaBairro(const std::string& bairro) { return Vazio(bairro) ? 33 : 0; }
+
+int CriticaCEP(const std::string& cep, const Referencias& referencias) {
+  if (Vazio(cep)) return 34;
+  if (Vazio(Trecho(cep, 5, 3))) return 35;
+  if (TemSeparador(cep)) return 38;
+  if (!SoDigitos(cep)) return 37;
+  if (ValorZero(cep)) return 34;
+  if (!CEPExiste(Trecho(cep, 0, 8), referencias)) return 36;
+  return 0;
+}
+
+bool CEPExiste(const std::string& cep, const Referencias& referencias) {
+  const std::string* bitmap = referencias.BitmapCEP(Trecho(cep, 0, 5));
+  std::string sufixo = Trecho(cep, 5, 3);
+  long long n = sufixo.size() == 3 ? NumeroOuMenosUm(sufixo) : -1;
+  if (bitmap == nullptr || n < 0 ||
+      static_cast<std::size_t>(n / 8) >= bitmap->size())
+    return false;
+  unsigned char byte = static_cast<unsigned char>((*bitmap)[n / 8]);
+  return (byte >> (n % 8)) & 1;
+}
+
+int CriticaUF(const std::string& uf, const std::string& cep,
+              const Referencias& referencias) {
+  if (Vazio(uf)) return 43;
+  const UnidadeFederacao* unidade = referencias.BuscaUF(uf);
+  if (unidade == nullptr) return 44;
+  if (Vazio(cep)) return 0;
+  // A prefix that is not a number cannot lie in the range.
+  long long prefixo = NumeroOuMenosUm(Trecho(cep, 0, 5));
+  if (prefixo < 0 || prefixo < NumeroOuMenosUm(unidade->cepInicial) ||
+      prefixo > NumeroOuMenosUm(unidade->cepFinal))
+    return 45;
+  return 0;
+}
+
+int CriticaDDD(const std::string& tipoRegistro, const std::string& ddd,
+               const std::string& uf, const Referencias& referencias) {
+  bool estabelecimento = tipoRegistro == "B";
+  if (Vazio(ddd) && !estabelecimento) return 46;
+  if (TemSeparador(ddd)) return 47;
+  std::string aparado = Apara(ddd);
+  if (!SoDigitos(aparado)) return 48;
+  long long valor = aparado.empty() ? 0 : NumeroOuMenosUm(aparado);
+  if (valor == 0) return estabelecimento ? 0 : 46;
+  std::string codigo = std::to_string(valor);  // without leading zeros
+  if (codigo.size() == 1) return 191;
+  const UnidadeFederacao* unidade = referencias.BuscaUF(uf);
+  if (unidade == nullptr) return 0;
+  if (unidade->ddds.find(codigo) == std::string::npos) return 191;
+  return 0;
+}
+
+int CriticaTelefone(const std::string& tipoRegistro,
+                    const std::string& telefone) {
+  bool estabelecimento = tipoRegistro == "B";
+  std::string numero = NormalizaTelefone(telefone);
+  if (Vazio(numero) && !estabelecimento) return 49;
+  if (TemSeparador(numero)) return 51;
+  std::string aparado = Apara(numero);
+  if (!SoDigitos(aparado)) return 50;
+  if (ValorZero(numero) && !estabelecimento) return 49;
+  long long valor = aparado.empty() ? 0 : NumeroOuMenosUm(aparado);
+  if (valor <= 0 || valor > 9999999) return 0;
+  return 163;
+}
+
+int CriticaEspaco(const std::string& email) {
+  if (Vazio(email)) return 0;
+  return email.find(' ') != std::string::npos ? 201 : 0;
+}
+
+int CriticaContato(const std::string& contato) {
+  if (Vazio(contato)) return 133;
+  std::string primeiro, resto;
+  if (!DivideTexto(contato, " ", primeiro, resto)) return 197;
+  if (!NomeValido(primeiro)) return 199;
+  return 0;
+}
+
+bool NomeValido(const std::string& palavra) {
+  auto letra = [](char c) { return c >= 'A' && c <= 'Z'; };
+  if (palavra.size() <= 1) return false;
+  if (!letra(palavra[0]) || !letra(palavra[1])) return false;
+  if (palavra.size() > 2) return true;
+  return palavra[0] != palavra[1];
+}
+
+int CriticaAlteracaoEstab(const std::string& alteracao) {
+  return CriticaListaCurta(alteracao, "123", 14, 15, 13);
+}
+
+int CriticaPrimeiraDeclaracao(const std::string& primeiraDeclaracao) {
+  return CriticaListaCurta(primeiraDeclaracao, "12", 28, 30, 29);
+}
+
+int CriticaPorte(const std::string& porte) {
+  return CriticaListaCurta(porte, "1234", 134, 0, 135);
+}
+
+int CriticaCNAE(const std::string& classe, const std::string& razaoSocial,
+                const std::string& tipo, CNAEAnterior cnaeAnterior,
+                const std::string& complemento,
+                const std::string& identificador,
+                const Referencias& referencias, std::string& classificacao) {
+  classificacao = "0";
+  if (Vazio(classe)) return 39;
+  if (TemSeparador(classe)) return 40;
+  if (!SoDigitos(classe)) return 42;
+  if (ValorZero(classe)) return 39;
+  std::string subclasse = Trecho(classe, 0, 5) + Trecho(complemento, 0, 2);
+  if (referencias.Busca(TabelaCodigo::Cnae20, subclasse) != nullptr) {
+    classificacao = "7";
+    return CriticaCodigoCNAE(subclasse, razaoSocial, tipo, identificador,
+                             kCNAE20);
+  }
+  std::string classe1 = Trecho(classe, 0, 5);
+  if (cnaeAnterior == CNAEAnterior::Aceita &&
+      referencias.Busca(TabelaCodigo::Cnae, classe1) != nullptr) {
+    classificacao = "5";
+    return CriticaCodigoCNAE(classe1, razaoSocial, tipo, identificador, kCNAE1);
+  }
+  return 41;
+}
+
+int CriticaEstoque(const std::string& estoque, Apuracao apuracao, int admissoes,
+                   int demissoes) {
+  if (!SoDigitos(estoque)) return 59;
+  if (apuracao == Apuracao::Registro) return 0;
+  long long inicial = Vazio(estoque) ? 0 : NumeroOuMenosUm(estoque);
+  return inicial + admissoes - demissoes < 0 ? 112 : 0;
+}
+
+int CriticaTotalEstab(const std::string& declarado, const std::string& tipo,
+                      const std::string& identificador, int contado,
+                      Apuracao apuracao) {
+  if (apuracao == Apuracao::Final)
+    return CriticaTotalFinal(declarado, contado, 52);
+  if (Vazio(declarado)) return 54;
+  if (!SoDigitos(declarado)) return 53;
+  if (ValorZero(declarado)) return 54;
+  return CriticaTotalDeclarante(declarado, tipo, identificador);
+}
+
+int CriticaTotalMov(const std::string& declarado, const std::string& tipo,
+                    const std::string& identificador, int contado,
+                    Apuracao apuracao, bool arquivoAceito) {
+  if (apuracao == Apuracao::Final)
+    return CriticaTotalFinal(declarado, contado, 55);
+  if (!SoDigitos(declarado)) return 56;
+  if (arquivoAceito) return 0;
+  return CriticaTotalDeclarante(declarado, tipo, identificador);
+}
+
+int CriticaSequencia(const std::string& sequencia, long long posicao) {
+  if (Vazio(sequencia)) return 17;
+  if (!SoDigitos(sequencia)) return 18;
+  if (ValorZero(sequencia)) return 17;
+  return NumeroOuMenosUm(sequencia) != posicao + 1 ? 16 : 0;
+}
+
+}  // namespace quv

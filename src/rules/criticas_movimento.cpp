@@ -1,0 +1,201 @@
+#include "rules/criticas_movimento.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "rules/criticas_comum.h"
+#include "rules/criticas_estabelecimento.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+// A number typed in a field that is not blank, not zero and digits only,
+// or nullopt.
+std::optional<long long> NumeroUsavel(const std::string& texto) {
+  if (Vazio(texto) || ValorZero(texto) || !SoDigitos(texto))
+    return std::nullopt;
+  long long valor = NumeroOuMenosUm(texto);
+  if (valor < 0) return std::nullopt;
+  return valor;
+}
+
+// A pay typed in centavos, or nullopt when it is blank or not digits only.
+std::optional<long long> Centavos(const std::string& remuneracao) {
+  if (Vazio(remuneracao) || !SoDigitos(remuneracao)) return std::nullopt;
+  long long valor = NumeroOuMenosUm(remuneracao);
+  if (valor < 0) return std::nullopt;
+  return valor;
+}
+
+}  // namespace
+
+int CriticaSexo(const std::string& sexo) {
+  return CriticaListaCurta(sexo, "12", 66, 67, 68);
+}
+
+ClassificacaoCBO ClassificacaoPorNome(const std::string& classificacao) {
+  return classificacao == "CBO2000" ? ClassificacaoCBO::Cbo2000
+                                    : ClassificacaoCBO::Cbo;
+}
+
+int CriticaCBO(const std::string& cbo, const std::string& classificacao,
+               const Referencias& referencias) {
+  if (Vazio(cbo)) return 81;
+  if (TemSeparador(cbo)) return 84;
+  if (!SoDigitos(cbo)) return 83;
+  if (ValorZero(cbo)) return 81;
+  if (referencias.BuscaCBO(ClassificacaoPorNome(classificacao), cbo) == nullptr)
+    return 82;
+  if (cbo.starts_with("11")) return 82;
+  return 0;
+}
+
+int CriticaInstrucao(const std::string& instrucao, const std::string& cbo,
+                     const std::string& classificacao,
+                     const Referencias& referencias) {
+  std::string codigo = PreencheEsquerda(instrucao, '0', 2);
+  if (Vazio(codigo)) return 78;
+  if (!SoDigitos(codigo)) return 79;
+  if (ValorZero(codigo)) return 78;
+  if (referencias.Busca(TabelaCodigo::Instrucao, codigo) == nullptr) return 80;
+  const Ocupacao* ocupacao =
+      referencias.BuscaCBO(ClassificacaoPorNome(classificacao), cbo);
+  if (ocupacao == nullptr) return 0;
+  long long escolaridade = NumeroOuMenosUm(codigo);
+  if ((ocupacao->nivel == "3" && escolaridade <= 8) ||
+      (ocupacao->nivel == "1" && escolaridade == 1))
+    return 207;
+  return 0;
+}
+
+int CriticaRemuneracao(const std::string& remuneracao,
+                       const std::string& salarioMinimo,
+                       const std::string& horas, const std::string& instrucao) {
+  if (Vazio(remuneracao)) return 85;
+  if (TemSeparador(remuneracao)) return 87;
+  if (!SoDigitos(remuneracao)) return 86;
+  if (ValorZero(remuneracao)) return 85;
+  long long pago = NumeroOuMenosUm(remuneracao);
+  // This rule reads the minimum wage without its separators, in centavos.
+  long long minimo =
+      std::max(0LL, NumeroOuMenosUm(RemoveSeparadorDecimal(salarioMinimo)));
+  int resultado = 0;
+  std::optional<long long> horasSemana = NumeroUsavel(horas);
+  if (horasSemana &&
+      (minimo / 100.0) / 198 > (pago / 100.0) / (*horasSemana * 4.5))
+    resultado = 401;
+  if (std::optional<long long> escolaridade = NumeroUsavel(instrucao)) {
+    if (*escolaridade >= 1 && *escolaridade <= 7 && pago > 10 * minimo)
+      return 416;
+    if (*escolaridade >= 8 && *escolaridade <= 11 && pago > 20 * minimo)
+      resultado = 416;
+  }
+  if (horasSemana && *horasSemana >= 40 && pago < minimo) resultado = 417;
+  return resultado;
+}
+
+int CriticaHorasTrab(const std::string& horas, const std::string& remuneracao,
+                     const std::string& salarioMinimo) {
+  if (Vazio(horas)) return 89;
+  if (!SoDigitos(horas)) return 90;
+  if (ValorZero(horas)) return 89;
+  long long horasSemana = NumeroOuMenosUm(horas);
+  if (horasSemana <= 0 || horasSemana >= 45) return 91;
+  std::optional<long long> pago = Centavos(remuneracao);
+  if (horasSemana >= 13 && pago && 2 * *pago < SalarioEmCentavos(salarioMinimo))
+    return 400;
+  return 0;
+}
+
+int CriticaTipoMov(const std::string& tipoMov, const std::string& pis,
+                   int& admissoes, int& demissoes,
+                   const Referencias& referencias) {
+  if (Vazio(tipoMov)) return 103;
+  if (!SoDigitos(tipoMov)) return 104;
+  if (ValorZero(tipoMov)) return 103;
+  const TipoMovimento* tipo = referencias.BuscaTipoMov(tipoMov);
+  if (tipo == nullptr) return 102;
+  if (ValorZero(pis) && NumeroOuMenosUm(tipoMov) != 10) return 120;
+  if (tipo->tipo == "1")
+    ++admissoes;
+  else
+    ++demissoes;
+  return 0;
+}
+
+int CriticaNome(const std::string& nome) {
+  if (Vazio(nome)) return 107;
+  std::string primeiro, resto;
+  if (!DivideTexto(nome, " ", primeiro, resto)) return 185;
+  if (!NomeValido(primeiro)) return 198;
+  return 0;
+}
+
+int CriticaCTPS(const std::string& ctps) {
+  if (Vazio(ctps)) return 108;
+  if (!SoDigitos(ctps)) return 215;
+  if (ValorZero(ctps)) return 108;
+  return 0;
+}
+
+int CriticaSerieCTPS(const std::string& serie) {
+  return Vazio(serie) ? 109 : 0;
+}
+
+int CriticaUFCTPS(const std::string& uf, const Referencias& referencias) {
+  if (Vazio(uf)) return 216;
+  return referencias.BuscaUF(uf) == nullptr ? 214 : 0;
+}
+
+int CriticaAtualizacao(const std::string& atualizacao) {
+  return CriticaListaCurta(atualizacao, "12", 111, 0, 110);
+}
+
+int CriticaRacaCor(const std::string& racaCor, const Referencias& referencias) {
+  if (Vazio(racaCor)) return 403;
+  return referencias.Busca(TabelaCodigo::RacaCor, racaCor) == nullptr ? 137 : 0;
+}
+
+int CriticaDeficiencia(const std::string& deficiencia) {
+  return CriticaListaCurta(deficiencia, "12", 138, 0, 139);
+}
+
+int CriticaTipoDeficiencia(const std::string& tipoDeficiencia,
+                           const Referencias& referencias) {
+  if (Vazio(tipoDeficiencia)) return 217;
+  if (!SoDigitos(tipoDeficiencia)) return 218;
+  if (ValorZero(tipoDeficiencia)) return 217;
+  if (referencias.Busca(TabelaCodigo::DefFisico, tipoDeficiencia) == nullptr)
+    return 219;
+  return 0;
+}
+
+int CriticaAprendiz(const std::string& admissao, const std::string& nascimento,
+                    const std::string& horas, const std::string& instrucao,
+                    const std::string& salarioMinimo,
+                    const std::string& remuneracao, const std::string& aprendiz,
+                    const std::string& deficiencia) {
+  std::optional<Data> admitido = LeDataDDMMAAAA(admissao);
+  std::optional<Data> nascido = LeDataDDMMAAAA(nascimento);
+  if (!admitido || !nascido) return 0;
+  if (Vazio(aprendiz) || aprendiz == "0") return 208;
+  if (aprendiz != "1" && aprendiz != "2") return 209;
+  bool comDeficiencia = deficiencia == "1";
+  long long horasSemana = NumeroOuMenosUm(horas);
+  if (aprendiz != "1") return 0;
+  if (Anterior(*admitido, SomaAnos(*nascido, 14))) return 210;
+  if (Anterior(SomaAnos(*nascido, 24), *admitido) && !comDeficiencia)
+    return 210;
+  if (horasSemana > 40) return 211;
+  if (horasSemana <= 30) return 0;
+  long long pago = Centavos(remuneracao).value_or(0);
+  long long minimo = SalarioEmCentavos(salarioMinimo);
+  if (comDeficiencia) return 10 * pago >= 3 * minimo ? 413 : 414;
+  if (NumeroOuMenosUm(instrucao) <= 4) return 213;
+  // Whole reais of the pay against the whole reais of 0.3 minimum wage.
+  return pago / 100 >= 3 * minimo / 1000 ? 413 : 414;
+}
+
+}  // namespace quv
