@@ -141,21 +141,23 @@ std::int64_t Banco::LinhasAlteradas() const { return sqlite3_changes64(db_); }
 std::string Banco::UltimoErro() const { return sqlite3_errmsg(db_); }
 
 Transacao::Transacao(Banco& banco) : banco_(banco) {
-  banco_.ExecutaScript("BEGIN IMMEDIATE");
+  static long contador = 0;
+  nome_ = "quv" + std::to_string(++contador);
+  banco_.ExecutaScript("SAVEPOINT " + nome_);
 }
 
 Transacao::~Transacao() {
   if (ativa_) {
     try {
-      banco_.ExecutaScript("ROLLBACK");
+      banco_.ExecutaScript("ROLLBACK TO " + nome_ + "; RELEASE " + nome_);
     } catch (const ErroBanco&) {
-      // The connection already ended the transaction (a failed COMMIT).
+      // The connection already ended the transaction (a failed release).
     }
   }
 }
 
 void Transacao::Confirma() {
-  banco_.ExecutaScript("COMMIT");
+  banco_.ExecutaScript("RELEASE " + nome_);
   ativa_ = false;
 }
 

@@ -86,7 +86,8 @@ class Banco {
   std::string arquivo_;
 };
 
-// Begins a transaction; the destructor rolls it back unless Confirma ran.
+// Begins a transaction, or a nested one inside another (a savepoint); the
+// destructor rolls it back unless Confirma ran.
 class Transacao {
  public:
   explicit Transacao(Banco& banco);
@@ -98,6 +99,7 @@ class Transacao {
 
  private:
   Banco& banco_;
+  std::string nome_;
   bool ativa_ = true;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "declaration/analise_estado.h"
+
+// The analyser: reads a declaration file, checks every record and field,
+// fills the result tables and, when the file is correct and the user
+// confirms, saves it with its record Z and check value.
+
+namespace quv {
+
+// The "Analisador" command on a file: loads it into `linhasArquivo`,
+// empties the result tables, decides the record length and analyses. A file
+// that cannot be read, an empty file or a file of one line ends with its
+// message.
+ResultadoAnalise CarregaArquivoAnalise(const std::string& caminho,
+                                       ContextoAnalise& contexto,
+                                       std::vector<std::string>& linhasArquivo);
+
+// Analyses lines already loaded (the generator, unification and the viewer
+// call it after emptying the result tables themselves).
+ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
+                                std::size_t tamanho, ContextoAnalise& contexto);
+
+// Empties QuvErro, QuvPisZerado and QuvCaso6.
+void LimpaResultadosAnalise(Banco& banco);
+
+}  // namespace quv

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The one definition of the declaration file: positions and widths of every
+// field of records A, B, C, X and Z in the current layout (240 characters)
+// and the old one (150), how lines are fitted to the record length, and how
+// records are read into fields, normalised and written back. Every reader
+// and writer of declaration files uses it. Text is Windows-1252; positions
+// are 1-based, as the file's documentation counts them.
+
+namespace quv {
+
+inline constexpr std::size_t kTamanhoAtual = 240;
+inline constexpr std::size_t kTamanhoAntigo = 150;
+
+// A field: first position (1-based) and width.
+struct Faixa {
+  std::size_t posicao;
+  std::size_t largura;
+};
+
+// The field's characters; positions beyond the line read as blanks.
+std::string Le(const std::string& linha, Faixa faixa);
+
+// Writes exactly `faixa.largura` characters at the field: the value cut or
+// blank-filled on the right to the width; the line grows with blanks when
+// shorter.
+void Escreve(std::string& linha, Faixa faixa, const std::string& valor);
+
+// Record length of a file: 240 when some line starts with "A" and holds
+// "L2009" in positions 2 to 6 (either case), else 150.
+std::size_t DecideTamanhoRegistro(const std::vector<std::string>& linhas);
+
+// The line cut to the record length and blank-filled to it.
+std::string AjustaTamanho(const std::string& linha, std::size_t tamanho);
+
+// Loading of a file's lines: blank lines dropped, each line cut to the
+// record length and blank-filled, and a blank race/colour (position 129)
+// of a record C or X (either case) replaced by "9".
+std::vector<std::string> PreparaLinhas(const std::vector<std::string>& linhas,
+                                       std::size_t tamanho);
+
+// Splits file contents into lines at CR, LF or CR LF.
+std::vector<std::string> SeparaLinhas(const std::string& conteudo);
+
+// ASCII letters to upper case; accented letters are kept.
+std::string MaiusculasAscii(const std::string& texto);
+
+// Record A (declarant).
+struct RegistroA {
+  std::string campo2;         // old layout: position 2 (one character)
+  std::string campo3a9;       // old layout: positions 3 to 9 (seven digits)
+  std::string competencia;    // MMAAAA, positions 10 to 15
+  std::string indicador;      // position 16, always "1"
+  std::string sequencia;      // 17-21
+  std::string tipoIdentificador;  // 22
+  std::string identificador;  // 23-36
+  std::string razaoSocial;    // 37-71 (35)
+  std::string endereco;       // 72-111 (40)
+  std::string cep;            // 112-119
+  std::string uf;             // 120-121
+  std::string ddd;            // 122-125
+  std::string telefone;       // 126-133
+  std::string ramal;          // 134-138
+  std::string totalEstabelecimentos;  // 139-143
+  std::string totalMovimentos;        // 144-148
+};
+
+// Record B (establishment).
+struct RegistroB {
+  std::string tipoIdentificador;  // 2
+  std::string identificador;      // 3-16
+  std::string sequencia;          // 17-21
+  std::string primeiraDeclaracao; // 22
+  std::string alteracao;          // 23
+  std::string cep;                // 24-31
+  std::string classeAntiga;       // 32-36: old layout CNAE class; blanks now
+  std::string razaoSocial;        // 37-76
+  std::string endereco;           // 77-116
+  std::string bairro;             // 117-136
+  std::string uf;                 // 137-138
+  std::string estoqueInicial;     // 139-143
+  std::string porte;              // 144
+  std::string cnae;               // current: 145-151 (7); old: 145-146 (2)
+  std::string ddd;                // current only: 152-155
+  std::string telefone;           // current only: 156-163
+  std::string email;              // current only: 164-213
+};
+
+// Records C (movement) and X (correction): the same fields.
+struct RegistroMovimento {
+  std::string tipoRegistro;       // "C" or "X"
+  std::string tipoIdentificador;  // 2
+  std::string identificador;      // 3-16
+  std::string sequencia;          // 17-21
+  std::string pisPasep;           // 22-32
+  std::string sexo;               // 33
+  std::string nascimento;         // 34-41 DDMMAAAA
+  std::string instrucao;          // current 42-43; old 42
+  std::string enchimento;         // current 44-47; old 43-47
+  std::string remuneracao;        // 48-55
+  std::string horas;              // 56-57
+  std::string admissao;           // 58-65
+  std::string tipoMovimento;      // 66-67
+  std::string diaDesligamento;    // 68-69
+  std::string nome;               // 70-109
+  std::string ctps;               // 110-117
+  std::string serieCtps;          // 118-121
+  std::string atualizacao;        // 122
+  std::string competenciaAcerto;  // 123-128 MMAAAA
+  std::string racaCor;            // 129
+  std::string deficiencia;        // 130
+  std::string cbo;                // 131-136
+  std::string aprendiz;           // 137
+  std::string ufCtps;             // 138-139
+  std::string tipoDeficiencia;    // 140
+  std::string cpf;                // current only: 141-151
+  std::string cep;                // current only: 152-159
+};
+
+// Record Z (contact and trailer).
+struct RegistroZ {
+  std::string contato;     // 2-41
+  std::string email;       // 42-91, as written (first "@" as "$")
+  std::string cpf;         // 99-109
+  std::string origem;      // current 232; old 142
+  std::string versao;      // current 233-235; old 143-145
+  std::string controle;    // current 236-240; old 146-150
+};
+
+// Reading: each field's characters as they stand in the line.
+RegistroA LeRegistroA(const std::string& linha, std::size_t tamanho);
+RegistroB LeRegistroB(const std::string& linha, std::size_t tamanho);
+RegistroMovimento LeMovimento(const std::string& linha, std::size_t tamanho);
+RegistroZ LeRegistroZ(const std::string& linha, std::size_t tamanho);
+
+// Writing: the record of the layout, each field written at its position
+// (values placed as they are, cut or blank-filled to the width), the rest
+// blank, and the line exactly `tamanho` long. Record A of the current
+// layout carries "L2009" in positions 2 to 6.
+std::string MontaRegistroA(const RegistroA& registro, std::size_t tamanho);
+std::string MontaRegistroB(const RegistroB& registro, std::size_t tamanho);
+std::string MontaMovimento(const RegistroMovimento& registro,
+                           std::size_t tamanho);
+std::string MontaRegistroZ(const RegistroZ& registro, std::size_t tamanho);
+
+// Normalisation on reading, as the analyser does it: numeric fields trimmed
+// and zero-filled, names and addresses without accents and blank-filled,
+// the telephone of record A stripped of blanks and "-" and zero-filled, the
+// competência of record A replaced by `competenciaMesAno` when blank or
+// zero, the filler of C/X set to zeros, positions 122 to 128 rebuilt from
+// their parts, a blank CBO kept as blanks. Answers the rebuilt line.
+std::string NormalizaRegistroA(const std::string& linha, std::size_t tamanho,
+                               const std::string& competenciaMesAno);
+std::string NormalizaRegistroB(const std::string& linha, std::size_t tamanho);
+std::string NormalizaMovimento(const std::string& linha, std::size_t tamanho);
+
+// File names: "DVRA" + year + ".M" + month of an AAAAMM competência, and
+// "A" + day + year + ".M" + month of a date.
+std::string NomeArquivoDovra(const std::string& competenciaAAAAMM);
+std::string NomeArquivoAcerto(int dia, int mes, int ano);
+
+// Sorts the lines after the first by positions 2 to 16, then 1, then 22 to
+// 32, and writes each line's number (from "00002") in positions 17 to 21.
+void OrdenaRenumera(std::vector<std::string>& linhas);
+
+}  // namespace quv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "declaration/analise_estado.h"
+
+// What happens after the last record of an analysis: the error list, or the
+// confirmation lists, the stock occurrences, the contact confirmation and
+// the saving of a correct file with its record Z and check value.
+
+namespace quv {
+
+// Decides the outcome of an analysis whose records were all read; fills
+// `resultado` (situation, totals, saved path, check value, receipt).
+void ConcluiAnalise(EstadoAnalise& estado, ResultadoAnalise& resultado);
+
+// Shows the error list with the declarant of record A.
+void MostraErros(EstadoAnalise& estado);
+
+// Asks whether a DOVRA file of an earlier competência is to be converted;
+// both competências as MMAAAA.
+bool PerguntaConversao(Interacao& interacao,
+                       const std::string& competenciaArquivo,
+                       const std::string& competenciaVigente);
+
+// The confirmation lists in the order they are shown: category, title and
+// visible columns.
+const std::vector<ListaConfirmacao>& DefinicaoListasConfirmacao();
+
+}  // namespace quv
