@@ -108,7 +108,17 @@ Banco::Banco(const std::string& arquivo) : arquivo_(arquivo) {
   ExecutaScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
 }
 
-Banco::~Banco() { sqlite3_close(db_); }
+Banco::~Banco() {
+  preparados_.clear();
+  sqlite3_close(db_);
+}
+
+Comando& Banco::Preparado(const std::string& sql) {
+  auto& comando = preparados_[sql];
+  if (!comando) comando = std::make_unique<Comando>(*this, sql);
+  comando->Reinicia();
+  return *comando;
+}
 
 void Banco::ExecutaScript(const std::string& sql) {
   char* erro = nullptr;

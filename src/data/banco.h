@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -76,6 +78,10 @@ class Banco {
   std::optional<std::int64_t> Escalar(const std::string& sql,
                                       const std::vector<Valor>& valores = {});
 
+  // A statement kept prepared for the whole connection, rewound and with
+  // its bindings cleared: for statements run many times in a row.
+  Comando& Preparado(const std::string& sql);
+
   std::int64_t LinhasAlteradas() const;
   std::string UltimoErro() const;
   sqlite3* Conexao() { return db_; }
@@ -84,6 +90,7 @@ class Banco {
  private:
   sqlite3* db_ = nullptr;
   std::string arquivo_;
+  std::map<std::string, std::unique_ptr<Comando>> preparados_;
 };
 
 // Begins a transaction, or a nested one inside another (a savepoint); the

@@ -6,12 +6,14 @@
 namespace quv {
 
 std::int64_t ProximoNumReg(Banco& banco, const std::string& tabela) {
-  auto numero = banco.Escalar(
+  Comando& comando = banco.Preparado(
       "UPDATE TABELAS SET VALOR = VALOR + 2 WHERE TABELA = ? "
-      "RETURNING VALOR - 1",
-      {tabela});
-  if (!numero) throw ErroBanco("Tabela sem numeração: " + tabela);
-  return *numero;
+      "RETURNING VALOR - 1");
+  comando.Liga(1, tabela);
+  if (!comando.Proxima()) throw ErroBanco("Tabela sem numeração: " + tabela);
+  std::int64_t numero = comando.Inteiro(0);
+  comando.Executa();
+  return numero;
 }
 
 bool LimpaTabela(Banco& banco, const std::string& tabela) {

@@ -113,6 +113,7 @@ struct EstadoAnalise {
   long contadorErros = 0;
   PainelAnalise painel;
   bool interrompida = false;
+  bool paradaComErros = false;  // stopped at the error list
   std::string mensagemParada;
 };
 

@@ -45,7 +45,9 @@ std::vector<ErroAdmDes> ListaAdmDes(ListaContaAdmDes& lista) {
                                           std::to_string(conta.admissoes) +
                                           " - Total de Demiss\xF5"
                                           "es: " +
-                                          std::to_string(conta.demissoes)});
+                                          std::to_string(conta.demissoes),
+                     Trecho(chave, 0, 1), Trecho(chave, 1, 14),
+                     Trecho(chave, 15, 11)});
   }
   lista.clear();
   return erros;

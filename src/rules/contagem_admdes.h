@@ -24,10 +24,14 @@ struct TContaADMDES {
 using ListaContaAdmDes = std::map<std::string, TContaADMDES>;
 
 // A counter left unbalanced: error 195 against the record of `sequencia`,
-// with its explanation text (Windows-1252).
+// with its explanation text (Windows-1252) and the key's establishment and
+// PIS/PASEP.
 struct ErroAdmDes {
   std::string sequencia;
   std::string texto;
+  std::string tipo;
+  std::string identificador;
+  std::string pis;
 };
 
 // Counts one movement (an admission when `tipoMov` is an admission type,

@@ -1,0 +1,273 @@
+#include "declaration/QuvAnalise.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/sequencia.h"
+#include "declaration/analisa_registros.h"
+#include "declaration/gravadores.h"
+#include "declaration/layout.h"
+#include "declaration/resultado_analise.h"
+#include "rules/criticas_comum.h"
+#include "rules/criticas_estabelecimento.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+const char kForaDoPadrao[] = "Arquivo fora do padr\xE3o DOVRA. An\xE1lise cancelada.";
+
+char Tipo(const std::string& linha) {
+  return linha.empty() ? ' ' : static_cast<char>(std::toupper(
+                                   static_cast<unsigned char>(linha[0])));
+}
+
+bool LeArquivo(const std::string& caminho, std::string& conteudo) {
+  std::error_code erro;
+  if (!std::filesystem::is_regular_file(caminho, erro)) return false;
+  std::ifstream entrada(caminho, std::ios::binary);
+  if (!entrada) return false;
+  std::ostringstream leitura;
+  leitura << entrada.rdbuf();
+  if (entrada.bad()) return false;
+  conteudo = leitura.str();
+  return true;
+}
+
+ResultadoAnalise Parada(const std::string& mensagem) {
+  ResultadoAnalise resultado;
+  resultado.situacao = SituacaoAnalise::Interrompido;
+  resultado.mensagem = mensagem;
+  return resultado;
+}
+
+// The structural checks before the first record; false after a message.
+bool ConfereEstrutura(EstadoAnalise& estado) {
+  const auto& linhas = estado.linhas;
+  if (linhas.size() > 1 && Tipo(linhas[1]) == 'X')
+    return Interrompe(
+        estado,
+        "Este arquivo foi gerado por uma vers\xE3o antiga do QUV.\r\xC9 "
+        "necess\xE1rio convert\xEA-lo para o novo layout do arquivo de "
+        "acerto.\rClique em \"Converter Layout do Arquivo de Acerto\" no menu "
+        "Ferramentas.\rAn\xE1lise Cancelada.");
+  if (linhas.empty() || Tipo(linhas[0]) != 'A')
+    return Interrompe(estado, std::string(kForaDoPadrao) +
+                                  "\r\rRegistro \"A\" n\xE3o \xE9 o primeiro "
+                                  "no arquivo.");
+  if (linhas.size() < 2 || Tipo(linhas[1]) != 'B')
+    return Interrompe(estado, std::string(kForaDoPadrao) +
+                                  "\r\rRegistro \"B\" n\xE3o \xE9 o segundo "
+                                  "no arquivo.");
+  return true;
+}
+
+TipoArquivoDeclaracao DecideTipoArquivo(const std::vector<std::string>& linhas) {
+  bool temX = false;
+  for (const auto& linha : linhas) {
+    char tipo = Tipo(linha);
+    if (tipo == 'C') return TipoArquivoDeclaracao::Dovra;
+    if (tipo == 'X') temX = true;
+  }
+  return temX ? TipoArquivoDeclaracao::Acerto : TipoArquivoDeclaracao::Dovra;
+}
+
+void IniciaEstado(EstadoAnalise& estado) {
+  ContextoAnalise& contexto = estado.contexto;
+  estado.declarante = LeDeclarante(contexto.dados.banco());
+  estado.competenciaAAAAMM = AnoMesDe(contexto.competenciaMesAno);
+  estado.contato = estado.declarante.contato;
+  estado.email = estado.declarante.email;
+  if (estado.tamanho == kTamanhoAtual)
+    estado.cpfResponsavel = estado.declarante.cpfResponsavel;
+  estado.tipo = DecideTipoArquivo(estado.linhas);
+  estado.painel.status = "AGUARDE - Analisando arquivo";
+  estado.painel.totalRegistros = std::to_string(estado.linhas.size());
+  estado.painel.maximo = static_cast<long>(estado.linhas.size());
+  AtualizaPainel(estado);
+}
+
+// Checks one record; false when the analysis stopped.
+bool AnalisaRegistro(EstadoAnalise& estado, std::size_t i) {
+  std::string& linha = estado.linhas[i];
+  linha = MaiusculasAscii(AjustaTamanho(linha, estado.tamanho));
+  char tipo = linha[0];
+  if (tipo == ' ') {
+    GravaErro(estado, " ", "", "", i, 3, " ");
+    return true;
+  }
+  if (std::string("ABCXZ").find(tipo) == std::string::npos) {
+    GravaErro(estado, std::string(1, tipo), "", "", i, 4, std::string(1, tipo));
+    return true;
+  }
+  if (tipo == 'A' && i != 0) {
+    GravaErro(estado, "A", "", "", i, 2, "A");
+    return true;
+  }
+  switch (tipo) {
+    case 'A':
+      return AnalisaRegistroA(estado, i);
+    case 'B':
+      return AnalisaRegistroB(estado, i);
+    case 'Z':
+      AnalisaRegistroZ(estado, i);
+      return true;
+    case 'C':
+      if (estado.tipo == TipoArquivoDeclaracao::Acerto) {
+        GravaErro(estado, "C", Le(linha, {2, 1}), Le(linha, {3, 14}), i, 126,
+                  "C");
+        return true;
+      }
+      break;
+  }
+  AnalisaMovimento(estado, i);
+  return true;
+}
+
+// What follows a record: the establishment's closing after its last record
+// C, and error 119 when a record X is followed by anything but B, X or Z.
+void DepoisDoRegistro(EstadoAnalise& estado, std::size_t i) {
+  const auto& linhas = estado.linhas;
+  char tipo = Tipo(linhas[i]);
+  bool ultima = i + 1 >= linhas.size();
+  char proximo = ultima ? ' ' : Tipo(linhas[i + 1]);
+  if (tipo == 'C' && (ultima || proximo != 'C'))
+    FechaMovimentosEstabelecimento(estado);
+  if (tipo == 'X' && !ultima && proximo != 'B' && proximo != 'X' &&
+      proximo != 'Z')
+    GravaErro(estado, std::string(1, proximo), "", "", i + 1, 119,
+              std::string(1, proximo));
+}
+
+// Counts of records B and of records C and X against record A, and the
+// admission and dismissal balance; false when the last establishment's
+// closing stopped the analysis.
+bool FimDosRegistros(EstadoAnalise& estado) {
+  if (!ConfereEncerramento(estado)) return false;
+  RegistroA a = LeRegistroA(estado.linhas[0], estado.tamanho);
+  int codigo = CriticaTotalEstab(a.totalEstabelecimentos, a.tipoIdentificador,
+                                 a.identificador, estado.estabelecimentos,
+                                 Apuracao::Final);
+  if (codigo > 0)
+    GravaErro(estado, "A", a.tipoIdentificador, a.identificador, 0, codigo,
+              a.totalEstabelecimentos);
+  codigo = CriticaTotalMov(a.totalMovimentos, a.tipoIdentificador,
+                           a.identificador, estado.movimentos, Apuracao::Final,
+                           estado.tipo == TipoArquivoDeclaracao::Acerto);
+  if (codigo > 0)
+    GravaErro(estado, "A", a.tipoIdentificador, a.identificador, 0, codigo,
+              a.totalMovimentos);
+  for (const auto& erro : ListaAdmDes(estado.balanco))
+    GravaErro(estado, "C", erro.tipo, erro.identificador,
+              static_cast<std::size_t>(NumeroOuMenosUm(erro.sequencia)), 195,
+              erro.texto, erro.pis);
+  return true;
+}
+
+// The error counter numbers the rows of QuvErro across the analyses of a
+// run; loading a file starts it again.
+long& ContadorErros() {
+  static long contador = 0;
+  return contador;
+}
+
+void PreencheTotais(const EstadoAnalise& estado, ResultadoAnalise& resultado) {
+  resultado.tipo = estado.tipo;
+  resultado.linhas = static_cast<long>(estado.linhas.size());
+  resultado.estabelecimentos = estado.estabelecimentos;
+  resultado.movimentos = estado.movimentos;
+  resultado.acertosEmDovra = estado.acertosEmDovra;
+  resultado.pisZerados = estado.pisZerados;
+}
+
+// Runs the record loop; false when the analysis stopped.
+bool PercorreRegistros(EstadoAnalise& estado) {
+  for (std::size_t i = 0; i < estado.linhas.size(); ++i) {
+    if (!AnalisaRegistro(estado, i)) return false;
+    estado.painel.analisados = static_cast<long>(i + 1);
+    if ((i + 1) % 512 == 0 || i + 1 == estado.linhas.size())
+      AtualizaPainel(estado);
+    DepoisDoRegistro(estado, i);
+  }
+  return FimDosRegistros(estado);
+}
+
+}  // namespace
+
+void LimpaResultadosAnalise(Banco& banco) {
+  LimpaTabela(banco, "QuvErro");
+  LimpaTabela(banco, "QuvPisZerado");
+  LimpaTabela(banco, "QuvCaso6");
+}
+
+ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
+                                std::size_t tamanho, ContextoAnalise& contexto) {
+  EstadoAnalise estado{contexto, linhas, tamanho};
+  estado.contadorErros = ContadorErros();
+  ResultadoAnalise resultado;
+  resultado.tamanhoRegistro = tamanho;
+  const std::string& mesAno = contexto.competenciaMesAno;
+  resultado.competencia = Trecho(mesAno, 0, 2) + "/" + Trecho(mesAno, 2, 4);
+  bool concluida = false;
+  {
+    Transacao transacao(contexto.dados.banco());
+    if (ConfereEstrutura(estado)) {
+      IniciaEstado(estado);
+      concluida = PercorreRegistros(estado);
+    }
+    transacao.Confirma();
+  }
+  ContadorErros() = estado.contadorErros;
+  PreencheTotais(estado, resultado);
+  if (!concluida) {
+    resultado.situacao = estado.paradaComErros ? SituacaoAnalise::ComErros
+                                               : SituacaoAnalise::Interrompido;
+    resultado.mensagem = estado.mensagemParada;
+    return resultado;
+  }
+  ConcluiAnalise(estado, resultado);
+  return resultado;
+}
+
+ResultadoAnalise CarregaArquivoAnalise(const std::string& caminho,
+                                       ContextoAnalise& contexto,
+                                       std::vector<std::string>& linhasArquivo) {
+  linhasArquivo.clear();
+  PainelAnalise painel;
+  painel.nomeArquivo = caminho;
+  contexto.interacao.AtualizaPainel(painel);
+  LimpaResultadosAnalise(contexto.dados.banco());
+  std::string conteudo;
+  if (!LeArquivo(caminho, conteudo)) {
+    const std::string mensagem =
+        "Erro de leitura no disco. An\xE1lise cancelada.";
+    contexto.interacao.Mensagem(TipoMensagem::Erro, mensagem);
+    return Parada(mensagem);
+  }
+  std::vector<std::string> brutas = SeparaLinhas(conteudo);
+  conteudo.clear();
+  std::size_t tamanho = DecideTamanhoRegistro(brutas);
+  linhasArquivo = PreparaLinhas(brutas, tamanho);
+  brutas.clear();
+  std::string mensagem;
+  if (linhasArquivo.empty())
+    mensagem = "Arquivo vazio. An\xE1lise cancelada.";
+  else if (linhasArquivo.size() == 1)
+    mensagem = kForaDoPadrao;
+  if (!mensagem.empty()) {
+    contexto.interacao.Mensagem(TipoMensagem::Erro, mensagem);
+    ResultadoAnalise resultado = Parada(mensagem);
+    resultado.tamanhoRegistro = tamanho;
+    resultado.linhas = static_cast<long>(linhasArquivo.size());
+    return resultado;
+  }
+  ContadorErros() = 0;
+  std::string& primeira = linhasArquivo[0];
+  if (Tipo(primeira) == 'A' && primeira.size() > 1 && primeira[1] == ' ')
+    primeira[1] = '1';
+  return AnalisaArquivo(linhasArquivo, tamanho, contexto);
+}
+
+}  // namespace quv

@@ -1,0 +1,61 @@
+#include "declaration/analisa_comum.h"
+
+#include <cstdio>
+
+#include "declaration/analisa_registros.h"
+#include "rules/criticas_comum.h"
+#include "rules/mascaras.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+bool Interrompe(EstadoAnalise& estado, const std::string& mensagem) {
+  estado.contexto.interacao.Mensagem(TipoMensagem::Erro, mensagem);
+  return Interrompida(estado, mensagem);
+}
+
+bool Interrompida(EstadoAnalise& estado, const std::string& mensagem) {
+  estado.interrompida = true;
+  if (estado.mensagemParada.empty()) estado.mensagemParada = mensagem;
+  return false;
+}
+
+std::string AnoMesDe(const std::string& mesAno) {
+  return Trecho(mesAno, 2, 4) + Trecho(mesAno, 0, 2);
+}
+
+void AtualizaPainel(EstadoAnalise& estado) {
+  estado.contexto.interacao.AtualizaPainel(estado.painel);
+}
+
+std::string FormataReais(const std::string& centavos) {
+  long long valor = NumeroOuMenosUm(centavos);
+  if (valor < 0) return centavos;
+  std::string inteiro = std::to_string(valor / 100);
+  std::string comPontos;
+  for (std::size_t i = 0; i < inteiro.size(); ++i) {
+    if (i > 0 && (inteiro.size() - i) % 3 == 0) comPontos += '.';
+    comPontos += inteiro[i];
+  }
+  char fracao[8];
+  std::snprintf(fracao, sizeof fracao, ",%02lld", valor % 100);
+  return comPontos + fracao;
+}
+
+std::string DataComBarras(const std::string& ddmmaaaa) {
+  return Trecho(ddmmaaaa, 0, 2) + "/" + Trecho(ddmmaaaa, 2, 2) + "/" +
+         Trecho(ddmmaaaa, 4, 4);
+}
+
+LinhaAviso AvisoDoMovimento(const std::string& categoria,
+                            const RegistroMovimento& m) {
+  LinhaAviso aviso;
+  aviso.categoria = categoria;
+  aviso.tipoRegistro = m.tipoRegistro;
+  aviso.sequencia = m.sequencia;
+  aviso.pisPasep = FormataPIS(m.pisPasep);
+  aviso.nome = Apara(m.nome);
+  return aviso;
+}
+
+}  // namespace quv

@@ -1,0 +1,126 @@
+#include "declaration/gravadores.h"
+
+#include <cstdio>
+
+#include "data/sequencia.h"
+#include "rules/cp1252.h"
+#include "rules/mascaras.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+std::string CincoDigitos(long numero) {
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%05ld", numero);
+  return texto;
+}
+
+std::string Corta(const std::string& texto, std::size_t largura) {
+  return texto.size() > largura ? texto.substr(0, largura) : texto;
+}
+
+// The identifier formatted as the error and occurrence lists show it, or
+// empty when it is neither a CNPJ nor a CEI made of digits.
+std::string IdentificadorFormatado(const std::string& tipo,
+                                   const std::string& identificador) {
+  if (tipo == "1" && SoDigitos(identificador))
+    return "CNPJ: " + FormataCNPJ(identificador);
+  if (tipo == "2" && !Vazio(identificador) && SoDigitos(identificador))
+    return IdentificacaoEstabelecimento(tipo, identificador);
+  return {};
+}
+
+}  // namespace
+
+std::string MensagemCodigo(int codigo, const Referencias& referencias) {
+  char chave[16];
+  std::snprintf(chave, sizeof chave, "%03d", codigo);
+  const std::string* texto = referencias.Mensagem(chave);
+  if (texto == nullptr) return "Erro Indefinido";
+  return std::string(chave) + " - " + *texto;
+}
+
+std::string IdentificacaoErro(const std::string& registro,
+                              const std::string& tipo,
+                              const std::string& identificador,
+                              const std::string& pis) {
+  std::string identificacao = IdentificadorFormatado(tipo, identificador);
+  if (identificacao.empty() && registro != "Z")
+    identificacao = "Identificador Ignorado";
+  if (TemSeparador(pis))
+    identificacao += "  PIS/PASEP: " + pis;
+  else if (!Vazio(pis))
+    identificacao += "  PIS/PASEP: " + FormataPIS(pis);
+  return identificacao;
+}
+
+void GravaErro(EstadoAnalise& estado, const std::string& registro,
+               const std::string& tipo, const std::string& identificador,
+               std::size_t linha, int codigo, const std::string& conteudo,
+               const std::string& pis) {
+  Banco& banco = estado.contexto.dados.banco();
+  std::int64_t numReg = ProximoNumReg(banco, "QUVERRO");
+  Comando& insere = banco.Preparado(
+      "INSERT INTO QuvErro (NUMREG, RecNo, Sequenci, Registro, Identifi, "
+      "CampoErr, Mensagem) VALUES (?, ?, ?, ?, ?, ?, ?)");
+  insere.Liga(1, numReg)
+      .Liga(2, CincoDigitos(estado.contadorErros + 1))
+      .Liga(3, CincoDigitos(static_cast<long>(linha) + 1))
+      .Liga(4, Cp1252ParaUtf8(registro))
+      .Liga(5, Cp1252ParaUtf8(Corta(
+                   IdentificacaoErro(registro, tipo, identificador, pis), 51)))
+      .Liga(6, Cp1252ParaUtf8(Corta(conteudo, 70)))
+      .Liga(7, Cp1252ParaUtf8(Corta(
+                   MensagemCodigo(codigo, estado.contexto.dados.referencias()),
+                   75)));
+  insere.Executa();
+  ++estado.contadorErros;
+}
+
+void GravaOcorrencia(EstadoAnalise& estado, const std::string& tipo,
+                     const std::string& identificador,
+                     const std::string& razaoSocial, int codigo) {
+  Banco& banco = estado.contexto.dados.banco();
+  std::string formatado = IdentificadorFormatado(tipo, identificador);
+  if (auto doisPontos = formatado.find(": "); doisPontos != std::string::npos)
+    formatado = formatado.substr(doisPontos + 2);
+  std::int64_t numReg = ProximoNumReg(banco, "QUVCASO6");
+  Comando& insere = banco.Preparado(
+      "INSERT INTO QuvCaso6 (NUMREG, Tipo, Identificador, RazaoSoc, "
+      "Ocorrencia) VALUES (?, ?, ?, ?, ?)");
+  insere.Liga(1, numReg)
+      .Liga(2, tipo == "1" ? "CNPJ" : "CEI")
+      .Liga(3, Cp1252ParaUtf8(formatado))
+      .Liga(4, Cp1252ParaUtf8(Corta(razaoSocial, 40)))
+      .Liga(5, Cp1252ParaUtf8(Corta(
+                   MensagemCodigo(codigo, estado.contexto.dados.referencias()),
+                   70)));
+  insere.Executa();
+}
+
+void GravaAviso(EstadoAnalise& estado, const LinhaAviso& aviso) {
+  Banco& banco = estado.contexto.dados.banco();
+  std::int64_t numReg = ProximoNumReg(banco, "QUVPISZERADO");
+  Comando& insere = banco.Preparado(
+      "INSERT INTO QuvPisZerado (NUMREG, TIPOARQUIVO, TIPOREG, SEQUENCIA, "
+      "PISPASEP, NOME, REMUNERACAO, HORATRAB, DATANASCIMENTO, CBODESATIVADO, "
+      "CBO, DESCCBO, INSTRUCAO, DESCINSTRUCAO, IDENTIFICACAO, RAZAOSOCIAL, "
+      "CNAEDESATIVADO, CNAE, DESCCNAE) VALUES "
+      "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  insere.Liga(1, numReg);
+  const std::string* campos[] = {
+      &aviso.categoria,     &aviso.tipoRegistro,  &aviso.sequencia,
+      &aviso.pisPasep,      &aviso.nome,          &aviso.remuneracao,
+      &aviso.horaTrab,      &aviso.dataNascimento, &aviso.cboDesativado,
+      &aviso.cbo,           &aviso.descCbo,       &aviso.instrucao,
+      &aviso.descInstrucao, &aviso.identificacao, &aviso.razaoSocial,
+      &aviso.cnaeDesativado, &aviso.cnae,         &aviso.descCnae};
+  int posicao = 2;
+  for (const std::string* campo : campos)
+    insere.Liga(posicao++, Cp1252ParaUtf8(*campo));
+  insere.Executa();
+}
+
+}  // namespace quv
