@@ -64,10 +64,13 @@ bool ConfereEstrutura(EstadoAnalise& estado) {
   return true;
 }
 
+// The file kind looks at the record letters as written: a file whose
+// movements are typed in lower case is taken for an ACERTO file, and its
+// records C are then refused (126).
 TipoArquivoDeclaracao DecideTipoArquivo(const std::vector<std::string>& linhas) {
   bool temX = false;
   for (const auto& linha : linhas) {
-    char tipo = Tipo(linha);
+    char tipo = linha.empty() ? ' ' : linha[0];
     if (tipo == 'C') return TipoArquivoDeclaracao::Dovra;
     if (tipo == 'X') temX = true;
   }

@@ -38,12 +38,14 @@ std::size_t DecideTamanhoRegistro(const std::vector<std::string>& linhas);
 std::string AjustaTamanho(const std::string& linha, std::size_t tamanho);
 
 // Loading of a file's lines: blank lines dropped, each line cut to the
-// record length and blank-filled, and a blank race/colour (position 129)
-// of a record C or X (either case) replaced by "9".
+// record length, trimmed of blanks and control characters at both ends and
+// blank-filled to it, and a blank race/colour (position 129) of a record C
+// or X (either case) replaced by "9".
 std::vector<std::string> PreparaLinhas(const std::vector<std::string>& linhas,
                                        std::size_t tamanho);
 
-// Splits file contents into lines at CR, LF or CR LF.
+// Splits file contents into lines at CR, LF or CR LF; the last line needs
+// no line end. Contents made of line ends only hold no lines.
 std::vector<std::string> SeparaLinhas(const std::string& conteudo);
 
 // ASCII letters to upper case; accented letters are kept.

@@ -85,6 +85,8 @@ TEST_F(Analisador, CadaCampoErradoDaSeuErro) {
       {"raca", [&](auto& f) { admissao(f).racaCor = "5"; }, 137},
       {"cbo", [&](auto& f) { admissao(f).cbo = "999999"; }, 82},
       {"cpf", [&](auto& f) { admissao(f).cpf = "12345678901"; }, 224},
+      {"admitido antes dos 10 anos",
+       [&](auto& f) { admissao(f).nascimento = "01012005"; }, 190},
       {"admissao futura", [&](auto& f) { admissao(f).admissao = "01042011"; }, 101},
       {"admissao depois do desligamento",
        [&](auto& f) { desligamento(f).admissao = "20032011"; }, 178},
@@ -135,6 +137,36 @@ TEST_F(Analisador, ErrosDeEstrutura) {
   duplicado.push_back(linhas[1]);
   Analisa(duplicado);
   EXPECT_TRUE(TemCodigo(26));
+
+  auto semTipo = linhas;
+  semTipo.push_back(" " + linhas[2].substr(1));
+  Analisa(semTipo);
+  EXPECT_TRUE(TemCodigo(3));
+}
+
+TEST_F(Analisador, MovimentoEmArquivoDeAcerto) {
+  ArquivoTeste arquivo;
+  RegistroMovimento acerto = teste::AdmissaoTeste();
+  acerto.tipoRegistro = "X";
+  acerto.atualizacao = "1";
+  acerto.competenciaAcerto = "022011";
+  acerto.admissao = "01022011";
+  arquivo.movimentos[0].push_back(acerto);
+  auto linhas = arquivo.Linhas();
+  linhas[2][0] = 'c';
+  linhas[3][0] = 'c';
+  Analisa(linhas);
+  EXPECT_TRUE(TemCodigo(126));
+}
+
+TEST_F(Analisador, DiaDeDesligamentoInexistenteNoMes) {
+  contexto.competenciaMesAno = "022011";
+  ArquivoTeste arquivo;
+  arquivo.a.competencia = "022011";
+  arquivo.movimentos[0][0].admissao = "01022011";
+  arquivo.movimentos[0][1].diaDesligamento = "30";
+  Analisa(arquivo.Linhas());
+  EXPECT_TRUE(TemCodigo(145));
 }
 
 TEST_F(Analisador, MovimentoDepoisDeAcertoNumDovra) {

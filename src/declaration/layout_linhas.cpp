@@ -1,0 +1,116 @@
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "declaration/layout.h"
+#include "declaration/layout_campos.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+// Record type, "L2009" tag and line start of a current-layout record A.
+constexpr Faixa kInicioRegistroA{1, 6};
+constexpr char kInicioAtual[] = "AL2009";
+
+// Position 129 holds the race/colour of records C and X.
+constexpr Faixa kRacaCor = registro_movimento::kRacaCor.atual;
+constexpr char kRacaCorNaoInformada[] = "9";
+
+bool EhMovimento(const std::string& linha) {
+  std::string tipo = MaiusculasAscii(Le(linha, registro::kTipo.atual));
+  return tipo == "C" || tipo == "X";
+}
+
+// The key the lines of a file are sorted by: establishment, record type,
+// then PIS/PASEP, each of fixed width so that one comparison serves.
+std::string ChaveOrdem(const std::string& linha) {
+  return Le(linha, registro::kChaveEstabelecimento.atual) +
+         Le(linha, registro::kTipo.atual) +
+         Le(linha, registro_movimento::kPisPasep.atual);
+}
+
+}  // namespace
+
+std::size_t DecideTamanhoRegistro(const std::vector<std::string>& linhas) {
+  for (const auto& linha : linhas)
+    if (MaiusculasAscii(Le(linha, kInicioRegistroA)) == kInicioAtual)
+      return kTamanhoAtual;
+  return kTamanhoAntigo;
+}
+
+std::string AjustaTamanho(const std::string& linha, std::size_t tamanho) {
+  std::string ajustada = linha.substr(0, tamanho);
+  ajustada.resize(tamanho, ' ');
+  return ajustada;
+}
+
+std::vector<std::string> PreparaLinhas(const std::vector<std::string>& linhas,
+                                       std::size_t tamanho) {
+  std::vector<std::string> preparadas;
+  for (const auto& linha : linhas) {
+    if (Vazio(linha)) continue;
+    std::string ajustada =
+        AjustaTamanho(Apara(AjustaTamanho(linha, tamanho)), tamanho);
+    if (EhMovimento(ajustada) && Le(ajustada, kRacaCor) == " ")
+      Escreve(ajustada, kRacaCor, kRacaCorNaoInformada);
+    preparadas.push_back(ajustada);
+  }
+  return preparadas;
+}
+
+std::vector<std::string> SeparaLinhas(const std::string& conteudo) {
+  std::vector<std::string> linhas;
+  std::string atual;
+  for (std::size_t i = 0; i < conteudo.size(); ++i) {
+    char c = conteudo[i];
+    if (c != '\r' && c != '\n') {
+      atual += c;
+      continue;
+    }
+    linhas.push_back(atual);
+    atual.clear();
+    if (c == '\r' && i + 1 < conteudo.size() && conteudo[i + 1] == '\n') ++i;
+  }
+  if (!atual.empty()) linhas.push_back(atual);
+  bool soFinais = std::all_of(linhas.begin(), linhas.end(),
+                              [](const std::string& l) { return l.empty(); });
+  if (soFinais) linhas.clear();
+  return linhas;
+}
+
+std::string MaiusculasAscii(const std::string& texto) {
+  return Maiusculas(texto);
+}
+
+std::string NomeArquivoDovra(const std::string& competenciaAAAAMM) {
+  std::string competencia = AjustaTamanho(competenciaAAAAMM, 6);
+  return "DVRA" + competencia.substr(0, 4) + ".M" + competencia.substr(4, 2);
+}
+
+std::string NomeArquivoAcerto(int dia, int mes, int ano) {
+  char nome[32];
+  std::snprintf(nome, sizeof nome, "A%02d%04d.M%02d", dia, ano, mes);
+  return nome;
+}
+
+void OrdenaRenumera(std::vector<std::string>& linhas) {
+  if (linhas.size() < 2) return;
+  std::vector<std::pair<std::string, std::string>> ordenadas;
+  for (std::size_t i = 1; i < linhas.size(); ++i)
+    ordenadas.emplace_back(ChaveOrdem(linhas[i]), std::move(linhas[i]));
+  std::stable_sort(
+      ordenadas.begin(), ordenadas.end(),
+      [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < linhas.size(); ++i)
+    linhas[i] = std::move(ordenadas[i - 1].second);
+  const Faixa sequencia = registro::kSequencia.atual;
+  for (std::size_t i = 1; i < linhas.size(); ++i) {
+    std::string numero = std::to_string(i + 1);
+    Escreve(linhas[i], sequencia,
+            PreencheEsquerda(numero, '0', sequencia.largura));
+  }
+}
+
+}  // namespace quv
