@@ -185,6 +185,13 @@ void PreencheTotais(const EstadoAnalise& estado, ResultadoAnalise& resultado) {
   resultado.pisZerados = estado.pisZerados;
 }
 
+// The origin marker of the generator and unification holds for one
+// analysis: it is cleared however the analysis ends.
+struct FimDaAnalise {
+  ContextoAnalise& contexto;
+  ~FimDaAnalise() { contexto.origemGerador = false; }
+};
+
 // Runs the record loop; false when the analysis stopped.
 bool PercorreRegistros(EstadoAnalise& estado) {
   for (std::size_t i = 0; i < estado.linhas.size(); ++i) {
@@ -224,6 +231,7 @@ ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
   }
   ContadorErros() = estado.contadorErros;
   PreencheTotais(estado, resultado);
+  FimDaAnalise fim{contexto};
   if (!concluida) {
     resultado.situacao = estado.paradaComErros ? SituacaoAnalise::ComErros
                                                : SituacaoAnalise::Interrompido;

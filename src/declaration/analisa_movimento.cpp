@@ -243,9 +243,9 @@ void ChecaFinais(Checagem& c, std::size_t tamanho) {
 void AnalisaMovimento(EstadoAnalise& estado, std::size_t i) {
   ++estado.movimentos;
   std::string& linha = estado.linhas[i];
-  linha = NormalizaMovimento(linha, estado.tamanho);
   Checagem c{estado, LeMovimento(linha, estado.tamanho), i,
              estado.contexto.dados.referencias(), false, {}};
+  NormalizaCampos(c.m, estado.tamanho);
   c.acerto = c.m.tipoRegistro == "X";
   c.competenciaAcerto = AnoMesDe(c.m.competenciaAcerto);
   const EstabelecimentoCorrente& e = estado.estab;

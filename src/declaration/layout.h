@@ -160,6 +160,9 @@ std::string NormalizaRegistroA(const std::string& linha, std::size_t tamanho,
 std::string NormalizaRegistroB(const std::string& linha, std::size_t tamanho);
 std::string NormalizaMovimento(const std::string& linha, std::size_t tamanho);
 
+// The normalisation of a record C or X already read into its fields.
+void NormalizaCampos(RegistroMovimento& registro, std::size_t tamanho);
+
 // File names: "DVRA" + year + ".M" + month of an AAAAMM competência, and
 // "A" + day + year + ".M" + month of a date.
 std::string NomeArquivoDovra(const std::string& competenciaAAAAMM);

@@ -88,8 +88,13 @@ std::string NormalizaRegistroB(const std::string& linha, std::size_t tamanho) {
 }
 
 std::string NormalizaMovimento(const std::string& linha, std::size_t tamanho) {
-  namespace m = registro_movimento;
   RegistroMovimento r = LeMovimento(linha, tamanho);
+  NormalizaCampos(r, tamanho);
+  return MontaMovimento(r, tamanho);
+}
+
+void NormalizaCampos(RegistroMovimento& r, std::size_t tamanho) {
+  namespace m = registro_movimento;
   ZeroEsquerda({{&r.tipoIdentificador, m::kTipoIdentificador},
                 {&r.identificador, m::kIdentificador},
                 {&r.sequencia, m::kSequencia},
@@ -119,7 +124,6 @@ std::string NormalizaMovimento(const std::string& linha, std::size_t tamanho) {
   std::string ano = r.competenciaAcerto.substr(m::kLarguraMesAcerto);
   r.competenciaAcerto = PreencheEsquerda(Apara(mes), '0', mes.size()) +
                         PreencheEsquerda(Apara(ano), '0', ano.size());
-  return MontaMovimento(r, tamanho);
 }
 
 }  // namespace quv

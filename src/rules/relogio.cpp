@@ -48,8 +48,12 @@ std::optional<Data> LeDataBarras(const std::string& texto) {
 
 std::optional<Data> LeDataDDMMAAAA(const std::string& texto) {
   if (!DataValida(texto)) return std::nullopt;
-  return Data{std::stoi(texto.substr(0, 2)), std::stoi(texto.substr(2, 2)),
-              std::stoi(texto.substr(4, 4))};
+  auto numero = [&](std::size_t de, std::size_t n) {
+    int valor = 0;
+    for (std::size_t i = de; i < de + n; ++i) valor = valor * 10 + (texto[i] - '0');
+    return valor;
+  };
+  return Data{numero(0, 2), numero(2, 2), numero(4, 4)};
 }
 
 std::string FormataData(const Data& data) {

@@ -71,10 +71,17 @@ bool ValorZero(const std::string& texto) {
 }
 
 bool DataValida(const std::string& texto) {
-  if (texto.size() < 8 || !SoDigitos(texto.substr(0, 8))) return false;
-  int dia = std::stoi(texto.substr(0, 2));
-  int mes = std::stoi(texto.substr(2, 2));
-  int ano = std::stoi(texto.substr(4, 4));
+  if (texto.size() < 8) return false;
+  for (std::size_t i = 0; i < 8; ++i)
+    if (!EhDigito(texto[i])) return false;
+  auto numero = [&](std::size_t de, std::size_t n) {
+    int valor = 0;
+    for (std::size_t i = de; i < de + n; ++i) valor = valor * 10 + (texto[i] - '0');
+    return valor;
+  };
+  int dia = numero(0, 2);
+  int mes = numero(2, 2);
+  int ano = numero(4, 4);
   if (ano < 1 || mes < 1 || mes > 12 || dia < 1) return false;
   static const int kDiasMes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   int limite = kDiasMes[mes - 1] + (mes == 2 && AnoBissexto(ano) ? 1 : 0);

@@ -1,0 +1,281 @@
+#include "declaration/conversao_acerto.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "data/sequencia.h"
+#include "declaration/conversao_tabelas.h"
+#include "declaration/gravadores.h"
+#include "declaration/layout.h"
+#include "declaration/layout_campos.h"
+#include "declaration/tabelas_analise.h"
+#include "rules/mascaras.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+constexpr char kStatus[] = "AGUARDE - Convertendo arquivo";
+constexpr char kSemRegistros[] =
+    "N\xE3o existe(m) registro(s) a ser(em) convertido(s). "
+    "An\xE1lise cancelada.";
+constexpr char kCancelada[] = "Convers\xE3o de Arquivo CANCELADA.";
+constexpr char kInconsistencia[] =
+    "Inconsist\xEA"
+    "ncia de dados nas tabelas: QUVESTABESTQ e QUVESTABCAD.";
+constexpr char kNaoCadastrados[] =
+    "Para converter as informa\xE7\xF5"
+    "es  para o novo layout do arquivo de acerto, \xE9 necess\xE1rio "
+    "cadastrar os Estabelecimentos abaixo no m\xF3"
+    "dulo \"Gerador - Cadastro de Estabelecimentos\".";
+
+constexpr char kAtualizacaoInclusao[] = "2";
+constexpr char kRacaCorZero[] = "0";
+constexpr char kRacaCorNaoInformada[] = "9";
+constexpr int kErroNaoCadastrado = 206;
+constexpr char kSequenciaA[] = "00001";
+// Record A ends its fields at position 148; the rest is blank.
+constexpr std::size_t kFimRegistroA = 148;
+
+using Estabelecimentos = std::map<std::string, EstabelecimentoConversao>;
+
+// What reading the file keeps besides the tables.
+struct Leitura {
+  std::string registroA;
+  std::optional<std::string> registroZ;
+  // Line index of each establishment's first record C or X.
+  std::map<std::string, std::size_t> primeiraLinha;
+};
+
+// The records B and X written, and their counts.
+struct Reconstrucao {
+  std::vector<std::string> linhas;
+  long estabelecimentos = 0;
+  long acertos = 0;
+};
+
+std::string TipoDe(const std::string& linha) {
+  return MaiusculasAscii(Le(linha, registro::kTipo.atual));
+}
+
+bool TemMovimentos(const std::vector<std::string>& linhas) {
+  for (const auto& linha : linhas)
+    if (TipoDe(linha) == "C" || TipoDe(linha) == "X") return true;
+  return false;
+}
+
+// A competência with its first `primeiros` characters moved to the end:
+// AAAAMM to MMAAAA with 4, MMAAAA to AAAAMM with 2.
+std::string InverteCompetencia(const std::string& competencia,
+                               std::size_t primeiros) {
+  if (competencia.size() < primeiros) return competencia;
+  return competencia.substr(primeiros) + competencia.substr(0, primeiros);
+}
+
+std::string CincoDigitos(long numero) {
+  return PreencheEsquerda(std::to_string(numero), '0',
+                          registro_a::kTotalMovimentos.atual.largura);
+}
+
+// A record C or X as a correction: a movement becomes an inclusion of the
+// file's competência (MMAAAA); a race/colour "0" reads as not informed.
+RegistroMovimento AcertoDoRegistro(const std::string& linha,
+                                   std::size_t tamanho,
+                                   const std::string& competenciaArquivo) {
+  RegistroMovimento r = LeMovimento(linha, tamanho);
+  r.tipoIdentificador = Apara(r.tipoIdentificador);
+  r.identificador = IdentificadorChave(r.identificador);
+  if (TipoDe(linha) == "C") {
+    r.atualizacao = kAtualizacaoInclusao;
+    r.competenciaAcerto = competenciaArquivo;
+  }
+  if (r.racaCor == kRacaCorZero) r.racaCor = kRacaCorNaoInformada;
+  return r;
+}
+
+// Reads every line into the tables: records B into QuvEstabRel, records C
+// and X into TabAuxAcerto; keeps record A with the competência in force and
+// the record Z.
+Leitura LeLinhas(EstadoAnalise& estado, std::size_t tamanho,
+                 const std::string& competenciaArquivo) {
+  Banco& banco = estado.contexto.dados.banco();
+  Leitura leitura;
+  for (std::size_t i = 0; i < estado.linhas.size(); ++i) {
+    const std::string& linha = estado.linhas[i];
+    std::string tipo = TipoDe(linha);
+    if (i == 0) {
+      leitura.registroA = AjustaTamanho(linha, tamanho);
+      Escreve(leitura.registroA, registro_a::kCompetencia.atual,
+              estado.contexto.competenciaMesAno);
+    } else if (tipo == "B") {
+      GravaEstabRel(banco, EstabelecimentoDoRegistroB(linha, tamanho), tamanho);
+    } else if (tipo == "C" || tipo == "X") {
+      RegistroMovimento r =
+          AcertoDoRegistro(linha, tamanho, competenciaArquivo);
+      leitura.primeiraLinha.emplace(r.tipoIdentificador + r.identificador, i);
+      GravaAuxAcertoConversao(banco, r, linha);
+    } else if (tipo == "Z") {
+      leitura.registroZ = linha;
+    }
+  }
+  return leitura;
+}
+
+// The first-day confirmation of the establishment, with the competência in
+// force in its caption; the confirmed data replaces the shown. False when
+// the user cancels.
+bool ConfirmaPrimeiroDia(EstadoAnalise& estado, EstabelecimentoConversao& e) {
+  const std::string& vigente = estado.contexto.competenciaMesAno;
+  DadosPrimeiroDia dados;
+  dados.tipoTexto = e.tipo == "1" ? "CNPJ" : "CEI";
+  dados.identificadorExibido = e.tipo == "1"
+                                   ? FormataCNPJ(e.identificador)
+                                   : FormataCEI(e.identificador.substr(2));
+  dados.legendaNumero =
+      "Primeiro dia em " + vigente.substr(0, 2) + "/" + vigente.substr(2) + ":";
+  dados.numero = e.primeiroDia;
+  dados.razaoSocial = e.razaoSocial;
+  dados.endereco = e.endereco;
+  dados.bairro = e.bairro;
+  dados.cep = e.cep;
+  dados.uf = e.uf;
+  if (!estado.contexto.interacao.ConfirmaPrimeiroDia(dados)) return false;
+  e.primeiroDia = dados.numero;
+  e.razaoSocial = dados.razaoSocial;
+  e.endereco = dados.endereco;
+  e.bairro = dados.bairro;
+  e.cep = dados.cep;
+  e.uf = dados.uf;
+  return true;
+}
+
+// The record B of an establishment with corrections: from the file's data
+// or else from the register, after the user confirms its first day; an
+// establishment in neither gets error 206 and no record B. False (after its
+// message) when the conversion must stop.
+bool EscreveRegistroB(EstadoAnalise& estado, std::size_t tamanho,
+                      const RegistroMovimento& acerto, std::size_t linhaErro,
+                      Estabelecimentos& doArquivo, Reconstrucao& saida) {
+  const std::string& tipo = acerto.tipoIdentificador;
+  const std::string& identificador = acerto.identificador;
+  InteracaoAnalise& interacao = estado.contexto.interacao;
+  EstabelecimentoConversao estab;
+  if (auto arquivo = doArquivo.find(tipo + identificador);
+      arquivo != doArquivo.end()) {
+    estab = arquivo->second;
+    doArquivo.erase(arquivo);
+  } else {
+    int vigente = static_cast<int>(NumeroOuMenosUm(
+        InverteCompetencia(estado.contexto.competenciaMesAno, 2)));
+    CadastroConversao cadastro = LeCadastroConversao(
+        estado.contexto.dados.banco(), tipo, identificador, vigente);
+    if (cadastro.situacao == SituacaoCadastro::NaoCadastrado) {
+      GravaErro(estado, "X", tipo, identificador, linhaErro, kErroNaoCadastrado,
+                tipo + identificador);
+      return true;
+    }
+    if (cadastro.situacao == SituacaoCadastro::SemEstoque) {
+      interacao.Mensagem(TipoMensagem::Erro, kInconsistencia);
+      return false;
+    }
+    estab = cadastro.estabelecimento;
+  }
+  if (!ConfirmaPrimeiroDia(estado, estab)) {
+    interacao.Mensagem(TipoMensagem::Erro, kCancelada);
+    return false;
+  }
+  saida.linhas.push_back(MontaRegistroBConvertido(estab, tamanho));
+  ++saida.estabelecimentos;
+  return true;
+}
+
+// Walks the corrections establishment by establishment, writing each one's
+// record B and its records X. Establishments of the file that had no
+// correction stay in `doArquivo`.
+bool Reconstroi(EstadoAnalise& estado, std::size_t tamanho,
+                const Leitura& leitura, Estabelecimentos& doArquivo,
+                Reconstrucao& saida) {
+  std::vector<RegistroMovimento> acertos =
+      LeAuxAcertoPorEstabelecimento(estado.contexto.dados.banco());
+  std::string chaveAnterior;
+  for (std::size_t i = 0; i < acertos.size(); ++i) {
+    std::string chave = acertos[i].tipoIdentificador + acertos[i].identificador;
+    if (i == 0 || chave != chaveAnterior) {
+      if (!EscreveRegistroB(estado, tamanho, acertos[i],
+                            leitura.primeiraLinha.at(chave), doArquivo, saida))
+        return false;
+      chaveAnterior = chave;
+    }
+    saida.linhas.push_back(MontaMovimento(acertos[i], tamanho));
+    ++saida.acertos;
+  }
+  return true;
+}
+
+// Record A of the converted file: its first 16 characters, sequence
+// "00001", the declarant, the counts of records B and X, then blanks.
+std::string RegistroAConvertido(std::string registroA, std::size_t tamanho,
+                                const Reconstrucao& saida) {
+  namespace a = registro_a;
+  Escreve(registroA, a::kSequencia.atual, kSequenciaA);
+  Escreve(registroA, a::kTotalEstabelecimentos.atual,
+          CincoDigitos(saida.estabelecimentos));
+  Escreve(registroA, a::kTotalMovimentos.atual, CincoDigitos(saida.acertos));
+  Escreve(registroA, Faixa{kFimRegistroA + 1, tamanho - kFimRegistroA}, "");
+  return registroA;
+}
+
+void MostraInicio(EstadoAnalise& estado) {
+  estado.painel.status = kStatus;
+  estado.painel.totalRegistros = std::to_string(estado.linhas.size());
+  estado.painel.maximo = static_cast<long>(estado.linhas.size());
+  estado.contexto.interacao.AtualizaPainel(estado.painel);
+}
+
+void LimpaTabelasConversao(Banco& banco) {
+  for (const char* tabela : {"TabAuxAcerto", "QuvEstabRel"})
+    if (!LimpaTabela(banco, tabela))
+      throw ErroBanco(std::string("Falha ao limpar a tabela ") + tabela);
+}
+
+}  // namespace
+
+bool ConverteDovraParaAcerto(EstadoAnalise& estado,
+                             const std::string& competenciaArquivo) {
+  Banco& banco = estado.contexto.dados.banco();
+  InteracaoAnalise& interacao = estado.contexto.interacao;
+  LimpaTabelasConversao(banco);
+  MostraInicio(estado);
+  if (!TemMovimentos(estado.linhas)) {
+    interacao.Mensagem(TipoMensagem::Erro, kSemRegistros);
+    return false;
+  }
+  std::size_t tamanho = DecideTamanhoRegistro({estado.linhas.front()});
+  Leitura leitura =
+      LeLinhas(estado, tamanho, InverteCompetencia(competenciaArquivo, 4));
+  Estabelecimentos doArquivo;
+  for (auto& estab : LeEstabRel(banco))
+    doArquivo.emplace(estab.tipo + estab.identificador, estab);
+  Reconstrucao saida;
+  if (!Reconstroi(estado, tamanho, leitura, doArquivo, saida)) return false;
+  std::vector<LinhaErro> erros = LeErros(banco);
+  if (!erros.empty()) {
+    interacao.MostraEstabNCad(kNaoCadastrados, erros);
+    return false;
+  }
+  for (const auto& [chave, estab] : doArquivo) {
+    saida.linhas.push_back(MontaRegistroBConvertido(estab, tamanho));
+    ++saida.estabelecimentos;
+  }
+  std::vector<std::string> linhas{
+      RegistroAConvertido(leitura.registroA, tamanho, saida)};
+  linhas.insert(linhas.end(), saida.linhas.begin(), saida.linhas.end());
+  OrdenaRenumera(linhas);
+  if (leitura.registroZ) linhas.push_back(*leitura.registroZ);
+  estado.linhas = std::move(linhas);
+  return true;
+}
+
+}  // namespace quv

@@ -1,0 +1,242 @@
+#include "declaration/gravacao_arquivo.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "declaration/layout.h"
+#include "declaration/recibo_geracao.h"
+#include "registers/confirma_contato.h"
+#include "rules/arquivos.h"
+#include "rules/codigos.h"
+#include "rules/cp1252.h"
+#include "rules/criticas_comum.h"
+#include "rules/relogio.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kTituloContato[] = "Confirma Contato";
+const char kMensagemContato[] =
+    "Para a impress\xE3o do RECIBO DE GERA\xC7\xC3O, \xE9 necess\xE1rio "
+    "confirmar/informar os dados do Respons\xE1vel para contato.";
+const char kPerguntaGrava[] =
+    "O arquivo foi analisado, est\xE1 correto\re necessita ser gravado.\r"
+    "Grava Arquivo? ";
+const char kTituloDestino[] = "Selecione o Diret\xF3rio destino do arquivo ";
+const char kPerguntaRecibo[] =
+    "Imprime o RECIBO DE GERA\xC7\xC3O DO DOVRA?\rCaso sua declara\xE7\xE3o "
+    "seja encaminhada via internet\rn\xE3o \xE9 necess\xE1rio a impress\xE3o.";
+
+// Contact fields of record A rewritten when the file is saved.
+constexpr Faixa kCepA{112, 8};
+constexpr Faixa kUfA{120, 2};
+constexpr Faixa kDddA{122, 4};
+constexpr Faixa kTelefoneA{126, 8};
+constexpr Faixa kRamalA{134, 5};
+
+// The person responsible for the file: name, e-mail (with "@") and CPF.
+struct Responsavel {
+  std::string contato;
+  std::string email;
+  std::string cpf;
+};
+
+// The value trimmed, then filled on one side to n characters.
+std::string Esquerda(const std::string& valor, char caractere, std::size_t n) {
+  return PreencheEsquerda(Apara(valor), caractere, n);
+}
+std::string Direita(const std::string& valor, char caractere, std::size_t n) {
+  return PreencheDireita(Apara(valor), caractere, n);
+}
+
+bool LayoutAtual(const EstadoAnalise& estado) {
+  return estado.tamanho == kTamanhoAtual;
+}
+
+// The file's own record Z is its last line.
+bool TemRegistroZ(const EstadoAnalise& estado) {
+  return !estado.linhas.empty() && estado.linhas.back().starts_with('Z');
+}
+
+// "A" + today's date for an ACERTO file, "DVRA" + the competência in force
+// for a DOVRA file.
+std::string NomeDoArquivo(const EstadoAnalise& estado) {
+  if (estado.tipo == TipoArquivoDeclaracao::Acerto) {
+    Data hoje = Hoje();
+    return NomeArquivoAcerto(hoje.dia, hoje.mes, hoje.ano);
+  }
+  const std::string& mesAno = estado.contexto.competenciaMesAno;
+  return NomeArquivoDovra(Trecho(mesAno, 2, 4) + Trecho(mesAno, 0, 2));
+}
+
+// The contact of the declarant, or of record Z when the file has one and
+// the user keeps it; false when the user cancels the choice.
+bool EscolheResponsavel(const EstadoAnalise& estado, Responsavel& escolhido) {
+  const Declarante& declarante = estado.declarante;
+  const bool atual = LayoutAtual(estado);
+  Responsavel aplicativo{Apara(declarante.contato), Apara(declarante.email),
+                         atual ? Apara(declarante.cpfResponsavel) : ""};
+  if (!TemRegistroZ(estado)) {
+    escolhido = aplicativo;
+    return true;
+  }
+  RegistroZ z = LeRegistroZ(estado.linhas.back(), estado.tamanho);
+  std::string email = Apara(z.email);
+  SubstituiPrimeira(email, "$", "@");
+  Responsavel arquivo{Apara(z.contato), email, atual ? Apara(z.cpf) : ""};
+  if (Maiusculas(aplicativo.contato + aplicativo.email + aplicativo.cpf) ==
+      Maiusculas(arquivo.contato + arquivo.email + arquivo.cpf)) {
+    escolhido = arquivo;
+    return true;
+  }
+  switch (estado.contexto.interacao.DadosContato(estado.tamanho, declarante,
+                                                 estado.linhas.back())) {
+    case EscolhaDados::Aplicativo:
+      escolhido = aplicativo;
+      return true;
+    case EscolhaDados::Arquivo:
+      escolhido = arquivo;
+      return true;
+    case EscolhaDados::Cancela:
+      break;
+  }
+  return false;
+}
+
+// The contact block with record A's CEP, UF and telephone, as the user
+// confirms it; false when not confirmed. The confirmed contact becomes the
+// analysis' contact.
+bool ConfirmaResponsavel(EstadoAnalise& estado, const Responsavel& responsavel,
+                         BlocoContato& bloco) {
+  RegistroA a = LeRegistroA(estado.linhas.front(), estado.tamanho);
+  bloco = {responsavel.contato, Apara(a.cep),      Apara(a.uf),
+           Apara(a.ddd),        Apara(a.telefone), Apara(a.ramal),
+           responsavel.email,   responsavel.cpf};
+  PreparaBlocoContato(estado.tamanho, bloco);
+  if (!estado.contexto.interacao.ConfirmaContato(estado.tamanho, kTituloContato,
+                                                 kMensagemContato, bloco))
+    return false;
+  if (!LayoutAtual(estado)) bloco.cpf.clear();
+  estado.contato = Apara(bloco.contato);
+  estado.email = Apara(bloco.email);
+  estado.cpfResponsavel = Apara(bloco.cpf);
+  return true;
+}
+
+// Record A with the confirmed CEP, UF, DDD, telephone and extension.
+void CompletaRegistroA(std::string& linha, const BlocoContato& bloco) {
+  Escreve(linha, kCepA, Direita(bloco.cep, '0', 8));
+  Escreve(linha, kUfA, Direita(bloco.uf, ' ', 2));
+  Escreve(linha, kDddA, Esquerda(bloco.ddd, '0', 4));
+  Escreve(linha, kTelefoneA, Esquerda(bloco.telefone, ' ', 8));
+  Escreve(linha, kRamalA, Esquerda(bloco.ramal, ' ', 5));
+}
+
+// Record Z of the confirmed contact, with the origin flag and the version;
+// its check value is still blank.
+std::string NovoRegistroZ(const EstadoAnalise& estado,
+                          const BlocoContato& bloco) {
+  std::string email = Maiusculas(Apara(bloco.email));
+  SubstituiPrimeira(email, "@", "$");
+  RegistroZ z;
+  z.contato = Apara(bloco.contato);
+  z.email = email;
+  z.cpf = Esquerda(bloco.cpf, '0', 11);
+  z.origem =
+      estado.origemLida == "2" || estado.contexto.origemGerador ? "2" : "1";
+  z.versao = Direita(estado.declarante.versao, '0', 3);
+  return MontaRegistroZ(z, estado.tamanho);
+}
+
+// A new file beside `destino`, created here and no one else's.
+std::FILE* CriaTemporario(const fs::path& destino, fs::path& temporario) {
+  for (int n = 0; n < 100; ++n) {
+    temporario = destino;
+    temporario.replace_filename("." + destino.filename().string() + "." +
+                                std::to_string(n) + ".tmp");
+    if (std::FILE* arquivo = std::fopen(temporario.c_str(), "wbx"))
+      return arquivo;
+    if (errno != EEXIST) return nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::uint16_t CodigoControle(const std::vector<std::string>& linhas,
+                             std::size_t tamanho) {
+  std::uint16_t crc = 0;
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    std::size_t n = linhas[i].size();
+    if (i + 1 == linhas.size()) n = std::min(n, tamanho - 5);
+    crc = AtualizaCRC16(linhas[i].data(), n, crc);
+  }
+  return crc;
+}
+
+bool GravaLinhas(const std::string& caminho,
+                 const std::vector<std::string>& linhas) {
+  const fs::path destino(caminho);
+  fs::path temporario;
+  std::FILE* arquivo = CriaTemporario(destino, temporario);
+  if (arquivo == nullptr) return false;
+  bool gravou = true;
+  for (const std::string& linha : linhas)
+    gravou =
+        gravou &&
+        std::fwrite(linha.data(), 1, linha.size(), arquivo) == linha.size() &&
+        std::fwrite("\r\n", 1, 2, arquivo) == 2;
+  gravou = std::fclose(arquivo) == 0 && gravou;
+  std::error_code erro;
+  if (gravou) fs::rename(temporario, destino, erro);
+  if (gravou && !erro) return true;
+  fs::remove(temporario, erro);
+  return false;
+}
+
+SituacaoAnalise GravaArquivoAnalisado(EstadoAnalise& estado,
+                                      ResultadoAnalise& resultado) {
+  InteracaoAnalise& interacao = estado.contexto.interacao;
+  const std::string nome = NomeDoArquivo(estado);
+  Responsavel responsavel;
+  BlocoContato bloco;
+  if (!EscolheResponsavel(estado, responsavel) ||
+      !ConfirmaResponsavel(estado, responsavel, bloco))
+    return SituacaoAnalise::Interrompido;
+
+  CompletaRegistroA(estado.linhas.front(), bloco);
+  std::string z = NovoRegistroZ(estado, bloco);
+  if (TemRegistroZ(estado))
+    estado.linhas.back() = z;
+  else
+    estado.linhas.push_back(z);
+  const std::uint16_t controle = CodigoControle(estado.linhas, estado.tamanho);
+  Escreve(estado.linhas.back(), {estado.tamanho - 4, 5},
+          Esquerda(std::to_string(controle), ' ', 5));
+  resultado.codigoControle = controle;
+
+  if (!interacao.Pergunta(kPerguntaGrava)) return SituacaoAnalise::Correto;
+  std::string pasta;
+  if (!SelecionaDestino(kTituloDestino + nome, "", nome, pasta, interacao))
+    return SituacaoAnalise::Interrompido;
+  const std::string caminho = (fs::path(pasta) / nome).string();
+  if (!GravaLinhas(caminho, estado.linhas)) {
+    resultado.mensagem = "Erro ao gravar o arquivo " + Utf8ParaCp1252(caminho) +
+                         ".\rO arquivo n\xE3o foi gravado.";
+    interacao.Mensagem(TipoMensagem::Erro, resultado.mensagem);
+    return SituacaoAnalise::Interrompido;
+  }
+  resultado.gravado = caminho;
+  resultado.recibo = MontaRecibo(estado, controle);
+  resultado.reciboPedido = interacao.Pergunta(kPerguntaRecibo);
+  return SituacaoAnalise::Correto;
+}
+
+}  // namespace quv
