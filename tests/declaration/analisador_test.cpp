@@ -357,3 +357,53 @@ TEST_F(Analisador, LayoutAntigoCorreto) {
 
 }  // namespace
 }  // namespace quv
+
+namespace quv {
+namespace {
+
+TEST_F(Analisador, DovraDeCompetenciaAnteriorConvertidoEmAcerto) {
+  ArquivoTeste arquivo;
+  arquivo.a.competencia = "022011";
+  arquivo.movimentos[0][0].admissao = "01022011";
+  interacao.respostasPergunta = {true};
+  ResultadoAnalise r = Analisa(arquivo.Linhas());
+  ASSERT_FALSE(interacao.perguntas.empty());
+  EXPECT_EQ(interacao.perguntas[0].rfind("A compet\xEAncia do arquivo", 0), 0u);
+  EXPECT_EQ(interacao.primeirosDias.size(), 1u);
+  EXPECT_EQ(r.tipo, TipoArquivoDeclaracao::Acerto);
+  EXPECT_EQ(Codigos(), std::vector<int>{});
+  // A, B, the two records X and the record Z appended for the save.
+  ASSERT_EQ(linhasAnalisadas.size(), 5u);
+  EXPECT_EQ(linhasAnalisadas[2][0], 'X');
+  EXPECT_EQ(linhasAnalisadas[3][0], 'X');
+  EXPECT_EQ(LeMovimento(linhasAnalisadas[2], kTamanhoAtual).competenciaAcerto,
+            "022011");
+  EXPECT_EQ(LeRegistroA(linhasAnalisadas[0], kTamanhoAtual).competencia,
+            "032011");
+}
+
+TEST_F(Analisador, ConversaoRecusadaPara) {
+  ArquivoTeste arquivo;
+  arquivo.a.competencia = "022011";
+  ResultadoAnalise r = Analisa(arquivo.Linhas());
+  EXPECT_EQ(r.situacao, SituacaoAnalise::Interrompido);
+  EXPECT_FALSE(r.mensagem.empty());
+}
+
+TEST_F(Analisador, ArquivoCorretoGravadoComRegistroZ) {
+  auto pasta = base.pasta() / "destino";
+  std::filesystem::create_directories(pasta);
+  interacao.pastaDestino = pasta.string() + "/";
+  interacao.respostasPergunta = {true, false};
+  ResultadoAnalise r = Analisa(ArquivoTeste().Linhas());
+  EXPECT_EQ(r.situacao, SituacaoAnalise::Correto);
+  EXPECT_EQ(r.gravado, (pasta / "DVRA2011.M03").string());
+  ASSERT_TRUE(std::filesystem::exists(pasta / "DVRA2011.M03"));
+  ASSERT_EQ(linhasAnalisadas.size(), 5u);
+  EXPECT_EQ(linhasAnalisadas[4][0], 'Z');
+  ASSERT_TRUE(r.codigoControle.has_value());
+  EXPECT_EQ(std::stol(linhasAnalisadas[4].substr(235)), *r.codigoControle);
+}
+
+}  // namespace
+}  // namespace quv
