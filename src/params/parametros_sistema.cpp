@@ -36,6 +36,11 @@ std::string CompetenciaMesAnterior(const std::string& competencia) {
   return AnoMes(SomaMeses({1, mes, ano}, -1));
 }
 
+std::string MesBarraAno(const std::string& competencia) {
+  if (competencia.size() != 6) return competencia;
+  return competencia.substr(4, 2) + "/" + competencia.substr(0, 4);
+}
+
 ParametrosSistema CarregaParametros(Banco& banco) {
   ParametrosSistema p;
   Comando consulta(banco,

@@ -27,6 +27,10 @@ std::string CalculaCompetenciaVigente(const Data& hoje);
 // The month before an "aaaamm" competência.
 std::string CompetenciaMesAnterior(const std::string& competencia);
 
+// An "aaaamm" competência as "mm/aaaa"; a text of another length comes
+// back as it is.
+std::string MesBarraAno(const std::string& competencia);
+
 // Reads QuvD00 and today's date into the parameters.
 ParametrosSistema CarregaParametros(Banco& banco);
 

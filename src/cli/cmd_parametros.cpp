@@ -1,0 +1,187 @@
+#include <utility>
+
+#include "cli/base.h"
+#include "cli/comandos.h"
+#include "cli/saida.h"
+#include "data/declarante.h"
+#include "params/configuracao.h"
+#include "params/quvcadparametros.h"
+#include "rules/mascaras.h"
+#include "rules/texto.h"
+
+namespace quv::cli {
+
+namespace {
+
+using C = CampoParametros;
+
+// The options that set a field, in the window's tab order.
+const std::pair<const char*, CampoParametros> kOpcoesCampo[] = {
+    {"competencia", C::medcompetencia},
+    {"salario", C::edsalariominimo},
+    {"identificador", C::medidentificador},
+    {"razao-social", C::edrazaosocial},
+    {"endereco", C::edendereco},
+    {"cep", C::medcep},
+    {"uf", C::meduf},
+    {"ddd", C::medDDD},
+    {"telefone", C::medtelefone},
+    {"ramal", C::medramal},
+    {"cpf", C::medCPF},
+    {"contato", C::edcontato},
+    {"email", C::edemail},
+};
+
+std::string OpcaoDoCampo(const std::string& componente) {
+  for (const auto& [opcao, campo] : kOpcoesCampo)
+    if (componente == NomeCampo(campo)) return std::string("--") + opcao;
+  return componente;
+}
+
+// The window's messages written to the terminal: errors to standard error,
+// questions answered by --sim.
+class InteracaoParametros : public Interacao {
+ public:
+  explicit InteracaoParametros(bool sim) : sim_(sim) {}
+
+  void Mensagem(TipoMensagem tipo, const std::string& texto) override {
+    if (tipo == TipoMensagem::Erro)
+      EscreveErro(texto);
+    else
+      Escreve(texto);
+  }
+  bool Pergunta(const std::string& texto) override {
+    Escreve(texto);
+    Escreve(sim_ ? "Resposta: Sim"
+                 : "Resposta: N\xE3o (use --sim para "
+                   "responder Sim)");
+    return sim_;
+  }
+  void Foca(const std::string& campo) override { campo_ = campo; }
+  bool SelecionaDiretorio(const std::string&, const std::string&,
+                          std::string& pasta) override {
+    pasta.clear();
+    return false;
+  }
+  bool ConsultaCodigoDescricao(const ConsultaCodigo&,
+                               std::string& codigo) override {
+    codigo.clear();
+    return false;
+  }
+  void ImprimeRelatorio(const Relatorio&) override {}
+
+  // The component the last refusal sent the focus to; empty when none.
+  const std::string& CampoRecusado() const { return campo_; }
+
+ private:
+  bool sim_;
+  std::string campo_;
+};
+
+// "Rótulo:" and the value in a column; a blank value leaves the label alone.
+std::string Linha(const std::string& rotulo, const std::string& valor) {
+  if (Vazio(valor)) return rotulo + ":";
+  return PreencheDireita(rotulo + ":", ' ', 23) + valor;
+}
+
+void MostraParametros(Banco& banco) {
+  Declarante d = LeDeclarante(banco);
+  bool cei = d.tpIdent == "2";
+  std::string identificador =
+      cei ? FormataCEI(d.identificador.size() > 2 ? d.identificador.substr(2)
+                                                  : "")
+          : FormataCNPJ(d.identificador);
+  if (Vazio(d.identificador)) identificador.clear();
+  auto formatado = [](const std::string& valor, auto formata) {
+    return Vazio(valor) ? std::string() : formata(valor);
+  };
+  Escreve(Linha("Compet\xEAncia em vigor", MesBarraAno(d.competencia)));
+  Escreve(Linha("Sal\xE1rio m\xEDnimo",
+                Vazio(d.salario) ? "" : "R$ " + Apara(d.salario)));
+  Escreve(Linha("Tipo de identificador",
+                Vazio(d.tpIdent) ? "" : (cei ? "CEI" : "CNPJ")));
+  Escreve(Linha("Identificador", identificador));
+  Escreve(Linha("Raz\xE3o social", Apara(d.razaoSoc)));
+  Escreve(Linha("Endere\xE7o", Apara(d.endereco)));
+  Escreve(Linha("CEP", formatado(d.cep, FormataCEP)));
+  Escreve(Linha("UF", Apara(d.uf)));
+  Escreve(Linha("DDD", Apara(d.ddd)));
+  Escreve(Linha("Telefone", formatado(d.telefone, FormataTelefone)));
+  Escreve(Linha("Ramal", Apara(d.ramal)));
+  Escreve(Linha("CPF do contato", formatado(d.cpfResponsavel, FormataCPF)));
+  Escreve(Linha("Contato", Apara(d.contato)));
+  Escreve(Linha("E-mail", Apara(d.email)));
+}
+
+// Fills the model from the options; answers the usage error, or "".
+std::string Preenche(const Argumentos& argumentos, ModeloParametros& modelo) {
+  if (argumentos.Tem("tipo")) {
+    std::string tipo = argumentos.Valor("tipo");
+    if (tipo != "1" && tipo != "2")
+      return "Use --tipo 1 (CNPJ) ou --tipo 2 (CEI).";
+    modelo.EscolheTipo(tipo);
+  }
+  for (const auto& [opcao, campo] : kOpcoesCampo) {
+    if (!argumentos.Tem(opcao)) continue;
+    if (!modelo.Define(campo, argumentos.Valor(opcao)))
+      return "O valor de --" + std::string(opcao) +
+             " tem caracteres que o campo n\xE3o aceita ou passa de " +
+             std::to_string(modelo.TamanhoMaximo(campo)) +
+             " posi\xE7\xF5"
+             "es.";
+  }
+  std::string faltam;
+  for (const auto& [opcao, campo] : kOpcoesCampo)
+    if (Vazio(modelo.Texto(campo)) && campo != C::medramal &&
+        campo != C::medCPF && campo != C::edemail)
+      faltam += (faltam.empty() ? " --" : ", --") + std::string(opcao);
+  if (!modelo.GravarHabilitado())
+    return "Faltam dados obrigat\xF3rios:" + faltam + ".";
+  return {};
+}
+
+bool OpcaoConhecida(const std::string& nome) {
+  if (nome == "tipo" || nome == "sim") return true;
+  for (const auto& [opcao, campo] : kOpcoesCampo)
+    if (nome == opcao) return true;
+  return false;
+}
+
+}  // namespace
+
+int Parametros(const Argumentos& argumentos, const std::string& pastaDados) {
+  if (!argumentos.posicionais.empty())
+    return UsoErrado(
+        "O comando parametros n\xE3o recebe argumentos, s\xF3 "
+        "op\xE7\xF5"
+        "es.");
+  for (const auto& [nome, valor] : argumentos.opcoes)
+    if (!OpcaoConhecida(nome))
+      return UsoErrado("Op\xE7\xE3o desconhecida: --" + nome + ".");
+  auto dados = AbreDados(pastaDados);
+  if (!dados) return kSaidaUsoErrado;
+  bool altera = false;
+  for (const auto& [nome, valor] : argumentos.opcoes) altera |= nome != "sim";
+  if (!altera) {
+    MostraParametros(dados->banco());
+    return kSaidaOk;
+  }
+  Configuracao configuracao = CarregaConfiguracao();
+  for (const auto& aviso : configuracao.avisos) EscreveErro(aviso);
+  ParametrosSistema parametros = CarregaParametros(dados->banco());
+  InteracaoParametros interacao(argumentos.Tem("sim"));
+  ModeloParametros modelo(dados->banco(), dados->referencias(), configuracao,
+                          parametros, interacao);
+  if (std::string erro = Preenche(argumentos, modelo); !erro.empty())
+    return UsoErrado(erro);
+  if (!modelo.Grava()) {
+    if (!interacao.CampoRecusado().empty())
+      EscreveErro("Campo recusado: " + OpcaoDoCampo(interacao.CampoRecusado()));
+    return kSaidaNegativa;
+  }
+  Escreve("Par\xE2metros gravados.");
+  MostraParametros(dados->banco());
+  return kSaidaOk;
+}
+
+}  // namespace quv::cli

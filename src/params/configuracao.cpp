@@ -1,0 +1,157 @@
+#include "params/configuracao.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "rules/cp1252.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kNomeArquivo[] = "quv.ini";
+
+fs::path PastaDoPrograma() {
+  std::error_code erro;
+  fs::path exe = fs::read_symlink("/proc/self/exe", erro);
+  return erro ? fs::current_path() : exe.parent_path();
+}
+
+std::string Minusculas(std::string texto) {
+  for (char& c : texto)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return texto;
+}
+
+// Stores a value in its setting; false when the value is refused.
+using Leitor = std::function<bool(Configuracao&, const std::string&)>;
+
+bool LeData(Data& destino, const std::string& valor) {
+  auto data = LeDataBarras(valor);
+  if (!data) return false;
+  destino = *data;
+  return true;
+}
+
+// "aaaamm" with a month from 1 to 12.
+bool LeCompetencia(std::string& destino, const std::string& valor) {
+  if (valor.size() != 6 || !SoDigitos(valor)) return false;
+  int mes = std::stoi(valor.substr(4, 2));
+  if (mes < 1 || mes > 12) return false;
+  destino = valor;
+  return true;
+}
+
+bool LeTexto(std::string& destino, const std::string& valor) {
+  if (valor.empty()) return false;
+  destino = valor;
+  return true;
+}
+
+const std::map<std::string, Leitor>& Leitores() {
+  static const std::map<std::string, Leitor> leitores = {
+      {"data_nova_versao",
+       [](Configuracao& c, const std::string& v) {
+         return LeData(c.dataNovaVersao, v);
+       }},
+      {"ultima_competencia",
+       [](Configuracao& c, const std::string& v) {
+         return LeCompetencia(c.ultimaCompetencia, v);
+       }},
+      {"pagina_transmissao",
+       [](Configuracao& c, const std::string& v) {
+         return LeTexto(c.paginaTransmissao, v);
+       }},
+      {"pagina_download",
+       [](Configuracao& c, const std::string& v) {
+         return LeTexto(c.paginaDownload, v);
+       }},
+      {"pagina_informacao1",
+       [](Configuracao& c, const std::string& v) {
+         return LeTexto(c.paginaInformacao1, v);
+       }},
+      {"pagina_informacao2",
+       [](Configuracao& c, const std::string& v) {
+         return LeTexto(c.paginaInformacao2, v);
+       }},
+      {"chave_extrato",
+       [](Configuracao& c, const std::string& v) {
+         c.chaveExtrato = v;
+         return true;
+       }},
+  };
+  return leitores;
+}
+
+// Reads one non-blank line; answers the warning, or "" when it was taken.
+std::string LeLinha(Configuracao& configuracao, const std::string& linha) {
+  if (linha[0] == '#' || linha[0] == ';') return {};
+  if (linha.front() == '[' && linha.back() == ']') return {};
+  auto igual = linha.find('=');
+  if (igual == std::string::npos) return "linha sem \"chave=valor\"";
+  std::string chave = Minusculas(Apara(linha.substr(0, igual)));
+  std::string valor = Utf8ParaCp1252(Apara(linha.substr(igual + 1)));
+  auto leitor = Leitores().find(chave);
+  if (leitor == Leitores().end())
+    return "chave desconhecida \"" + Utf8ParaCp1252(chave) + "\"";
+  if (!leitor->second(configuracao, valor))
+    return "valor recusado para \"" + chave + "\"; vale o padr\xE3o";
+  return {};
+}
+
+}  // namespace
+
+std::string ArquivoConfiguracao() {
+  if (const char* env = std::getenv("QUV_CONFIG"); env && *env) return env;
+  return (PastaDoPrograma() / kNomeArquivo).string();
+}
+
+Configuracao InterpretaConfiguracao(const std::string& texto) {
+  Configuracao configuracao;
+  const std::string bom = "\xEF\xBB\xBF";
+  std::istringstream entrada(texto.rfind(bom, 0) == 0 ? texto.substr(3)
+                                                      : texto);
+  std::string linha;
+  for (int numero = 1; std::getline(entrada, linha); ++numero) {
+    linha = Apara(linha);
+    if (linha.empty()) continue;
+    std::string aviso = LeLinha(configuracao, linha);
+    if (!aviso.empty())
+      configuracao.avisos.push_back("linha " + std::to_string(numero) + ": " +
+                                    aviso);
+  }
+  return configuracao;
+}
+
+Configuracao LeConfiguracao(const std::string& arquivo, bool obrigatorio) {
+  std::ifstream entrada(arquivo, std::ios::binary);
+  if (!entrada) {
+    Configuracao padrao;
+    if (obrigatorio)
+      padrao.avisos.push_back(Utf8ParaCp1252(arquivo) +
+                              ": arquivo de configura\xE7\xE3o n\xE3o "
+                              "encontrado; valem os padr\xF5"
+                              "es");
+    return padrao;
+  }
+  std::stringstream conteudo;
+  conteudo << entrada.rdbuf();
+  Configuracao configuracao = InterpretaConfiguracao(conteudo.str());
+  for (auto& aviso : configuracao.avisos)
+    aviso = Utf8ParaCp1252(arquivo) + ", " + aviso;
+  return configuracao;
+}
+
+Configuracao CarregaConfiguracao() {
+  const char* env = std::getenv("QUV_CONFIG");
+  return LeConfiguracao(ArquivoConfiguracao(), env && *env);
+}
+
+}  // namespace quv

@@ -1,0 +1,218 @@
+// The checks of the fields of the parameters window.
+
+#include "params/aviso_versao.h"
+#include "params/quvcadparametros.h"
+#include "rules/criticas_datas.h"
+#include "rules/criticas_email.h"
+#include "rules/criticas_estabelecimento.h"
+#include "rules/digitos.h"
+#include "rules/mensagens.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+// Largest minimum wage the field accepts, in centavos (R$ 999.999,99).
+constexpr long long kSalarioMaximo = 99999999;
+
+// More digits than this are far beyond the largest wage.
+constexpr std::size_t kDigitosSalario = 15;
+
+// Centavos as "#####0.00" with "," as the decimal separator.
+std::string FormataSalario(long long centavos) {
+  std::string fracao = std::to_string(centavos % 100);
+  if (fracao.size() < 2) fracao = "0" + fracao;
+  return std::to_string(centavos / 100) + "," + fracao;
+}
+
+// Decimal places the typed wage holds: two when a "," is followed by two
+// characters or more, one when by exactly one, none otherwise.
+int CasasDecimais(const std::string& texto) {
+  auto virgula = texto.find(',');
+  if (virgula == std::string::npos) return 0;
+  std::size_t depois = texto.size() - virgula - 1;
+  return depois >= 2 ? 2 : static_cast<int>(depois);
+}
+
+}  // namespace
+
+bool ModeloParametros::Recusa(CampoParametros campo, int codigo) {
+  MostraErroFoco(codigo, NomeCampo(campo), referencias_, interacao_);
+  return false;
+}
+
+bool ModeloParametros::RecusaTexto(CampoParametros campo,
+                                   const std::string& mensagem) {
+  interacao_.Mensagem(TipoMensagem::Erro, mensagem);
+  interacao_.Foca(NomeCampo(campo));
+  return false;
+}
+
+std::string ModeloParametros::Identificador14() const {
+  return PreencheEsquerda(Texto(CampoParametros::medidentificador), '0', 14);
+}
+
+std::string ModeloParametros::CompetenciaDigitada() const {
+  const std::string& texto = Texto(CampoParametros::medcompetencia);
+  if (texto.size() != 6) return texto;
+  return texto.substr(2, 4) + texto.substr(0, 2);
+}
+
+bool ModeloParametros::Critica(CampoParametros campo) {
+  using C = CampoParametros;
+  std::string& texto = Campo(campo);
+  switch (campo) {
+    case C::medcompetencia:
+      return CriticaCompetenciaCampo();
+    case C::edsalariominimo:
+      return CriticaSalario();
+    case C::medidentificador:
+      return CriticaIdentificador();
+    case C::edrazaosocial:
+    case C::edendereco:
+    case C::edcontato:
+      return CriticaNome(campo);
+    case C::medcep:
+      texto = PreencheDireita(texto, '0', 8);
+      if (int erro = CriticaCEP(texto, referencias_))
+        return Recusa(campo, erro);
+      return true;
+    case C::meduf:
+      if (int erro = CriticaUF(texto, Texto(C::medcep), referencias_))
+        return Recusa(campo, erro);
+      return true;
+    case C::medDDD:
+      if (!Vazio(texto)) texto = PreencheEsquerda(texto, '0', 4);
+      if (int erro = CriticaDDD("A", texto, Texto(C::meduf), referencias_))
+        return Recusa(campo, erro);
+      return true;
+    case C::medtelefone:
+      return CriticaTelefoneCampo();
+    case C::medramal:
+      if (!Vazio(texto)) {
+        std::erase(texto, ' ');
+        texto = PreencheEsquerda(texto, '0', 5);
+      }
+      return true;
+    case C::medCPF:
+      return CriticaCPFCampo();
+    case C::edemail:
+      return CriticaEmailCampo();
+  }
+  return true;
+}
+
+bool ModeloParametros::CriticaCompetenciaCampo() {
+  constexpr auto kCampo = CampoParametros::medcompetencia;
+  std::string& texto = Campo(kCampo);
+  bool fora = false;
+  if (Vazio(texto))
+    return Recusa(kCampo,
+                  CriticaCompetencia(texto, "A", "", fora, "",
+                                     parametros_.CompetenciaVigente, ""));
+  texto = PreencheEsquerda(texto, '0', 6);
+  long long mes = NumeroOuMenosUm(texto.substr(0, 2));
+  long long ano = NumeroOuMenosUm(texto.substr(2));
+  if (mes < 1 || mes > 12) return RecusaTexto(kCampo, "M\xEAs Inv\xE1lido.");
+  if (ano * 100 + mes <= 199212)
+    return RecusaTexto(kCampo,
+                       "A Compet\xEAncia n\xE3o pode ser menor que 1993.");
+  std::string competencia = CompetenciaDigitada();
+  int erro = CriticaCompetencia(competencia, "A", "", fora, "",
+                                parametros_.CompetenciaVigente, "");
+  if (erro == 9) {
+    texto = CompetenciaDoCampo(competenciaInicial_);
+    return RecusaTexto(kCampo,
+                       "Compet\xEAncia ainda n\xE3o pode ser cadastrada.");
+  }
+  if (erro > 0) return Recusa(kCampo, erro);
+  if (CompetenciaForaDaVersao(competencia, configuracao_)) {
+    texto = CompetenciaDoCampo(competenciaInicial_);
+    return RecusaTexto(kCampo,
+                       MensagemVersaoDesatualizada(competencia, configuracao_));
+  }
+  return true;
+}
+
+bool ModeloParametros::CriticaSalario() {
+  constexpr auto kCampo = CampoParametros::edsalariominimo;
+  std::string& texto = Campo(kCampo);
+  std::string digitado = Vazio(texto) ? "0" : Apara(texto);
+  int casas = CasasDecimais(digitado);
+  std::string digitos = RemovePontuacao(digitado);
+  digitos.erase(0, digitos.find_first_not_of('0'));
+  if (!SoDigitos(digitos)) digitos.clear();
+  if (digitos.size() > kDigitosSalario)
+    return RecusaTexto(kCampo,
+                       "Este valor n\xE3o pode ser maior que "
+                       "R$ 999.999,99.");
+  long long centavos = digitos.empty() ? 0 : std::stoll(digitos);
+  for (int i = casas; i < 2; ++i) centavos *= 10;
+  texto = FormataSalario(centavos);
+  if (centavos == 0) return Recusa(kCampo, 132);
+  if (centavos > kSalarioMaximo)
+    return RecusaTexto(kCampo,
+                       "Este valor n\xE3o pode ser maior que "
+                       "R$ 999.999,99.");
+  return true;
+}
+
+bool ModeloParametros::CriticaIdentificador() {
+  constexpr auto kCampo = CampoParametros::medidentificador;
+  std::string& texto = Campo(kCampo);
+  if (!Vazio(texto))
+    texto = PreencheEsquerda(texto, '0', tipo_ == "2" ? 12 : 14);
+  if (int erro = CriticaIdentificacao(Identificador14(), "A", tipo_, "", ""))
+    return Recusa(kCampo, erro);
+  return true;
+}
+
+bool ModeloParametros::CriticaNome(CampoParametros campo) {
+  std::string limpo = Texto(campo);
+  RemoveAcentos(limpo);
+  int erro = 0;
+  if (campo == CampoParametros::edrazaosocial)
+    erro = CriticaRazaoSocial(limpo, tipo_, Identificador14(), referencias_);
+  else if (campo == CampoParametros::edendereco)
+    erro = CriticaEndereco(limpo);
+  else
+    erro = CriticaContato(limpo);
+  if (erro) return Recusa(campo, erro);
+  Campo(campo) = limpo;
+  return true;
+}
+
+bool ModeloParametros::CriticaTelefoneCampo() {
+  constexpr auto kCampo = CampoParametros::medtelefone;
+  std::string& texto = Campo(kCampo);
+  texto = PreencheEsquerda(NormalizaTelefone(texto), '0', 8);
+  if (int erro = CriticaTelefone("A", texto)) return Recusa(kCampo, erro);
+  return true;
+}
+
+bool ModeloParametros::CriticaCPFCampo() {
+  constexpr auto kCampo = CampoParametros::medCPF;
+  std::string& texto = Campo(kCampo);
+  std::string cpf = Apara(texto);
+  if (cpf.empty() || !SoDigitos(cpf)) return true;
+  if (ValorZero(cpf))
+    return RecusaTexto(kCampo, "Informe um n\xFAmero de CPF v\xE1lido.");
+  texto = PreencheEsquerda(cpf, '0', 11);
+  if (int erro = CriticaCPF(texto)) return Recusa(kCampo, erro);
+  return true;
+}
+
+bool ModeloParametros::CriticaEmailCampo() {
+  constexpr auto kCampo = CampoParametros::edemail;
+  if (Vazio(Texto(kCampo))) return Recusa(kCampo, 225);
+  std::string email = Texto(kCampo);
+  RemoveAcentos(email);
+  int erro = CriticaEspaco(email);
+  if (erro == 0) erro = CriticaEmail(email);
+  if (erro) return Recusa(kCampo, erro);
+  Define(kCampo, email);
+  return true;
+}
+
+}  // namespace quv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "data/banco.h"
+#include "params/parametros_sistema.h"
+#include "rules/interacao.h"
+
+// The "Data de Hoje" window without its widgets: it shows the computer's
+// date and refuses one earlier than the last day the program was used
+// (QuvD00.DataCad). Texts are Windows-1252.
+
+namespace quv {
+
+// The window's fixed texts.
+inline constexpr const char* kTextoDataCorreta =
+    "Para este aplicativo funcionar em perfeitas condi\xE7\xF5"
+    "es \xE9 "
+    "necess\xE1rio que a data do seu micro computador esteja correta.";
+inline constexpr const char* kTextoDataAtual =
+    "A data atual do seu micro \xE9:";
+
+class ModeloDataHoje {
+ public:
+  // Both references must outlive the model.
+  ModeloDataHoje(Banco& banco, Interacao& interacao);
+
+  // The date of the label lblDataHoje, "dd/mm/aaaa".
+  std::string DataHoje(const ParametrosSistema& parametros) const;
+
+  // "&Prosseguir": today earlier than the stored last-access date shows the
+  // error and answers false (the window closes with cancel); otherwise
+  // today becomes the last-access date and the answer is true (OK). A
+  // stored date that cannot be read counts as blank.
+  bool Prossegue();
+
+ private:
+  Banco& banco_;
+  Interacao& interacao_;
+};
+
+}  // namespace quv

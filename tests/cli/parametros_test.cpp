@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cli/quvcli_teste.h"
+
+namespace quv {
+namespace {
+
+using teste::RodaQuvcli;
+
+const teste::Ambiente kMarco2010 = {{"QUV_HOJE", "05/03/2010"}};
+
+std::vector<std::string> Completo(const std::string& competencia) {
+  return {"parametros",
+          "--competencia",
+          competencia,
+          "--salario",
+          "510",
+          "--tipo",
+          "1",
+          "--identificador",
+          "11.222.333/0001-81",
+          "--razao-social",
+          "Papelaria Silva",
+          "--endereco",
+          "Rua A, 100",
+          "--cep",
+          "01001-000",
+          "--uf",
+          "sp",
+          "--ddd",
+          "11",
+          "--telefone",
+          "3333-4444",
+          "--contato",
+          "Maria Silva",
+          "--email",
+          "maria@papelaria.com.br"};
+}
+
+bool Contem(const std::string& texto, const std::string& trecho) {
+  return texto.find(trecho) != std::string::npos;
+}
+
+TEST(QuvcliParametros, GravaEMostra) {
+  teste::BaseTemporaria base;
+  auto vazio = RodaQuvcli(base, {"parametros"}, kMarco2010);
+  EXPECT_EQ(vazio.status, 0) << vazio.erro;
+  EXPECT_TRUE(Contem(vazio.saida, "Competência em vigor:")) << vazio.saida;
+
+  auto grava = RodaQuvcli(base, Completo("02/2010"), kMarco2010);
+  EXPECT_EQ(grava.status, 0) << grava.erro;
+  EXPECT_TRUE(Contem(grava.saida, "Parâmetros gravados.")) << grava.saida;
+
+  auto mostra = RodaQuvcli(base, {"parametros"}, kMarco2010);
+  EXPECT_EQ(mostra.status, 0);
+  for (const char* linha :
+       {"Competência em vigor:  02/2010\n",
+        "Salário mínimo:        R$ 510,00\n", "Tipo de identificador: CNPJ\n",
+        "Identificador:         11.222.333/0001-81\n",
+        "Razão social:          PAPELARIA SILVA\n",
+        "CEP:                   01001-000\n", "DDD:                   0011\n",
+        "Telefone:              3333-4444\n",
+        "E-mail:                maria@papelaria.com.br\n"})
+    EXPECT_TRUE(Contem(mostra.saida, linha)) << linha << mostra.saida;
+
+  auto salario =
+      RodaQuvcli(base, {"parametros", "--salario", "545,5"}, kMarco2010);
+  EXPECT_EQ(salario.status, 0) << salario.erro;
+  EXPECT_TRUE(Contem(salario.saida, "R$ 545,50")) << salario.saida;
+}
+
+TEST(QuvcliParametros, CampoRecusadoSaiComUmSemGravar) {
+  teste::BaseTemporaria base;
+  auto args = Completo("02/2010");
+  args[14] = "10000100";  // --cep
+  auto r = RodaQuvcli(base, args, kMarco2010);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.erro, "036 - CEP inexistente\nCampo recusado: --cep\n");
+  auto mostra = RodaQuvcli(base, {"parametros"}, kMarco2010);
+  EXPECT_TRUE(Contem(mostra.saida, "\nRazão social:\n")) << mostra.saida;
+}
+
+TEST(QuvcliParametros, PerguntaDaCompetenciaRespondidaPorSim) {
+  teste::BaseTemporaria base;
+  ASSERT_EQ(RodaQuvcli(base, Completo("01/2010"), kMarco2010).status, 0);
+  auto nao =
+      RodaQuvcli(base, {"parametros", "--competencia", "02/2010"}, kMarco2010);
+  EXPECT_EQ(nao.status, 1);
+  EXPECT_TRUE(Contem(nao.saida,
+                     "Não foi gerado o arquivo da competência "
+                     "01/2010.\nDeseja continuar assim mesmo ?\n"
+                     "Resposta: Não"))
+      << nao.saida;
+  auto sim = RodaQuvcli(
+      base, {"parametros", "--competencia", "02/2010", "--sim"}, kMarco2010);
+  EXPECT_EQ(sim.status, 0) << sim.erro;
+  EXPECT_TRUE(Contem(sim.saida, "Competência em vigor:  02/2010")) << sim.saida;
+}
+
+TEST(QuvcliParametros, UltimaCompetenciaDaVersaoVemDaConfiguracao) {
+  teste::BaseTemporaria base;
+  teste::Ambiente janeiro2012 = {{"QUV_HOJE", "09/01/2012"}};
+  auto vencida = RodaQuvcli(base, Completo("01/2012"), janeiro2012);
+  EXPECT_EQ(vencida.status, 1);
+  EXPECT_TRUE(Contem(vencida.erro, "desatualizada")) << vencida.erro;
+
+  auto ini = base.pasta() / "quv.ini";
+  std::ofstream(ini) << "[versao]\nultima_competencia=201212\n";
+  janeiro2012.push_back({"QUV_CONFIG", ini.string()});
+  auto aceita = RodaQuvcli(base, Completo("01/2012"), janeiro2012);
+  EXPECT_EQ(aceita.status, 0) << aceita.erro;
+}
+
+TEST(QuvcliParametros, UsoErrado) {
+  teste::BaseTemporaria base;
+  const std::vector<std::vector<std::string>> errados = {
+      {"parametros", "--salario", "510"},
+      {"parametros", "--tipo", "3"},
+      {"parametros", "--uf", "S1"},
+      {"parametros", "--nada", "1"},
+      {"parametros", "extra"},
+  };
+  for (const auto& args : errados) {
+    auto r = RodaQuvcli(base, args, kMarco2010);
+    EXPECT_EQ(r.status, 3) << args[1];
+    EXPECT_FALSE(r.erro.empty());
+  }
+  auto falta = RodaQuvcli(base, {"parametros", "--salario", "510"}, kMarco2010);
+  EXPECT_TRUE(Contem(falta.erro, "--competencia, --identificador"))
+      << falta.erro;
+  auto ajuda = RodaQuvcli(base, {"parametros", "--help"});
+  EXPECT_TRUE(Contem(ajuda.saida, "Uso: quvcli parametros"));
+}
+
+}  // namespace
+}  // namespace quv

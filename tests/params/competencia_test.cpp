@@ -1,0 +1,167 @@
+#include "params/competencia.h"
+
+#include <gtest/gtest.h>
+
+#include "data/banco_teste.h"
+#include "data/sequencia.h"
+#include "params/interacao_gravada.h"
+
+namespace quv {
+namespace {
+
+// The month guard on 05/03/2010: month in force 02/2010, previous 01/2010.
+class MesEmVigor : public ::testing::Test {
+ protected:
+  MesEmVigor() {
+    parametros.CompetenciaVigente = "201002";
+    parametros.CompetenciaAnterior = "201001";
+  }
+
+  void Estoque(int competencia, const std::string& identificador,
+               std::int64_t inicial, std::int64_t adm, std::int64_t desl,
+               const std::string& alteracao = "1") {
+    base.banco().Executa(
+        "INSERT INTO QUVESTABESTQ (NUMREG, COMPETENCIA, TIPOIDENTIFICADOR, "
+        "IDENTIFICADOR, ESTOQUEINICIAL, TOTALADM, TOTALDESL, PRIMEIRADECLA, "
+        "ALTERACAO) VALUES (?, ?, '1', ?, ?, ?, ?, '1', ?)",
+        {ProximoNumReg(base.banco(), "QUVESTABESTQ"), std::int64_t{competencia},
+         identificador, inicial, adm, desl, alteracao});
+  }
+
+  std::int64_t Linhas(int competencia) {
+    return *base.banco().Escalar(
+        "SELECT COUNT(*) FROM QUVESTABESTQ WHERE COMPETENCIA = ?",
+        {std::int64_t{competencia}});
+  }
+
+  bool Libera(const std::string& competencia,
+              ModoCompetencia modo = ModoCompetencia::Movimento) {
+    return LiberaCompetencia(base.banco(), parametros, competencia, modo,
+                             interacao);
+  }
+
+  teste::BaseTemporaria base;
+  ParametrosSistema parametros;
+  teste::InteracaoGravada interacao;
+};
+
+TEST_F(MesEmVigor, NovoMesCarregaOEstoqueDoUltimoMes) {
+  Estoque(200911, "11111111111111", 1, 0, 0);
+  Estoque(200912, "11111111111111", 10, 3, 5);
+  Estoque(200912, "22222222222222", 4, 0, 0, "3");
+  Estoque(200912, "33333333333333", 0, 2, 0, "2");
+
+  EXPECT_TRUE(Libera("201002"));
+  EXPECT_TRUE(interacao.mensagens.empty());
+  Comando novas(base.banco(),
+                "SELECT IDENTIFICADOR, ESTOQUEINICIAL, TOTALADM, TOTALDESL, "
+                "PRIMEIRADECLA, ALTERACAO FROM QUVESTABESTQ WHERE "
+                "COMPETENCIA = 201002 ORDER BY IDENTIFICADOR");
+  ASSERT_TRUE(novas.Proxima());
+  EXPECT_EQ(novas.Texto(0), "11111111111111");
+  EXPECT_EQ(novas.Inteiro(1), 8);
+  EXPECT_EQ(novas.Inteiro(2), 0);
+  EXPECT_EQ(novas.Inteiro(3), 0);
+  EXPECT_EQ(novas.Texto(4), "2");
+  EXPECT_EQ(novas.Texto(5), "1");
+  ASSERT_TRUE(novas.Proxima());
+  EXPECT_EQ(novas.Texto(0), "33333333333333");
+  EXPECT_EQ(novas.Inteiro(1), 2);
+  EXPECT_FALSE(novas.Proxima()) << "o estabelecimento encerrado ficou de fora";
+
+  EXPECT_TRUE(Libera("201002"));
+  EXPECT_EQ(Linhas(201002), 2) << "a segunda abertura n\xE3o repete a troca";
+}
+
+TEST_F(MesEmVigor, MesAnteriorAbreEnquantoNaoHaMesPosterior) {
+  Estoque(201001, "11111111111111", 5, 0, 0);
+  EXPECT_TRUE(Libera("201001"));
+  EXPECT_EQ(Linhas(201001), 1);
+  EXPECT_TRUE(interacao.mensagens.empty());
+
+  Estoque(201002, "11111111111111", 5, 0, 0);
+  EXPECT_FALSE(Libera("201001"));
+  ASSERT_EQ(interacao.mensagens.size(), 1u);
+  EXPECT_EQ(interacao.tipos[0], TipoMensagem::Informacao);
+  EXPECT_EQ(interacao.mensagens[0],
+            "J\xE1 existe movimenta\xE7\xE3o cadastrada em uma "
+            "compet\xEAncia posterior a 01/2010.");
+}
+
+TEST_F(MesEmVigor, MesAnteriorSemEstoqueFazATroca) {
+  Estoque(200912, "11111111111111", 7, 1, 0);
+  EXPECT_TRUE(Libera("201001", ModoCompetencia::Acerto));
+  EXPECT_EQ(Linhas(201001), 1);
+}
+
+TEST_F(MesEmVigor, MesesAntigosSaoRecusadosComOTextoDoChamador) {
+  Estoque(200910, "11111111111111", 7, 1, 0);
+  EXPECT_FALSE(Libera("200911"));
+  EXPECT_FALSE(Libera("200911", ModoCompetencia::Acerto));
+  ASSERT_EQ(interacao.mensagens.size(), 2u);
+  EXPECT_EQ(interacao.mensagens[0],
+            "Para cadastrar movimenta\xE7\xE3o da compet\xEAncia 11/2009, "
+            "utilize o M\xF3"
+            "dulo Acerto no Menu Principal.\rEste M\xF3"
+            "dulo somente \xE9 liberado para a movimenta\xE7\xE3o da "
+            "compet\xEAncia em vigor.");
+  EXPECT_EQ(interacao.mensagens[1],
+            "Para cadastrar movimenta\xE7\xF5"
+            "es de compet\xEAncias "
+            "anteriores \xE9 necess\xE1rio que seja informada como "
+            "par\xE2metro a compet\xEAncia em vigor.");
+  EXPECT_EQ(Linhas(200911), 0);
+}
+
+TEST_F(MesEmVigor, TabelaVaziaLiberaSemCriarLinhas) {
+  EXPECT_TRUE(Libera("201002"));
+  EXPECT_EQ(*base.banco().Escalar("SELECT COUNT(*) FROM QUVESTABESTQ"), 0);
+}
+
+TEST_F(MesEmVigor, ExisteCompetenciaComparaPeloOperador) {
+  Estoque(201001, "11111111111111", 0, 0, 0);
+  struct Caso {
+    const char* competencia;
+    OperadorCompetencia operador;
+    bool existe;
+  } casos[] = {
+      {"201001", OperadorCompetencia::Igual, true},
+      {"201002", OperadorCompetencia::Igual, false},
+      {"201001", OperadorCompetencia::MaiorOuIgual, true},
+      {"201002", OperadorCompetencia::MaiorOuIgual, false},
+      {"201001", OperadorCompetencia::Maior, false},
+      {"200912", OperadorCompetencia::Maior, true},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(ExisteCompetencia(base.banco(), caso.competencia, caso.operador),
+              caso.existe)
+        << caso.competencia << " " << static_cast<int>(caso.operador);
+}
+
+TEST_F(MesEmVigor, TrocaQueFalhaNoMeioNaoDeixaMesPelaMetade) {
+  Estoque(200912, "11111111111111", 1, 0, 0);
+  Estoque(200912, "22222222222222", 2, 0, 0);
+  base.banco().ExecutaScript(
+      "CREATE TRIGGER falha BEFORE INSERT ON QUVESTABESTQ "
+      "WHEN NEW.IDENTIFICADOR = '22222222222222' AND NEW.COMPETENCIA = 201002 "
+      "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+  auto contador = base.banco().Escalar(
+      "SELECT VALOR FROM TABELAS WHERE TABELA = 'QUVESTABESTQ'");
+
+  EXPECT_FALSE(Libera("201002"));
+  ASSERT_EQ(interacao.mensagens.size(), 1u);
+  EXPECT_EQ(interacao.tipos[0], TipoMensagem::Erro);
+  EXPECT_EQ(interacao.mensagens[0],
+            "Erro na gera\xE7\xE3o de registros na troca de compet\xEAncia!");
+  EXPECT_EQ(Linhas(201002), 0);
+  EXPECT_EQ(base.banco().Escalar(
+                "SELECT VALOR FROM TABELAS WHERE TABELA = 'QUVESTABESTQ'"),
+            contador);
+
+  base.banco().ExecutaScript("DROP TRIGGER falha");
+  EXPECT_TRUE(Libera("201002"));
+  EXPECT_EQ(Linhas(201002), 2);
+}
+
+}  // namespace
+}  // namespace quv

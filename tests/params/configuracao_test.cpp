@@ -1,0 +1,119 @@
+#include "params/configuracao.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "params/aviso_versao.h"
+
+namespace quv {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Configuracao, PadroesSemArquivo) {
+  Configuracao c = LeConfiguracao("/nao/existe/quv.ini", false);
+  EXPECT_EQ(c.dataNovaVersao, (Data{15, 10, 2011}));
+  EXPECT_EQ(c.ultimaCompetencia, "201112");
+  EXPECT_FALSE(c.paginaTransmissao.empty());
+  EXPECT_FALSE(c.paginaDownload.empty());
+  EXPECT_FALSE(c.paginaInformacao1.empty());
+  EXPECT_FALSE(c.paginaInformacao2.empty());
+  EXPECT_TRUE(c.chaveExtrato.empty());
+  EXPECT_TRUE(c.avisos.empty());
+  EXPECT_EQ(LeConfiguracao("/nao/existe/quv.ini", true).avisos.size(), 1u);
+}
+
+TEST(Configuracao, ArquivoSobrepoeOsPadroes) {
+  Configuracao c = InterpretaConfiguracao(
+      "\xEF\xBB\xBF# coment\xC3\xA1rio\r\n"
+      "[versao]\r\n"
+      "Data_Nova_Versao = 01/02/2012\r\n"
+      "ultima_competencia=201206\r\n"
+      "\r\n"
+      "; outro coment\xC3\xA1rio\n"
+      "[paginas]\n"
+      "pagina_transmissao=https://exemplo.test/envio?a=b\n"
+      "pagina_download = https://exemplo.test/vers\xC3\xA3o\n"
+      "[extrato]\n"
+      "chave_extrato=00112233\n");
+  EXPECT_TRUE(c.avisos.empty()) << c.avisos.front();
+  EXPECT_EQ(c.dataNovaVersao, (Data{1, 2, 2012}));
+  EXPECT_EQ(c.ultimaCompetencia, "201206");
+  EXPECT_EQ(c.paginaTransmissao, "https://exemplo.test/envio?a=b");
+  EXPECT_EQ(c.paginaDownload, "https://exemplo.test/vers\xE3o");
+  EXPECT_EQ(c.paginaInformacao1, Configuracao{}.paginaInformacao1);
+  EXPECT_EQ(c.chaveExtrato, "00112233");
+}
+
+TEST(Configuracao, ExemploDoProjetoTrazOsPadroes) {
+  Configuracao c = LeConfiguracao(QUV_FIXTURES "/../../quv.ini.exemplo", true);
+  Configuracao padrao;
+  EXPECT_TRUE(c.avisos.empty()) << c.avisos.front();
+  EXPECT_EQ(c.dataNovaVersao, padrao.dataNovaVersao);
+  EXPECT_EQ(c.ultimaCompetencia, padrao.ultimaCompetencia);
+  EXPECT_EQ(c.paginaTransmissao, padrao.paginaTransmissao);
+  EXPECT_EQ(c.paginaDownload, padrao.paginaDownload);
+  EXPECT_EQ(c.paginaInformacao1, padrao.paginaInformacao1);
+  EXPECT_EQ(c.paginaInformacao2, padrao.paginaInformacao2);
+  EXPECT_EQ(c.chaveExtrato, padrao.chaveExtrato);
+}
+
+TEST(Configuracao, ValoresRecusadosMantemOPadraoEAvisam) {
+  Configuracao c = InterpretaConfiguracao(
+      "data_nova_versao=31/02/2012\n"
+      "ultima_competencia=201213\n"
+      "pagina_download=\n"
+      "desconhecida=1\n"
+      "sem igual\n");
+  EXPECT_EQ(c.dataNovaVersao, (Data{15, 10, 2011}));
+  EXPECT_EQ(c.ultimaCompetencia, "201112");
+  EXPECT_EQ(c.paginaDownload, Configuracao{}.paginaDownload);
+  ASSERT_EQ(c.avisos.size(), 5u);
+  EXPECT_EQ(c.avisos[0].rfind("linha 1: ", 0), 0u) << c.avisos[0];
+  EXPECT_EQ(c.avisos[4].rfind("linha 5: ", 0), 0u) << c.avisos[4];
+}
+
+TEST(Configuracao, QuvConfigNomeiaOArquivo) {
+  fs::path arquivo = fs::temp_directory_path() / "quv-config-teste.ini";
+  std::ofstream(arquivo) << "ultima_competencia=201301\n";
+  setenv("QUV_CONFIG", arquivo.c_str(), 1);
+  EXPECT_EQ(ArquivoConfiguracao(), arquivo.string());
+  EXPECT_EQ(CarregaConfiguracao().ultimaCompetencia, "201301");
+  fs::remove(arquivo);
+  EXPECT_EQ(CarregaConfiguracao().avisos.size(), 1u) << "arquivo pedido falta";
+  unsetenv("QUV_CONFIG");
+  EXPECT_EQ(fs::path(ArquivoConfiguracao()).filename(), "quv.ini");
+}
+
+TEST(AvisoNovaVersao, AnunciadaAPartirDaDataConfigurada) {
+  Configuracao c;
+  ParametrosSistema p;
+  p.Versao = "4.06";
+  p.Competencia = "201109";
+  DefineHoje(Data{14, 10, 2011});
+  AvisoNovaVersao antes = AvisoVersao(p, c);
+  EXPECT_FALSE(antes.mostraDownload);
+  EXPECT_TRUE(antes.mensagem.empty());
+  EXPECT_FALSE(CompetenciaForaDaVersao("201201", c));
+
+  DefineHoje(Data{15, 10, 2011});
+  AvisoNovaVersao aviso = AvisoVersao(p, c);
+  EXPECT_TRUE(aviso.mostraDownload);
+  EXPECT_EQ(std::count(aviso.mensagem.begin(), aviso.mensagem.end(), '\r'), 4);
+  EXPECT_NE(aviso.mensagem.find("(4.06)"), std::string::npos);
+  EXPECT_NE(aviso.mensagem.find("em vigor (09/2011).\r"), std::string::npos);
+  p.Competencia.clear();
+  EXPECT_NE(AvisoVersao(p, c).mensagem.find("em vigor.\r"), std::string::npos);
+  EXPECT_TRUE(CompetenciaForaDaVersao("201201", c));
+  EXPECT_FALSE(CompetenciaForaDaVersao("201112", c));
+
+  c.dataNovaVersao = Data{16, 10, 2011};
+  EXPECT_FALSE(AvisoVersao(p, c).mostraDownload);
+  DefineHoje(std::nullopt);
+}
+
+}  // namespace
+}  // namespace quv
