@@ -52,7 +52,9 @@ struct Pagina {
   std::vector<Item> itens;
 };
 
-struct Documento {
+// A report as the preview, the printer and the PDF writer receive it.
+class Relatorio {
+ public:
   std::string titulo;  // shown by the preview window
   std::vector<Pagina> paginas;
 };
