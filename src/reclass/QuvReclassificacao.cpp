@@ -5,10 +5,9 @@
 
 namespace quv {
 
-std::optional<std::string> BuscaReclassificacao(Banco& banco,
-                                                const std::string& tipo,
-                                                const std::string& identificador,
-                                                const std::string& cnae11) {
+std::optional<std::string> BuscaReclassificacao(
+    Banco& banco, const std::string& tipo, const std::string& identificador,
+    const std::string& cnae11) {
   Comando consulta(banco,
                    "SELECT CNAE20 FROM QUVESTABCNAE WHERE "
                    "TIPOIDENTIFICADORESTAB = ? AND IDENTIFICADORESTAB = ? AND "
@@ -31,14 +30,21 @@ void ApagaPrimeiraReclassificacao(Banco& banco, const std::string& tipo,
 
 void GravaReclassificacao(Banco& banco, const std::string& tipo,
                           const std::string& identificador,
-                          const std::string& cnae11, const std::string& cnae20) {
+                          const std::string& cnae11,
+                          const std::string& cnae20) {
   Transacao transacao(banco);
   banco.Executa(
-      "INSERT INTO QUVESTABCNAE (NUMREG, TIPOIDENTIFICADORESTAB, "
-      "IDENTIFICADORESTAB, CNAE11, CNAE20) VALUES (?, ?, ?, ?, ?)",
-      {ProximoNumReg(banco, "TABESTABCNAE"), Cp1252ParaUtf8(tipo),
-       Cp1252ParaUtf8(identificador), Cp1252ParaUtf8(cnae11),
-       Cp1252ParaUtf8(cnae20)});
+      "UPDATE QUVESTABCNAE SET CNAE20 = ? WHERE TIPOIDENTIFICADORESTAB = ? "
+      "AND IDENTIFICADORESTAB = ? AND CNAE11 = ?",
+      {Cp1252ParaUtf8(cnae20), Cp1252ParaUtf8(tipo),
+       Cp1252ParaUtf8(identificador), Cp1252ParaUtf8(cnae11)});
+  if (banco.LinhasAlteradas() == 0)
+    banco.Executa(
+        "INSERT INTO QUVESTABCNAE (NUMREG, TIPOIDENTIFICADORESTAB, "
+        "IDENTIFICADORESTAB, CNAE11, CNAE20) VALUES (?, ?, ?, ?, ?)",
+        {ProximoNumReg(banco, "TABESTABCNAE"), Cp1252ParaUtf8(tipo),
+         Cp1252ParaUtf8(identificador), Cp1252ParaUtf8(cnae11),
+         Cp1252ParaUtf8(cnae20)});
   transacao.Confirma();
 }
 

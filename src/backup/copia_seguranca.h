@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "backup/progresso.h"
+#include "data/QuvDataModule.h"
+#include "params/parametros_sistema.h"
+#include "rules/interacao.h"
+
+// Backup and restore of the user's working data ("Gerar Cópia de Segurança"
+// and "Restaurar Cópia de Segurança"): the declarant, establishments,
+// stocks, movements, corrections and the numbering table, kept in one zip
+// archive. Messages go through the interaction, progress through the
+// progress display; paths are in the file system's own encoding.
+
+namespace quv {
+
+// File name the destination button proposes.
+inline constexpr const char* kArquivoCopia = "backup.quv";
+
+// Component names of the two path fields, which receive the focus after an
+// invalid path.
+inline constexpr const char* kEdPathBkp = "edPathBkp";
+inline constexpr const char* kEdPathOrigem = "edPathOrigem";
+
+// How a backup or restore ended.
+enum class ResultadoCopia {
+  Concluida,     // the success message was shown; the window closes
+  Falhou,        // an error message was shown; the window closes
+  Interrompida,  // invalid path or replacement declined; the window stays
+  Finaliza,      // the database cannot be used any more: the program ends
+};
+
+// The destination button: asks for a folder (asking again while the user
+// declines to replace an archive already there) and answers the path of
+// "backup.quv" in it; false, with an empty path, when the user cancels.
+bool EscolheDestinoCopia(Interacao& interacao, std::string& caminho);
+
+// "&Gerar": archives the six working tables into `arquivo`. The database is
+// closed around the archiving and reopened afterwards with the full
+// start-up treatment. An archive already at `arquivo` is replaced, after
+// the user agrees, only by a complete new one.
+ResultadoCopia GeraCopiaSeguranca(TDataMod& dados, const std::string& arquivo,
+                                  Interacao& interacao, Progresso& progresso);
+
+// "&Restaurar": replaces the six working tables by those of the archive
+// `origem` in one transaction (so a failing restore leaves the data as it
+// was), or imports an older generation's archive of Paradox tables; then
+// reopens the database, recovers an older installation if one is found,
+// dates the declarant on success and reloads `parametros`. Members are
+// extracted by base name into the data folder's "TMP" subfolder, which is
+// removed at the end.
+ResultadoCopia RestauraCopiaSeguranca(TDataMod& dados,
+                                      const std::string& origem,
+                                      ParametrosSistema& parametros,
+                                      Interacao& interacao,
+                                      Progresso& progresso);
+
+}  // namespace quv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "backup/copia_seguranca.h"
+#include "data/QuvDataModule.h"
+#include "rules/interacao.h"
+
+// What the backup and the restore share.
+
+namespace quv {
+
+// The message box that tells how the operation went.
+struct ResultadoMensagem {
+  TipoMensagem tipo;
+  std::string texto;
+};
+
+inline constexpr const char kCaminhoInvalido[] = "Caminho inv\xE1lido.";
+
+// Shown when the database does not open again after the operation.
+inline constexpr const char kErroAbertura[] =
+    "Erro na abertura da base de dados.\rO aplicativo ser\xE1 finalizado.";
+
+// The database file of the data module's folder.
+std::string ArquivoBancoDe(const TDataMod& dados);
+
+// The ending of an operation whose result was shown with the database open.
+ResultadoCopia ResultadoDe(const ResultadoMensagem& resultado);
+
+}  // namespace quv

@@ -1,0 +1,142 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "backup/copia_seguranca.h"
+#include "backup/copia_seguranca_comum.h"
+#include "backup/copia_seguranca_tabelas.h"
+#include "backup/copia_seguranca_zip.h"
+#include "data/abertura.h"
+#include "rules/arquivos.h"
+#include "rules/cp1252.h"
+
+namespace quv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kTituloDestino[] =
+    "Selecione o Diret\xF3rio destino do arquivo BACKUP.QUV";
+
+// A new private folder under the system's temporary folder, removed with
+// its contents at the end.
+class PastaProvisoria {
+ public:
+  PastaProvisoria() {
+    std::string modelo =
+        (fs::temp_directory_path() / "quvcopia-XXXXXX").string();
+    if (mkdtemp(modelo.data()) == nullptr)
+      throw fs::filesystem_error(
+          "mkdtemp", modelo, std::error_code(errno, std::generic_category()));
+    caminho_ = modelo;
+  }
+  ~PastaProvisoria() {
+    std::error_code ignorado;
+    fs::remove_all(caminho_, ignorado);
+  }
+  PastaProvisoria(const PastaProvisoria&) = delete;
+  PastaProvisoria& operator=(const PastaProvisoria&) = delete;
+
+  const fs::path& caminho() const { return caminho_; }
+
+ private:
+  fs::path caminho_;
+};
+
+bool PastaDoArquivoExiste(const fs::path& arquivo) {
+  fs::path pasta = arquivo.parent_path();
+  std::error_code erro;
+  return pasta.empty() || fs::is_directory(pasta, erro);
+}
+
+// Empties the scratch tables, writes one member per working table and zips
+// them into `destino`; false when anything fails.
+bool ArquivaTabelas(const std::string& arquivoBanco, const fs::path& destino,
+                    Progresso& progresso) {
+  try {
+    {
+      Banco banco(arquivoBanco);
+      LimpaTabelasTrabalho(banco);
+    }
+    PastaProvisoria pasta;
+    const auto& tabelas = TabelasCopia();
+    const long total = static_cast<long>(tabelas.size());
+    progresso.Barra(0, total);
+    std::vector<MembroZip> membros;
+    for (const TabelaCopia& tabela : tabelas) {
+      fs::path membro = pasta.caminho() / tabela.membro;
+      GravaMembroTabela(arquivoBanco, *tabela.tabela, membro);
+      membros.push_back({tabela.membro, membro});
+      progresso.Barra(static_cast<long>(membros.size()), total);
+    }
+    std::string erro;
+    return GravaZip(destino, membros, erro);
+  } catch (const ErroBanco&) {
+    return false;
+  } catch (const fs::filesystem_error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::string ArquivoBancoDe(const TDataMod& dados) {
+  return (fs::path(dados.pasta()) / kArquivoBanco).string();
+}
+
+ResultadoCopia ResultadoDe(const ResultadoMensagem& resultado) {
+  return resultado.tipo == TipoMensagem::Erro ? ResultadoCopia::Falhou
+                                              : ResultadoCopia::Concluida;
+}
+
+bool EscolheDestinoCopia(Interacao& interacao, std::string& caminho) {
+  std::string pasta;
+  caminho.clear();
+  if (!SelecionaDestino(kTituloDestino, "", kArquivoCopia, pasta, interacao))
+    return false;
+  caminho = pasta + kArquivoCopia;
+  return true;
+}
+
+ResultadoCopia GeraCopiaSeguranca(TDataMod& dados, const std::string& arquivo,
+                                  Interacao& interacao, Progresso& progresso) {
+  fs::path destino(arquivo);
+  if (arquivo.empty() || !PastaDoArquivoExiste(destino)) {
+    interacao.Mensagem(TipoMensagem::Erro, kCaminhoInvalido);
+    interacao.Foca(kEdPathBkp);
+    return ResultadoCopia::Interrompida;
+  }
+  std::error_code erro;
+  if (fs::exists(destino, erro) &&
+      !interacao.Pergunta("Deseja sobrescrever o arquivo " +
+                          Utf8ParaCp1252(arquivo) + " ?"))
+    return ResultadoCopia::Interrompida;
+  ResultadoMensagem resultado{TipoMensagem::Erro,
+                              "Erro no fechamento das Tabelas.\rC\xF3pia de "
+                              "Seguran\xE7"
+                              "a Cancelada."};
+  if (FechaBase(dados))
+    resultado = ArquivaTabelas(ArquivoBancoDe(dados), destino, progresso)
+                    ? ResultadoMensagem{TipoMensagem::Informacao,
+                                        "Gera\xE7\xE3o da C\xF3pia de "
+                                        "Seguran\xE7"
+                                        "a realizada com "
+                                        "sucesso."}
+                    : ResultadoMensagem{TipoMensagem::Erro,
+                                        "Erro na gera\xE7\xE3o da C\xF3pia de "
+                                        "Seguran\xE7"
+                                        "a."};
+  bool aberta = AbreBase(dados, interacao);
+  interacao.Mensagem(resultado.tipo, resultado.texto);
+  if (!aberta) {
+    interacao.Mensagem(TipoMensagem::Erro, kErroAbertura);
+    return ResultadoCopia::Finaliza;
+  }
+  return ResultadoDe(resultado);
+}
+
+}  // namespace quv

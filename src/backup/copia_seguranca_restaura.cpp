@@ -1,0 +1,155 @@
+#include <filesystem>
+
+#include "backup/copia_seguranca.h"
+#include "backup/copia_seguranca_comum.h"
+#include "backup/copia_seguranca_tabelas.h"
+#include "backup/copia_seguranca_zip.h"
+#include "backup/importa_paradox.h"
+#include "data/abertura.h"
+#include "rules/arquivos.h"
+
+namespace quv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const ResultadoMensagem kSucesso{TipoMensagem::Informacao,
+                                 "Restaura\xE7\xE3o da C\xF3pia de Seguran\xE7"
+                                 "a realizada com sucesso."};
+const ResultadoMensagem kErro{
+    TipoMensagem::Erro,
+    "Erro na restaura\xE7\xE3o da C\xF3pia de Seguran\xE7"
+    "a."};
+const ResultadoMensagem kPosterior{
+    TipoMensagem::Erro,
+    "Esta C\xF3pia de Seguran\xE7"
+    "a foi feita por uma vers\xE3o posteriora "
+    "que esta sendo utilizada, n\xE3o podendo ser restaurada."};
+const ResultadoMensagem kErroFechamento{
+    TipoMensagem::Erro,
+    "Erro no fechamento das Tabelas.\rRestaura\xE7\xE3o da C\xF3pia de "
+    "Seguran\xE7"
+    "a Cancelada."};
+constexpr char kErroConversao[] =
+    "Erro na convers\xE3o de dados.\rO aplicativo ser\xE1 finalizado.";
+
+// The restore's temporary folder: emptied of what an interrupted restore
+// left there, created, and removed with its contents at the end.
+class PastaRestauracao {
+ public:
+  explicit PastaRestauracao(fs::path caminho) : caminho_(std::move(caminho)) {
+    fs::remove_all(caminho_);
+    fs::create_directories(caminho_);
+  }
+  ~PastaRestauracao() {
+    std::error_code ignorado;
+    fs::remove_all(caminho_, ignorado);
+  }
+  PastaRestauracao(const PastaRestauracao&) = delete;
+  PastaRestauracao& operator=(const PastaRestauracao&) = delete;
+
+  const fs::path& caminho() const { return caminho_; }
+
+ private:
+  fs::path caminho_;
+};
+
+// An archive of the older generation: its Paradox tables replace the four
+// working tables and the declarant in one transaction, so a failing import
+// leaves the data as it was. The database is open only for the import.
+bool ImportaAnterior(TDataMod& dados, const fs::path& pasta,
+                     Progresso& progresso) {
+  bool importado = false;
+  try {
+    dados.Conecta();
+    Transacao transacao(dados.banco());
+    importado = ImportaParadox(dados, pasta.string(),
+                               ModoImportacao::Substituindo, progresso);
+    if (importado) transacao.Confirma();
+  } catch (const ErroBanco&) {
+    importado = false;
+  }
+  return FechaBase(dados) && importado;
+}
+
+// Extracts the archive and replaces the tables with its contents.
+ResultadoMensagem Restaura(TDataMod& dados, const fs::path& origem,
+                           Progresso& progresso) {
+  try {
+    PastaRestauracao pasta(fs::path(dados.pasta()) / "TMP");
+    std::string erro;
+    if (!ExtraiZip(origem, pasta.caminho(), erro)) return kErro;
+    if (!ListaArquivos((pasta.caminho() / "*.DB").string()).empty())
+      return ImportaAnterior(dados, pasta.caminho(), progresso) ? kSucesso
+                                                                : kErro;
+    return SubstituiTabelas(ArquivoBancoDe(dados), pasta.caminho(),
+                            progresso) == Substituicao::Feita
+               ? kSucesso
+               : kPosterior;
+  } catch (const ErroBanco&) {
+    return kErro;
+  } catch (const fs::filesystem_error&) {
+    return kErro;
+  }
+}
+
+// The version check before reopening: false, with the version text, for a
+// database of a newer version. A version that cannot be read is left for
+// AbreBase to report.
+bool VersaoAceita(const std::string& arquivoBanco, std::string& versaoTexto) {
+  try {
+    Banco banco(arquivoBanco);
+    return VerificaVersao(banco, versaoTexto);
+  } catch (const ErroBanco&) {
+    return true;
+  }
+}
+
+// Today's date as the last day the program was used.
+void DataCadastroHoje(Banco& banco) {
+  Transacao transacao(banco);
+  banco.Executa("UPDATE QuvD00 SET DataCad = NULL");
+  MarcaDataCadastro(banco);
+  transacao.Confirma();
+}
+
+}  // namespace
+
+ResultadoCopia RestauraCopiaSeguranca(TDataMod& dados,
+                                      const std::string& origem,
+                                      ParametrosSistema& parametros,
+                                      Interacao& interacao,
+                                      Progresso& progresso) {
+  std::error_code erro;
+  if (origem.empty() || !fs::is_regular_file(origem, erro)) {
+    interacao.Mensagem(TipoMensagem::Erro, kCaminhoInvalido);
+    interacao.Foca(kEdPathOrigem);
+    return ResultadoCopia::Interrompida;
+  }
+  ResultadoMensagem resultado =
+      FechaBase(dados) ? Restaura(dados, origem, progresso) : kErroFechamento;
+  std::string versaoTexto;
+  if (!VersaoAceita(ArquivoBancoDe(dados), versaoTexto)) {
+    interacao.Mensagem(TipoMensagem::Erro, MensagemVersaoInferior(versaoTexto));
+    return ResultadoCopia::Finaliza;
+  }
+  if (!AbreBase(dados, interacao)) {
+    interacao.Mensagem(resultado.tipo, resultado.texto);
+    interacao.Mensagem(TipoMensagem::Erro, kErroAbertura);
+    return ResultadoCopia::Finaliza;
+  }
+  bool finaliza = !RecuperaBaseAnterior(dados, interacao);
+  if (finaliza) interacao.Mensagem(TipoMensagem::Erro, kErroConversao);
+  try {
+    if (resultado.tipo != TipoMensagem::Erro) DataCadastroHoje(dados.banco());
+    interacao.Mensagem(resultado.tipo, resultado.texto);
+    parametros = CarregaParametros(dados.banco());
+  } catch (const ErroBanco&) {
+    interacao.Mensagem(TipoMensagem::Erro, kErroAbertura);
+    return ResultadoCopia::Finaliza;
+  }
+  return finaliza ? ResultadoCopia::Finaliza : ResultadoDe(resultado);
+}
+
+}  // namespace quv

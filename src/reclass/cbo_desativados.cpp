@@ -1,0 +1,56 @@
+#include "reclass/cbo_desativados.h"
+
+#include <utility>
+#include <vector>
+
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+using Par = std::pair<std::string, std::string>;
+
+std::vector<Par> ParesDesativados(Banco& banco) {
+  Comando consulta(
+      banco, "SELECT C.CODANTIGO, C.CODATUAL FROM TABCBO2000DESATIVADO C");
+  std::vector<Par> pares;
+  while (consulta.Proxima())
+    pares.emplace_back(consulta.Texto(0), consulta.Texto(1));
+  return pares;
+}
+
+// Runs one update of a conversion and answers the rows it changed.
+std::int64_t Converte(Banco& banco, const char* sql, const Par& par,
+                      std::int64_t competencia) {
+  banco.Executa(sql, {par.second, par.first, competencia});
+  return banco.LinhasAlteradas();
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ConverteCBODesativados(
+    Banco& banco, const std::string& competencia) {
+  std::int64_t c = NumeroOuMenosUm(competencia);
+  if (c < 0) return 0;
+  try {
+    Transacao transacao(banco);
+    std::int64_t alteradas = 0;
+    for (const Par& par : ParesDesativados(banco)) {
+      alteradas += Converte(banco,
+                            "UPDATE QUVMOVCAD SET Cbo2000 = ? WHERE "
+                            "Cbo2000 = ? AND COMPETENCIA = ?",
+                            par, c);
+      alteradas += Converte(banco,
+                            "UPDATE QUVCADACERTO SET Cbo2000 = ? WHERE "
+                            "Cbo2000 = ? AND COMPTDECL = ?",
+                            par, c);
+    }
+    transacao.Confirma();
+    return alteradas;
+  } catch (const ErroBanco&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace quv

@@ -1,0 +1,121 @@
+#include "reclass/modelo_reclassificacao.h"
+
+#include <utility>
+
+#include "reclass/QuvReclassificacao.h"
+#include "rules/cp1252.h"
+#include "rules/criticas_comum.h"
+#include "rules/criticas_estabelecimento.h"
+#include "rules/mensagens.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+std::string Descricao(const Referencias& referencias, TabelaCodigo tabela,
+                      const std::string& codigo) {
+  const CodigoDescricao* linha = referencias.Busca(tabela, codigo);
+  return linha ? linha->descricao : std::string();
+}
+
+}  // namespace
+
+ModeloReclassificacao::ModeloReclassificacao(Banco& banco,
+                                             const Referencias& referencias,
+                                             Interacao& interacao,
+                                             PedidoReclassificacao pedido)
+    : banco_(banco),
+      referencias_(referencias),
+      interacao_(interacao),
+      pedido_(std::move(pedido)) {}
+
+std::string ModeloReclassificacao::DescricaoDeclarada() const {
+  return Descricao(referencias_, TabelaCodigo::Cnae, pedido_.cnaeAntigo);
+}
+
+std::string ModeloReclassificacao::DescricaoNova() const {
+  return Descricao(referencias_, TabelaCodigo::Cnae20, codigo_);
+}
+
+bool ModeloReclassificacao::Define(const std::string& texto) {
+  if (texto.size() > 7 || !SoDigitos(texto)) return false;
+  codigo_ = texto;
+  return true;
+}
+
+int ModeloReclassificacao::Critica() const {
+  std::string classificacao;
+  return CriticaCNAE(Trecho(codigo_, 0, 5), pedido_.razaoSocial,
+                     pedido_.tipoIdentificador, CNAEAnterior::Recusa,
+                     Trecho(codigo_, 5, 2), pedido_.identificador, referencias_,
+                     classificacao);
+}
+
+bool ModeloReclassificacao::Sai(const std::string& destino) {
+  if (destino == kBtnCancelar || destino == kBtnAjuda) return true;
+  int erro = Critica();
+  if (erro <= 0 || erro == 407) return true;
+  MostraErroFoco(erro, kDbeCNAE, referencias_, interacao_);
+  return false;
+}
+
+bool ModeloReclassificacao::ConsultaCNAE() {
+  ConsultaCodigo consulta{
+      "TABCNAE20",
+      "A_CODI",
+      "A_DESC",
+      "9999999;0;_",
+      "Consulta CNAE",
+      "CNAE",
+      {"", "RELA\xC7\xC3O DA TABELA DE ATIVIDADES ECON\xD4MICA", ""},
+      codigo_};
+  std::string codigo;
+  if (!interacao_.ConsultaCodigoDescricao(consulta, codigo)) return false;
+  codigo_ = Apara(codigo);
+  interacao_.Foca(kBtnGravar);
+  return true;
+}
+
+// TabCnaeDePara holds seven-digit subclasses, so the typed code's class is
+// compared with the first five digits of each one.
+bool ModeloReclassificacao::ClassesCorrespondem() const {
+  if (Trecho(pedido_.cnaeAntigo, 0, 4) == Trecho(codigo_, 0, 4)) return true;
+  return banco_
+             .Escalar(
+                 "SELECT COUNT(*) FROM TabCnaeDePara WHERE A_COD11 = ? AND "
+                 "substr(A_COD20, 1, 5) = ?",
+                 {Cp1252ParaUtf8(Trecho(pedido_.cnaeAntigo, 0, 5)),
+                  Cp1252ParaUtf8(Trecho(codigo_, 0, 5))})
+             .value_or(0) > 0;
+}
+
+bool ModeloReclassificacao::Grava() {
+  if (!ClassesCorrespondem() &&
+      !interacao_.Pergunta("O c\xF3"
+                           "digo da atividade econ\xF4mica indicado n\xE3o "
+                           "corresponde\rao c\xF3"
+                           "digo da atividade informada "
+                           "anteriormente.\rConfirma a atividade indicada?")) {
+    codigo_.clear();
+    interacao_.Foca(kDbeCNAE);
+    return false;
+  }
+  if (int erro = Critica(); erro > 0 && erro != 407) {
+    MostraErro(erro, referencias_, interacao_);
+    return false;
+  }
+  GravaReclassificacao(banco_, pedido_.tipoIdentificador, pedido_.identificador,
+                       pedido_.cnaeAntigo, codigo_);
+  escolhido_ = codigo_;
+  cancelado_ = false;
+  return true;
+}
+
+void ModeloReclassificacao::Cancela() {
+  interacao_.Mensagem(TipoMensagem::Atencao,
+                      "An\xE1lise do arquivo cancelada.");
+  cancelado_ = true;
+}
+
+}  // namespace quv

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "backup/copia_teste.h"
+#include "backup/paradox_teste.h"
+#include "cli/quvcli_teste.h"
+
+namespace quv {
+namespace {
+
+namespace fs = std::filesystem;
+using teste::RodaQuvcli;
+
+std::string RazaoSocial(Banco& banco) {
+  Comando consulta(banco, "SELECT RazaoSoc FROM QuvD00");
+  return consulta.Proxima() ? consulta.Texto(0) : "";
+}
+
+TEST(QuvcliCopia, GeraSubstituiComSimERestaura) {
+  teste::BaseTemporaria base;
+  teste::PastaTeste pasta;
+  std::string arquivo = (pasta.caminho() / "cópia.quv").string();
+  base.banco().Executa("UPDATE QuvD00 SET RazaoSoc = 'PADARIA SÃO JOÃO'");
+
+  auto r = RodaQuvcli(base, {"copia-seguranca", arquivo});
+  EXPECT_EQ(r.status, 0) << r.erro;
+  EXPECT_EQ(r.saida, "Geração da Cópia de Segurança realizada com sucesso.\n");
+
+  r = RodaQuvcli(base, {"copia-seguranca", arquivo});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.saida, "Deseja sobrescrever o arquivo " + arquivo +
+                         " ?\nResposta: Não (use --sim para responder Sim)\n");
+  r = RodaQuvcli(base, {"copia-seguranca", arquivo, "--sim"});
+  EXPECT_EQ(r.status, 0) << r.erro;
+
+  base.banco().Executa("UPDATE QuvD00 SET RazaoSoc = 'OUTRA'");
+  r = RodaQuvcli(base, {"restaurar", arquivo});
+  EXPECT_EQ(r.status, 0) << r.erro;
+  EXPECT_EQ(r.saida,
+            "Restauração da Cópia de Segurança realizada com sucesso.\n");
+  EXPECT_EQ(RazaoSocial(base.banco()), "PADARIA SÃO JOÃO");
+}
+
+TEST(QuvcliCopia, FalhasEUsoIncorreto) {
+  teste::BaseTemporaria base;
+  teste::PastaTeste pasta;
+  std::string texto = (pasta.caminho() / "texto.quv").string();
+  teste::EscreveArquivo(texto, "isto não é um zip");
+  std::string ausente = (pasta.caminho() / "nao-existe" / "b.quv").string();
+  struct Caso {
+    std::vector<std::string> argumentos;
+    int status;
+    std::string erro;  // start of standard error
+  };
+  const Caso casos[] = {
+      {{"copia-seguranca", ausente}, 1, "Caminho inválido.\n"},
+      {{"restaurar", ausente}, 1, "Caminho inválido.\n"},
+      {{"restaurar", texto}, 1, "Erro na restauração da Cópia de Segurança.\n"},
+      {{"restaurar"}, 3, "Informe o arquivo"},
+      {{"copia-seguranca", texto, ausente}, 3, "Informe o arquivo"},
+      {{"restaurar", texto, "--sim"}, 3, "Opção desconhecida: --sim."},
+  };
+  for (const Caso& caso : casos) {
+    auto r = RodaQuvcli(base, caso.argumentos);
+    EXPECT_EQ(r.status, caso.status) << caso.argumentos[0] << " " << r.erro;
+    EXPECT_EQ(r.erro.substr(0, caso.erro.size()), caso.erro)
+        << caso.argumentos[0];
+  }
+}
+
+}  // namespace
+}  // namespace quv
