@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "data/abertura.h"
 #include "data/carga_referencias.h"
 #include "data/catalogo.h"
 #include "rules/relogio.h"
@@ -22,20 +23,10 @@ fs::path PastaDoExecutavel() {
 
 bool EsquemaExiste(Banco& banco) {
   return banco
-      .Escalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
-               "AND name = 'QuvD00'")
-      .value_or(0) > 0;
-}
-
-// The declarant row holds the last day the program was used.
-void MarcaDataCadastro(Banco& banco) {
-  Data hoje = Hoje();
-  char iso[16];
-  std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", hoje.ano, hoje.mes,
-                hoje.dia);
-  banco.Executa(
-      "UPDATE QuvD00 SET DataCad = ? WHERE DataCad IS NULL OR DataCad = ''",
-      {std::string(iso)});
+             .Escalar(
+                 "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
+                 "AND name = 'QuvD00'")
+             .value_or(0) > 0;
 }
 
 }  // namespace
@@ -59,23 +50,60 @@ void CriaEsquema(Banco& banco) {
     banco.Executa(
         "INSERT INTO QuvD00 (NUMREG, Versao, Salario, TpIdent, Identificador, "
         "Alteracao, RazaoSoc, Endereco, Cep, Uf, DDD, Telefone, Ramal, "
-        "Contato, E_Mail, GerouArquivo, CpfResponsavel) VALUES (1, '406', "
-        "'', '', '', '', '', '', '', '', '', '', '', '', '', 0, '')");
+        "Contato, E_Mail, GerouArquivo, CpfResponsavel) VALUES (1, ?, "
+        "'', '', '', '', '', '', '', '', '', '', '', '', '', 0, '')",
+        {std::to_string(kVersaoPrograma)});
   transacao.Confirma();
 }
 
-TDataMod::TDataMod(const std::string& pasta) : pasta_(pasta) {
-  std::error_code erro;
-  fs::create_directories(pasta, erro);
-  if (erro) throw ErroBanco(pasta + ": " + erro.message());
-  banco_ = std::make_unique<Banco>((fs::path(pasta) / kArquivoBanco).string());
-  CriaEsquema(*banco_);
-  if (VersaoReferenciasCarregadas(*banco_) < VersaoReferenciasEmbutidas())
-    GravaReferencias(*banco_);
-  MarcaDataCadastro(*banco_);
-  RecarregaReferencias();
+void MarcaDataCadastro(Banco& banco) {
+  Data hoje = Hoje();
+  char iso[16];
+  std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", hoje.ano, hoje.mes,
+                hoje.dia);
+  banco.Executa(
+      "UPDATE QuvD00 SET DataCad = ? WHERE DataCad IS NULL OR DataCad = ''",
+      {std::string(iso)});
 }
 
-void TDataMod::RecarregaReferencias() { referencias_ = LeReferencias(*banco_); }
+TDataMod::TDataMod(const std::string& pasta) : pasta_(pasta) { Conecta(); }
+
+void TDataMod::Conecta() {
+  if (banco_) return;
+  std::error_code erro;
+  fs::create_directories(pasta_, erro);
+  if (erro) throw ErroBanco(pasta_ + ": " + erro.message());
+  banco_ = std::make_unique<Banco>((fs::path(pasta_) / kArquivoBanco).string());
+  completada_ = false;
+  if (!EsquemaExiste(*banco_)) CriaEsquema(*banco_);
+  // An older database keeps its layout until AbreBase upgrades it, so that
+  // no table of the catalogue is created ahead of its upgrade.
+  if (VersaoBanco(*banco_) == kVersaoPrograma) Completa();
+}
+
+void TDataMod::Desconecta() {
+  banco_.reset();
+  completada_ = false;
+}
+
+void TDataMod::Completa() {
+  Banco& b = banco();
+  Transacao transacao(b);
+  CriaEsquema(b);
+  if (VersaoReferenciasCarregadas(b) < VersaoReferenciasEmbutidas())
+    GravaReferencias(b);
+  MarcaDataCadastro(b);
+  transacao.Confirma();
+  RecarregaReferencias();
+  completada_ = true;
+}
+
+Banco& TDataMod::banco() {
+  if (!banco_)
+    throw ErroBanco("A base de dados de " + pasta_ + " está fechada.");
+  return *banco_;
+}
+
+void TDataMod::RecarregaReferencias() { referencias_ = LeReferencias(banco()); }
 
 }  // namespace quv

@@ -7,7 +7,9 @@
 #include "rules/referencias.h"
 
 // The data module: the one database of the program, created with its
-// reference tables on first use, and the reference tables in memory.
+// reference tables on first use, and the reference tables in memory. It is
+// connected on construction, closed by FechaBase and reconnected by
+// AbreBase (abertura.h), which also upgrades a database of an older version.
 
 namespace quv {
 
@@ -15,17 +17,37 @@ namespace quv {
 // the program's folder followed by "Tabelas".
 std::string PastaDados(const std::string& explicita = {});
 
-// Name of the database file inside the data folder.
+// Name of the database file inside the data folder; no mask of the older
+// generation's files (*.DB, *.PX, *.?G?) matches it.
 inline constexpr const char* kArquivoBanco = "quv.sqlite3";
 
 class TDataMod {
  public:
-  // Opens the database of the folder, creating the folder, the schema, the
-  // declarant row and the reference tables when missing, and reloading the
-  // reference tables when the shipped data is newer. Throws ErroBanco.
+  // Connects to the database of the folder (Conecta). Throws ErroBanco.
   explicit TDataMod(const std::string& pasta);
 
-  Banco& banco() { return *banco_; }
+  // Connects when not connected, creating the folder and, for a missing
+  // database, the schema at the program's version with its reference data.
+  // A database at the program's version is then completed (Completa); one
+  // of another version is left as it is, for AbreBase. Throws ErroBanco.
+  void Conecta();
+
+  // Closes the connection; banco() fails until the next Conecta.
+  void Desconecta();
+
+  bool Conectada() const { return banco_ != nullptr; }
+
+  // Creates the tables, indexes and TABELAS rows of the catalogue that are
+  // missing, reloads the reference tables when the shipped data is newer,
+  // sets a blank DataCad to today and reads the reference tables into
+  // memory. Throws ErroBanco.
+  void Completa();
+
+  // Whether Completa ran since the last connection.
+  bool Completada() const { return completada_; }
+
+  // The connection; throws ErroBanco when the database is closed.
+  Banco& banco();
   const Referencias& referencias() const { return referencias_; }
   const std::string& pasta() const { return pasta_; }
 
@@ -36,10 +58,15 @@ class TDataMod {
   std::string pasta_;
   std::unique_ptr<Banco> banco_;
   Referencias referencias_;
+  bool completada_ = false;
 };
 
 // Creates every table and index of the catalogue that is missing, the rows
 // of TABELAS and the single declarant row of a new database.
 void CriaEsquema(Banco& banco);
+
+// Sets QuvD00.DataCad, the last day the program was used, to today when it
+// is blank.
+void MarcaDataCadastro(Banco& banco);
 
 }  // namespace quv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/QuvDataModule.h"
@@ -21,11 +22,20 @@ inline constexpr int kVersaoPrograma = 406;
 // success.
 bool AbreBase(TDataMod& dados, Interacao& interacao);
 
+// AbreBase that also tells, in `motivo`, why a failing statement or file
+// made it answer false (empty when a message box already told the user).
+bool AbreBase(TDataMod& dados, Interacao& interacao, std::string& motivo);
+
 // Closes the data module's database; true on success.
 bool FechaBase(TDataMod& dados);
 
+// The database version: the number in QuvD00.Versao; nullopt when there is
+// no declarant row or its version is not a number.
+std::optional<int> VersaoBanco(Banco& banco);
+
 // True when the database version is at most 4.06; otherwise false with the
-// version text ("4.07") for the message.
+// version text ("4.07") for the message. Throws ErroBanco when the version
+// cannot be read.
 bool VerificaVersao(Banco& banco, std::string& versaoTexto);
 
 // The message of a database written by a newer version.
@@ -34,8 +44,18 @@ std::string MensagemVersaoInferior(const std::string& versaoTexto);
 // Empties the eleven scratch tables and restarts their numbering.
 void LimpaTabelasTrabalho(Banco& banco);
 
-// Rebuilds the indexes of one table of the catalogue.
+// Rebuilds the indexes of one table of the catalogue, creating the table's
+// missing indexes first. Throws ErroBanco for a name outside the catalogue
+// or a failing statement.
 void RecriaIndices(Banco& banco, const std::string& tabela);
+
+// Whether the folder holds the five tables of an older installation
+// (QUVD00, QUVESTABESTQ, QUVESTABCAD, QUVMOVCAD, QUVCADACERTO as ".DB"
+// files, the names matched without regard to case).
+bool ExisteBaseAnterior(const std::string& pasta);
+
+// The question asked before an older installation's tables are imported.
+std::string PerguntaBaseAnterior();
 
 // Looks for an older installation's Paradox tables in the data folder and,
 // when the user agrees, imports them; true when there was nothing to

@@ -76,7 +76,10 @@ void AtualizaTodas(Banco& banco, const std::string& tabela,
 std::vector<LinhaTabela> LeTodas(Banco& banco, const std::string& tabela) {
   const TabelaCatalogo& t = TabelaValida(tabela);
   bool numerada = t.colunas.front().nome == "NUMREG";
-  Comando comando(banco, "SELECT * FROM \"" + t.nome + "\"" +
+  std::string colunas;
+  for (const auto& coluna : t.colunas)
+    colunas += (colunas.empty() ? "\"" : ", \"") + coluna.nome + "\"";
+  Comando comando(banco, "SELECT " + colunas + " FROM \"" + t.nome + "\"" +
                              (numerada ? " ORDER BY NUMREG" : ""));
   std::vector<LinhaTabela> linhas;
   while (comando.Proxima()) {

@@ -25,12 +25,14 @@ fs::path NomeModelo() {
           ".sqlite3");
 }
 
+}  // namespace
+
 const fs::path& BaseModelo() {
   static const fs::path modelo = [] {
     fs::path destino = NomeModelo();
     if (fs::exists(destino)) return destino;
-    fs::path pasta = fs::temp_directory_path() /
-                     ("quvmodelo-" + std::to_string(getpid()));
+    fs::path pasta =
+        fs::temp_directory_path() / ("quvmodelo-" + std::to_string(getpid()));
     fs::remove_all(pasta);
     TDataMod{pasta.string()};
     fs::path provisorio = destino;
@@ -42,8 +44,6 @@ const fs::path& BaseModelo() {
   }();
   return modelo;
 }
-
-}  // namespace
 
 BaseTemporaria::BaseTemporaria() {
   static std::atomic<int> contador{0};

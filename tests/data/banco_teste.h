@@ -8,6 +8,10 @@
 
 namespace quv::teste {
 
+// A new database of the current catalogue with its reference data, built
+// once and kept in the build folder; copy it, never open it.
+const std::filesystem::path& BaseModelo();
+
 // A data module on a fresh folder of its own, removed at the end.
 class BaseTemporaria {
  public:

@@ -1,0 +1,61 @@
+#include <filesystem>
+
+#include "backup/importa_paradox.h"
+#include "data/abertura.h"
+#include "rules/arquivos.h"
+
+namespace quv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Deletes the older generation's table files and their index files.
+void ApagaBaseAnterior(const std::string& pasta) {
+  for (const char* mascara : {"*.DB", "*.PX", "*.?G?"})
+    ApagaArquivos((fs::path(pasta) / mascara).string());
+}
+
+}  // namespace
+
+bool ExisteBaseAnterior(const std::string& pasta) {
+  for (const char* tabela :
+       {"QUVD00", "QUVESTABESTQ", "QUVESTABCAD", "QUVMOVCAD", "QUVCADACERTO"})
+    if (ListaArquivos(
+            (fs::path(pasta) / (std::string(tabela) + ".DB")).string())
+            .empty())
+      return false;
+  return true;
+}
+
+std::string PerguntaBaseAnterior() {
+  return "Foi encontrada uma base de dados de uma vers\xE3o anterior.\r"
+         "Deseja que o QUV recupere esses dados?";
+}
+
+// The import runs in one transaction, so a failed recovery leaves the
+// database as it was and the next attempt does not add the rows twice.
+bool RecuperaBaseAnterior(TDataMod& dados, Interacao& interacao) {
+  const std::string& pasta = dados.pasta();
+  if (!ExisteBaseAnterior(pasta)) return true;
+  if (!interacao.Pergunta(PerguntaBaseAnterior())) {
+    ApagaBaseAnterior(pasta);
+    return true;
+  }
+  try {
+    Banco& banco = dados.banco();
+    Transacao transacao(banco);
+    ProgressoMudo progresso;
+    if (!ImportaParadox(dados, pasta, ModoImportacao::Acrescentando, progresso))
+      return false;
+    banco.Executa("UPDATE QuvD00 SET Versao = ?",
+                  {std::to_string(kVersaoPrograma)});
+    transacao.Confirma();
+  } catch (const ErroBanco&) {
+    return false;
+  }
+  ApagaBaseAnterior(pasta);
+  return true;
+}
+
+}  // namespace quv

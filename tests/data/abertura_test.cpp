@@ -1,0 +1,308 @@
+#include "data/abertura.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "backup/paradox_teste.h"
+#include "data/banco_teste.h"
+#include "data/base_antiga_teste.h"
+#include "data/catalogo.h"
+#include "data/interacao_registrada.h"
+#include "rules/relogio.h"
+#include "rules/texto.h"
+
+namespace quv {
+namespace {
+
+namespace fs = std::filesystem;
+using teste::ColunasDe;
+using teste::CriaBaseAntiga;
+using teste::InteracaoRegistrada;
+using teste::PastaTeste;
+
+std::string Texto(Banco& banco, const std::string& sql) {
+  Comando consulta(banco, sql);
+  return consulta.Proxima() ? consulta.Texto(0) : "<nenhuma linha>";
+}
+
+std::string Bytes(const fs::path& arquivo) {
+  std::ifstream entrada(arquivo, std::ios::binary);
+  return {std::istreambuf_iterator<char>(entrada), {}};
+}
+
+// An establishment, a movement and a correction with the columns every
+// older version had.
+void GravaDadosAntigos(const fs::path& pasta) {
+  Banco banco((pasta / kArquivoBanco).string());
+  banco.Executa(
+      "INSERT INTO QUVESTABCAD (NUMREG, TIPOIDENTIFICADOR, IDENTIFICADOR, "
+      "RAZAOSOCIAL, CNAE) VALUES (?, ?, ?, ?, ?)",
+      {std::int64_t{2}, "1", "11222333000181", "EMPRESA", "15113"});
+  for (const char* tabela : {"QUVMOVCAD", "QUVCADACERTO"})
+    banco.Executa(
+        std::string("INSERT INTO ") + tabela +
+            " (NUMREG, COMPETENCIA, NOME, GRAUINSTRUCAO, CTPS) "
+            "VALUES (?, ?, ?, ?, ?)",
+        {std::int64_t{2}, std::int64_t{200901}, "JOSE", "5", "1234567"});
+}
+
+// Every table has exactly the columns of the catalogue and TABELAS holds
+// exactly the rows of a new database.
+void ConfereLeiaute(Banco& banco) {
+  for (const auto& tabela : Catalogo()) {
+    std::set<std::string> esperadas;
+    for (const auto& coluna : tabela.colunas)
+      if (coluna.calculo.empty()) esperadas.insert(Maiusculas(coluna.nome));
+    EXPECT_EQ(ColunasDe(banco, tabela.nome), esperadas) << tabela.nome;
+  }
+  std::map<std::string, std::int64_t> numeracao, esperada;
+  for (const auto& linha : LinhasSequencia())
+    esperada[linha.tabela] = linha.valor;
+  Comando consulta(banco, "SELECT TABELA, VALOR FROM TABELAS");
+  while (consulta.Proxima()) numeracao[consulta.Texto(0)] = consulta.Inteiro(1);
+  EXPECT_EQ(numeracao, esperada);
+}
+
+struct CasoVersao {
+  int versao;
+  const char* grauInstrucao;  // of a movement stored as "5"
+  bool cnaeMantido;           // QUVESTABCAD.CNAE survives
+  bool ctpsMantida;           // CTPS survives
+};
+
+TEST(AbreBase, AtualizaCadaVersaoAnteriorAte406) {
+  const CasoVersao casos[] = {
+      {300, "05", false, false}, {305, "05", false, false},
+      {308, "05", false, true},  {311, "05", true, true},
+      {313, "05", true, true},   {399, "05", true, true},
+      {205, "5", true, true},    {406, "5", true, true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.versao);
+    PastaTeste pasta;
+    CriaBaseAntiga(pasta.caminho(), caso.versao);
+    GravaDadosAntigos(pasta.caminho());
+    TDataMod dados(pasta.caminho().string());
+    InteracaoRegistrada interacao;
+    ASSERT_TRUE(AbreBase(dados, interacao));
+    EXPECT_TRUE(interacao.mensagens.empty());
+    Banco& banco = dados.banco();
+    EXPECT_EQ(Texto(banco, "SELECT Versao FROM QuvD00"), "406");
+    ConfereLeiaute(banco);
+    EXPECT_EQ(Texto(banco, "SELECT RAZAOSOCIAL FROM QUVESTABCAD"), "EMPRESA");
+    EXPECT_EQ(Texto(banco, "SELECT CNAE FROM QUVESTABCAD"),
+              caso.cnaeMantido ? "15113" : "");
+    for (const char* tabela : {"QUVMOVCAD", "QUVCADACERTO"}) {
+      std::string de = std::string(" FROM ") + tabela;
+      EXPECT_EQ(Texto(banco, "SELECT NOME" + de), "JOSE") << tabela;
+      EXPECT_EQ(Texto(banco, "SELECT GRAUINSTRUCAO" + de), caso.grauInstrucao)
+          << tabela;
+      EXPECT_EQ(Texto(banco, "SELECT CTPS" + de),
+                caso.ctpsMantida ? "1234567" : "")
+          << tabela;
+    }
+    EXPECT_NE(dados.referencias().BuscaUF("SP"), nullptr);
+  }
+}
+
+TEST(AbreBase, GrauInstrucaoDeUmDigitoGanhaZeroAEsquerda) {
+  PastaTeste pasta;
+  CriaBaseAntiga(pasta.caminho(), 399);
+  const std::pair<const char*, const char*> casos[] = {
+      {"1", "01"}, {"5", "05"}, {"9", "09"}, {"10", "10"}, {"11", "11"}};
+  {
+    Banco banco((pasta.caminho() / kArquivoBanco).string());
+    std::int64_t numreg = 0;
+    for (const auto& [antes, depois] : casos)
+      banco.Executa(
+          "INSERT INTO QUVMOVCAD (NUMREG, NOME, GRAUINSTRUCAO) VALUES (?, ?, "
+          "?)",
+          {++numreg, std::string(depois), std::string(antes)});
+  }
+  TDataMod dados(pasta.caminho().string());
+  InteracaoRegistrada interacao;
+  ASSERT_TRUE(AbreBase(dados, interacao));
+  Comando consulta(dados.banco(), "SELECT NOME, GRAUINSTRUCAO FROM QUVMOVCAD");
+  int linhas = 0;
+  for (; consulta.Proxima(); ++linhas)
+    EXPECT_EQ(consulta.Texto(1), consulta.Texto(0));
+  EXPECT_EQ(linhas, 5);
+}
+
+TEST(AbreBase, RecusaBaseDeVersaoPosteriorSemTocarNela) {
+  PastaTeste pasta;
+  CriaBaseAntiga(pasta.caminho(), 407);
+  {
+    Banco banco((pasta.caminho() / kArquivoBanco).string());
+    banco.Executa("INSERT INTO QuvErro (NUMREG, Mensagem) VALUES (?, ?)",
+                  {std::int64_t{2}, "FICA"});
+    banco.Executa("UPDATE QuvD00 SET DataCad = NULL");
+  }
+  fs::path arquivo = pasta.caminho() / kArquivoBanco;
+  std::string antes = Bytes(arquivo);
+  {
+    TDataMod dados(pasta.caminho().string());
+    InteracaoRegistrada interacao;
+    std::string motivo;
+    EXPECT_FALSE(AbreBase(dados, interacao, motivo));
+    ASSERT_EQ(interacao.mensagens.size(), 1u);
+    EXPECT_EQ(interacao.tipos[0], TipoMensagem::Erro);
+    EXPECT_EQ(interacao.mensagens[0],
+              "A vers\xE3o do QUV foi atualizada com uma vers\xE3o inferior.\r"
+              "Execute a atualiza\xE7\xE3o com a vers\xE3o 4.07 ou superior.");
+    EXPECT_EQ(motivo, "");
+  }
+  EXPECT_TRUE(Bytes(arquivo) == antes);
+}
+
+TEST(AbreBase, AtualizacaoInterrompidaDeixaABaseNaVersaoAntiga) {
+  // A column that the upgrade adds is already there, so its statement
+  // fails after the earlier ones ran.
+  PastaTeste pasta;
+  CriaBaseAntiga(pasta.caminho(), 300);
+  GravaDadosAntigos(pasta.caminho());
+  {
+    Banco banco((pasta.caminho() / kArquivoBanco).string());
+    banco.ExecutaScript("ALTER TABLE QUVCADACERTO ADD COLUMN APRENDIZ TEXT");
+  }
+  TDataMod dados(pasta.caminho().string());
+  InteracaoRegistrada interacao;
+  std::string motivo;
+  EXPECT_FALSE(AbreBase(dados, interacao, motivo));
+  EXPECT_NE(motivo.find("APRENDIZ"), std::string::npos) << motivo;
+  Banco& banco = dados.banco();
+  EXPECT_EQ(Texto(banco, "SELECT Versao FROM QuvD00"), "300");
+  EXPECT_EQ(ColunasDe(banco, "QUVESTABCAD").count("NATJUR"), 0u);
+  EXPECT_EQ(ColunasDe(banco, "QUVMOVCAD").count("APRENDIZ"), 0u);
+  EXPECT_EQ(Texto(banco, "SELECT CTPS FROM QUVMOVCAD"), "1234567");
+  EXPECT_EQ(Texto(banco, "SELECT CNAE FROM QUVESTABCAD"), "15113");
+}
+
+TEST(AbreBase, CriaTabelasEIndicesQueFaltamSoDepoisDaAtualizacao) {
+  PastaTeste pasta;
+  CriaBaseAntiga(pasta.caminho(), 313);
+  {
+    Banco banco((pasta.caminho() / kArquivoBanco).string());
+    banco.ExecutaScript("DROP TABLE TabAcertoExtrato; DROP INDEX QUVMOVCADI1;");
+  }
+  const std::string existe =
+      "SELECT COUNT(*) FROM sqlite_master WHERE name = ?";
+  TDataMod dados(pasta.caminho().string());
+  Banco& banco = dados.banco();
+  EXPECT_EQ(banco.Escalar(existe, {"TabAcertoExtrato"}), 0);
+  InteracaoRegistrada interacao;
+  ASSERT_TRUE(AbreBase(dados, interacao));
+  for (const char* nome :
+       {"TabAcertoExtrato", "TabAcertoExtratoIndex1", "QUVMOVCADI1"})
+    EXPECT_EQ(dados.banco().Escalar(existe, {std::string(nome)}), 1) << nome;
+}
+
+TEST(AbreBase, EsvaziaAsTabelasDeRascunhoEDataODeclarante) {
+  const char* rascunhos[] = {
+      "QuvErro",           "QuvPisZerado",     "QuvCaso6",
+      "QuvEstabRel",       "QuvMovRel",        "TabAuxAcerto",
+      "QuvEstqAnalisador", "TabAcertoExtrato", "TabAutorExtrato",
+      "TabDovraExtrato",   "TabEstabExtrato"};
+  teste::BaseTemporaria base;
+  Banco& banco = base.banco();
+  for (const char* tabela : rascunhos) {
+    banco.Executa(
+        std::string("INSERT INTO \"") + tabela + "\" (NUMREG) VALUES (?)",
+        {std::int64_t{7}});
+    banco.Executa("UPDATE TABELAS SET VALOR = ? WHERE TABELA = ?",
+                  {std::int64_t{9}, Maiusculas(tabela)});
+  }
+  banco.Executa("INSERT INTO QUVMOVCAD (NUMREG) VALUES (?)", {std::int64_t{3}});
+  banco.Executa("UPDATE QuvD00 SET DataCad = NULL");
+  DefineHoje(Data{5, 3, 2011});
+  InteracaoRegistrada interacao;
+  EXPECT_TRUE(AbreBase(base.dados(), interacao));
+  DefineHoje(std::nullopt);
+  for (const char* tabela : rascunhos) {
+    EXPECT_EQ(
+        banco.Escalar(std::string("SELECT COUNT(*) FROM \"") + tabela + "\""),
+        0)
+        << tabela;
+    EXPECT_EQ(banco.Escalar("SELECT VALOR FROM TABELAS WHERE TABELA = ?",
+                            {Maiusculas(tabela)}),
+              1)
+        << tabela;
+  }
+  EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QUVMOVCAD"), 1);
+  EXPECT_EQ(Texto(banco, "SELECT DataCad FROM QuvD00"), "2011-03-05");
+}
+
+// Rows of QuvErro whose index QUVERROI1 is built over Sequenci.
+void GravaErros(Banco& banco) {
+  for (std::int64_t n : {2, 4, 6})
+    banco.Executa(
+        "INSERT INTO QuvErro (NUMREG, Sequenci, Mensagem) VALUES (?, ?, ?)",
+        {n, std::to_string(n), "M" + std::to_string(10 - n)});
+}
+
+TEST(AbreBase, ReconstroiIndiceQueNaoConfereComATabela) {
+  // The index is declared over another column than the one its entries
+  // were built from.
+  PastaTeste pasta;
+  CriaBaseAntiga(pasta.caminho(), 406);
+  {
+    Banco banco((pasta.caminho() / kArquivoBanco).string());
+    GravaErros(banco);
+    banco.ExecutaScript(
+        "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+        "'CREATE INDEX \"QUVERROI1\" ON \"QuvErro\" (\"Mensagem\")' "
+        "WHERE name = 'QUVERROI1'; PRAGMA writable_schema = OFF;");
+  }
+  TDataMod dados(pasta.caminho().string());
+  ASSERT_NE(Texto(dados.banco(), "PRAGMA integrity_check"), "ok");
+  InteracaoRegistrada interacao;
+  EXPECT_TRUE(AbreBase(dados, interacao));
+  EXPECT_EQ(Texto(dados.banco(), "PRAGMA integrity_check"), "ok");
+}
+
+TEST(AbreBase, BaseDanificadaNaoEhAberta) {
+  // The first page of QuvErro's rows no longer has a valid page type.
+  PastaTeste pasta;
+  CriaBaseAntiga(pasta.caminho(), 406);
+  fs::path arquivo = pasta.caminho() / kArquivoBanco;
+  std::int64_t posicao = 0;
+  {
+    Banco banco(arquivo.string());
+    GravaErros(banco);
+    posicao = (*banco.Escalar("SELECT rootpage FROM sqlite_master "
+                              "WHERE name = 'QuvErro'") -
+               1) *
+              *banco.Escalar("PRAGMA page_size");
+  }
+  {
+    std::fstream saida(arquivo,
+                       std::ios::in | std::ios::out | std::ios::binary);
+    saida.seekp(posicao);
+    saida.put('\x07');
+  }
+  TDataMod dados(pasta.caminho().string());
+  InteracaoRegistrada interacao;
+  std::string motivo;
+  EXPECT_FALSE(AbreBase(dados, interacao, motivo));
+  ASSERT_EQ(interacao.mensagens.size(), 1u) << motivo;
+  EXPECT_EQ(interacao.tipos[0], TipoMensagem::Erro);
+  EXPECT_EQ(
+      interacao.mensagens[0].rfind("A base de dados est\xE1 danificada", 0), 0u)
+      << interacao.mensagens[0];
+}
+
+TEST(AbreBase, FechaBaseEReabre) {
+  teste::BaseTemporaria base;
+  EXPECT_TRUE(FechaBase(base.dados()));
+  EXPECT_FALSE(base.dados().Conectada());
+  EXPECT_THROW(base.dados().banco(), ErroBanco);
+  InteracaoRegistrada interacao;
+  ASSERT_TRUE(AbreBase(base.dados(), interacao));
+  EXPECT_EQ(base.banco().Escalar("SELECT COUNT(*) FROM QuvD00"), 1);
+  EXPECT_NE(base.dados().referencias().BuscaUF("SP"), nullptr);
+}
+
+}  // namespace
+}  // namespace quv

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "backup/paradox_teste.h"
+#include "data/abertura.h"
+#include "data/banco_teste.h"
+#include "data/interacao_registrada.h"
+#include "rules/arquivos.h"
+
+namespace quv {
+namespace {
+
+namespace fs = std::filesystem;
+using teste::InteracaoRegistrada;
+
+const char* const kPergunta =
+    "Foi encontrada uma base de dados de uma vers\xE3o anterior.\r"
+    "Deseja que o QUV recupere esses dados?";
+
+void CriaVazio(const fs::path& arquivo) { std::ofstream{arquivo}; }
+
+// Empty files named as the five tables of an older installation, with
+// their index files.
+void CriaArquivosAnteriores(const fs::path& pasta) {
+  for (const char* nome :
+       {"QUVD00.DB", "QuvEstabEstq.db", "QUVESTABCAD.DB", "QUVMOVCAD.DB",
+        "QUVCADACERTO.DB", "QUVMOVCAD.PX", "QUVMOVCAD.XG0", "QUVMOVCAD.YG1"})
+    CriaVazio(pasta / nome);
+}
+
+std::vector<std::string> Arquivos(const fs::path& pasta) {
+  return ListaArquivos((pasta / "*").string());
+}
+
+TEST(RecuperaBaseAnterior, SemAsCincoTabelasNadaPergunta) {
+  teste::BaseTemporaria base;
+  for (const char* nome :
+       {"QUVD00.DB", "QUVESTABESTQ.DB", "QUVESTABCAD.DB", "QUVMOVCAD.DB"})
+    CriaVazio(base.pasta() / nome);
+  InteracaoRegistrada interacao(true);
+  EXPECT_TRUE(RecuperaBaseAnterior(base.dados(), interacao));
+  EXPECT_TRUE(interacao.perguntas.empty());
+  EXPECT_EQ(ListaArquivos((base.pasta() / "*.DB").string()).size(), 4u);
+}
+
+TEST(RecuperaBaseAnterior, RecusadaApagaOsArquivosAnteriores) {
+  teste::BaseTemporaria base;
+  CriaArquivosAnteriores(base.pasta());
+  CriaVazio(base.pasta() / "notas.txt");
+  InteracaoRegistrada interacao(false);
+  EXPECT_TRUE(RecuperaBaseAnterior(base.dados(), interacao));
+  ASSERT_EQ(interacao.perguntas.size(), 1u);
+  EXPECT_EQ(interacao.perguntas[0], kPergunta);
+  for (const auto& nome : Arquivos(base.pasta()))
+    EXPECT_TRUE(nome == "notas.txt" || nome.rfind(kArquivoBanco, 0) == 0)
+        << nome;
+  EXPECT_TRUE(RecuperaBaseAnterior(base.dados(), interacao));
+  EXPECT_EQ(interacao.perguntas.size(), 1u);
+}
+
+TEST(RecuperaBaseAnterior, FalhaMantemOsArquivos) {
+  teste::BaseTemporaria base;
+  CriaArquivosAnteriores(base.pasta());
+  auto antes = Arquivos(base.pasta());
+  InteracaoRegistrada interacao(true);
+  EXPECT_FALSE(RecuperaBaseAnterior(base.dados(), interacao));
+  EXPECT_EQ(Arquivos(base.pasta()), antes);
+  EXPECT_EQ(base.banco().Escalar("SELECT Versao FROM QuvD00"), 406);
+}
+
+TEST(RecuperaBaseAnterior, ImportaApagaOsArquivosEMarca406) {
+  teste::BaseTemporaria base;
+  ASSERT_TRUE(teste::EscreveBaseAnterior(base.pasta(), "205"));
+  CriaVazio(base.pasta() / "QUVMOVCAD.PX");
+  InteracaoRegistrada interacao(true);
+  EXPECT_TRUE(RecuperaBaseAnterior(base.dados(), interacao));
+  EXPECT_EQ(interacao.perguntas.size(), 1u);
+  Banco& banco = base.banco();
+  EXPECT_EQ(banco.Escalar("SELECT Versao FROM QuvD00"), 406);
+  EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvD00 WHERE RazaoSoc = ?",
+                          {"DECLARANTE ANTIGO"}),
+            1);
+  for (const char* tabela :
+       {"QUVESTABCAD", "QUVESTABESTQ", "QUVMOVCAD", "QUVCADACERTO"})
+    EXPECT_EQ(banco.Escalar(std::string("SELECT COUNT(*) FROM ") + tabela), 1)
+        << tabela;
+  for (const auto& nome : Arquivos(base.pasta()))
+    EXPECT_EQ(nome.rfind(kArquivoBanco, 0), 0u) << nome;
+}
+
+TEST(RecuperaBaseAnterior, FalhaNoMeioNaoDeixaLinhasImportadas) {
+  // The corrections' table is cut short, after four tables imported; the
+  // next attempt must not find their rows already there.
+  teste::BaseTemporaria base;
+  ASSERT_TRUE(teste::EscreveBaseAnterior(base.pasta(), "209"));
+  fs::resize_file(base.pasta() / "QUVCADACERTO.DB", 100);
+  InteracaoRegistrada interacao(true);
+  EXPECT_FALSE(RecuperaBaseAnterior(base.dados(), interacao));
+  Banco& banco = base.banco();
+  for (const char* tabela : {"QUVESTABCAD", "QUVESTABESTQ", "QUVMOVCAD"})
+    EXPECT_EQ(banco.Escalar(std::string("SELECT COUNT(*) FROM ") + tabela), 0)
+        << tabela;
+  EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvD00 WHERE RazaoSoc = ?",
+                          {"DECLARANTE ANTIGO"}),
+            0);
+  EXPECT_EQ(ListaArquivos((base.pasta() / "*.DB").string()).size(), 5u);
+}
+
+}  // namespace
+}  // namespace quv
