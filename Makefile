@@ -20,6 +20,7 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) sh tools/fuzz.sh
 
 bench: build
 	./$(BUILD)/bench/quvbench

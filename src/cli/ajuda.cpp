@@ -13,17 +13,139 @@ std::string AjudaGeral() {
          "                             PIS/PASEP ou a validade de um CEP\n"
          "  codigo TABELA CODIGO       mostra a descri\xE7\xE3o de um c\xF3"
          "digo de CBO, CNAE ou UF\n"
+         "  analisar ARQUIVO [op\xE7\xF5" "es]  analisa um arquivo DOVRA ou "
+         "ACERTO; se correto,\n"
+         "                             pode grav\xE1-lo com o registro Z\n"
+         "  parametros [op\xE7\xF5" "es]      mostra ou altera a compet\xEAncia, o "
+         "sal\xE1rio m\xEDnimo\n"
+         "                             e os dados do declarante\n"
+         "  copia-seguranca ARQUIVO    grava a C\xF3pia de Seguran\xE7" "a dos "
+         "dados no arquivo\n"
+         "  restaurar ARQUIVO          restaura os dados de uma C\xF3pia de "
+         "Seguran\xE7" "a\n"
          "\n"
          "Op\xE7\xF5" "es gerais:\n"
          "  --dados PASTA   pasta dos dados (sen\xE3o QUV_DADOS, sen\xE3o a "
          "pasta Tabelas\n"
          "                  ao lado do programa)\n"
+         "  --recuperar sim|nao   quando a pasta tem tabelas de uma "
+         "vers\xE3o anterior\n"
+         "                  do QUV: sim as importa, nao as apaga (sem a "
+         "op\xE7\xE3o, o\n"
+         "                  comando para com sa\xED" "da 3)\n"
          "  --help          esta ajuda; \"quvcli COMANDO --help\" explica "
          "um comando\n"
          "\n"
-         "Situa\xE7\xE3o de sa\xEDda: 0 correto, 1 resposta negativa, "
+         "Situa\xE7\xE3o de sa\xED" "da: 0 correto, 1 resposta negativa (ou "
+         "erros no arquivo),\n"
+         "2 an\xE1lise interrompida, 3 uso incorreto.";
+}
+
+namespace {
+
+std::string AjudaAnalisar() {
+  return "Uso: quvcli analisar ARQUIVO [op\xE7\xF5" "es]\n"
+         "\n"
+         "Analisa o arquivo como o Analisador do programa: confere a estrutura, "
+         "cada\n"
+         "registro e cada campo, lista os erros, os avisos a confirmar e as "
+         "ocorr\xEAncias\n"
+         "do Caso 6 e, quando o arquivo est\xE1 correto, pode grav\xE1-lo com o "
+         "registro Z\n"
+         "e o c\xF3" "digo de controle. As op\xE7\xF5" "es respondem \xE0s "
+         "perguntas da an\xE1lise:\n"
+         "\n"
+         "  --competencia MMAAAA     compet\xEAncia em vigor nesta an\xE1lise "
+         "(sen\xE3o a cadastrada)\n"
+         "  --salario VALOR          sal\xE1rio m\xEDnimo, como 545,00 "
+         "(sen\xE3o o cadastrado)\n"
+         "  --autor arquivo|aplicativo    dados do autorizado a usar quando o "
+         "registro A\n"
+         "                           difere do cadastro (padr\xE3o: arquivo)\n"
+         "  --contato arquivo|aplicativo  dados do contato quando o registro Z "
+         "difere\n"
+         "                           do cadastro (padr\xE3o: arquivo)\n"
+         "  --aceitar-avisos         confirma as listas de avisos e as "
+         "ocorr\xEAncias;\n"
+         "                           sem ela, a primeira lista cancela a "
+         "an\xE1lise\n"
+         "  --converter              converte um arquivo DOVRA de compet\xEAncia "
+         "anterior\n"
+         "                           em arquivo ACERTO\n"
+         "  --reclassificar CLASSE=SUBCLASSE   novo c\xF3" "digo CNAE 2.0 de "
+         "uma classe\n"
+         "                           CNAE 1.1 (pode repetir)\n"
+         "  --gravar PASTA           grava o arquivo correto na pasta, com o "
+         "nome padr\xE3o\n"
+         "  --substituir             substitui um arquivo de mesmo nome na "
+         "pasta\n"
+         "  --json                   mostra o resultado como um objeto JSON\n"
+         "\n"
+         "Sa\xED" "da: 0 arquivo correto (e gravado, se pedido), 1 arquivo com "
+         "erros,\n"
+         "2 an\xE1lise interrompida, 3 uso incorreto ou arquivo ileg\xEDvel.";
+}
+
+std::string AjudaParametros() {
+  return "Uso: quvcli parametros [op\xE7\xF5" "es]\n"
+         "\n"
+         "Sem op\xE7\xF5" "es, mostra os par\xE2metros gravados e o declarante. "
+         "Com elas,\n"
+         "altera-os como a janela \"Atualizar Par\xE2metros\": os campos "
+         "n\xE3o informados\n"
+         "ficam como est\xE3o, cada campo passa pela mesma cr\xEDtica e o "
+         "primeiro recusado\n"
+         "mostra a mensagem e encerra com sa\xED" "da 1.\n"
+         "\n"
+         "  --competencia MM/AAAA   compet\xEAncia em vigor\n"
+         "  --salario VALOR         sal\xE1rio m\xEDnimo, como 545,00\n"
+         "  --tipo 1|2              tipo do identificador: 1 CNPJ, 2 CEI\n"
+         "  --identificador N       CNPJ (14 d\xEDgitos) ou CEI (12)\n"
+         "  --razao-social T        --endereco T\n"
+         "  --cep N                 --uf UF\n"
+         "  --ddd N                 --telefone N         --ramal N "
+         "(opcional)\n"
+         "  --cpf N                 CPF do contato (opcional)\n"
+         "  --contato T             --email T\n"
+         "  --sim                   responde Sim \xE0 pergunta sobre a "
+         "compet\xEAncia sem\n"
+         "                          arquivo gerado (sem ela, N\xE3o)\n"
+         "\n"
+         "Sa\xED" "da: 0 gravado (ou mostrado), 1 campo recusado ou resposta "
+         "N\xE3o,\n"
          "3 uso incorreto.";
 }
+
+std::string AjudaCopiaSeguranca() {
+  return "Uso: quvcli copia-seguranca ARQUIVO [--sim]\n"
+         "\n"
+         "Grava no ARQUIVO (um zip, como backup.quv) a C\xF3pia de "
+         "Seguran\xE7" "a do declarante,\n"
+         "dos estabelecimentos, estoques, movimenta\xE7\xF5" "es, acertos e "
+         "da numera\xE7\xE3o.\n"
+         "Um arquivo j\xE1 existente s\xF3 \xE9 substitu\xED" "do com --sim, e "
+         "apenas quando a nova\n"
+         "c\xF3pia fica completa.\n"
+         "\n"
+         "Sa\xED" "da: 0 c\xF3pia gravada, 1 caminho inv\xE1lido, arquivo "
+         "mantido ou erro,\n"
+         "3 uso incorreto.";
+}
+
+std::string AjudaRestaurar() {
+  return "Uso: quvcli restaurar ARQUIVO\n"
+         "\n"
+         "Substitui os dados pelos da C\xF3pia de Seguran\xE7" "a do ARQUIVO, "
+         "numa s\xF3 transa\xE7\xE3o:\n"
+         "uma restaura\xE7\xE3o que falha deixa os dados como estavam. Uma "
+         "c\xF3pia de vers\xE3o\n"
+         "anterior \xE9 atualizada; uma de vers\xE3o posterior \xE9 recusada.\n"
+         "\n"
+         "Sa\xED" "da: 0 c\xF3pia restaurada, 1 caminho inv\xE1lido ou erro, "
+         "3 uso incorreto.";
+}
+
+}  // namespace
 
 std::string AjudaComando(const std::string& comando) {
   if (comando == "verificar-dv")
@@ -31,12 +153,12 @@ std::string AjudaComando(const std::string& comando) {
            "\n"
            "Confere o n\xFAmero como a ferramenta \"Verificar DV\" do "
            "programa: retira\n"
-           "pontos, barras e h\xEDfens, completa com zeros \xE0 esquerda e "
+           "pontos, barras e h\xED" "fens, completa com zeros \xE0 esquerda e "
            "aplica a regra do\n"
            "campo. Uma resposta negativa traz o n\xFAmero e a mensagem "
            "da regra.\n"
            "\n"
-           "Sa\xEDda: 0 quando o d\xEDgito est\xE1 correto (ou o CEP "
+           "Sa\xED" "da: 0 quando o d\xEDgito est\xE1 correto (ou o CEP "
            "existe), 1 quando n\xE3o.";
   if (comando == "codigo")
     return "Uso: quvcli codigo cbo|cnae|uf CODIGO\n"
@@ -45,12 +167,20 @@ std::string AjudaComando(const std::string& comando) {
            "da CNAE 2.0 ou das\n"
            "unidades da federa\xE7\xE3o.\n"
            "\n"
-           "Sa\xEDda: 0 quando o c\xF3" "digo existe, 1 quando n\xE3o.";
+           "Sa\xED" "da: 0 quando o c\xF3" "digo existe, 1 quando n\xE3o.";
+  if (comando == "analisar") return AjudaAnalisar();
+  if (comando == "parametros") return AjudaParametros();
+  if (comando == "copia-seguranca") return AjudaCopiaSeguranca();
+  if (comando == "restaurar") return AjudaRestaurar();
   return AjudaGeral();
 }
 
 bool OpcaoTemValor(const std::string& opcao) {
-  static const std::set<std::string> comValor = {"dados"};
+  static const std::set<std::string> comValor = {
+      "dados",   "recuperar", "autor",  "contato",    "reclassificar",
+      "gravar",  "competencia", "salario",
+      "tipo",    "identificador", "razao-social", "endereco", "cep", "uf",
+      "ddd",     "telefone", "ramal", "cpf", "email"};
   return comValor.count(opcao) > 0;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "cli/ajuda.h"
+#include "cli/base.h"
 #include "cli/saida.h"
 #include "data/QuvDataModule.h"
 
@@ -20,6 +21,10 @@ struct ComandoCli {
 const ComandoCli kComandos[] = {
     {"verificar-dv", VerificarDV},
     {"codigo", Codigo},
+    {"analisar", Analisar},
+    {"parametros", Parametros},
+    {"copia-seguranca", CopiaSeguranca},
+    {"restaurar", Restaurar},
 };
 
 // Splits the arguments after the command; "--dados" is taken out as the
@@ -76,6 +81,8 @@ int Executa(int argc, char** argv) {
     std::string pastaDados, erro;
     Argumentos argumentos = LeArgumentos(argc, argv, 2, pastaDados, erro);
     if (!erro.empty()) return UsoErrado(erro);
+    if (erro = TomaOpcaoRecuperar(argumentos); !erro.empty())
+      return UsoErrado(erro);
     if (argumentos.ajuda) {
       Escreve(AjudaComando(nome));
       return kSaidaOk;

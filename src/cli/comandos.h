@@ -33,5 +33,10 @@ int Executa(int argc, char** argv);
 // already applied to `pastaDados`).
 int VerificarDV(const Argumentos& argumentos, const std::string& pastaDados);
 int Codigo(const Argumentos& argumentos, const std::string& pastaDados);
+int Analisar(const Argumentos& argumentos, const std::string& pastaDados);
+int Parametros(const Argumentos& argumentos, const std::string& pastaDados);
+int CopiaSeguranca(const Argumentos& argumentos,
+                   const std::string& pastaDados);
+int Restaurar(const Argumentos& argumentos, const std::string& pastaDados);
 
 }  // namespace quv::cli

@@ -24,9 +24,10 @@ std::vector<LinhaEstoque> PrimeirasLinhas(Banco& banco, const std::string& tipo,
   Comando consulta(
       banco,
       "SELECT NUMREG, TIPO, IDENTIFICADOR, COMPETENCIA, EstoqueFinal "
-      "FROM QuvEstqAnalisador WHERE (TIPO, IDENTIFICADOR) >= (?1, ?2) "
+      "FROM QuvEstqAnalisador WHERE (TIPO, IDENTIFICADOR) >= "
+      "(?1 COLLATE NOCASE, ?2 COLLATE NOCASE) "
       "ORDER BY TIPO COLLATE NOCASE, IDENTIFICADOR COLLATE NOCASE, "
-      "COMPETENCIA LIMIT 2");
+      "COMPETENCIA COLLATE NOCASE LIMIT 2");
   consulta.Liga(1, Cp1252ParaUtf8(tipo)).Liga(2, Cp1252ParaUtf8(identificador));
   std::vector<LinhaEstoque> linhas;
   while (consulta.Proxima())

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -20,7 +21,8 @@ std::string Le(const std::filesystem::path& arquivo) {
 }  // namespace
 
 SaidaCli RodaQuvcli(const BaseTemporaria& base,
-                    const std::vector<std::string>& argumentos) {
+                    const std::vector<std::string>& argumentos,
+                    const Ambiente& ambiente) {
   auto saida = base.pasta() / "saida.txt";
   auto erro = base.pasta() / "erro.txt";
   pid_t filho = fork();
@@ -32,6 +34,8 @@ SaidaCli RodaQuvcli(const BaseTemporaria& base,
     std::vector<char*> argv;
     for (auto& arg : todos) argv.push_back(arg.data());
     argv.push_back(nullptr);
+    for (const auto& [nome, valor] : ambiente)
+      setenv(nome.c_str(), valor.c_str(), 1);
     if (!freopen(saida.c_str(), "w", stdout) ||
         !freopen(erro.c_str(), "w", stderr))
       _exit(127);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/banco_teste.h"
@@ -13,8 +14,13 @@ struct SaidaCli {
   std::string erro;   // standard error, UTF-8
 };
 
-// Runs quvcli with the arguments on the data folder of `base`.
+// Environment variables set for the child only: name and value.
+using Ambiente = std::vector<std::pair<std::string, std::string>>;
+
+// Runs quvcli with the arguments on the data folder of `base`, with the
+// variables of `ambiente` added to its environment.
 SaidaCli RodaQuvcli(const BaseTemporaria& base,
-                    const std::vector<std::string>& argumentos);
+                    const std::vector<std::string>& argumentos,
+                    const Ambiente& ambiente = {});
 
 }  // namespace quv::teste

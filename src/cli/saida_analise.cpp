@@ -1,0 +1,375 @@
+#include "cli/saida_analise.h"
+
+#include <cctype>
+
+#include "cli/json.h"
+#include "rules/cp1252.h"
+
+namespace quv::cli {
+
+namespace {
+
+// A Windows-1252 text for the terminal or JSON: UTF-8, and the carriage
+// returns that break lines in message boxes become line feeds.
+std::string U(const std::string& cp1252) {
+  std::string texto = Cp1252ParaUtf8(cp1252);
+  for (char& c : texto)
+    if (c == '\r') c = '\n';
+  return texto;
+}
+
+// Lines after the first of a message box's text, indented under it.
+std::string Recuado(const std::string& texto, std::size_t recuo) {
+  std::string saida;
+  for (char c : texto) {
+    saida += c;
+    if (c == '\n') saida.append(recuo, ' ');
+  }
+  return saida;
+}
+
+bool Utf8Valido(const std::string& texto) {
+  std::size_t seguem = 0;
+  for (unsigned char c : texto) {
+    if (seguem > 0) {
+      if ((c & 0xC0) != 0x80) return false;
+      --seguem;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      seguem = 3;
+    } else if (c >= 0xE0) {
+      seguem = c <= 0xEF ? 2 : 4;
+      if (seguem == 4) return false;
+    } else if (c >= 0xC2) {
+      seguem = 1;
+    } else if (c >= 0x80) {
+      return false;
+    }
+  }
+  return seguem == 0;
+}
+
+// Company names come blank-filled to their field's width.
+std::string SemBrancosFinais(std::string texto) {
+  while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+  return texto;
+}
+
+// A path as given, read as UTF-8 when it is, else as Windows-1252.
+std::string Caminho(const std::string& caminho) {
+  return Utf8Valido(caminho) ? caminho : Cp1252ParaUtf8(caminho);
+}
+
+// The three-digit code that opens a message ("064 - ..."), or empty.
+std::string CodigoDaMensagem(const std::string& mensagem) {
+  if (mensagem.size() < 3) return {};
+  for (int i = 0; i < 3; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(mensagem[i]))) return {};
+  return mensagem.substr(0, 3);
+}
+
+std::string Maiusculas(std::string texto) {
+  for (char& c : texto)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return texto;
+}
+
+struct ColunaAviso {
+  const char* coluna;
+  const char* legenda;
+  std::string LinhaAviso::*campo;
+};
+
+// The columns of QuvPisZerado that a confirmation list may show.
+const ColunaAviso kColunas[] = {
+    {"TIPOREG", "Tipo de Registro", &LinhaAviso::tipoRegistro},
+    {"IDENTIFICACAO", "Identifica\xE7\xE3o", &LinhaAviso::identificacao},
+    {"RAZAOSOCIAL", "Raz\xE3o Social", &LinhaAviso::razaoSocial},
+    {"CNAEDESATIVADO", "CNAE Desativado", &LinhaAviso::cnaeDesativado},
+    {"CNAE", "CNAE", &LinhaAviso::cnae},
+    {"DESCCNAE", "Descri\xE7\xE3o CNAE", &LinhaAviso::descCnae},
+    {"PISPASEP", "PIS/PASEP", &LinhaAviso::pisPasep},
+    {"NOME", "Nome do Empregado", &LinhaAviso::nome},
+    {"INSTRUCAO", "Instru\xE7\xE3o", &LinhaAviso::instrucao},
+    {"DESCINSTRUCAO", "Descri\xE7\xE3o Instru\xE7\xE3o",
+     &LinhaAviso::descInstrucao},
+    {"CBODESATIVADO", "CBO Desativado", &LinhaAviso::cboDesativado},
+    {"CBO", "CBO 2000", &LinhaAviso::cbo},
+    {"DESCCBO", "Descri\xE7\xE3o CBO", &LinhaAviso::descCbo},
+    {"REMUNERACAO", "Sal\xE1rio Mensal", &LinhaAviso::remuneracao},
+    {"SEQUENCIA", "Seq\xFC\xEAncia", &LinhaAviso::sequencia},
+    {"HORATRAB", "Horas Trabalhadas", &LinhaAviso::horaTrab},
+    {"DATANASCIMENTO", "Data de Nascimento", &LinhaAviso::dataNascimento},
+};
+
+const ColunaAviso* Coluna(const std::string& nome) {
+  std::string chave = Maiusculas(nome);
+  for (const auto& coluna : kColunas)
+    if (chave == coluna.coluna) return &coluna;
+  return nullptr;
+}
+
+// The JSON key of a column: its name in lower case.
+std::string ChaveJson(const ColunaAviso& coluna) {
+  std::string chave = coluna.coluna;
+  for (char& c : chave)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return chave;
+}
+
+// Visible columns of a list besides the record type and sequence, which
+// every warning carries.
+std::vector<const ColunaAviso*> ColunasProprias(const ListaConfirmacao& lista) {
+  std::vector<const ColunaAviso*> colunas;
+  for (const auto& nome : lista.colunas) {
+    const ColunaAviso* coluna = Coluna(nome);
+    if (coluna && std::string(coluna->coluna) != "TIPOREG" &&
+        std::string(coluna->coluna) != "SEQUENCIA")
+      colunas.push_back(coluna);
+  }
+  return colunas;
+}
+
+const char* NomeSituacao(SituacaoAnalise situacao) {
+  switch (situacao) {
+    case SituacaoAnalise::Correto:
+      return "correto";
+    case SituacaoAnalise::ComErros:
+      return "com_erros";
+    case SituacaoAnalise::Interrompido:
+      break;
+  }
+  return "interrompido";
+}
+
+const char* NomeTipo(TipoArquivoDeclaracao tipo) {
+  return tipo == TipoArquivoDeclaracao::Acerto ? "ACERTO" : "DOVRA";
+}
+
+void CampoTexto(EscritorJson& json, const char* chave,
+                const std::string& cp1252) {
+  json.Chave(chave);
+  json.Texto(Cp1252ParaUtf8(cp1252));
+}
+
+void CampoTextoOuNulo(EscritorJson& json, const char* chave,
+                      const std::string& utf8) {
+  json.Chave(chave);
+  if (utf8.empty())
+    json.Nulo();
+  else
+    json.Texto(utf8);
+}
+
+void JsonTotais(EscritorJson& json, const ResultadoAnalise& r) {
+  json.Chave("totais");
+  json.AbreObjeto();
+  json.Chave("linhas");
+  json.Numero(r.linhas);
+  json.Chave("estabelecimentos");
+  json.Numero(r.estabelecimentos);
+  json.Chave("movimentos");
+  json.Numero(r.movimentos);
+  json.Chave("acertos_em_dovra");
+  json.Numero(r.acertosEmDovra);
+  json.Chave("pis_zerados");
+  json.Numero(r.pisZerados);
+  json.FechaObjeto();
+}
+
+void JsonErros(EscritorJson& json, const std::vector<LinhaErro>& erros) {
+  json.Chave("erros");
+  json.AbreLista();
+  for (const auto& erro : erros) {
+    json.AbreObjeto();
+    CampoTexto(json, "registro", erro.registro);
+    CampoTexto(json, "sequencia", erro.sequencia);
+    CampoTexto(json, "recno", erro.recNo);
+    CampoTexto(json, "identificacao", erro.identificacao);
+    CampoTexto(json, "conteudo", erro.conteudo);
+    CampoTextoOuNulo(json, "codigo", CodigoDaMensagem(erro.mensagem));
+    CampoTexto(json, "mensagem", erro.mensagem);
+    json.FechaObjeto();
+  }
+  json.FechaLista();
+}
+
+void JsonAvisos(EscritorJson& json,
+                const std::vector<ListaConfirmacao>& listas) {
+  json.Chave("avisos");
+  json.AbreLista();
+  for (const auto& lista : listas) {
+    auto colunas = ColunasProprias(lista);
+    for (const auto& aviso : lista.linhas) {
+      json.AbreObjeto();
+      CampoTexto(json, "categoria", lista.categoria);
+      CampoTexto(json, "tipo_registro", aviso.tipoRegistro);
+      CampoTexto(json, "sequencia", aviso.sequencia);
+      for (const ColunaAviso* coluna : colunas) {
+        json.Chave(ChaveJson(*coluna));
+        json.Texto(Cp1252ParaUtf8(SemBrancosFinais(aviso.*(coluna->campo))));
+      }
+      json.FechaObjeto();
+    }
+  }
+  json.FechaLista();
+}
+
+void JsonOcorrencias(EscritorJson& json,
+                     const std::vector<LinhaOcorrencia>& ocorrencias) {
+  json.Chave("ocorrencias");
+  json.AbreLista();
+  for (const auto& ocorrencia : ocorrencias) {
+    json.AbreObjeto();
+    CampoTextoOuNulo(json, "codigo", CodigoDaMensagem(ocorrencia.ocorrencia));
+    CampoTexto(json, "tipo", ocorrencia.tipo);
+    CampoTexto(json, "identificador", ocorrencia.identificador);
+    CampoTexto(json, "razao_social", SemBrancosFinais(ocorrencia.razaoSocial));
+    CampoTexto(json, "ocorrencia", ocorrencia.ocorrencia);
+    json.FechaObjeto();
+  }
+  json.FechaLista();
+}
+
+// The report's sections, each ending with a blank line.
+void TextoCabecalho(std::string& s, const RelatorioAnalise& r) {
+  const ResultadoAnalise& res = r.resultado;
+  s += "Arquivo: " + Caminho(r.arquivo) + "\n";
+  s += U("Situa\xE7\xE3o: ") + NomeSituacao(r.situacao) + "\n";
+  if (!r.mensagem.empty()) s += "Mensagem: " + Recuado(U(r.mensagem), 2) + "\n";
+  s += std::string("Tipo: ") + NomeTipo(res.tipo);
+  if (res.tamanhoRegistro > 0)
+    s += "   Tamanho do registro: " + std::to_string(res.tamanhoRegistro);
+  s += U("   Compet\xEAncia: ") + U(res.competencia) + "\n";
+  s += "Total de registros no arquivo: " + std::to_string(res.linhas) + "\n";
+  s += "Total de estabelecimentos: " + std::to_string(res.estabelecimentos) +
+       "\n";
+  s += "Total de movimentos: " + std::to_string(res.movimentos) + "\n";
+  s += "Total de registros acerto no arquivo: " +
+       std::to_string(res.acertosEmDovra) + "\n";
+  s += "Total de PIS/PASEP zerados: " + std::to_string(res.pisZerados) + "\n\n";
+}
+
+void TextoMensagens(std::string& s, const RelatorioAnalise& r) {
+  if (r.mensagens.empty()) return;
+  s += "Mensagens:\n";
+  for (const auto& mensagem : r.mensagens) {
+    const char* tipo = mensagem.tipo == TipoMensagem::Erro ? "Erro"
+                       : mensagem.tipo == TipoMensagem::Atencao
+                           ? "Aten\xE7\xE3o"
+                           : "Informa\xE7\xE3o";
+    s += "  " + U(tipo) + ": " + Recuado(U(mensagem.texto), 4) + "\n";
+  }
+  s += "\n";
+}
+
+void TextoErros(std::string& s, const RelatorioAnalise& r) {
+  if (r.erros.empty()) return;
+  std::string titulo =
+      r.cabecalho ? r.cabecalho->titulo
+                  : std::string("ERRO(S) ENCONTRADO(S) NO ARQUIVO ") +
+                        NomeTipo(r.resultado.tipo) +
+                        " - COMPET\xCANCIA: " + r.resultado.competencia;
+  char total[16];
+  std::snprintf(total, sizeof total, "%05zu", r.erros.size());
+  s += U(titulo) + "\nTotal de Erros no Arquivo: " + total + "\n";
+  for (const auto& erro : r.erros) {
+    s += U("  Registro " + erro.registro + "  Seq\xFC\xEAncia " +
+           erro.sequencia + "  " + erro.identificacao) +
+         "\n";
+    s += U("    Conte\xFA"
+           "do do Campo: " +
+           erro.conteudo) +
+         "\n";
+    s += "    " + U(erro.mensagem) + "\n";
+  }
+  s += "\n";
+}
+
+void TextoAvisos(std::string& s, const RelatorioAnalise& r) {
+  for (const auto& lista : r.avisos) {
+    s += U(lista.titulo) + "\n  ";
+    std::vector<const ColunaAviso*> colunas;
+    for (const auto& nome : lista.colunas)
+      if (const ColunaAviso* coluna = Coluna(nome)) colunas.push_back(coluna);
+    for (std::size_t i = 0; i < colunas.size(); ++i)
+      s += (i ? " | " : "") + U(colunas[i]->legenda);
+    s += "\n";
+    for (const auto& aviso : lista.linhas) {
+      s += "  ";
+      for (std::size_t i = 0; i < colunas.size(); ++i)
+        s += (i ? " | " : "") + U(SemBrancosFinais(aviso.*(colunas[i]->campo)));
+      s += "\n";
+    }
+    s += "\n";
+  }
+}
+
+void TextoOcorrencias(std::string& s, const RelatorioAnalise& r) {
+  if (r.ocorrencias.empty()) return;
+  s += U("Mostra Caso 6 - Total de Ocorr\xEAncias no Arquivo: ") +
+       std::to_string(r.ocorrencias.size()) + "\n";
+  s += U("  Tipo | Identificador | Raz\xE3o Social | Ocorr\xEAncia") + "\n";
+  for (const auto& o : r.ocorrencias)
+    s += "  " +
+         U(o.tipo + " | " + o.identificador + " | " +
+           SemBrancosFinais(o.razaoSocial) + " | " + o.ocorrencia) +
+         "\n";
+  s += "\n";
+}
+
+void TextoGravacao(std::string& s, const RelatorioAnalise& r) {
+  if (r.resultado.gravado.empty()) return;
+  s += "Arquivo gravado: " + Caminho(r.resultado.gravado) + "\n";
+  if (r.resultado.codigoControle)
+    s += U("C\xF3"
+           "digo de Controle: ") +
+         std::to_string(*r.resultado.codigoControle) + "\n";
+}
+
+}  // namespace
+
+std::string JsonAnalise(const RelatorioAnalise& r) {
+  const ResultadoAnalise& res = r.resultado;
+  EscritorJson json;
+  json.AbreObjeto();
+  json.Chave("arquivo");
+  json.Texto(Caminho(r.arquivo));
+  json.Chave("situacao");
+  json.Texto(NomeSituacao(r.situacao));
+  CampoTextoOuNulo(json, "mensagem", U(r.mensagem));
+  json.Chave("tipo");
+  json.Texto(NomeTipo(res.tipo));
+  json.Chave("tamanho_registro");
+  if (res.tamanhoRegistro > 0)
+    json.Numero(static_cast<long long>(res.tamanhoRegistro));
+  else
+    json.Nulo();
+  CampoTexto(json, "competencia", res.competencia);
+  JsonTotais(json, res);
+  JsonErros(json, r.erros);
+  JsonAvisos(json, r.avisos);
+  JsonOcorrencias(json, r.ocorrencias);
+  CampoTextoOuNulo(json, "gravado", Caminho(res.gravado));
+  json.Chave("codigo_controle");
+  if (res.codigoControle && !res.gravado.empty())
+    json.Numero(*res.codigoControle);
+  else
+    json.Nulo();
+  json.FechaObjeto();
+  return json.Resultado();
+}
+
+std::string TextoAnalise(const RelatorioAnalise& r) {
+  std::string s;
+  TextoCabecalho(s, r);
+  TextoMensagens(s, r);
+  TextoErros(s, r);
+  TextoAvisos(s, r);
+  TextoOcorrencias(s, r);
+  TextoGravacao(s, r);
+  while (s.size() > 1 && s[s.size() - 1] == '\n' && s[s.size() - 2] == '\n')
+    s.pop_back();
+  return s;
+}
+
+}  // namespace quv::cli
