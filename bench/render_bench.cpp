@@ -1,0 +1,92 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "reports/gui/renderizador.h"
+#include "reports/relatorio_erro.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kErros = 10000;
+
+// The error list of a file with ten thousand errors, with the longest texts
+// the analyser records.
+const quv::Relatorio& ListaDeErros() {
+  static const quv::Relatorio relatorio = [] {
+    quv::CabecalhoErros cabecalho;
+    cabecalho.titulo =
+        "ERRO(S) ENCONTRADO(S) NO ARQUIVO DOVRA - "
+        "COMPET\xCANCIA: 03/2011";
+    cabecalho.identificacao = "CNPJ: 11.222.333/0001-81";
+    cabecalho.razaoSocial = "EMPRESA MODELO DE COMERCIO E SERVICOS LTDA";
+    cabecalho.contato = "MARIA DE SOUZA";
+    std::vector<quv::LinhaErro> erros;
+    for (int i = 1; i <= kErros; ++i) {
+      char numero[8];
+      std::snprintf(numero, sizeof numero, "%05d", i);
+      erros.push_back({"C", numero, numero,
+                       "CNPJ: 11.222.333/0001-81  PIS/PASEP: 123.45678.91-9",
+                       "JOSE DA SILVA SAURO",
+                       "125 - NOME DO EMPREGADO INVALIDO: CONTEM CARACTERES "
+                       "NAO PERMITIDOS OU BRANCOS"});
+    }
+    return quv::TRelErro(cabecalho, erros, {"05/04/2011", "406"});
+  }();
+  return relatorio;
+}
+
+std::string Destino() {
+  return (fs::temp_directory_path() /
+          ("quvrender-" + std::to_string(getpid()) + ".pdf"))
+      .string();
+}
+
+void Conta(benchmark::State& estado, const std::string& pdf) {
+  estado.counters["paginas"] =
+      static_cast<double>(ListaDeErros().paginas.size());
+  estado.counters["bytes"] = static_cast<double>(fs::file_size(pdf));
+  fs::remove(pdf);
+}
+
+// As quvcli writes it: the offscreen application is created for the call.
+void BM_ListaDeErrosPdfSemJanela(benchmark::State& estado) {
+  const quv::Relatorio& relatorio = ListaDeErros();
+  const std::string pdf = Destino();
+  for (auto _ : estado) {
+    if (!quv::GravaPDFSemJanela(relatorio, pdf)) {
+      estado.SkipWithError("PDF não gravado");
+      return;
+    }
+  }
+  Conta(estado, pdf);
+}
+BENCHMARK(BM_ListaDeErrosPdfSemJanela)->Unit(benchmark::kMillisecond);
+
+// As the desktop program writes it, with its application already running.
+void BM_ListaDeErrosPdf(benchmark::State& estado) {
+  char programa[] = "quvrenderbench";
+  char opcao[] = "-platform";
+  char plataforma[] = "offscreen";
+  char* argumentos[] = {programa, opcao, plataforma, nullptr};
+  int quantidade = 3;
+  QGuiApplication aplicacao(quantidade, argumentos);
+  const quv::Relatorio& relatorio = ListaDeErros();
+  const std::string pdf = Destino();
+  for (auto _ : estado) {
+    if (!quv::GravaPDF(relatorio, pdf)) {
+      estado.SkipWithError("PDF não gravado");
+      return;
+    }
+  }
+  Conta(estado, pdf);
+}
+BENCHMARK(BM_ListaDeErrosPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace

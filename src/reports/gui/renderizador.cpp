@@ -1,0 +1,254 @@
+#include "reports/gui/renderizador.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <algorithm>
+#include <list>
+
+#include "rules/cp1252.h"
+
+namespace quv {
+
+namespace {
+
+// Resolution of the PDF files: fine enough for lines of a tenth of a
+// millimetre and for exact text positions.
+constexpr int kResolucaoPdf = 1200;
+
+// Where the pictures named by image items live among the resources.
+constexpr char kPastaImagens[] = ":/relatorios/";
+
+constexpr double kMilimetrosPorPolegada = 25.4;
+
+// Millimetres of the page in units of one paint device.
+class Escala {
+ public:
+  explicit Escala(const QPaintDevice& dispositivo)
+      : x_(dispositivo.logicalDpiX() / kMilimetrosPorPolegada),
+        y_(dispositivo.logicalDpiY() / kMilimetrosPorPolegada) {}
+
+  QRectF Retangulo(const Caixa& caixa) const {
+    return QRectF(caixa.x * x_, caixa.y * y_, caixa.largura * x_,
+                  caixa.altura * y_);
+  }
+
+  QPointF Ponto(double x, double y) const { return QPointF(x * x_, y * y_); }
+
+  double Espessura(double milimetros) const { return milimetros * x_; }
+
+ private:
+  double x_;
+  double y_;
+};
+
+// The core's Windows-1252 text as Qt text.
+QString Texto(const std::string& cp1252) {
+  return QString::fromStdString(Cp1252ParaUtf8(cp1252));
+}
+
+// The Qt font of a report font; sizes stay in points, so every device
+// resolves them at its own resolution.
+QFont FonteQt(const Fonte& fonte) {
+  QFont qt(Texto(fonte.familia));
+  qt.setPointSizeF(fonte.pontos);
+  qt.setBold(fonte.negrito);
+  qt.setItalic(fonte.italico);
+  return qt;
+}
+
+// The horizontal alignment flag of a text item.
+Qt::Alignment AlinhamentoQt(Alinhamento alinhamento) {
+  switch (alinhamento) {
+    case Alinhamento::Centro:
+      return Qt::AlignHCenter;
+    case Alinhamento::Direita:
+      return Qt::AlignRight;
+    case Alinhamento::Esquerda:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+// Whether two report fonts draw the same.
+bool MesmaFonte(const Fonte& a, const Fonte& b) {
+  return a.pontos == b.pontos && a.negrito == b.negrito &&
+         a.italico == b.italico && a.familia == b.familia;
+}
+
+// Draws the items of a page on one painter. The few fonts of a page are
+// resolved and measured once each, since that costs more than drawing.
+class Desenhista {
+ public:
+  explicit Desenhista(QPainter& pintor)
+      : pintor_(pintor), escala_(*pintor.device()) {}
+
+  // Draws one item in its place on the page.
+  void Desenha(const Item& item) {
+    switch (item.tipo) {
+      case TipoItem::Texto:
+        DesenhaTexto(item);
+        break;
+      case TipoItem::Linha:
+        pintor_.setPen(Caneta(item));
+        pintor_.drawLine(escala_.Ponto(item.caixa.x, item.caixa.y),
+                         escala_.Ponto(item.caixa.x + item.caixa.largura,
+                                       item.caixa.y + item.caixa.altura));
+        break;
+      case TipoItem::Moldura:
+        pintor_.setPen(Caneta(item));
+        pintor_.setBrush(Qt::NoBrush);
+        pintor_.drawRect(escala_.Retangulo(item.caixa));
+        break;
+      case TipoItem::Imagem:
+        DesenhaImagem(item);
+        break;
+    }
+  }
+
+ private:
+  // A report font with its Qt font and measures on the painter's device.
+  struct FonteResolvida {
+    Fonte fonte;
+    QFont qt;
+    QFontMetricsF medida;
+  };
+
+  // The black pen of a line or frame, as thick as the item says.
+  QPen Caneta(const Item& item) const {
+    QPen caneta(Qt::black, escala_.Espessura(item.espessura));
+    caneta.setCapStyle(Qt::FlatCap);
+    caneta.setJoinStyle(Qt::MiterJoin);
+    return caneta;
+  }
+
+  // The painter's font becomes `fonte`; answers its measures.
+  const QFontMetricsF& UsaFonte(const Fonte& fonte) {
+    auto resolvida =
+        std::find_if(fontes_.begin(), fontes_.end(),
+                     [&](const auto& f) { return MesmaFonte(f.fonte, fonte); });
+    if (resolvida == fontes_.end()) {
+      const QFont qt(FonteQt(fonte), pintor_.device());
+      fontes_.push_back({fonte, qt, QFontMetricsF(qt, pintor_.device())});
+      resolvida = std::prev(fontes_.end());
+    }
+    if (atual_ != &*resolvida) {
+      pintor_.setFont(resolvida->qt);
+      atual_ = &*resolvida;
+    }
+    return resolvida->medida;
+  }
+
+  // One line of text in its box, cut with "…" when wider than the box.
+  void DesenhaTexto(const Item& item) {
+    const QRectF caixa = escala_.Retangulo(item.caixa);
+    const QFontMetricsF& medida = UsaFonte(item.fonte);
+    QString texto = Texto(item.texto);
+    if (medida.horizontalAdvance(texto) > caixa.width()) {
+      texto = medida.elidedText(texto, Qt::ElideRight, caixa.width());
+    }
+    // Drawing into a rectangle clips the text to it.
+    pintor_.setPen(item.habilitado ? Qt::black : Qt::gray);
+    pintor_.drawText(
+        caixa,
+        AlinhamentoQt(item.alinhamento) | Qt::AlignVCenter | Qt::TextSingleLine,
+        texto);
+  }
+
+  // The picture keeps its proportions and is centred in its box.
+  void DesenhaImagem(const Item& item) {
+    const QImage imagem(QString(kPastaImagens) + Texto(item.texto));
+    if (imagem.isNull()) return;
+    const QRectF caixa = escala_.Retangulo(item.caixa);
+    QRectF destino(
+        QPointF(),
+        QSizeF(imagem.size()).scaled(caixa.size(), Qt::KeepAspectRatio));
+    destino.moveCenter(caixa.center());
+    pintor_.drawImage(destino, imagem);
+  }
+
+  QPainter& pintor_;
+  const Escala escala_;
+  std::list<FonteResolvida> fontes_;  // stable addresses for `atual_`
+  const FonteResolvida* atual_ = nullptr;
+};
+
+// A4 portrait with no margins: the items carry the report's margins.
+QPageLayout PaginaA4() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                     QMarginsF());
+}
+
+}  // namespace
+
+void DesenhaPagina(QPainter& pintor, const Pagina& pagina) {
+  pintor.setRenderHint(QPainter::Antialiasing);
+  pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+  Desenhista desenhista(pintor);
+  for (const Item& item : pagina.itens) desenhista.Desenha(item);
+}
+
+bool GravaPDF(const Relatorio& relatorio, const std::string& caminho) {
+  if (relatorio.paginas.empty()) return false;
+  QPdfWriter pdf(QFile::decodeName(QByteArray::fromStdString(caminho)));
+  pdf.setPageLayout(PaginaA4());
+  pdf.setResolution(kResolucaoPdf);
+  pdf.setTitle(Texto(relatorio.titulo));
+  pdf.setCreator("QUV");
+  QPainter pintor;
+  if (!pintor.begin(&pdf)) return false;
+  for (std::size_t i = 0; i < relatorio.paginas.size(); ++i) {
+    if (i > 0) pdf.newPage();
+    DesenhaPagina(pintor, relatorio.paginas[i]);
+  }
+  return pintor.end();
+}
+
+bool Imprime(const Relatorio& relatorio, QPrinter& impressora) {
+  const int total = static_cast<int>(relatorio.paginas.size());
+  int primeira = 1;
+  int ultima = total;
+  if (impressora.fromPage() > 0) {
+    primeira = impressora.fromPage();
+    ultima = std::min(total, impressora.toPage());
+  }
+  if (primeira > ultima) return false;
+  impressora.setFullPage(true);
+  impressora.setPageSize(QPageSize(QPageSize::A4));
+  impressora.setPageOrientation(QPageLayout::Portrait);
+  impressora.setDocName(Texto(relatorio.titulo));
+  QPainter pintor;
+  if (!pintor.begin(&impressora)) return false;
+  for (int numero = primeira; numero <= ultima; ++numero) {
+    if (numero > primeira) impressora.newPage();
+    DesenhaPagina(pintor, relatorio.paginas[numero - 1]);
+  }
+  return pintor.end();
+}
+
+bool GravaPDFSemJanela(const Relatorio& relatorio, const std::string& caminho) {
+  if (QCoreApplication::instance() != nullptr) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ==
+        nullptr) {
+      return false;
+    }
+    return GravaPDF(relatorio, caminho);
+  }
+  // The command-line option outranks QT_QPA_PLATFORM, so no display is
+  // needed whatever the environment says.
+  char programa[] = "quv";
+  char opcao[] = "-platform";
+  char plataforma[] = "offscreen";
+  char* argumentos[] = {programa, opcao, plataforma, nullptr};
+  int quantidade = 3;
+  QGuiApplication aplicacao(quantidade, argumentos);
+  return GravaPDF(relatorio, caminho);
+}
+
+}  // namespace quv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "reports/documento.h"
+
+class QPainter;
+class QPrinter;
+
+// Drawing of the core's report documents with Qt: on any painter, on a
+// printer and into a PDF file. Millimetres of the page model become device
+// units of the painter's device, whose origin must be the paper's corner.
+
+namespace quv {
+
+// Draws one page on the painter; its device's resolution gives the scale.
+// Texts never leave their box: they are clipped to it and, when wider than
+// it, cut with "…".
+void DesenhaPagina(QPainter& pintor, const Pagina& pagina);
+
+// Writes the report as an A4 PDF with real text and embedded fonts. Answers
+// false, writing nothing, when the report has no pages or the file cannot
+// be written. Needs a QGuiApplication.
+bool GravaPDF(const Relatorio& relatorio, const std::string& caminho);
+
+// Prints the report on A4 portrait on the printer, honouring the page range
+// chosen in its print dialog. Answers false when the report has no pages or
+// printing cannot start.
+bool Imprime(const Relatorio& relatorio, QPrinter& impressora);
+
+// GravaPDF for programs without windows: creates a QGuiApplication on the
+// offscreen platform for the call when none exists. Answers false also when
+// another kind of application object is already running.
+bool GravaPDFSemJanela(const Relatorio& relatorio, const std::string& caminho);
+
+}  // namespace quv

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "reports/documento.h"
+
+// Small documents and poppler runs shared by the report rendering tests.
+
+namespace quv::teste {
+
+inline Item ItemTexto(Caixa caixa, std::string texto, Fonte fonte = {},
+                      Alinhamento alinhamento = Alinhamento::Esquerda) {
+  Item item;
+  item.caixa = caixa;
+  item.texto = std::move(texto);
+  item.fonte = fonte;
+  item.alinhamento = alinhamento;
+  return item;
+}
+
+// A report of `paginas` pages, page n holding the text "PAGINA n".
+inline Relatorio RelatorioDePaginas(int paginas) {
+  Relatorio relatorio;
+  relatorio.titulo = "Rela\xE7\xE3o de Teste";
+  for (int n = 1; n <= paginas; ++n) {
+    Pagina pagina;
+    pagina.itens.push_back(
+        ItemTexto({10, 10, 60, 5}, "PAGINA " + std::to_string(n)));
+    relatorio.paginas.push_back(pagina);
+  }
+  return relatorio;
+}
+
+inline bool TemPoppler() {
+  return std::system(
+             "command -v pdftotext >/dev/null 2>&1 && "
+             "command -v pdffonts >/dev/null 2>&1") == 0;
+}
+
+// Standard output of the command `antes` + the quoted file + `depois`; the
+// file is the test's own, in a temporary folder.
+inline std::string Poppler(const std::string& antes, const QString& pdf,
+                           const std::string& depois = "") {
+  const std::string comando = antes + " '" + pdf.toStdString() + "'" + depois;
+  std::string saida;
+  FILE* processo = popen(comando.c_str(), "r");
+  if (processo == nullptr) return saida;
+  char bloco[4096];
+  std::size_t lidos;
+  while ((lidos = fread(bloco, 1, sizeof bloco, processo)) > 0) {
+    saida.append(bloco, lidos);
+  }
+  pclose(processo);
+  return saida;
+}
+
+// The text of page `numero` of the PDF as pdftotext -layout reads it.
+inline std::string TextoDaPagina(const QString& pdf, int numero) {
+  const std::string n = std::to_string(numero);
+  return Poppler("pdftotext -layout -f " + n + " -l " + n, pdf, " -");
+}
+
+}  // namespace quv::teste
