@@ -1,0 +1,91 @@
+#include "reports/banda.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "reports/metrica_fonte.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+// Room between a field's outline and its texts.
+constexpr double kRecuoCampo = 1.0;
+
+Item ItemTexto(const Caixa& caixa, std::string texto, const Fonte& fonte,
+               Alinhamento alinhamento) {
+  Item item;
+  item.tipo = TipoItem::Texto;
+  item.caixa = caixa;
+  item.texto = std::move(texto);
+  item.fonte = fonte;
+  item.alinhamento = alinhamento;
+  return item;
+}
+
+}  // namespace
+
+Fonte FonteRelatorio(double pontos, bool negrito) {
+  Fonte fonte;
+  fonte.pontos = pontos;
+  fonte.negrito = negrito;
+  return fonte;
+}
+
+Item& AcrescentaTexto(Banda& banda, double x, double y, double largura,
+                      const std::string& texto, const Fonte& fonte,
+                      Alinhamento alinhamento) {
+  Caixa caixa{x, y, largura, AlturaLinha(fonte)};
+  banda.itens.push_back(
+      ItemTexto(caixa, CortaTexto(texto, largura, fonte), fonte, alinhamento));
+  banda.altura = std::max(banda.altura, y + caixa.altura);
+  return banda.itens.back();
+}
+
+double AcrescentaTextoQuebrado(Banda& banda, double x, double y, double largura,
+                               const std::string& texto, const Fonte& fonte,
+                               std::size_t maximoLinhas) {
+  const double altura = AlturaLinha(fonte);
+  double topo = y;
+  for (const std::string& linha :
+       QuebraTexto(texto, largura, fonte, maximoLinhas)) {
+    AcrescentaTexto(banda, x, topo, largura, linha, fonte);
+    topo += altura;
+  }
+  return topo - y;
+}
+
+void AcrescentaLinha(Banda& banda, double x, double y, double dx, double dy,
+                     double espessura) {
+  Item item;
+  item.tipo = TipoItem::Linha;
+  item.caixa = {x, y, dx, dy};
+  item.espessura = espessura;
+  banda.itens.push_back(item);
+  banda.altura = std::max(banda.altura, std::max(y, y + dy));
+}
+
+void AcrescentaMoldura(Banda& banda, const Caixa& caixa, double espessura) {
+  Item item;
+  item.tipo = TipoItem::Moldura;
+  item.caixa = caixa;
+  item.espessura = espessura;
+  banda.itens.push_back(item);
+  banda.altura = std::max(banda.altura, caixa.y + caixa.altura);
+}
+
+void AcrescentaCampo(Banda& banda, const Caixa& caixa,
+                     const std::string& rotulo, const std::string& valor) {
+  const Fonte fonteRotulo = FonteRelatorio(6);
+  const Fonte fonteValor = FonteRelatorio(8);
+  const double largura = caixa.largura - 2 * kRecuoCampo;
+  AcrescentaMoldura(banda, caixa);
+  AcrescentaTexto(banda, caixa.x + kRecuoCampo, caixa.y + 0.4, largura, rotulo,
+                  fonteRotulo);
+  AcrescentaTexto(banda, caixa.x + kRecuoCampo,
+                  caixa.y + caixa.altura - AlturaLinha(fonteValor) - 0.4,
+                  largura, Apara(valor), fonteValor);
+}
+
+}  // namespace quv

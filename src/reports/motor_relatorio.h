@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "reports/banda.h"
+#include "reports/documento.h"
+
+// Lays out the bands of a report on A4 pages: the page header at the top
+// margin of every page, the title band once below it on the first page,
+// the column header below them on every page, then group headers, details
+// and the summary, breaking pages where the next band would pass the
+// bottom margin.
+
+namespace quv {
+
+// Lowest point of the printable area.
+inline constexpr double kLimiteInferior = kAlturaA4 - kMargem;
+
+class MotorRelatorio {
+ public:
+  // `cabecalhoPagina` answers the page header of a page number (from 1).
+  explicit MotorRelatorio(std::function<Banda(int pagina)> cabecalhoPagina);
+
+  // Printed once, below the page header of the first page. Give it (and
+  // the column header) before the first detail.
+  void Titulo(Banda banda);
+
+  // Printed below the page header (and title) of every page.
+  void CabecalhoColunas(Banda banda);
+
+  // Opens a group: printed above its first detail and kept on the same
+  // page, and printed again at the top of every page the group goes on to.
+  void CabecalhoGrupo(Banda banda);
+
+  // One row of the data set; the first one starts the first page.
+  void Detalhe(Banda banda);
+
+  // Printed after the last detail; ignored when there was no detail.
+  void Resumo(Banda banda);
+
+  // The pages laid out, once all bands were given: none when no detail
+  // was. A band taller than the room of a fresh page is cut at the bottom
+  // margin. Called once.
+  Relatorio Conclui(std::string titulo);
+
+ private:
+  void NovaPagina();
+  bool Cabe(double altura) const;
+  void Coloca(const Banda& banda);
+
+  std::function<Banda(int)> cabecalhoPagina_;
+  Banda titulo_;
+  Banda colunas_;
+  std::optional<Banda> grupo_;          // the group being printed
+  std::optional<Banda> grupoPendente_;  // waits for its first detail
+  Relatorio relatorio_;
+  double cursor_ = 0;       // where the next band goes on the current page
+  double inicioCorpo_ = 0;  // where the first body band of the page went
+};
+
+}  // namespace quv

@@ -1,0 +1,81 @@
+#include "reports/relatorio_cabecalho.h"
+
+#include <utility>
+
+namespace quv {
+
+namespace {
+
+// The body that issues the reports, its departments and the program.
+constexpr const char* kLinhasCabecalho[] = {
+    "\xD3RG\xC3O DO REGISTRO DE EMPREGADOS",
+    "Departamento de Cadastros",
+    "Coordena\xE7\xE3o de Declara\xE7\xF5"
+    "es",
+    "QUV - Declara\xE7\xE3o de Admiss\xF5"
+    "es e Desligamentos",
+    "Vers\xE3o para Windows",
+};
+
+constexpr double kPassoCabecalho = 3.4;
+constexpr double kPassoTitulo = 4.5;
+constexpr double kLarguraDireita = 60.0;
+constexpr double kTopoTitulos = 5 * kPassoCabecalho + 1.5;
+constexpr double kAlturaCabecalho = kTopoTitulos + 3 * kPassoTitulo + 3.0;
+
+}  // namespace
+
+TRelPai::TRelPai()
+    : motor_([this](int pagina) { return CabecalhoPagina(pagina); }) {}
+
+Relatorio TRelPai::Conclui() { return motor_.Conclui(Nome()); }
+
+Banda TRelPai::CabecalhoPagina(int) const { return {}; }
+
+std::string TRelPai::Nome() const { return {}; }
+
+TRelCabecalho::TRelCabecalho(Emissao emissao) : emissao_(std::move(emissao)) {}
+
+void TRelCabecalho::DefineTitulos(std::string titulo1, std::string titulo2,
+                                  std::string titulo3) {
+  titulos_[0] = std::move(titulo1);
+  titulos_[1] = std::move(titulo2);
+  titulos_[2] = std::move(titulo3);
+}
+
+Banda TRelCabecalho::CabecalhoPagina(int pagina) const {
+  Banda banda;
+  const Fonte normal = FonteRelatorio(8);
+  const double xDireita = kEsquerda + kLarguraUtil - kLarguraDireita;
+  double y = 0;
+  for (const char* linha : kLinhasCabecalho) {
+    AcrescentaTexto(banda, kEsquerda, y, xDireita - kEsquerda - 2, linha,
+                    FonteRelatorio(8, y == 0));
+    y += kPassoCabecalho;
+  }
+  const std::string direita[] = {
+      "Emiss\xE3o: " + emissao_.data,
+      "P\xE1gina:  " + std::to_string(pagina),
+      "Vers\xE3o: " + emissao_.versao,
+  };
+  for (int i = 0; i < 3; ++i)
+    AcrescentaTexto(banda, xDireita, i * kPassoCabecalho, kLarguraDireita,
+                    direita[i], normal, Alinhamento::Direita);
+  for (int i = 0; i < 3; ++i)
+    if (!titulos_[i].empty())
+      AcrescentaTexto(banda, kEsquerda, kTopoTitulos + i * kPassoTitulo,
+                      kLarguraUtil, titulos_[i], FonteRelatorio(10, true),
+                      Alinhamento::Centro);
+  AcrescentaLinha(banda, kEsquerda, kAlturaCabecalho - 1.5, kLarguraUtil, 0,
+                  0.3);
+  banda.altura = kAlturaCabecalho;
+  return banda;
+}
+
+std::string TRelCabecalho::Nome() const {
+  for (const std::string& titulo : titulos_)
+    if (!titulo.empty()) return titulo;
+  return {};
+}
+
+}  // namespace quv

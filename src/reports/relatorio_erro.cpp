@@ -1,0 +1,118 @@
+#include "reports/relatorio_erro.h"
+
+#include <algorithm>
+
+#include "reports/banda.h"
+#include "reports/metrica_fonte.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+struct Coluna {
+  const char* titulo;
+  double x;
+  double largura;
+  std::size_t maximoLinhas;
+};
+
+// The error window's columns across the page, with the lines each may
+// take before its text is cut.
+constexpr Coluna kColunas[] = {
+    {"Registro", 10, 13, 1},
+    {"Seq\xFC\xEAncia", 23, 15, 1},
+    {"Identifica\xE7\xE3o do Registro", 38, 44, 2},
+    {"Conte\xFA"
+     "do do Campo",
+     82, 48, 3},
+    {"C\xF3"
+     "digo e Descri\xE7\xE3o do Erro Encontrado",
+     130, 70, 3},
+};
+
+// Room between a column's text and the next column.
+constexpr double kEspacoColuna = 1.5;
+constexpr double kEspacoLinha = 0.8;
+
+std::string Minusculas(std::string texto) {
+  for (char& c : texto)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return texto;
+}
+
+// A declared total as five digits, empty when record A had none.
+std::string CincoDigitos(const std::string& total) {
+  if (Vazio(total)) return {};
+  std::string aparado = Apara(total);
+  return SoDigitos(aparado) ? PreencheEsquerda(aparado, '0', 5) : aparado;
+}
+
+Banda BandaDeclarante(const CabecalhoErros& c) {
+  Banda banda;
+  auto campo = [&](double x, double y, double largura, const char* rotulo,
+                   const std::string& valor) {
+    AcrescentaCampo(banda, {x, y, largura, kAlturaCampo}, rotulo, valor);
+  };
+  campo(10, 1, 60, "Autorizado", c.identificacao);
+  campo(70, 1, 130, "Raz\xE3o Social", c.razaoSocial);
+  campo(10, 9.5, 100, "Endere\xE7o", c.endereco);
+  campo(110, 9.5, 12, "UF", c.uf);
+  campo(122, 9.5, 22, "CEP", c.cep);
+  campo(144, 9.5, 14, "DDD", c.ddd);
+  campo(158, 9.5, 24, "Telefone", c.telefone);
+  campo(182, 9.5, 18, "Ramal", c.ramal);
+  campo(10, 18, 48, "Total de Estabelecimentos Informados",
+        CincoDigitos(c.totalEstabelecimentos));
+  campo(58, 18, 42, "Total de Movimentos Informados",
+        CincoDigitos(c.totalMovimentos));
+  campo(100, 18, 100, "Nome do Respons\xE1vel para Contato", c.contato);
+  campo(10, 26.5, 190, "e-mail", Minusculas(c.email));
+  banda.altura += 3;
+  return banda;
+}
+
+Banda Colunas() {
+  Banda banda;
+  const Fonte fonte = FonteRelatorio(7, true);
+  for (const Coluna& coluna : kColunas)
+    AcrescentaTexto(banda, coluna.x, 0, coluna.largura - kEspacoColuna,
+                    coluna.titulo, fonte);
+  const double base = AlturaLinha(fonte) + 0.5;
+  AcrescentaLinha(banda, kEsquerda, base, kLarguraUtil, 0);
+  banda.altura = base + 1;
+  return banda;
+}
+
+Banda Linha(const LinhaErro& erro) {
+  Banda banda;
+  const Fonte fonte = FonteRelatorio(7);
+  const std::string valores[] = {erro.registro, erro.sequencia,
+                                 erro.identificacao, erro.conteudo,
+                                 erro.mensagem};
+  double altura = 0;
+  for (std::size_t i = 0; i < std::size(kColunas); ++i) {
+    const Coluna& coluna = kColunas[i];
+    altura =
+        std::max(altura, AcrescentaTextoQuebrado(
+                             banda, coluna.x, 0, coluna.largura - kEspacoColuna,
+                             Apara(valores[i]), fonte, coluna.maximoLinhas));
+  }
+  banda.altura = altura + kEspacoLinha;
+  return banda;
+}
+
+}  // namespace
+
+Relatorio TRelErro(const CabecalhoErros& cabecalho,
+                   const std::vector<LinhaErro>& erros,
+                   const Emissao& emissao) {
+  TRelCabecalho relatorio(emissao);
+  relatorio.DefineTitulos("", cabecalho.titulo, "");
+  relatorio.Titulo(BandaDeclarante(cabecalho));
+  relatorio.CabecalhoColunas(Colunas());
+  for (const LinhaErro& erro : erros) relatorio.Detalhe(Linha(erro));
+  return relatorio.Conclui();
+}
+
+}  // namespace quv

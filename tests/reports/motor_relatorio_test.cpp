@@ -1,0 +1,140 @@
+#include "reports/motor_relatorio.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reports/documento_teste.h"
+
+namespace quv {
+namespace {
+
+// A band of `altura` millimetres holding one line of text at its top.
+Banda BandaTexto(const std::string& texto, double altura) {
+  Banda banda;
+  AcrescentaTexto(banda, kEsquerda, 0, 100, texto, FonteRelatorio(8));
+  banda.altura = altura;
+  return banda;
+}
+
+MotorRelatorio Motor() {
+  return MotorRelatorio([](int pagina) {
+    return BandaTexto("Pagina " + std::to_string(pagina), 20);
+  });
+}
+
+// The texts of each page.
+std::vector<std::vector<std::string>> Textos(const Relatorio& relatorio) {
+  std::vector<std::vector<std::string>> paginas;
+  for (const Pagina& pagina : relatorio.paginas)
+    paginas.push_back(TextosDaPagina(pagina));
+  return paginas;
+}
+
+std::vector<std::string> Detalhes(int de, int ate) {
+  std::vector<std::string> textos;
+  for (int i = de; i < ate; ++i) textos.push_back("D " + std::to_string(i));
+  return textos;
+}
+
+std::vector<std::string> Junta(std::vector<std::string> a,
+                               const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Page 1 has 287 - 10 - 20 - 10 - 5 = 242 mm for details, 24 of 10 mm;
+// the next pages 287 - 10 - 20 - 5 = 252 mm, 25 of them.
+TEST(RelatorioMotor, CabecalhoEmTodaPaginaETituloSoNaPrimeira) {
+  MotorRelatorio motor = Motor();
+  motor.Titulo(BandaTexto("TITULO", 10));
+  motor.CabecalhoColunas(BandaTexto("COL", 5));
+  for (int i = 0; i < 60; ++i)
+    motor.Detalhe(BandaTexto("D " + std::to_string(i), 10));
+  motor.Resumo(BandaTexto("FIM", 10));
+  Relatorio relatorio = motor.Conclui("Lista");
+
+  EXPECT_EQ(relatorio.titulo, "Lista");
+  auto paginas = Textos(relatorio);
+  ASSERT_EQ(paginas.size(), 3u);
+  EXPECT_EQ(paginas[0], Junta({"Pagina 1", "TITULO", "COL"}, Detalhes(0, 24)));
+  EXPECT_EQ(paginas[1], Junta({"Pagina 2", "COL"}, Detalhes(24, 49)));
+  EXPECT_EQ(paginas[2],
+            Junta(Junta({"Pagina 3", "COL"}, Detalhes(49, 60)), {"FIM"}));
+  EXPECT_DOUBLE_EQ(relatorio.paginas[0].itens.back().caixa.y, 275);
+  EXPECT_TRUE(FalhasDeLayout(relatorio).empty());
+}
+
+TEST(RelatorioMotor, ResumoQueNaoCabeVaiParaNovaPagina) {
+  MotorRelatorio motor = Motor();
+  for (int i = 0; i < 25; ++i)
+    motor.Detalhe(BandaTexto("D " + std::to_string(i), 10));
+  motor.Resumo(BandaTexto("FIM", 10));
+  auto paginas = Textos(motor.Conclui(""));
+  ASSERT_EQ(paginas.size(), 2u);
+  EXPECT_EQ(paginas[0], Junta({"Pagina 1"}, Detalhes(0, 25)));
+  EXPECT_EQ(paginas[1], (std::vector<std::string>{"Pagina 2", "FIM"}));
+}
+
+TEST(RelatorioMotor, SemDetalheNaoHaPaginas) {
+  MotorRelatorio motor = Motor();
+  motor.Titulo(BandaTexto("TITULO", 10));
+  motor.CabecalhoColunas(BandaTexto("COL", 5));
+  motor.CabecalhoGrupo(BandaTexto("G", 5));
+  motor.Resumo(BandaTexto("FIM", 10));
+  EXPECT_TRUE(motor.Conclui("x").paginas.empty());
+}
+
+// Page 1 holds 25 bands of 10 mm below the page header (250 of 257 mm):
+// the group header would fit, its first detail not.
+TEST(RelatorioMotor, CabecalhoDeGrupoFicaComSeuPrimeiroDetalhe) {
+  MotorRelatorio motor = Motor();
+  for (int i = 0; i < 25; ++i)
+    motor.Detalhe(BandaTexto("D " + std::to_string(i), 10));
+  motor.CabecalhoGrupo(BandaTexto("G", 5));
+  motor.Detalhe(BandaTexto("D 25", 10));
+  auto paginas = Textos(motor.Conclui(""));
+  ASSERT_EQ(paginas.size(), 2u);
+  EXPECT_EQ(paginas[0], Junta({"Pagina 1"}, Detalhes(0, 25)));
+  EXPECT_EQ(paginas[1], (std::vector<std::string>{"Pagina 2", "G", "D 25"}));
+}
+
+TEST(RelatorioMotor, GrupoQueContinuaRepeteSeuCabecalho) {
+  MotorRelatorio motor = Motor();
+  motor.CabecalhoColunas(BandaTexto("COL", 7));
+  motor.CabecalhoGrupo(BandaTexto("G1", 10));
+  for (int i = 0; i < 30; ++i)
+    motor.Detalhe(BandaTexto("D " + std::to_string(i), 10));
+  motor.CabecalhoGrupo(BandaTexto("G2", 10));
+  motor.Detalhe(BandaTexto("E", 10));
+  motor.Resumo(BandaTexto("FIM", 10));
+  auto paginas = Textos(motor.Conclui(""));
+  ASSERT_EQ(paginas.size(), 2u);
+  EXPECT_EQ(paginas[0], Junta({"Pagina 1", "COL", "G1"}, Detalhes(0, 24)));
+  EXPECT_EQ(paginas[1],
+            Junta(Junta({"Pagina 2", "COL", "G1"}, Detalhes(24, 30)),
+                  {"G2", "E", "FIM"}));
+}
+
+TEST(RelatorioMotor, BandaMaiorQueAPaginaECortadaNaMargem) {
+  MotorRelatorio motor = Motor();
+  motor.Detalhe(BandaTexto("D 0", 10));
+  Banda alta;
+  for (int i = 0; i < 40; ++i)
+    AcrescentaTexto(alta, kEsquerda, i * 10, 50, "L " + std::to_string(i),
+                    FonteRelatorio(8));
+  motor.Detalhe(alta);
+  motor.Detalhe(BandaTexto("D 2", 10));
+  Relatorio relatorio = motor.Conclui("");
+  auto paginas = Textos(relatorio);
+  ASSERT_EQ(paginas.size(), 3u);
+  EXPECT_EQ(paginas[0], (std::vector<std::string>{"Pagina 1", "D 0"}));
+  ASSERT_EQ(paginas[1].size(), 1u + 26);
+  EXPECT_EQ(paginas[1].back(), "L 25");
+  EXPECT_EQ(paginas[2], (std::vector<std::string>{"Pagina 3", "D 2"}));
+  EXPECT_TRUE(FalhasDeLayout(relatorio).empty());
+}
+
+}  // namespace
+}  // namespace quv
