@@ -3,6 +3,8 @@
 #include <QScreen>
 
 #include "app/TTelaApresentacao.h"
+#include "app/interacao_qt.h"
+#include "data/abertura.h"
 #include "data/QuvDataModule.h"
 
 namespace {
@@ -28,6 +30,19 @@ int main(int argc, char** argv) {
                           QString::fromUtf8("Erro na abertura da base de "
                                             "dados.\nO aplicativo será "
                                             "finalizado."));
+    return 1;
+  }
+  InteracaoQt interacao;
+  if (!quv::AbreBase(*dados, interacao)) {
+    interacao.Mensagem(quv::TipoMensagem::Erro,
+                       "Erro na abertura da base de dados.\rO aplicativo "
+                       "ser\xE1 finalizado.");
+    return 1;
+  }
+  if (!quv::RecuperaBaseAnterior(*dados, interacao)) {
+    interacao.Mensagem(quv::TipoMensagem::Erro,
+                       "Erro na convers\xE3o de dados.\rO aplicativo ser\xE1 "
+                       "finalizado.");
     return 1;
   }
   TTelaApresentacao janela(*dados);
