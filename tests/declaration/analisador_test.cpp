@@ -225,6 +225,26 @@ TEST_F(Analisador, AvisosDosMovimentos) {
        [](auto& m) { m.nascimento = "01011994"; }, "T"},
       {"menor de 16", [](auto& m) { m.nascimento = "01011996"; }, "M"},
       {"acima de 80 anos", [](auto& m) { m.nascimento = "01011920"; }, "Y"},
+      {"salario por hora abaixo do minimo",
+       [](auto& m) {
+         m.remuneracao = "00030000";
+         m.horas = "30";
+       },
+       "V"},
+      {"salario acima da media", [](auto& m) { m.remuneracao = "00600000"; }, "G"},
+      {"aprendiz com horas acima do indicado",
+       [](auto& m) {
+         m.aprendiz = "1";
+         m.horas = "35";
+       },
+       "O"},
+      {"aprendiz com salario abaixo do indicado",
+       [](auto& m) {
+         m.aprendiz = "1";
+         m.horas = "35";
+         m.remuneracao = "00010000";
+       },
+       "Q"},
   };
   for (const auto& caso : casos) {
     ArquivoTeste arquivo;
@@ -403,6 +423,37 @@ TEST_F(Analisador, ArquivoCorretoGravadoComRegistroZ) {
   EXPECT_EQ(linhasAnalisadas[4][0], 'Z');
   ASSERT_TRUE(r.codigoControle.has_value());
   EXPECT_EQ(std::stol(linhasAnalisadas[4].substr(235)), *r.codigoControle);
+}
+
+}  // namespace
+}  // namespace quv
+
+namespace quv {
+namespace {
+
+TEST_F(Analisador, AvisosDosEstabelecimentosEDoDesligamento) {
+  ArquivoTeste menor;
+  menor.movimentos[0][1].nascimento = "01012000";
+  Analisa(menor.Linhas());
+  EXPECT_FALSE(LeAvisos(base.banco(), "S").empty());
+
+  ArquivoTeste condominio;
+  condominio.estabelecimentos[0].razaoSocial = "CONDOMINIO EDIFICIO SOL";
+  Analisa(condominio.Linhas());
+  auto incompativeis = LeAvisos(base.banco(), "C");
+  ASSERT_EQ(incompativeis.size(), 1u);
+  EXPECT_EQ(incompativeis[0].cnae, "4711302");
+
+  ArquivoTeste antigo;
+  antigo.tamanho = kTamanhoAntigo;
+  antigo.estabelecimentos[0].classeAntiga = "17216";
+  antigo.estabelecimentos[0].cnae = "00";
+  for (auto& m : antigo.movimentos[0]) m.instrucao = "7";
+  Analisa(antigo.Linhas(), kTamanhoAntigo);
+  auto trocados = LeAvisos(base.banco(), "N");
+  ASSERT_EQ(trocados.size(), 1u);
+  EXPECT_EQ(trocados[0].cnaeDesativado, "17216");
+  EXPECT_EQ(trocados[0].cnae, "17213");
 }
 
 }  // namespace
