@@ -1,5 +1,7 @@
 #include "rules/criticas_comum.h"
 
+#include <string_view>
+
 #include "rules/texto.h"
 
 namespace quv {
@@ -13,8 +15,14 @@ std::string Trecho(const std::string& texto, std::size_t posicao,
 bool NaLista(const std::string& codigo, const char* lista) {
   std::string item = Apara(codigo);
   if (item.empty()) return false;
-  std::string texto = std::string(",") + lista + ",";
-  return texto.find("," + item + ",") != std::string::npos;
+  std::string_view resto(lista);
+  while (!resto.empty()) {
+    std::size_t virgula = resto.find(',');
+    if (resto.substr(0, virgula) == item) return true;
+    if (virgula == std::string_view::npos) break;
+    resto.remove_prefix(virgula + 1);
+  }
+  return false;
 }
 
 int CriticaListaCurta(const std::string& valor, const char* permitidos,
