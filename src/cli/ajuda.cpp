@@ -12,10 +12,15 @@ std::string AjudaGeral() {
          "CNPJ, CEI, CPF,\n"
          "                             PIS/PASEP ou a validade de um CEP\n"
          "  codigo TABELA CODIGO       mostra a descri\xE7\xE3o de um c\xF3"
-         "digo de CBO, CNAE ou UF\n"
+         "digo de CBO, CNAE ou UF;\n"
+         "                             com --lista ARQUIVO.pdf, grava a "
+         "rela\xE7\xE3o da tabela\n"
          "  analisar ARQUIVO [op\xE7\xF5" "es]  analisa um arquivo DOVRA ou "
          "ACERTO; se correto,\n"
-         "                             pode grav\xE1-lo com o registro Z\n"
+         "                             pode grav\xE1-lo com o registro Z; o "
+         "recibo e as\n"
+         "                             rela\xE7\xF5" "es de erros e "
+         "ocorr\xEAncias saem em PDF\n"
          "  parametros [op\xE7\xF5" "es]      mostra ou altera a compet\xEAncia, o "
          "sal\xE1rio m\xEDnimo\n"
          "                             e os dados do declarante\n"
@@ -80,10 +85,27 @@ std::string AjudaAnalisar() {
          "  --substituir             substitui um arquivo de mesmo nome na "
          "pasta\n"
          "  --json                   mostra o resultado como um objeto JSON\n"
+         "  --recibo ARQUIVO.pdf     grava em PDF o Recibo de Gera\xE7\xE3o "
+         "do arquivo gravado\n"
+         "  --relatorio-erros ARQUIVO.pdf   grava em PDF a rela\xE7\xE3o "
+         "dos erros encontrados\n"
+         "  --relatorio-ocorrencias ARQUIVO.pdf   grava em PDF as "
+         "ocorr\xEAncias do Caso 6\n"
+         "\n"
+         "Os PDF s\xE3o gravados ao fim da an\xE1lise. Sem conte\xFA"
+         "do (arquivo n\xE3o gravado, sem\n"
+         "erros, sem ocorr\xEAncias), o PDF n\xE3o \xE9 gravado e um "
+         "aviso vai para a sa\xED" "da de\n"
+         "erros; uma falha ao gravar um PDF tamb\xE9m vai para a sa\xED"
+         "da de erros e n\xE3o\n"
+         "muda a situa\xE7\xE3o de sa\xED" "da, que \xE9 a da "
+         "an\xE1lise.\n"
          "\n"
          "Sa\xED" "da: 0 arquivo correto (e gravado, se pedido), 1 arquivo com "
          "erros,\n"
-         "2 an\xE1lise interrompida, 3 uso incorreto ou arquivo ileg\xEDvel.";
+         "2 an\xE1lise interrompida, 3 uso incorreto, arquivo ileg\xEDvel ou "
+         "PDF\n"
+         "indispon\xEDvel nesta compila\xE7\xE3o.";
 }
 
 std::string AjudaParametros() {
@@ -162,12 +184,22 @@ std::string AjudaComando(const std::string& comando) {
            "existe), 1 quando n\xE3o.";
   if (comando == "codigo")
     return "Uso: quvcli codigo cbo|cnae|uf CODIGO\n"
+           "     quvcli codigo cbo|cnae|uf [INICIO] --lista ARQUIVO.pdf\n"
            "\n"
            "Mostra a descri\xE7\xE3o do c\xF3" "digo na tabela da CBO 2002, "
            "da CNAE 2.0 ou das\n"
-           "unidades da federa\xE7\xE3o.\n"
+           "unidades da federa\xE7\xE3o. Com --lista, grava em PDF a "
+           "rela\xE7\xE3o da tabela, como a\n"
+           "impress\xE3o da janela de consulta: todos os c\xF3" "digos, ou "
+           "s\xF3 os que come\xE7" "am por\n"
+           "INICIO (os c\xF3" "digos CNAE desativados nunca s\xE3o "
+           "listados).\n"
            "\n"
-           "Sa\xED" "da: 0 quando o c\xF3" "digo existe, 1 quando n\xE3o.";
+           "Sa\xED" "da: 0 quando o c\xF3" "digo existe (ou a lista foi "
+           "gravada), 1 quando n\xE3o\n"
+           "(nenhum c\xF3" "digo a listar, ou o PDF n\xE3o p\xF4" "de ser "
+           "gravado), 3 uso incorreto\n"
+           "ou PDF indispon\xEDvel nesta compila\xE7\xE3o.";
   if (comando == "analisar") return AjudaAnalisar();
   if (comando == "parametros") return AjudaParametros();
   if (comando == "copia-seguranca") return AjudaCopiaSeguranca();
@@ -180,7 +212,8 @@ bool OpcaoTemValor(const std::string& opcao) {
       "dados",   "recuperar", "autor",  "contato",    "reclassificar",
       "gravar",  "competencia", "salario",
       "tipo",    "identificador", "razao-social", "endereco", "cep", "uf",
-      "ddd",     "telefone", "ramal", "cpf", "email"};
+      "ddd",     "telefone", "ramal", "cpf", "email",
+      "recibo",  "relatorio-erros", "relatorio-ocorrencias", "lista"};
   return comValor.count(opcao) > 0;
 }
 

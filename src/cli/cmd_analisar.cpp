@@ -7,6 +7,7 @@
 #include "cli/base.h"
 #include "cli/comandos.h"
 #include "cli/interacao_cli.h"
+#include "cli/relatorios_pdf.h"
 #include "cli/saida.h"
 #include "cli/saida_analise.h"
 #include "declaration/QuvAnalise.h"
@@ -22,7 +23,9 @@ namespace fs = std::filesystem;
 
 // Options of "analisar" with a value, then the flags.
 const std::set<std::string> kOpcoesValor = {
-    "autor", "contato", "reclassificar", "gravar", "competencia", "salario"};
+    "autor",       "contato", "reclassificar", "gravar",
+    "competencia", "salario", "recibo",        "relatorio-erros",
+    "relatorio-ocorrencias"};
 const std::set<std::string> kOpcoesSinal = {"aceitar-avisos", "converter",
                                             "substituir", "json"};
 
@@ -174,6 +177,9 @@ int Analisar(const Argumentos& argumentos, const std::string& pastaDados) {
         "es].");
   OpcoesAnalise opcoes = LeOpcoes(argumentos);
   if (!opcoes.erro.empty()) return UsoErrado(opcoes.erro);
+  if (auto recusa = RecusaOpcoesPdf(
+          argumentos, {"recibo", "relatorio-erros", "relatorio-ocorrencias"}))
+    return *recusa;
   const std::string& caminho = argumentos.posicionais[0];
   if (std::string problema = ProblemaDoArquivo(caminho); !problema.empty()) {
     EscreveErro(problema);
@@ -214,6 +220,12 @@ int Analisar(const Argumentos& argumentos, const std::string& pastaDados) {
     std::cout << JsonAnalise(relatorio) << '\n';
   else
     std::cout << TextoAnalise(relatorio);
+  std::cout.flush();
+  GravaRelatoriosAnalise(
+      argumentos, relatorio,
+      CabecalhoDoArquivo(linhas, relatorio.resultado,
+                         LeDeclarante(dados->banco())),
+      Emissao{parametros.DataSistema, parametros.Versao});
   return Saida(relatorio.situacao);
 }
 

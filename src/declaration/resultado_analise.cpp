@@ -43,6 +43,14 @@ void CompletaDeclarante(CabecalhoErros& cabecalho, const RegistroA& a) {
     completa(cabecalho.totalMovimentos, a.totalMovimentos);
 }
 
+// "ERRO(S) ENCONTRADO(S) NO ARQUIVO DOVRA - COMPETÊNCIA: MM/AAAA", or ACERTO.
+std::string TituloErros(TipoArquivoDeclaracao tipo,
+                        const std::string& competenciaBarras) {
+  return std::string("ERRO(S) ENCONTRADO(S) NO ARQUIVO ") +
+         (tipo == TipoArquivoDeclaracao::Acerto ? "ACERTO" : "DOVRA") +
+         " - COMPET\xCANCIA: " + competenciaBarras;
+}
+
 // Shows the confirmation lists that have entries, in order; false when the
 // user cancels one.
 bool ConfirmaListas(EstadoAnalise& estado) {
@@ -151,17 +159,33 @@ const std::vector<ListaConfirmacao>& DefinicaoListasConfirmacao() {
 
 void MostraErros(EstadoAnalise& estado) {
   CabecalhoErros& cabecalho = estado.cabecalho;
-  cabecalho.titulo =
-      std::string("ERRO(S) ENCONTRADO(S) NO ARQUIVO ") +
-      (estado.tipo == TipoArquivoDeclaracao::Acerto ? "ACERTO" : "DOVRA") +
-      " - COMPET\xCANCIA: " +
-      CompetenciaBarras(estado.contexto.competenciaMesAno);
+  cabecalho.titulo = TituloErros(
+      estado.tipo, CompetenciaBarras(estado.contexto.competenciaMesAno));
   if (!estado.linhas.empty())
     CompletaDeclarante(cabecalho,
                        LeRegistroA(estado.linhas.front(), estado.tamanho));
   cabecalho.contato = Apara(estado.contato);
   cabecalho.email = EmailLegivel(estado.email);
   estado.contexto.interacao.MostraErros(cabecalho, LeErros(BancoDe(estado)));
+}
+
+CabecalhoErros CabecalhoDoArquivo(const std::vector<std::string>& linhas,
+                                  const ResultadoAnalise& resultado,
+                                  const Declarante& declarante) {
+  const std::size_t tamanho = resultado.tamanhoRegistro;
+  CabecalhoErros cabecalho;
+  cabecalho.titulo = TituloErros(resultado.tipo, resultado.competencia);
+  if (!linhas.empty() && linhas.front().starts_with('A'))
+    CompletaDeclarante(cabecalho, LeRegistroA(linhas.front(), tamanho));
+  if (linhas.size() > 1 && linhas.back().starts_with('Z')) {
+    RegistroZ z = LeRegistroZ(linhas.back(), tamanho);
+    cabecalho.contato = Apara(z.contato);
+    cabecalho.email = EmailLegivel(z.email);
+  } else {
+    cabecalho.contato = Apara(declarante.contato);
+    cabecalho.email = EmailLegivel(declarante.email);
+  }
+  return cabecalho;
 }
 
 void ConcluiAnalise(EstadoAnalise& estado, ResultadoAnalise& resultado) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "data/declarante.h"
 #include "declaration/analise_estado.h"
 
 // What happens after the last record of an analysis: the error list, or the
@@ -16,6 +18,15 @@ void ConcluiAnalise(EstadoAnalise& estado, ResultadoAnalise& resultado);
 
 // Shows the error list with the declarant of record A.
 void MostraErros(EstadoAnalise& estado);
+
+// The declarant header of the error and occurrence lists rebuilt after an
+// analysis from its lines: record A from the first line (when it is one),
+// the contact and e-mail of record Z when the last line is one, else those
+// of `declarante`, and the error list's title naming the file kind and the
+// competência of `resultado`.
+CabecalhoErros CabecalhoDoArquivo(const std::vector<std::string>& linhas,
+                                  const ResultadoAnalise& resultado,
+                                  const Declarante& declarante);
 
 // Asks whether a DOVRA file of an earlier competência is to be converted;
 // both competências as MMAAAA.

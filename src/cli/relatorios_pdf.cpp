@@ -1,0 +1,108 @@
+#include "cli/relatorios_pdf.h"
+
+#include <filesystem>
+#include <functional>
+
+#include "cli/saida.h"
+#include "reports/relatorio_caso6.h"
+#include "reports/relatorio_erro.h"
+#include "reports/relatorio_recibo.h"
+#include "rules/cp1252.h"
+
+#ifdef QUV_PDF
+#include "reports/gui/renderizador.h"
+#endif
+
+namespace quv::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#ifdef QUV_PDF
+constexpr bool kPdfDisponivel = true;
+#else
+constexpr bool kPdfDisponivel = false;
+#endif
+
+// Why the option's file cannot be written; empty when it can be tried.
+std::string ProblemaDoDestino(const std::string& opcao,
+                              const std::string& caminho) {
+  if (caminho.empty())
+    return "A op\xE7\xE3o --" + opcao + " precisa de um arquivo.";
+  const std::string local = Utf8ParaCp1252(caminho);
+  std::error_code falha;
+  if (fs::is_directory(caminho, falha))
+    return "--" + opcao + ": " + local + " \xE9 uma pasta, n\xE3o um arquivo.";
+  fs::path pasta = fs::path(caminho).parent_path();
+  if (!pasta.empty() && !fs::is_directory(pasta, falha))
+    return "A pasta de --" + opcao + " n\xE3o existe: " +
+           Utf8ParaCp1252(pasta.string()) + ".";
+  return {};
+}
+
+// When the option is present: writes the report `monta` builds if `motivo`
+// is empty, else the note "`nome` não gravado: `motivo`".
+void GravaSePedido(const Argumentos& argumentos, const char* opcao,
+                   const std::string& nome, const std::string& motivo,
+                   const std::function<Relatorio()>& monta) {
+  if (!argumentos.Tem(opcao)) return;
+  if (!motivo.empty()) {
+    EscreveErro(nome + " n\xE3o gravado: " + motivo);
+    return;
+  }
+  GravaRelatorioPdf(monta(), argumentos.Valor(opcao));
+}
+
+}  // namespace
+
+std::optional<int> RecusaOpcoesPdf(const Argumentos& argumentos,
+                                   std::initializer_list<const char*> nomes) {
+  for (const char* nome : nomes) {
+    if (!argumentos.Tem(nome)) continue;
+    if (!kPdfDisponivel) {
+      EscreveErro("PDF indispon\xEDvel nesta compila\xE7\xE3o.");
+      return kSaidaUsoErrado;
+    }
+    if (std::string problema = ProblemaDoDestino(nome, argumentos.Valor(nome));
+        !problema.empty())
+      return UsoErrado(problema);
+  }
+  return std::nullopt;
+}
+
+bool GravaRelatorioPdf(const Relatorio& relatorio, const std::string& caminho) {
+#ifdef QUV_PDF
+  if (GravaPDFSemJanela(relatorio, caminho)) return true;
+#else
+  (void)relatorio;
+#endif
+  EscreveErro("N\xE3o foi poss\xEDvel gravar o PDF " + Utf8ParaCp1252(caminho) +
+              ".");
+  return false;
+}
+
+void GravaRelatoriosAnalise(const Argumentos& argumentos,
+                            const RelatorioAnalise& relatorio,
+                            const CabecalhoErros& cabecalho,
+                            const Emissao& emissao) {
+  const ResultadoAnalise& resultado = relatorio.resultado;
+  std::string semRecibo;
+  if (!resultado.recibo)
+    semRecibo = argumentos.Tem("gravar")
+                    ? "o arquivo analisado n\xE3o foi gravado."
+                    : "o arquivo s\xF3 \xE9 gravado com --gravar PASTA.";
+  GravaSePedido(argumentos, "recibo", "Recibo", semRecibo,
+                [&] { return TQrRecibo(*resultado.recibo, emissao); });
+  GravaSePedido(argumentos, "relatorio-erros", "Relat\xF3rio de erros",
+                relatorio.erros.empty() ? "o arquivo n\xE3o tem erros." : "",
+                [&] { return TRelErro(cabecalho, relatorio.erros, emissao); });
+  GravaSePedido(
+      argumentos, "relatorio-ocorrencias", "Relat\xF3rio de ocorr\xEAncias",
+      relatorio.ocorrencias.empty()
+          ? "o arquivo n\xE3o tem ocorr\xEAncias do Caso 6."
+          : "",
+      [&] { return TRelCaso6(cabecalho, relatorio.ocorrencias, emissao); });
+}
+
+}  // namespace quv::cli

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "cli/comandos.h"
+#include "cli/saida_analise.h"
+#include "declaration/interacao_analise.h"
+#include "reports/documento.h"
+#include "reports/relatorio_cabecalho.h"
+
+// The reports quvcli writes as PDF files: the analyser's receipt, error
+// list and occurrence list, and the code lists. A build without Qt has no
+// PDF writer and refuses these options.
+
+namespace quv::cli {
+
+// Checks the PDF options `nomes` present in the arguments before the
+// command runs: in a build without PDF any of them is refused; otherwise
+// each must name a file whose folder exists. On refusal writes the reason
+// to standard error and answers the exit status; nullopt when all can be
+// tried.
+std::optional<int> RecusaOpcoesPdf(const Argumentos& argumentos,
+                                   std::initializer_list<const char*> nomes);
+
+// Writes the report to the file; on failure writes the reason to standard
+// error and answers false.
+bool GravaRelatorioPdf(const Relatorio& relatorio, const std::string& caminho);
+
+// Writes the reports the options of "analisar" ask for once the analysis
+// ended: the receipt when the file was saved, the error list when there are
+// errors, the occurrence list when there are occurrences, the last two with
+// the declarant `cabecalho`. A report without content is not written and a
+// one-line note says why on standard error.
+void GravaRelatoriosAnalise(const Argumentos& argumentos,
+                            const RelatorioAnalise& relatorio,
+                            const CabecalhoErros& cabecalho,
+                            const Emissao& emissao);
+
+}  // namespace quv::cli
