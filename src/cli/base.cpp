@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cli/interacao_terminal.h"
 #include "cli/saida.h"
 #include "data/abertura.h"
 #include "rules/cp1252.h"
@@ -12,38 +13,6 @@ namespace {
 
 // The answer of --recuperar for this run; none when it was not given.
 std::optional<bool> respostaRecuperacao;
-
-// The dialogs of the database's opening, answered by the options and
-// written to standard error, which keeps standard output for the commands.
-class InteracaoAbertura : public Interacao {
- public:
-  void Mensagem(TipoMensagem tipo, const std::string& texto) override {
-    if (tipo == TipoMensagem::Erro) mostrouErro_ = true;
-    EscreveErro(texto);
-  }
-  bool Pergunta(const std::string& texto) override {
-    bool sim = respostaRecuperacao.value_or(false);
-    EscreveErro(texto + (sim ? " Sim" : " N\xE3o"));
-    return sim;
-  }
-  void Foca(const std::string&) override {}
-  bool SelecionaDiretorio(const std::string&, const std::string&,
-                          std::string& pasta) override {
-    pasta.clear();
-    return false;
-  }
-  bool ConsultaCodigoDescricao(const ConsultaCodigo&,
-                               std::string& codigo) override {
-    codigo.clear();
-    return false;
-  }
-  void ImprimeRelatorio(const Relatorio&) override {}
-
-  bool MostrouErro() const { return mostrouErro_; }
-
- private:
-  bool mostrouErro_ = false;
-};
 
 }  // namespace
 
@@ -68,7 +37,8 @@ std::unique_ptr<TDataMod> AbreDados(const std::string& pasta) {
                 Utf8ParaCp1252(erro.what()));
     return nullptr;
   }
-  InteracaoAbertura interacao;
+  InteracaoTerminal interacao(respostaRecuperacao.value_or(false),
+                              "--recuperar sim", true);
   std::string motivo;
   if (!AbreBase(*dados, interacao, motivo)) {
     if (!interacao.MostrouErro())

@@ -4,48 +4,13 @@
 #include "backup/copia_seguranca.h"
 #include "cli/base.h"
 #include "cli/comandos.h"
+#include "cli/interacao_terminal.h"
 #include "cli/saida.h"
 #include "rules/cp1252.h"
 
 namespace quv::cli {
 
 namespace {
-
-// The backup window's messages written to the terminal: errors to standard
-// error, the rest to standard output; the overwrite question is answered
-// by --sim.
-class InteracaoCopia : public Interacao {
- public:
-  explicit InteracaoCopia(bool sim) : sim_(sim) {}
-
-  void Mensagem(TipoMensagem tipo, const std::string& texto) override {
-    if (tipo == TipoMensagem::Erro)
-      EscreveErro(texto);
-    else
-      Escreve(texto);
-  }
-  bool Pergunta(const std::string& texto) override {
-    Escreve(texto);
-    Escreve(sim_ ? "Resposta: Sim"
-                 : "Resposta: N\xE3o (use --sim para responder Sim)");
-    return sim_;
-  }
-  void Foca(const std::string&) override {}
-  bool SelecionaDiretorio(const std::string&, const std::string&,
-                          std::string& pasta) override {
-    pasta.clear();
-    return false;
-  }
-  bool ConsultaCodigoDescricao(const ConsultaCodigo&,
-                               std::string& codigo) override {
-    codigo.clear();
-    return false;
-  }
-  void ImprimeRelatorio(const Relatorio&) override {}
-
- private:
-  bool sim_;
-};
 
 // The usage error of the arguments of a command taking one archive and
 // the options in `aceitas`; empty when they are right.
@@ -74,7 +39,7 @@ int CopiaSeguranca(const Argumentos& argumentos,
     return UsoErrado(erro);
   auto dados = AbreDados(pastaDados);
   if (!dados) return kSaidaUsoErrado;
-  InteracaoCopia interacao(argumentos.Tem("sim"));
+  InteracaoTerminal interacao(argumentos.Tem("sim"), "--sim");
   ProgressoMudo progresso;
   return Saida(GeraCopiaSeguranca(*dados, argumentos.posicionais[0], interacao,
                                   progresso));
@@ -85,7 +50,7 @@ int Restaurar(const Argumentos& argumentos, const std::string& pastaDados) {
     return UsoErrado(erro);
   auto dados = AbreDados(pastaDados);
   if (!dados) return kSaidaUsoErrado;
-  InteracaoCopia interacao(false);
+  InteracaoTerminal interacao(false, "--sim");
   ProgressoMudo progresso;
   ParametrosSistema parametros = CarregaParametros(dados->banco());
   return Saida(RestauraCopiaSeguranca(*dados, argumentos.posicionais[0],

@@ -2,6 +2,7 @@
 
 #include "cli/base.h"
 #include "cli/comandos.h"
+#include "cli/interacao_terminal.h"
 #include "cli/saida.h"
 #include "data/declarante.h"
 #include "params/configuracao.h"
@@ -37,46 +38,6 @@ std::string OpcaoDoCampo(const std::string& componente) {
     if (componente == NomeCampo(campo)) return std::string("--") + opcao;
   return componente;
 }
-
-// The window's messages written to the terminal: errors to standard error,
-// questions answered by --sim.
-class InteracaoParametros : public Interacao {
- public:
-  explicit InteracaoParametros(bool sim) : sim_(sim) {}
-
-  void Mensagem(TipoMensagem tipo, const std::string& texto) override {
-    if (tipo == TipoMensagem::Erro)
-      EscreveErro(texto);
-    else
-      Escreve(texto);
-  }
-  bool Pergunta(const std::string& texto) override {
-    Escreve(texto);
-    Escreve(sim_ ? "Resposta: Sim"
-                 : "Resposta: N\xE3o (use --sim para "
-                   "responder Sim)");
-    return sim_;
-  }
-  void Foca(const std::string& campo) override { campo_ = campo; }
-  bool SelecionaDiretorio(const std::string&, const std::string&,
-                          std::string& pasta) override {
-    pasta.clear();
-    return false;
-  }
-  bool ConsultaCodigoDescricao(const ConsultaCodigo&,
-                               std::string& codigo) override {
-    codigo.clear();
-    return false;
-  }
-  void ImprimeRelatorio(const Relatorio&) override {}
-
-  // The component the last refusal sent the focus to; empty when none.
-  const std::string& CampoRecusado() const { return campo_; }
-
- private:
-  bool sim_;
-  std::string campo_;
-};
 
 // "Rótulo:" and the value in a column; a blank value leaves the label alone.
 std::string Linha(const std::string& rotulo, const std::string& valor) {
@@ -169,7 +130,7 @@ int Parametros(const Argumentos& argumentos, const std::string& pastaDados) {
   Configuracao configuracao = CarregaConfiguracao();
   for (const auto& aviso : configuracao.avisos) EscreveErro(aviso);
   ParametrosSistema parametros = CarregaParametros(dados->banco());
-  InteracaoParametros interacao(argumentos.Tem("sim"));
+  InteracaoTerminal interacao(argumentos.Tem("sim"), "--sim");
   ModeloParametros modelo(dados->banco(), dados->referencias(), configuracao,
                           parametros, interacao);
   if (std::string erro = Preenche(argumentos, modelo); !erro.empty())

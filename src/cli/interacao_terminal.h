@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "rules/interacao.h"
+
+namespace quv::cli {
+
+// The dialogs of a command answered on the terminal: messages written out
+// (errors to standard error), every question answered by one option
+// (Yes when it was given) and shown with its answer; windows are never
+// opened (folder choice and lookups answer "cancelled").
+class InteracaoTerminal : public Interacao {
+ public:
+  // `opcaoSim` names the option that answers Yes, for the hint printed
+  // with a No; `tudoNoErro` sends every message to standard error, leaving
+  // standard output to the command.
+  InteracaoTerminal(bool sim, std::string opcaoSim, bool tudoNoErro = false);
+
+  void Mensagem(TipoMensagem tipo, const std::string& texto) override;
+  bool Pergunta(const std::string& texto) override;
+  void Foca(const std::string& campo) override { campo_ = campo; }
+  bool SelecionaDiretorio(const std::string& titulo, const std::string& inicial,
+                          std::string& pasta) override;
+  bool ConsultaCodigoDescricao(const ConsultaCodigo& consulta,
+                               std::string& codigo) override;
+  void ImprimeRelatorio(const Relatorio& relatorio) override;
+
+  // The component the last refusal sent the focus to; empty when none.
+  const std::string& CampoRecusado() const { return campo_; }
+
+  bool MostrouErro() const { return mostrouErro_; }
+
+ private:
+  void Escreve(const std::string& texto, bool erro);
+
+  bool sim_;
+  std::string opcaoSim_;
+  bool tudoNoErro_;
+  std::string campo_;
+  bool mostrouErro_ = false;
+};
+
+}  // namespace quv::cli
