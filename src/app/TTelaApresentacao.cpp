@@ -1,15 +1,31 @@
 #include "app/TTelaApresentacao.h"
 
-#include <QHBoxLayout>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QVBoxLayout>
 
 #include "app/fundo.h"
 #include "app/texto_qt.h"
+#include "data/abertura.h"
+#include "params/aviso_versao.h"
+#include "params/apresentacao.h"
+#include "reclass/cbo_desativados.h"
 
-TTelaApresentacao::TTelaApresentacao(quv::TDataMod& dados, QWidget* parent)
-    : QMainWindow(parent), dados_(dados) {
+const char* const TTelaApresentacao::kMensagemCBOConvertidos =
+    "Nesta vers\xE3o houve altera\xE7\xE3o na CBO2000.\rNa sua base existiam "
+    "CBO's que foram desativados.\rEstes CBO's j\xE1 foram convetidos.\r"
+    "Maiores informa\xE7\xF5" "es na Ajuda, item 'O que h\xE1 de novo?'";
+
+TTelaApresentacao::TTelaApresentacao(quv::TDataMod& dados,
+                                     const quv::Configuracao& configuracao,
+                                     QWidget* parent)
+    : QMainWindow(parent),
+      dados_(dados),
+      configuracao_(configuracao),
+      interacao_(this) {
   setObjectName("TelaApresentacao");
   setWindowTitle("QUV Windows");
+  MontaMenu();
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -20,46 +36,54 @@ TTelaApresentacao::TTelaApresentacao(quv::TDataMod& dados, QWidget* parent)
   CarregaParametros();
 }
 
-QWidget* TTelaApresentacao::MontaPar(const QString& titulo, QLabel*& valor,
-                                     const QString& nome) {
-  auto* par = new QWidget;
-  auto* layout = new QVBoxLayout(par);
-  layout->setContentsMargins(12, 4, 12, 4);
-  layout->setSpacing(2);
-  auto* rotulo = new QLabel(titulo);
-  rotulo->setAlignment(Qt::AlignCenter);
-  valor = new QLabel;
-  valor->setObjectName(nome);
-  valor->setAlignment(Qt::AlignCenter);
-  QFont negrito = valor->font();
-  negrito.setBold(true);
-  valor->setFont(negrito);
-  valor->setMinimumWidth(90);
-  layout->addWidget(rotulo);
-  layout->addWidget(valor);
-  return par;
-}
-
-QWidget* TTelaApresentacao::MontaPainel() {
-  auto* painel = new QWidget;
-  painel->setObjectName("Panel1");
-  painel->setAutoFillBackground(true);
-  auto* layout = new QHBoxLayout(painel);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addStretch(1);
-  layout->addWidget(MontaPar(QString::fromUtf8("Competência"), lblCompetencia_,
-                             "lblCompetencia"));
-  layout->addWidget(MontaPar(QString::fromUtf8("Salário Mínimo"), lblSalMin_,
-                             "lblSalMin"));
-  layout->addWidget(MontaPar("Data do Sistema", lblDataSistema_,
-                             "lblDataSistema"));
-  return painel;
-}
-
 void TTelaApresentacao::CarregaParametros() {
   parametros_ = quv::CarregaParametros(dados_.banco());
   quv::RotulosPrincipais rotulos = quv::MontaRotulos(parametros_);
   lblCompetencia_->setText(DoCp1252(rotulos.competencia));
   lblSalMin_->setText(DoCp1252(rotulos.salarioMinimo));
   lblDataSistema_->setText(DoCp1252(rotulos.dataSistema));
+}
+
+void TTelaApresentacao::AvisaNovaVersao() {
+  const quv::AvisoNovaVersao aviso =
+      quv::AvisoVersao(parametros_, configuracao_);
+  downloadNovaVersao_->setVisible(aviso.mostraDownload);
+  if (!aviso.mensagem.empty())
+    interacao_.Mensagem(quv::TipoMensagem::Informacao, aviso.mensagem);
+}
+
+bool TTelaApresentacao::PrimeiraAtivacao() {
+  if (ativado_) return true;
+  bool resultado = true;
+  if (quv::DeclaranteIncompleto(dados_.banco()))
+    resultado = Apresentacao() && Parametros();
+  if (resultado) {
+    const auto convertidos = quv::ConverteCBODesativados(
+        dados_.banco(), parametros_.Competencia);
+    if (convertidos && *convertidos > 0)
+      interacao_.Mensagem(quv::TipoMensagem::Atencao, kMensagemCBOConvertidos);
+  }
+  if (resultado) resultado = DataHoje();
+  ativado_ = true;
+  return resultado;
+}
+
+void TTelaApresentacao::showEvent(QShowEvent* evento) {
+  QMainWindow::showEvent(evento);
+  if (mostrado_) return;
+  mostrado_ = true;
+  // The notice and the checks open modal windows: they run once the window
+  // is on the screen.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        AvisaNovaVersao();
+        if (!PrimeiraAtivacao()) close();
+      },
+      Qt::QueuedConnection);
+}
+
+void TTelaApresentacao::closeEvent(QCloseEvent* evento) {
+  quv::FechaBase(dados_);
+  evento->accept();
 }

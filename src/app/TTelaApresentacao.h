@@ -2,30 +2,113 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <functional>
 
+#include "app/icones.h"
+#include "app/interacao_qt.h"
+#include "backup/gui/TfrmCopiaSeguranca.h"
 #include "data/QuvDataModule.h"
+#include "params/configuracao.h"
 #include "params/parametros_sistema.h"
+#include "registers/consulta_codigo.h"
+#include "registers/consulta_dv.h"
 
-// The main window: the tool panel with the competência in force, the
+class QAction;
+class QMenu;
+class QToolButton;
+class QHBoxLayout;
+
+// The main window "QUV Windows": the menu with every command, the tool
+// panel Panel1 with the command buttons and the competência in force, the
 // minimum wage and the date of the system, over the program's background.
+// Commands whose windows the program does not have yet stay disabled.
 class TTelaApresentacao : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TTelaApresentacao(quv::TDataMod& dados, QWidget* parent = nullptr);
+  // Loads the parameters; `dados` and `configuracao` must outlive the window.
+  TTelaApresentacao(quv::TDataMod& dados, const quv::Configuracao& configuracao,
+                    QWidget* parent = nullptr);
 
   // Reads the parameters again and writes the three labels.
   void CarregaParametros();
 
   const quv::ParametrosSistema& parametros() const { return parametros_; }
 
+  // The checks of the first activation: an incomplete declarant opens the
+  // presentation and the parameters windows, converted CBO codes are
+  // announced and the date of the computer is confirmed. False when the
+  // user left one of them without confirming. Runs once; later calls
+  // answer true at once.
+  bool PrimeiraAtivacao();
+
+  // What showing the window does: the download item appears, with the
+  // notice of a newer version, from the settings' announcement day on.
+  void AvisaNovaVersao();
+
+  // The first activation's warning after deactivated CBO codes were
+  // converted.
+  static const char* const kMensagemCBOConvertidos;
+
+ protected:
+  // The first time: the new-version notice, then the first activation's
+  // checks, closing the window when they fail.
+  void showEvent(QShowEvent* evento) override;
+  // Closes the database.
+  void closeEvent(QCloseEvent* evento) override;
+
  private:
+  // Builders of the menu and the tool panel; MontaPar makes one title over
+  // its value label.
+  void MontaMenu();
+  void MontaMenuGerador();
+  void MontaMenuAcerto();
+  void MontaMenuFerramentas();
+  void MontaRelatoriosGerador(QMenu* menu);
+  void MontaRelatoriosArquivo(QMenu* menu);
   QWidget* MontaPainel();
   QWidget* MontaPar(const QString& titulo, QLabel*& valor,
                     const QString& nome);
+  // Makes the action run `comando`, or disables it when there is none.
+  QAction* Liga(QAction* acao, std::function<void()> comando);
+  // A menu item running `comando`, disabled when there is none.
+  QAction* Item(QMenu* menu, const QString& texto,
+                std::function<void()> comando = {});
+  // A tool button running `comando` (disabled when there is none), held
+  // down while the command runs.
+  void Botao(QHBoxLayout* linha, Icone icone, const char* nome,
+             const QString& dica, std::function<void()> comando = {});
+
+  // Commands that open the windows of other parts of the program.
+  std::function<void()> ComandoAnalisador();
+  std::function<void()> ComandoParametros();
+  std::function<void()> ComandoDV(quv::RotuloDV rotulo);
+  std::function<void()> ComandoCodigo(quv::TabelaConsulta tabela);
+  std::function<void()> ComandoCopia(ModoCopia modo);
+
+  // Commands of the main window itself. AbreGerador runs the month guard
+  // when the Gerador menu opens.
+  void AbreGerador();
+  void Transmitir();
+  void Download();
+  // Opens a web page in the desktop's browser; on failure shows the error.
+  void AbrePagina(const std::string& endereco, const char* mensagemFalha);
+  void ConfiguraImpressao();
+  void Ajuda();
+  void Sobre();
+
+  // Windows of the first activation; each true when confirmed.
+  bool Apresentacao();
+  bool Parametros();
+  bool DataHoje();
 
   quv::TDataMod& dados_;
+  const quv::Configuracao& configuracao_;
   quv::ParametrosSistema parametros_;
+  InteracaoQt interacao_;
+  bool ativado_ = false;
+  bool mostrado_ = false;
+  QAction* downloadNovaVersao_ = nullptr;
   QLabel* lblCompetencia_ = nullptr;
   QLabel* lblSalMin_ = nullptr;
   QLabel* lblDataSistema_ = nullptr;

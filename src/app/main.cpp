@@ -1,11 +1,16 @@
 #include <QApplication>
+#include <QDir>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 
 #include "app/TTelaApresentacao.h"
+#include "app/TfrmQUVSplash.h"
+#include "app/inicio.h"
 #include "app/interacao_qt.h"
-#include "data/abertura.h"
 #include "data/QuvDataModule.h"
+#include "data/abertura.h"
+#include "params/configuracao.h"
 
 namespace {
 
@@ -16,36 +21,75 @@ std::string PastaDaLinhaDeComando(const QStringList& argumentos) {
   return argumentos.at(posicao + 1).toStdString();
 }
 
+void Erro(const char* texto) {
+  QMessageBox::critical(nullptr, "Erro", QString::fromUtf8(texto));
+}
+
+// Whether the primary screen is large enough, with the message when not.
+bool TelaAtende() {
+  const QScreen* tela = QGuiApplication::primaryScreen();
+  if (tela != nullptr &&
+      TelaSuficiente(tela->size().width(), tela->size().height(),
+                     tela->depth()))
+    return true;
+  Erro(kMensagemResolucao);
+  return false;
+}
+
+// One message for the lines of the settings file that were not used.
+void AvisaConfiguracao(const quv::Configuracao& configuracao,
+                       InteracaoQt& interacao) {
+  if (configuracao.avisos.empty()) return;
+  std::string texto;
+  for (const std::string& aviso : configuracao.avisos) texto += aviso + "\r";
+  interacao.Mensagem(quv::TipoMensagem::Atencao, texto);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("QUV Windows");
-  std::unique_ptr<quv::TDataMod> dados;
-  try {
-    dados = std::make_unique<quv::TDataMod>(
-        quv::PastaDados(PastaDaLinhaDeComando(app.arguments())));
-  } catch (const quv::ErroBanco&) {
-    QMessageBox::critical(nullptr, "Erro",
-                          QString::fromUtf8("Erro na abertura da base de "
-                                            "dados.\nO aplicativo será "
-                                            "finalizado."));
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  const std::string pasta =
+      quv::PastaDados(PastaDaLinhaDeComando(app.arguments()));
+  QDir().mkpath(QString::fromStdString(pasta));
+  InstanciaUnica instancia(QString::fromStdString(pasta) + "/quv.lock");
+  if (!instancia.Adquire()) {
+    Erro(kMensagemCopiaExecutando);
     return 1;
   }
+  if (!TelaAtende()) return 1;
+  auto splash = std::make_unique<TfrmQUVSplash>();
+  splash->show();
+  splash->repaint();
+  app.processEvents();
+
   InteracaoQt interacao;
-  if (!quv::AbreBase(*dados, interacao)) {
+  std::unique_ptr<quv::TDataMod> dados;
+  try {
+    dados = std::make_unique<quv::TDataMod>(pasta);
+  } catch (const quv::ErroBanco&) {
+    dados.reset();
+  }
+  if (!dados || !quv::AbreBase(*dados, interacao)) {
+    splash.reset();
     interacao.Mensagem(quv::TipoMensagem::Erro,
                        "Erro na abertura da base de dados.\rO aplicativo "
                        "ser\xE1 finalizado.");
     return 1;
   }
   if (!quv::RecuperaBaseAnterior(*dados, interacao)) {
+    splash.reset();
     interacao.Mensagem(quv::TipoMensagem::Erro,
                        "Erro na convers\xE3o de dados.\rO aplicativo ser\xE1 "
                        "finalizado.");
     return 1;
   }
-  TTelaApresentacao janela(*dados);
+  const quv::Configuracao configuracao = quv::CarregaConfiguracao();
+  TTelaApresentacao janela(*dados, configuracao);
+  splash.reset();
+  AvisaConfiguracao(configuracao, interacao);
   janela.setGeometry(janela.screen()->availableGeometry());
   janela.showMaximized();
   return app.exec();

@@ -1,0 +1,47 @@
+#include "app/ajuda.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+// Writes every page of the resources into `pasta`, replacing older copies.
+bool GravaPaginas(const QString& pasta) {
+  if (!QDir().mkpath(pasta)) return false;
+  QDirIterator paginas(":/ajuda", QDir::Files);
+  while (paginas.hasNext()) {
+    const QString origem = paginas.next();
+    const QString destino = pasta + "/" + paginas.fileName();
+    QFile::remove(destino);
+    if (!QFile::copy(origem, destino)) return false;
+    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner |
+                                       QFile::ReadGroup | QFile::ReadOther);
+  }
+  return true;
+}
+
+}  // namespace
+
+QString PastaAjuda() {
+  static QString pronta;
+  if (!pronta.isEmpty()) return pronta;
+  Q_INIT_RESOURCE(quv);
+  const QString pasta =
+      QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+      "/ajuda";
+  if (GravaPaginas(pasta)) pronta = pasta;
+  return pronta;
+}
+
+bool AbreAjuda(const QString& topico) {
+  const QString pasta = PastaAjuda();
+  if (pasta.isEmpty()) return false;
+  QString pagina = pasta + "/" + topico + ".html";
+  if (topico.contains('/') || !QFile::exists(pagina))
+    pagina = pasta + "/" + kAjudaConteudo + ".html";
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(pagina));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// The program's help: HTML pages carried inside the program, written out to
+// the user's cache folder and opened in the desktop's browser. A window's
+// help button opens its topic, "Ajuda" opens the contents.
+
+// Topics, one page each ("<tópico>.html").
+inline constexpr const char* kAjudaConteudo = "index";
+inline constexpr const char* kAjudaPrincipal = "principal";
+inline constexpr const char* kAjudaAnalisador = "analisador";
+inline constexpr const char* kAjudaResultados = "resultados";
+inline constexpr const char* kAjudaDeclarante = "declarante";
+inline constexpr const char* kAjudaParametros = "parametros";
+inline constexpr const char* kAjudaDataHoje = "datahoje";
+inline constexpr const char* kAjudaApresentacao = "apresentacao";
+inline constexpr const char* kAjudaCopiaSeguranca = "copiaseguranca";
+inline constexpr const char* kAjudaReclassificacao = "reclassificacao";
+inline constexpr const char* kAjudaVerificacoes = "verificacoes";
+inline constexpr const char* kAjudaNovidades = "novidades";
+inline constexpr const char* kAjudaSobre = "sobre";
+
+// The folder the pages are written to; writes them when they are not there
+// yet in this run. Empty when the folder cannot be written.
+QString PastaAjuda();
+
+// Opens the topic's page (the contents for an unknown topic) in the
+// desktop's browser; false when the page could not be written or opened.
+bool AbreAjuda(const QString& topico = kAjudaConteudo);

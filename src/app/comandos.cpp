@@ -1,0 +1,60 @@
+#include <QDesktopServices>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QUrl>
+
+#include "app/TTelaApresentacao.h"
+#include "app/TfrmSobre.h"
+#include "app/ajuda.h"
+#include "app/texto_qt.h"
+#include "params/competencia.h"
+
+void TTelaApresentacao::AbreGerador() {
+  // Opening the menu may begin a new month; the answer itself is not used.
+  quv::LiberaCompetencia(dados_.banco(), parametros_, parametros_.Competencia,
+                         quv::ModoCompetencia::Movimento, interacao_);
+}
+
+void TTelaApresentacao::AbrePagina(const std::string& endereco,
+                                   const char* mensagemFalha) {
+  const QUrl url(DoCp1252(endereco));
+  if (!url.isValid() || url.isEmpty() || !QDesktopServices::openUrl(url))
+    interacao_.Mensagem(quv::TipoMensagem::Erro, mensagemFalha);
+}
+
+void TTelaApresentacao::Transmitir() {
+  AbrePagina(configuracao_.paginaTransmissao,
+             "N\xE3o foi poss\xEDvel localizar a p\xE1gina do DOVRA Web.\r"
+             "Transmiss\xE3o CANCELADA.");
+}
+
+void TTelaApresentacao::Download() {
+  AbrePagina(configuracao_.paginaDownload,
+             "N\xE3o foi poss\xEDvel localizar a p\xE1gina para download do "
+             "QUV.\rDOWNLOAD CANCELADO.");
+}
+
+void TTelaApresentacao::ConfiguraImpressao() {
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    interacao_.Mensagem(quv::TipoMensagem::Erro, "Nenhuma impressora instalada");
+    return;
+  }
+  QPrinter impressora;
+  QPrintDialog dialogo(&impressora, this);
+  dialogo.setObjectName("prndlg");
+  dialogo.exec();
+}
+
+void TTelaApresentacao::Ajuda() {
+  if (!AbreAjuda(kAjudaConteudo))
+    interacao_.Mensagem(quv::TipoMensagem::Erro,
+                        "N\xE3o foi poss\xEDvel abrir a Ajuda.");
+}
+
+void TTelaApresentacao::Sobre() {
+  TfrmSobre sobre(DoCp1252(parametros_.Versao),
+                  DoCp1252(configuracao_.paginaInformacao1),
+                  DoCp1252(configuracao_.paginaInformacao2), this);
+  sobre.exec();
+}

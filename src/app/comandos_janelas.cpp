@@ -1,0 +1,62 @@
+#include <QFile>
+
+#include "app/TTelaApresentacao.h"
+#include "app/selecao_arquivo.h"
+#include "backup/gui/janelas_copia.h"
+#include "declaration/gui/InteracaoAnaliseQt.h"
+#include "params/gui/janelas_parametros.h"
+#include "registers/gui/janelas_consulta.h"
+
+std::function<void()> TTelaApresentacao::ComandoAnalisador() {
+  return [this] {
+    QString arquivo;
+    if (!SelecionaArquivoDeclaracao(this, arquivo)) return;
+    ExecutaAnalisador(dados_, parametros_,
+                      QFile::encodeName(arquivo).toStdString(), this);
+  };
+}
+
+std::function<void()> TTelaApresentacao::ComandoParametros() {
+  return [this] {
+    if (MostraParametros(dados_, configuracao_, parametros_, this))
+      CarregaParametros();
+  };
+}
+
+std::function<void()> TTelaApresentacao::ComandoDV(quv::RotuloDV rotulo) {
+  return [this, rotulo] { VerificarDV(rotulo, dados_.referencias(), this); };
+}
+
+std::function<void()> TTelaApresentacao::ComandoCodigo(
+    quv::TabelaConsulta tabela) {
+  return [this, tabela] {
+    VerificarCodigo(tabela, dados_.banco(), dados_.referencias(), this);
+  };
+}
+
+std::function<void()> TTelaApresentacao::ComandoCopia(ModoCopia modo) {
+  return [this, modo] {
+    const quv::ResultadoCopia resultado =
+        MostraCopiaSeguranca(modo, dados_, parametros_, this);
+    // After a failed restore the database cannot be used: the program ends.
+    if (resultado == quv::ResultadoCopia::Finaliza)
+      close();
+    else if (dados_.Conectada())
+      CarregaParametros();
+  };
+}
+
+bool TTelaApresentacao::Apresentacao() {
+  return MostraApresentacao(configuracao_, this);
+}
+
+bool TTelaApresentacao::Parametros() {
+  const bool gravou =
+      MostraParametros(dados_, configuracao_, parametros_, this);
+  if (gravou) CarregaParametros();
+  return gravou;
+}
+
+bool TTelaApresentacao::DataHoje() {
+  return MostraDataHoje(dados_, parametros_, this);
+}

@@ -1,0 +1,12 @@
+#include "app/inicio.h"
+
+bool TelaSuficiente(int largura, int altura, int profundidade) {
+  return largura >= 800 && altura >= 600 && profundidade >= 8;
+}
+
+InstanciaUnica::InstanciaUnica(const QString& arquivo) : trava_(arquivo) {
+  // Only a dead owner makes the lock stale, never its age.
+  trava_.setStaleLockTime(0);
+}
+
+bool InstanciaUnica::Adquire() { return trava_.tryLock(0); }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+// What the program checks before it creates anything: that no other copy
+// runs on the same data and that the screen is large enough.
+
+// Shown when another copy holds the lock.
+inline constexpr const char* kMensagemCopiaExecutando =
+    "Já existe uma cópia deste programa sendo executada";
+
+// Shown when the screen is smaller than 800x600 or has fewer than 256 colours.
+inline constexpr const char* kMensagemResolucao =
+    "O QUV Windows exige uma resolução mínima de 800x600 e 256 cores";
+
+// True for a screen of at least 800x600 pixels and 8 bits per pixel.
+bool TelaSuficiente(int largura, int altura, int profundidade);
+
+// The lock that keeps a second copy from running. A lock left behind by a
+// copy that died is taken over, since its process no longer exists; a
+// running copy keeps its lock however long it runs.
+class InstanciaUnica {
+ public:
+  // `arquivo` is the lock file's path (its folder must exist).
+  explicit InstanciaUnica(const QString& arquivo);
+
+  // True when this copy now holds the lock, false when another copy does.
+  // The lock is released when the object is destroyed.
+  bool Adquire();
+
+ private:
+  QLockFile trava_;
+};

@@ -1,0 +1,26 @@
+#include "app/logo.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+QPixmap LogoQUV(int lado) {
+  QPixmap figura(lado, lado);
+  figura.fill(Qt::transparent);
+  QPainter p(&figura);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient gradiente(0, 0, 0, lado);
+  gradiente.setColorAt(0.0, QColor(0x2b, 0x6c, 0xb0));
+  gradiente.setColorAt(1.0, QColor(0x1f, 0x4e, 0x79));
+  p.setPen(Qt::NoPen);
+  p.setBrush(gradiente);
+  p.drawRoundedRect(QRectF(0, 0, lado, lado), lado / 8.0, lado / 8.0);
+  QFont fonte("Liberation Sans");
+  fonte.setPixelSize(lado * 3 / 10);
+  fonte.setBold(true);
+  p.setFont(fonte);
+  p.setPen(Qt::white);
+  p.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, "QUV");
+  p.setPen(QPen(QColor(255, 255, 255, 150), qMax(1, lado / 40)));
+  p.drawLine(QPointF(lado * 0.2, lado * 0.72), QPointF(lado * 0.8, lado * 0.72));
+  return figura;
+}

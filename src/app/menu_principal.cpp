@@ -1,0 +1,128 @@
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/TTelaApresentacao.h"
+
+namespace {
+
+// A submenu of two report orders; both stay disabled until the reports
+// exist.
+void Ordens(QMenu* menu, const QString& titulo, const QString& primeira,
+            const QString& segunda) {
+  QMenu* ordens = menu->addMenu(titulo);
+  ordens->addAction(primeira)->setEnabled(false);
+  ordens->addAction(segunda)->setEnabled(false);
+}
+
+}  // namespace
+
+QAction* TTelaApresentacao::Liga(QAction* acao, std::function<void()> comando) {
+  if (comando)
+    connect(acao, &QAction::triggered, this, [comando] { comando(); });
+  else
+    acao->setEnabled(false);
+  return acao;
+}
+
+QAction* TTelaApresentacao::Item(QMenu* menu, const QString& texto,
+                                 std::function<void()> comando) {
+  return Liga(menu->addAction(texto), std::move(comando));
+}
+
+void TTelaApresentacao::MontaMenu() {
+  QMenuBar* barra = menuBar();
+  barra->setObjectName("MainMenu1");
+  Liga(barra->addAction("&Analisador"), ComandoAnalisador());
+  MontaMenuGerador();
+  MontaMenuAcerto();
+  barra->addAction("C&onsulta")->setEnabled(false);
+  MontaMenuFerramentas();
+  MontaRelatoriosArquivo(barra->addMenu("&Relatórios"));
+  Liga(barra->addAction("Aju&da"), [this] { Ajuda(); });
+  Liga(barra->addAction("S&obre"), [this] { Sobre(); });
+  Liga(barra->addAction("&Sair"), [this] { close(); });
+}
+
+void TTelaApresentacao::MontaMenuGerador() {
+  QMenu* gerador = menuBar()->addMenu("&Gerador");
+  gerador->setObjectName("Gerador1");
+  connect(gerador, &QMenu::aboutToShow, this, [this] { AbreGerador(); });
+  Item(gerador, "Cadastro de &Estabelecimentos");
+  Item(gerador, "Cadastro de &Admissões/Desligamentos");
+  Item(gerador, "&Gerar Arquivo DOVRA");
+  MontaRelatoriosGerador(gerador->addMenu("Re&latórios"));
+}
+
+void TTelaApresentacao::MontaMenuAcerto() {
+  QMenu* acerto = menuBar()->addMenu("A&certo");
+  Item(acerto, "Cadastro de Acertos");
+  Item(acerto, "Gerar Arquivo Acerto");
+  Item(acerto, "Relação de Acertos Cadastrados");
+}
+
+void TTelaApresentacao::MontaMenuFerramentas() {
+  QMenu* menu = menuBar()->addMenu("&Ferramentas");
+  Item(menu, "&Atualizar Parâmetros", ComandoParametros());
+  Item(menu, "&Unificar Arquivos");
+  QMenu* dv = menu->addMenu("&Verificar DV");
+  Item(dv, "&CNPJ", ComandoDV(quv::RotuloDV::CNPJ));
+  Item(dv, "C&EI", ComandoDV(quv::RotuloDV::CEI));
+  Item(dv, "&PIS/PASEP", ComandoDV(quv::RotuloDV::PISPASEP));
+  Item(dv, "CP&F", ComandoDV(quv::RotuloDV::CPF));
+  QMenu* codigos = menu->addMenu("Verificar &Códigos");
+  Item(codigos, "&CBO", ComandoCodigo(quv::TabelaConsulta::Cbo));
+  Item(codigos, "C&NAE", ComandoCodigo(quv::TabelaConsulta::Cnae));
+  Item(codigos, "&UF", ComandoCodigo(quv::TabelaConsulta::Uf));
+  Item(codigos, "C&EP", ComandoDV(quv::RotuloDV::CEP));
+  menu->addSeparator();
+  Item(menu, "&Gerar Cópia de Segurança", ComandoCopia(ModoCopia::Gerar));
+  Item(menu, "&Restaurar Cópia de Segurança",
+       ComandoCopia(ModoCopia::Restaurar));
+  menu->addSeparator();
+  Item(menu, "Converter &Layout do Arquivo de Acerto");
+  menu->addSeparator();
+  Item(menu, "&Transmitir Arquivo", [this] { Transmitir(); });
+  menu->addSeparator();
+  Item(menu, "&Imprimir Extrato");
+  menu->addSeparator();
+  downloadNovaVersao_ = Item(menu, "Download - Nova Versão do QUV",
+                             [this] { Download(); });
+  downloadNovaVersao_->setObjectName("DownloadNovaVersodoQUV1");
+  menu->addSeparator();
+  Item(menu, "Relação de C&BO's Desativados");
+  menu->addSeparator();
+  Item(menu, "Configurar &Impressão", [this] { ConfiguraImpressao(); });
+}
+
+void TTelaApresentacao::MontaRelatoriosGerador(QMenu* menu) {
+  QMenu* cadastro = menu->addMenu("Cadastro de &Estabelecimento");
+  Ordens(cadastro, "Relação Completa do Cadastro", "Alfabética", "Numérica");
+  Ordens(cadastro, "Relação Reduzida do Cadastro", "Alfabética", "Numérica");
+  QMenu* movimentacao = menu->addMenu("&Relação da Movimentação Mensal");
+  Ordens(movimentacao, "Relação Completa da Movimentação", "Alfabética",
+         "Numérica");
+  Item(movimentacao, "Relação por Tipo de Movimento");
+  Ordens(movimentacao, "Resumo das Movimentações", "Alfabética", "Numérica");
+  Item(menu, "&Admitidos por Estabelecimento");
+  Item(menu, "&Desligados por Estabelecimento");
+  Item(menu, "Es&tabelecimentos sem Movimentação");
+  Item(menu, "Empregados com PIS/PASEP Zerado - Primeiro Emprego");
+  Ordens(menu, "Esta&belecimentos Encerrando Atividade", "&Alfabética",
+         "&Numérica");
+}
+
+void TTelaApresentacao::MontaRelatoriosArquivo(QMenu* menu) {
+  Ordens(menu, "Estabelecimentos &Informados", "&Alfabético", "&Numérico");
+  QMenu* movimentacao = menu->addMenu("Relação da &Movimentação Mensal");
+  Ordens(movimentacao, "&Relação Completa da Movimentação", "&Alfabética",
+         "&Numérica");
+  Item(movimentacao, "R&elação por Tipo de Movimento");
+  Ordens(movimentacao, "Re&sumo das Movimentações", "&Alfabética",
+         "&Numérica");
+  Item(menu, "&Admitidos por Estabelecimento");
+  Item(menu, "&Desligados por Estabelecimento");
+  Item(menu, "E&stabelecimentos sem Movimentação");
+  Item(menu, "Empregados com PIS/PASEP Zerado - Primeiro Emprego");
+  Ordens(menu, "&Estabelecimentos Encerrando Atividade", "&Alfabético",
+         "&Numérico");
+}

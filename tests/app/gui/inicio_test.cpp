@@ -1,0 +1,117 @@
+#include "app/inicio.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include "app/gui/janela_principal_teste.h"
+#include "app/selecao_arquivo.h"
+
+namespace {
+
+TEST(Inicio, TelaMinimaDe800x600Com256Cores) {
+  struct Caso {
+    int largura, altura, profundidade;
+    bool aceita;
+  } casos[] = {
+      {800, 600, 8, true},   {1024, 768, 24, true}, {799, 600, 32, false},
+      {800, 599, 32, false}, {800, 600, 4, false},
+  };
+  for (const Caso& caso : casos)
+    EXPECT_EQ(TelaSuficiente(caso.largura, caso.altura, caso.profundidade),
+              caso.aceita)
+        << caso.largura << "x" << caso.altura << "x" << caso.profundidade;
+}
+
+TEST(Inicio, SegundaCopiaNaoObtemATrava) {
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath("quv.lock");
+  InstanciaUnica primeira(arquivo);
+  ASSERT_TRUE(primeira.Adquire());
+  InstanciaUnica segunda(arquivo);
+  EXPECT_FALSE(segunda.Adquire());
+}
+
+TEST(Inicio, TravaDeCopiaQueMorreuEhRetomada) {
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath("quv.lock");
+  {
+    // The lock file of a copy whose process no longer exists.
+    QFile trava(arquivo);
+    ASSERT_TRUE(trava.open(QIODevice::WriteOnly));
+    trava.write(QByteArray::number(0x3ffffff) + "\n" +
+                QCoreApplication::applicationName().toUtf8() + "\n" +
+                QSysInfo::machineHostName().toUtf8() + "\n");
+  }
+  InstanciaUnica nova(arquivo);
+  EXPECT_TRUE(nova.Adquire());
+}
+
+TEST(SelecionaArquivo, NoDisqueteUmArquivoDeclaracaoEhEscolhidoSemDialogo) {
+  QTemporaryDir pasta;
+  for (const char* nome : {"DVRA2011.M03", "LEIAME.TXT"}) {
+    QFile arquivo(pasta.filePath(nome));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  }
+  QString escolhido;
+  EXPECT_TRUE(SelecionaArquivoNaPasta(nullptr, pasta.path(), escolhido));
+  EXPECT_EQ(escolhido, pasta.filePath("DVRA2011.M03"));
+}
+
+TEST(SelecionaArquivo, DisqueteVazioCancelaAAnalise) {
+  QTemporaryDir pasta;
+  QString titulo, texto;
+  quv::teste::QuandoAbrirModal([&](QWidget* modal) {
+    auto* caixa = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(caixa, nullptr);
+    titulo = caixa->windowTitle();
+    texto = caixa->text();
+    caixa->accept();
+  });
+  QString escolhido;
+  EXPECT_FALSE(SelecionaArquivoNaPasta(nullptr, pasta.path(), escolhido));
+  EXPECT_EQ(titulo, "Erro");
+  EXPECT_EQ(texto,
+            "Não existe(m) arquivo(s) DOVRA no disco. Análise cancelada.");
+}
+
+TEST(SelecionaArquivo, VariosArquivosAbremODialogoComOFiltro) {
+  QTemporaryDir pasta;
+  for (const char* nome : {"DVRA2011.M03", "A012011.m04"}) {
+    QFile arquivo(pasta.filePath(nome));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  }
+  QStringList filtros;
+  quv::teste::QuandoAbrirModal([&](QWidget* modal) {
+    auto* dialogo = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialogo, nullptr);
+    filtros = dialogo->nameFilters();
+    dialogo->selectFile(pasta.filePath("A012011.m04"));
+    static_cast<QDialog*>(dialogo)->accept();
+  });
+  QString escolhido;
+  EXPECT_TRUE(SelecionaArquivoNaPasta(nullptr, pasta.path(), escolhido));
+  EXPECT_EQ(escolhido, pasta.filePath("A012011.m04"));
+  EXPECT_EQ(filtros, QStringList({"Arquivo DOVRA (*.m*)",
+                                  "Todos os Arquivos (*.*)"}));
+}
+
+TEST(SelecionaArquivo, SemDisqueteODialogoAbreNaPastaDoPrograma) {
+  EXPECT_TRUE(PastaDisqueteComMidia().isEmpty());
+  QString pastaDoDialogo;
+  quv::teste::QuandoAbrirModal([&](QWidget* modal) {
+    auto* dialogo = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialogo, nullptr);
+    pastaDoDialogo = dialogo->directory().absolutePath();
+    dialogo->reject();
+  });
+  QString escolhido = "anterior";
+  EXPECT_FALSE(SelecionaArquivoDeclaracao(nullptr, escolhido));
+  EXPECT_TRUE(escolhido.isEmpty());
+  EXPECT_EQ(pastaDoDialogo, QCoreApplication::applicationDirPath());
+}
+
+}  // namespace
