@@ -1,0 +1,149 @@
+#include "declaration/gui/InteracaoAnaliseQt.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QScreen>
+
+#include "app/texto_qt.h"
+#include "declaration/QuvAnalise.h"
+#include "declaration/gui/TAnalise.h"
+#include "declaration/gui/TConfirmaContato.h"
+#include "declaration/gui/TDadosAutor.h"
+#include "declaration/gui/TMostraErro.h"
+#include "declaration/gui/TTelaPrimDia.h"
+#include "declaration/gui/TfrmReclassificacao.h"
+#include "declaration/gui/TfrmSelDir.h"
+#include "declaration/resultado_analise.h"
+#include "reclass/modelo_reclassificacao.h"
+#include "reports/documento.h"
+#include "reports/gui/TVisualizaRelatorio.h"
+#include "reports/relatorio_recibo.h"
+
+InteracaoAnaliseQt::InteracaoAnaliseQt(quv::TDataMod& dados,
+                                       const quv::ParametrosSistema& parametros,
+                                       TAnalise* janela,
+                                       const std::vector<std::string>& linhas)
+    : dados_(dados),
+      parametros_(parametros),
+      pai_(janela),
+      janela_(janela),
+      linhas_(linhas),
+      caixas_(janela),
+      emissao_{parametros.DataSistema, parametros.Versao} {}
+
+void InteracaoAnaliseQt::Mensagem(quv::TipoMensagem tipo,
+                                  const std::string& texto) {
+  caixas_.Mensagem(tipo, texto);
+}
+
+bool InteracaoAnaliseQt::Pergunta(const std::string& texto) {
+  return caixas_.Pergunta(texto);
+}
+
+void InteracaoAnaliseQt::Foca(const std::string& campo) { caixas_.Foca(campo); }
+
+bool InteracaoAnaliseQt::SelecionaDiretorio(const std::string& titulo,
+                                            const std::string& inicial,
+                                            std::string& pasta) {
+  TfrmSelDir janela(DoCp1252(titulo), QString::fromStdString(inicial), pai_);
+  pasta.clear();
+  if (janela.exec() != QDialog::Accepted || janela.Pasta().isEmpty())
+    return false;
+  pasta = QDir::toNativeSeparators(janela.Pasta()).toStdString();
+  if (!pasta.ends_with('/')) pasta += '/';
+  return true;
+}
+
+bool InteracaoAnaliseQt::ConsultaCodigoDescricao(
+    const quv::ConsultaCodigo& consulta, std::string& codigo) {
+  return caixas_.ConsultaCodigoDescricao(consulta, codigo);
+}
+
+void InteracaoAnaliseQt::ImprimeRelatorio(const quv::Relatorio& relatorio) {
+  caixas_.ImprimeRelatorio(relatorio);
+}
+
+void InteracaoAnaliseQt::AtualizaPainel(const quv::PainelAnalise& painel) {
+  if (janela_ != nullptr) janela_->AtualizaPainel(painel);
+  QCoreApplication::processEvents();
+}
+
+quv::EscolhaDados InteracaoAnaliseQt::DadosAutor(
+    const quv::Declarante& aplicativo, const std::string& registroA) {
+  return TDadosAutor(aplicativo, registroA, pai_).Escolhe();
+}
+
+quv::EscolhaDados InteracaoAnaliseQt::DadosContato(
+    std::size_t tamanho, const quv::Declarante& aplicativo,
+    const std::string& registroZ) {
+  return TDadosContato(tamanho, aplicativo, registroZ, pai_).Escolhe();
+}
+
+bool InteracaoAnaliseQt::ConfirmaContato(std::size_t tamanho,
+                                         const std::string& titulo,
+                                         const std::string& mensagem,
+                                         quv::BlocoContato& bloco) {
+  TConfirmaContato janela(tamanho, titulo, mensagem, bloco, dados_.referencias(),
+                          *this, pai_);
+  return janela.Confirma(bloco);
+}
+
+bool InteracaoAnaliseQt::ConfirmaPrimeiroDia(quv::DadosPrimeiroDia& dados) {
+  TTelaPrimDia janela(dados, dados_.referencias(), *this, pai_);
+  return janela.Confirma(dados);
+}
+
+bool InteracaoAnaliseQt::Reclassifica(const quv::PedidoReclassificacao& pedido,
+                                      std::string& cnae20) {
+  quv::ModeloReclassificacao modelo(dados_.banco(), dados_.referencias(), *this,
+                                    pedido);
+  TfrmReclassificacao janela(modelo, pai_);
+  return janela.Reclassifica(cnae20);
+}
+
+bool InteracaoAnaliseQt::MostraConfirmacao(const quv::ListaConfirmacao& lista) {
+  return TMostraConfirmacao(lista, pai_).exec() == QDialog::Accepted;
+}
+
+bool InteracaoAnaliseQt::MostraCaso6(
+    const std::vector<quv::LinhaOcorrencia>& ocorrencias) {
+  quv::ResultadoAnalise semResultado;
+  quv::CabecalhoErros declarante = quv::CabecalhoDoArquivo(
+      linhas_, semResultado, quv::LeDeclarante(dados_.banco()));
+  return TMostraCaso6(declarante, ocorrencias, emissao_, pai_).exec() ==
+         QDialog::Accepted;
+}
+
+void InteracaoAnaliseQt::MostraErros(const quv::CabecalhoErros& cabecalho,
+                                     const std::vector<quv::LinhaErro>& erros) {
+  TMostraErro(cabecalho, erros, emissao_, pai_).exec();
+}
+
+void InteracaoAnaliseQt::MostraEstabNCad(
+    const std::string& texto, const std::vector<quv::LinhaErro>& erros) {
+  TMostraEstabNCad(texto, erros, emissao_, pai_).exec();
+}
+
+quv::ResultadoAnalise ExecutaAnalisador(quv::TDataMod& dados,
+                                        const quv::ParametrosSistema& parametros,
+                                        const std::string& caminho,
+                                        QWidget* pai) {
+  TAnalise janela(pai);
+  janela.show();
+  QRect area = pai != nullptr ? pai->geometry()
+                              : janela.screen()->availableGeometry();
+  janela.move(area.center() - janela.rect().center());
+  std::vector<std::string> linhas;
+  InteracaoAnaliseQt interacao(dados, parametros, &janela, linhas);
+  quv::ContextoAnalise contexto{dados, interacao, parametros.CompetenciaMesAno,
+                                parametros.SalarioMinimo};
+  quv::ResultadoAnalise resultado =
+      quv::CarregaArquivoAnalise(caminho, contexto, linhas);
+  if (resultado.reciboPedido && resultado.recibo)
+    quv::ImprimeRelatorioQt(
+        quv::TQrRecibo(*resultado.recibo,
+                       quv::Emissao{parametros.DataSistema, parametros.Versao}),
+        pai);
+  janela.close();
+  return resultado;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "app/interacao_qt.h"
+#include "declaration/analise_estado.h"
+#include "params/parametros_sistema.h"
+#include "reports/relatorio_cabecalho.h"
+
+class TAnalise;
+
+// The desktop program's answers to the analyser: the analysis window's
+// panels, the declarant, contact and first-day dialogs, the
+// reclassification window, the result lists, the folder chooser, and
+// message boxes for the rest.
+class InteracaoAnaliseQt : public quv::InteracaoAnalise {
+ public:
+  // The data module and the window must outlive the interaction; the lines
+  // are those the analysis works on (for the declarant of the occurrence
+  // report).
+  InteracaoAnaliseQt(quv::TDataMod& dados, const quv::ParametrosSistema& parametros,
+                     TAnalise* janela, const std::vector<std::string>& linhas);
+
+  void Mensagem(quv::TipoMensagem tipo, const std::string& texto) override;
+  bool Pergunta(const std::string& texto) override;
+  void Foca(const std::string& campo) override;
+  bool SelecionaDiretorio(const std::string& titulo, const std::string& inicial,
+                          std::string& pasta) override;
+  bool ConsultaCodigoDescricao(const quv::ConsultaCodigo& consulta,
+                               std::string& codigo) override;
+  void ImprimeRelatorio(const quv::Relatorio& relatorio) override;
+
+  void AtualizaPainel(const quv::PainelAnalise& painel) override;
+  quv::EscolhaDados DadosAutor(const quv::Declarante& aplicativo,
+                               const std::string& registroA) override;
+  quv::EscolhaDados DadosContato(std::size_t tamanho,
+                                 const quv::Declarante& aplicativo,
+                                 const std::string& registroZ) override;
+  bool ConfirmaContato(std::size_t tamanho, const std::string& titulo,
+                       const std::string& mensagem,
+                       quv::BlocoContato& bloco) override;
+  bool ConfirmaPrimeiroDia(quv::DadosPrimeiroDia& dados) override;
+  bool Reclassifica(const quv::PedidoReclassificacao& pedido,
+                    std::string& cnae20) override;
+  bool MostraConfirmacao(const quv::ListaConfirmacao& lista) override;
+  bool MostraCaso6(
+      const std::vector<quv::LinhaOcorrencia>& ocorrencias) override;
+  void MostraErros(const quv::CabecalhoErros& cabecalho,
+                   const std::vector<quv::LinhaErro>& erros) override;
+  void MostraEstabNCad(const std::string& texto,
+                       const std::vector<quv::LinhaErro>& erros) override;
+
+ private:
+  quv::TDataMod& dados_;
+  quv::ParametrosSistema parametros_;
+  QWidget* pai_;
+  TAnalise* janela_;
+  const std::vector<std::string>& linhas_;
+  InteracaoQt caixas_;
+  quv::Emissao emissao_;
+};
+
+// The "Analisador" command on a chosen file: shows the analysis window (not
+// modal) over `pai`, analyses the file with the competência and minimum wage
+// of the parameters, previews the generation receipt when the user asked
+// for it, and closes the window. Answers the analysis's outcome.
+quv::ResultadoAnalise ExecutaAnalisador(quv::TDataMod& dados,
+                                        const quv::ParametrosSistema& parametros,
+                                        const std::string& caminho,
+                                        QWidget* pai);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+#include <cstddef>
+
+#include "declaration/interacao_analise.h"
+#include "registers/confirma_contato.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class ConferenciaSaida;
+
+// The contact confirmation before a file is saved: the message, the buttons
+// "C&onfirmar", "&Cancelar" and "&Alterar", and the contact fields, read-only
+// until "&Alterar" or the first refused check. Each field is checked when
+// left forward; "C&onfirmar" checks them all and closes.
+class TConfirmaContato : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The record length decides whether the CPF takes part. The references
+  // and the interaction (for the UF lookup) must outlive the dialog.
+  TConfirmaContato(std::size_t tamanho, const std::string& titulo,
+                   const std::string& mensagem, const quv::BlocoContato& bloco,
+                   const quv::Referencias& referencias,
+                   quv::Interacao& interacao, QWidget* pai = nullptr);
+
+  // Shows the dialog modally; true for OK. In both cases `bloco` gets the
+  // fields as they stand.
+  bool Confirma(quv::BlocoContato& bloco);
+
+ private:
+  // A field named for the tests, with a mask or a maximum length.
+  QLineEdit* Campo(const char* nome, const char* mascara, int maximo);
+  // Builds the fields, their tab numbers and checks.
+  void MontaCampos();
+  // "&Alterar": enables the fields and focuses the first.
+  void Altera();
+  // The contact block as the fields hold it, and back into the fields.
+  quv::BlocoContato Bloco() const;
+  void Mostra(const quv::BlocoContato& bloco);
+  // Runs the check of a field left forward; false when refused.
+  bool ConfereSaida(quv::CampoContato campo);
+  // Shows a refusal on its field, enabling the fields first when it says so.
+  void Recusa(const quv::ConferenciaContato& conferencia);
+  // The UF lookup; a chosen code replaces the UF.
+  void ConsultaUF();
+  // "C&onfirmar": every check in order, closing with OK or Cancel.
+  void Confirmar();
+
+  std::size_t tamanho_;
+  const quv::Referencias& referencias_;
+  quv::Interacao& interacao_;
+  ConferenciaSaida* conferencia_;
+  QLabel* lblMsg_;
+  QLabel* lblLayOut_;
+  QLabel* lblCPF_;
+  QPushButton* BtnConfirma_;
+  QPushButton* BtnCancela_;
+  QPushButton* BtnAltera_;
+  QGroupBox* grpbDadosAplicativo_;
+  QLineEdit* medCPF_;
+  QLineEdit* edContato_;
+  QLineEdit* medcep_;
+  QLineEdit* medUF_;
+  QToolButton* spbtnUF_;
+  QLineEdit* medDDD_;
+  QLineEdit* medtelefone_;
+  QLineEdit* medramal_;
+  QLineEdit* EdE_mail_;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "declaration/interacao_analise.h"
+
+
+// The choice between the program's data and the file's: the texts on top,
+// the two groups of values side by side and the buttons "Aplicativo",
+// "Arquivo DOVRA" and "Cancela", each closing with its answer.
+class TDadosEscolha : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Shows the dialog modally and answers the button pressed (Cancela when
+  // closed otherwise).
+  quv::EscolhaDados Escolhe();
+
+ protected:
+  // One item of both groups: caption, program's value, file's value
+  // (Windows-1252).
+  using Item = std::pair<std::string, std::pair<std::string, std::string>>;
+
+  TDadosEscolha(const QString& titulo, const QString& texto,
+                const std::vector<Item>& itens, QWidget* pai);
+
+ private:
+  quv::EscolhaDados escolha_ = quv::EscolhaDados::Cancela;
+};
+
+// Record A differs from the declarant.
+class TDadosAutor : public TDadosEscolha {
+  Q_OBJECT
+
+ public:
+  TDadosAutor(const quv::Declarante& aplicativo, const std::string& registroA,
+              QWidget* pai = nullptr);
+};
+
+// Record Z differs from the contact.
+class TDadosContato : public TDadosEscolha {
+  Q_OBJECT
+
+ public:
+  TDadosContato(std::size_t tamanho, const quv::Declarante& aplicativo,
+                const std::string& registroZ, QWidget* pai = nullptr);
+};

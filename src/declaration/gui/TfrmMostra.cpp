@@ -1,0 +1,127 @@
+#include "declaration/gui/TfrmMostra.h"
+
+#include <QHBoxLayout>
+#include <algorithm>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <map>
+
+#include "app/texto_qt.h"
+
+namespace {
+
+// Caption and value of one column of the warning table.
+struct ColunaAviso {
+  const char* titulo;
+  std::string quv::LinhaAviso::*campo;
+};
+
+// The warning table's columns by name.
+const std::map<std::string, ColunaAviso>& ColunasAviso() {
+  using L = quv::LinhaAviso;
+  static const std::map<std::string, ColunaAviso> colunas = {
+      {"TIPOREG", {"Tipo de Registro", &L::tipoRegistro}},
+      {"IDENTIFICACAO", {"Identificação", &L::identificacao}},
+      {"RAZAOSOCIAL", {"Razão Social", &L::razaoSocial}},
+      {"CNAEDESATIVADO", {"CNAE Desativado", &L::cnaeDesativado}},
+      {"CNAE", {"", &L::cnae}},
+      {"DESCCNAE", {"Descrição CNAE", &L::descCnae}},
+      {"PISPASEP", {"PIS/PASEP", &L::pisPasep}},
+      {"NOME", {"Nome do Empregado", &L::nome}},
+      {"INSTRUCAO", {"Instrução", &L::instrucao}},
+      {"DESCINSTRUCAO", {"Descrição Instrução", &L::descInstrucao}},
+      {"CBODESATIVADO", {"CBO Desativado", &L::cboDesativado}},
+      {"CBO", {"CBO 2000", &L::cbo}},
+      {"DESCCBO", {"Descrição CBO", &L::descCbo}},
+      {"REMUNERACAO", {"Salário Mensal", &L::remuneracao}},
+      {"SEQUENCIA", {"Seqüência", &L::sequencia}},
+      {"HORATRAB", {"Horas Trabalhadas", &L::horaTrab}},
+      {"DATANASCIMENTO", {"Data de Nascimento", &L::dataNascimento}},
+  };
+  return colunas;
+}
+
+// Widest a column other than the last may start.
+constexpr int kLarguraMaxima = 220;
+
+}  // namespace
+
+TfrmMostra::TfrmMostra(QWidget* pai) : QDialog(pai) {
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  grdLista_ = new QTableWidget(this);
+  grdLista_->setObjectName("grdLista");
+  grdLista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grdLista_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdLista_->verticalHeader()->hide();
+  grdLista_->horizontalHeader()->setStretchLastSection(true);
+  auto* confirma = new QPushButton(QString::fromUtf8("C&onfirma"), this);
+  confirma->setObjectName("btnConfirma");
+  confirma->setDefault(true);
+  auto* cancela = new QPushButton(QString::fromUtf8("&Cancela"), this);
+  cancela->setObjectName("btnCancela");
+  connect(confirma, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancela, &QPushButton::clicked, this, &QDialog::reject);
+  botoes_ = new QHBoxLayout;
+  botoes_->addStretch();
+  botoes_->addWidget(confirma);
+  botoes_->addWidget(cancela);
+  topo_ = new QVBoxLayout;
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(topo_);
+  layout->addWidget(grdLista_, 1);
+  layout->addLayout(botoes_);
+  resize(760, 440);
+}
+
+void TfrmMostra::Preenche(const QStringList& titulos,
+                          const std::vector<std::vector<std::string>>& linhas,
+                          const std::vector<int>& aDireita) {
+  grdLista_->setColumnCount(int(titulos.size()));
+  grdLista_->setHorizontalHeaderLabels(titulos);
+  grdLista_->setRowCount(int(linhas.size()));
+  for (int l = 0; l < int(linhas.size()); ++l) {
+    for (int c = 0; c < int(titulos.size()) && c < int(linhas[l].size()); ++c) {
+      auto* item = new QTableWidgetItem(DoCp1252(linhas[l][c]));
+      if (std::find(aDireita.begin(), aDireita.end(), c) != aDireita.end())
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      grdLista_->setItem(l, c, item);
+    }
+  }
+  grdLista_->resizeColumnsToContents();
+  // Long texts wrap inside their column, so the last column keeps room for
+  // its caption in a window that fits an 800x600 screen.
+  for (int c = 0; c + 1 < grdLista_->columnCount(); ++c)
+    grdLista_->setColumnWidth(c, std::min(grdLista_->columnWidth(c), kLarguraMaxima));
+  grdLista_->setWordWrap(true);
+  grdLista_->resizeRowsToContents();
+}
+
+QPushButton* TfrmMostra::AdicionaBotao(const QString& texto, const char* nome) {
+  auto* botao = new QPushButton(texto, this);
+  botao->setObjectName(nome);
+  botoes_->insertWidget(0, botao);
+  return botao;
+}
+
+TMostraConfirmacao::TMostraConfirmacao(const quv::ListaConfirmacao& lista,
+                                       QWidget* pai)
+    : TfrmMostra(pai) {
+  setObjectName("MostraConfirmacao");
+  setWindowTitle(DoCp1252(lista.titulo));
+  QStringList titulos;
+  std::vector<int> aDireita;
+  for (const std::string& coluna : lista.colunas) {
+    if (coluna == "REMUNERACAO") aDireita.push_back(int(titulos.size()));
+    titulos << QString::fromUtf8(ColunasAviso().at(coluna).titulo);
+  }
+  std::vector<std::vector<std::string>> linhas;
+  for (const quv::LinhaAviso& aviso : lista.linhas) {
+    std::vector<std::string> linha;
+    for (const std::string& coluna : lista.colunas)
+      linha.push_back(aviso.*(ColunasAviso().at(coluna).campo));
+    linhas.push_back(std::move(linha));
+  }
+  Preenche(titulos, linhas, aDireita);
+}

@@ -1,0 +1,166 @@
+#include "declaration/gui/campos_qt.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVariant>
+
+#include "app/texto_qt.h"
+
+namespace {
+
+constexpr const char* kPropriedadeMascara = "mascaraQuv";
+
+// Places of a Qt mask that take input, as opposed to its separators.
+bool EhEntrada(QChar c) { return QString("AaNnXx90Dd#HhBb").contains(c); }
+
+// The mask's places in order: the character of each, and whether it is a
+// place for input.
+std::vector<std::pair<QChar, bool>> Posicoes(const QString& mascara) {
+  std::vector<std::pair<QChar, bool>> posicoes;
+  for (qsizetype i = 0; i < mascara.size(); ++i) {
+    QChar c = mascara[i];
+    if (c == '>' || c == '<' || c == '!') continue;
+    if (c == '\\' && i + 1 < mascara.size()) {
+      posicoes.emplace_back(mascara[++i], false);
+      continue;
+    }
+    posicoes.emplace_back(c, EhEntrada(c));
+  }
+  return posicoes;
+}
+
+// Moves the focus on at Enter and runs the F8 action of a field.
+class Teclas : public QObject {
+ public:
+  Teclas(QObject* pai, std::function<void()> f8)
+      : QObject(pai), f8_(std::move(f8)) {}
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::KeyPress) return false;
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    auto* campo = qobject_cast<QWidget*>(objeto);
+    if (!f8_ && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+      QWidget* proximo = campo->nextInFocusChain();
+      while (proximo != campo && (!proximo->isEnabled() || !proximo->isVisible() ||
+                                  !(proximo->focusPolicy() & Qt::TabFocus)))
+        proximo = proximo->nextInFocusChain();
+      proximo->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    if (f8_ && tecla->key() == Qt::Key_F8) {
+      f8_();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> f8_;
+};
+
+}  // namespace
+
+void DefineMascara(QLineEdit* campo, const std::string& mascara) {
+  QString origem = QString::fromStdString(mascara.substr(0, mascara.find(';')));
+  QString qt;
+  for (QChar c : origem) {
+    switch (c.unicode()) {
+      case '9': qt += '0'; break;
+      case '0': qt += '9'; break;
+      case 'l': qt += 'a'; break;
+      case 'L': qt += 'A'; break;
+      case 'a': qt += 'n'; break;
+      case 'A': qt += 'N'; break;
+      case '#': case '>': case '<': qt += c; break;
+      default:
+        if (QString("AaNnXx90Dd#HhBb![]{}\\").contains(c)) qt += '\\';
+        qt += c;
+    }
+  }
+  campo->setProperty(kPropriedadeMascara, qt);
+  campo->setInputMask(qt + ";_");
+}
+
+std::string ValorCampo(const QLineEdit* campo) {
+  QString mascara = campo->property(kPropriedadeMascara).toString();
+  if (mascara.isEmpty()) return ParaCp1252(campo->text());
+  QString mostrado = campo->displayText();
+  QString valor;
+  auto posicoes = Posicoes(mascara);
+  for (std::size_t i = 0; i < posicoes.size() && i < std::size_t(mostrado.size()); ++i) {
+    if (!posicoes[i].second) continue;
+    QChar c = mostrado[qsizetype(i)];
+    valor += c == '_' ? QChar(' ') : c;
+  }
+  while (valor.endsWith(' ')) valor.chop(1);
+  return ParaCp1252(valor);
+}
+
+void DefineValor(QLineEdit* campo, const std::string& valor) {
+  QString texto = DoCp1252(valor);
+  QString mascara = campo->property(kPropriedadeMascara).toString();
+  if (mascara.isEmpty()) {
+    campo->setText(texto);
+    return;
+  }
+  QString mostrado;
+  qsizetype proximo = 0;
+  for (const auto& [c, entrada] : Posicoes(mascara)) {
+    if (!entrada) {
+      mostrado += c;
+      continue;
+    }
+    QChar v = proximo < texto.size() ? texto[proximo++] : QChar(' ');
+    mostrado += v == ' ' ? QChar('_') : v;
+  }
+  campo->setText(mostrado);
+}
+
+void EnterAvanca(QWidget* campo) {
+  campo->installEventFilter(new Teclas(campo, nullptr));
+}
+
+void TeclaF8(QWidget* campo, std::function<void()> acao) {
+  campo->installEventFilter(new Teclas(campo, std::move(acao)));
+}
+
+ConferenciaSaida::ConferenciaSaida(QWidget* janela)
+    : QObject(janela), janela_(janela) {
+  connect(qApp, &QApplication::focusChanged, this,
+          &ConferenciaSaida::FocoMudou);
+}
+
+void ConferenciaSaida::Numera(QWidget* controle, int numero) {
+  numeros_[controle] = numero;
+}
+
+void ConferenciaSaida::Confere(QWidget* campo, int numero,
+                               std::function<bool()> regra) {
+  numeros_[campo] = numero;
+  regras_[campo] = std::move(regra);
+}
+
+void ConferenciaSaida::Exclui(QWidget* controle) { excluidos_[controle] = true; }
+
+void ConferenciaSaida::AoAceitar(QWidget* campo, std::function<void()> acao) {
+  aceites_[campo] = std::move(acao);
+}
+
+void ConferenciaSaida::FocoMudou(QWidget* anterior, QWidget* atual) {
+  if (conferindo_ || anterior == nullptr || atual == nullptr) return;
+  auto regra = regras_.find(anterior);
+  auto destino = numeros_.find(atual);
+  if (regra == regras_.end() || destino == numeros_.end()) return;
+  if (excluidos_.count(atual) || destino->second <= numeros_[anterior]) return;
+  conferindo_ = true;
+  bool aceito = regra->second();
+  conferindo_ = false;
+  if (!aceito) {
+    anterior->setFocus();
+    return;
+  }
+  if (auto aceite = aceites_.find(anterior); aceite != aceites_.end())
+    aceite->second();
+}

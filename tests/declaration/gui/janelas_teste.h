@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/QuvDataModule.h"
+
+namespace janelas {
+
+// A database of its own in a fresh temporary folder, removed at the end.
+class BaseJanelas {
+ public:
+  BaseJanelas();
+  ~BaseJanelas();
+
+  quv::TDataMod& dados() { return *dados_; }
+  const std::filesystem::path& pasta() const { return pasta_; }
+
+ private:
+  std::filesystem::path pasta_;
+  std::unique_ptr<quv::TDataMod> dados_;
+};
+
+// A message box as the user saw it.
+struct CaixaVista {
+  QString titulo;
+  QString texto;
+  QMessageBox::Icon icone;
+};
+
+// Answers every modal window that opens while it lives: message boxes with
+// the next scripted button (Yes when none is left, OK for plain boxes), and
+// any other window with the handler given, which must close it.
+class Respondedor {
+ public:
+  Respondedor();
+
+  std::deque<QMessageBox::StandardButton> respostas;
+  std::function<void(QWidget*)> outras;
+  std::vector<CaixaVista> caixas;
+
+ private:
+  void Responde();
+
+  QTimer relogio_;
+  std::set<QWidget*> emTratamento_;
+};
+
+}  // namespace janelas
