@@ -1,0 +1,53 @@
+#include "params/gui/TDataHoje.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/texto_qt.h"
+
+TDataHoje::TDataHoje(quv::TDataMod& dados,
+                     const quv::ParametrosSistema& parametros, QWidget* pai)
+    : QDialog(pai), interacao_(this), modelo_(dados.banco(), interacao_) {
+  setObjectName("TDataHoje");
+  setWindowTitle("Data de Hoje");
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  auto* texto = new QLabel(DoCp1252(quv::kTextoDataCorreta));
+  texto->setWordWrap(true);
+  auto* atual = new QLabel(DoCp1252(quv::kTextoDataAtual));
+  auto* data = new QLabel(DoCp1252(modelo_.DataHoje(parametros)));
+  data->setObjectName("lblDataHoje");
+  QFont fonte = data->font();
+  fonte.setBold(true);
+  fonte.setPointSize(fonte.pointSize() + 4);
+  data->setFont(fonte);
+  data->setAlignment(Qt::AlignCenter);
+
+  auto* prosseguir = new QPushButton("&Prosseguir");
+  prosseguir->setObjectName("btnProsseguir");
+  prosseguir->setDefault(true);
+  auto* fechar = new QPushButton("&Fechar");
+  fechar->setObjectName("btnFechar");
+  fechar->setAutoDefault(false);
+  connect(prosseguir, &QPushButton::clicked, this, &TDataHoje::Prossegue);
+  connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
+  auto* botoes = new QHBoxLayout;
+  botoes->addStretch();
+  botoes->addWidget(prosseguir);
+  botoes->addWidget(fechar);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(texto);
+  layout->addWidget(atual);
+  layout->addWidget(data);
+  layout->addLayout(botoes);
+  setFixedWidth(420);
+}
+
+void TDataHoje::Prossegue() {
+  if (modelo_.Prossegue())
+    accept();
+  else
+    reject();
+}

@@ -1,0 +1,210 @@
+#include "registers/gui/TConsCod.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/interacao_qt.h"
+#include "app/texto_qt.h"
+#include "declaration/gui/campos_qt.h"
+#include "registers/gui/TfrmConsCBOnaoPermitido.h"
+#include "reports/gui/TVisualizaRelatorio.h"
+#include "reports/relatorio_cod_desc.h"
+#include "rules/texto.h"
+
+namespace {
+
+// A framed group with one field.
+QGroupBox* Grupo(const QString& titulo, QWidget* campo) {
+  auto* grupo = new QGroupBox(titulo);
+  auto* layout = new QVBoxLayout(grupo);
+  layout->addWidget(campo);
+  return grupo;
+}
+
+}  // namespace
+
+TConsCod::TConsCod(quv::Banco& banco, QWidget* pai)
+    : QDialog(pai), banco_(banco) {
+  setObjectName("TConsCod");
+  setWindowTitle(QString::fromUtf8("Verificar Código"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  meCodigo_ = new QLineEdit;
+  meCodigo_->setObjectName("meCodigo");
+  DefineMascara(meCodigo_, "#######;0;_");
+  edDescricao_ = new QLineEdit;
+  edDescricao_->setObjectName("EdDescricao");
+  connect(edDescricao_, &QLineEdit::textChanged, this, [this](const QString& t) {
+    if (t == t.toUpper()) return;
+    int cursor = edDescricao_->cursorPosition();
+    edDescricao_->setText(t.toUpper());
+    edDescricao_->setCursorPosition(cursor);
+  });
+  connect(meCodigo_, &QLineEdit::returnPressed, this, [this] { Consulta(); });
+  connect(edDescricao_, &QLineEdit::returnPressed, this,
+          [this] { Consulta(); });
+
+  grade_ = new QTableWidget(0, 2);
+  grade_->setObjectName("dbgConsulta");
+  grade_->setHorizontalHeaderLabels({"CODIGO", "DESCRICAO"});
+  grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grade_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grade_->verticalHeader()->hide();
+  grade_->horizontalHeader()->setStretchLastSection(true);
+  grade_->horizontalHeader()->setSectionsClickable(true);
+  connect(grade_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          &TConsCod::ClicaTitulo);
+
+  auto* campos = new QHBoxLayout;
+  campos->addWidget(Grupo(QString::fromUtf8(" Código "), meCodigo_), 1);
+  campos->addWidget(Grupo(QString::fromUtf8(" Descrição "), edDescricao_), 3);
+  botoes_ = new QHBoxLayout;
+  botoes_->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(campos);
+  layout->addWidget(grade_, 1);
+  layout->addLayout(botoes_);
+
+  connect(Botao("&Consultar", "btnConsultar", false), &QPushButton::clicked,
+          this, [this] { Consulta(); });
+  btnNaoPermitidos_ = Botao(QString::fromUtf8("Códigos não &permitidos no DOVRA"),
+                            "btnNaoPermitidos", false);
+  btnNaoPermitidos_->hide();
+  connect(btnNaoPermitidos_, &QPushButton::clicked, this, [this] {
+    TfrmConsCBOnaoPermitido lista(*referencias_, this);
+    lista.exec();
+  });
+  connect(Botao("&Fechar", "btnFechar", false), &QPushButton::clicked, this,
+          &QDialog::reject);
+  resize(640, 420);
+}
+
+QPushButton* TConsCod::Botao(const QString& texto, const QString& nome,
+                             bool antes) {
+  auto* botao = new QPushButton(texto);
+  botao->setObjectName(nome);
+  botao->setAutoDefault(false);
+  if (antes) {
+    botoes_->insertWidget(1, botao);
+    QWidget::setTabOrder(botao, meCodigo_);
+  } else {
+    botoes_->addWidget(botao);
+  }
+  return botao;
+}
+
+void TConsCod::DefineParametros(const quv::ConsultaCodigo& consulta) {
+  consulta_ = consulta;
+  setWindowTitle(DoCp1252(consulta.titulo));
+  DefineMascara(meCodigo_, consulta.mascara);
+  ordem_ = quv::OrdemConsulta(consulta.colunaCodigo);
+  lida_ = false;
+}
+
+void TConsCod::MostraNaoPermitidos(const quv::Referencias& referencias) {
+  referencias_ = &referencias;
+  btnNaoPermitidos_->show();
+}
+
+bool TConsCod::Consulta() {
+  std::string descricao = ParaCp1252(edDescricao_->text());
+  quv::RemoveAcentos(descricao);
+  edDescricao_->setText(DoCp1252(descricao));
+  if (!lida_) {
+    tabela_ = quv::LinhasConsulta(banco_, consulta_.tabela);
+    lida_ = true;
+  }
+  linhas_ = quv::FiltraConsulta(tabela_, consulta_.tabela,
+                                ValorCampo(meCodigo_), descricao);
+  ordem_.Ordena(linhas_);
+  Preenche();
+  if (linhas_.empty()) {
+    InteracaoQt(this).Mensagem(quv::TipoMensagem::Erro,
+                               consulta_.legendaCodigo + " n\xE3o encontrado.");
+    return false;
+  }
+  grade_->setFocus();
+  return true;
+}
+
+void TConsCod::Preenche() {
+  grade_->setRowCount(static_cast<int>(linhas_.size()));
+  for (int i = 0; i < grade_->rowCount(); ++i) {
+    const quv::CodigoDescricao& linha = linhas_[static_cast<std::size_t>(i)];
+    grade_->setItem(i, 0, new QTableWidgetItem(DoCp1252(linha.codigo)));
+    grade_->setItem(i, 1, new QTableWidgetItem(DoCp1252(linha.descricao)));
+  }
+  grade_->resizeColumnToContents(0);
+  if (!linhas_.empty()) grade_->setCurrentCell(0, 0);
+}
+
+void TConsCod::ClicaTitulo(int coluna) {
+  ordem_.Clica(coluna == 0 ? "CODIGO" : "DESCRICAO");
+  ordem_.Ordena(linhas_);
+  Preenche();
+}
+
+void TConsCod::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  Consulta();
+  AoMostrar();
+}
+
+TConsCodDesc::TConsCodDesc(quv::Banco& banco, quv::Emissao emissao,
+                           QWidget* pai)
+    : TConsCod(banco, pai), emissao_(std::move(emissao)) {
+  setObjectName("TConsCodDesc");
+  connect(Botao("&Imprimir", "btnImprimir", false), &QPushButton::clicked,
+          this, &TConsCodDesc::Imprime);
+  connect(Botao("&Selecionar", "btnSelecionar", true), &QPushButton::clicked,
+          this, &TConsCodDesc::Seleciona);
+  connect(grade_, &QTableWidget::cellDoubleClicked, this,
+          &TConsCodDesc::Seleciona);
+  grade_->installEventFilter(this);
+}
+
+void TConsCodDesc::AoMostrar() {
+  if (Linhas().empty() || quv::Vazio(consulta_.codigoInicial)) return;
+  for (std::size_t i = 0; i < Linhas().size(); ++i)
+    if (Linhas()[i].codigo == consulta_.codigoInicial) {
+      grade_->setCurrentCell(static_cast<int>(i), 0);
+      return;
+    }
+}
+
+bool TConsCodDesc::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == grade_ && evento->type() == QEvent::KeyPress) {
+    int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      Seleciona();
+      return true;
+    }
+  }
+  return TConsCod::eventFilter(objeto, evento);
+}
+
+void TConsCodDesc::Seleciona() {
+  int linha = grade_->currentRow();
+  codigo_ = linha >= 0 && linha < static_cast<int>(Linhas().size())
+                ? Linhas()[static_cast<std::size_t>(linha)].codigo
+                : std::string();
+  accept();
+}
+
+void TConsCodDesc::Imprime() {
+  const auto& titulos = consulta_.titulosRelatorio;
+  auto titulo = [&](std::size_t i) {
+    return i < titulos.size() ? titulos[i] : std::string();
+  };
+  quv::Relatorio relatorio = quv::TRelCodDesc(Linhas(), titulo(0), titulo(1),
+                                              titulo(2), emissao_);
+  quv::ImprimeRelatorioQt(relatorio, this);
+}

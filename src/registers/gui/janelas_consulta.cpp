@@ -1,0 +1,88 @@
+#include "registers/gui/janelas_consulta.h"
+
+#include "registers/gui/TConsCod.h"
+#include "registers/gui/TConsDV.h"
+#include "registers/gui/TLocSequencia.h"
+
+namespace {
+
+struct DialogoDV {
+  quv::RotuloDV rotulo;
+  const char* titulo;
+  const char* mascara;
+};
+
+const DialogoDV kDialogosDV[] = {
+    {quv::RotuloDV::CNPJ, "Verificar CNPJ", "99.999.999/9999-99;0;_"},
+    {quv::RotuloDV::CEI, "Verificar CEI", "99999.99999-99;0;_"},
+    {quv::RotuloDV::PISPASEP, "Verificar PIS/PASEP", "999.99999.99-9;0;_"},
+    {quv::RotuloDV::CPF, "Verificar CPF", "999.999.999-99;0;_"},
+    {quv::RotuloDV::CEP, "Verificar CEP", "99999-999;0;_"},
+};
+
+// The main window's code checks: table, columns, mask and caption.
+quv::ConsultaCodigo ConsultaDaTabela(quv::TabelaConsulta tabela) {
+  quv::ConsultaCodigo consulta;
+  consulta.legendaCodigo = quv::LegendaCodigo(tabela);
+  switch (tabela) {
+    case quv::TabelaConsulta::Cbo:
+      consulta.tabela = "TABCBO2000";
+      consulta.colunaCodigo = "C_CODI";
+      consulta.colunaDescricao = "C_DESC";
+      consulta.mascara = "999999;0;_";
+      consulta.titulo = "Verificar CBO";
+      break;
+    case quv::TabelaConsulta::Cnae:
+      consulta.tabela = "TABCNAE20";
+      consulta.colunaCodigo = "A_CODI";
+      consulta.colunaDescricao = "A_DESC";
+      consulta.mascara = "9999999;0;_";
+      consulta.titulo = "Verificar CNAE";
+      break;
+    case quv::TabelaConsulta::Uf:
+      consulta.tabela = "TABUF";
+      consulta.colunaCodigo = "U_CODI";
+      consulta.colunaDescricao = "U_DESC";
+      consulta.mascara = ">ll;0;_";
+      consulta.titulo = "Verificar UF";
+      break;
+  }
+  return consulta;
+}
+
+}  // namespace
+
+void VerificarDV(quv::RotuloDV rotulo, const quv::Referencias& referencias,
+                 QWidget* pai) {
+  for (const DialogoDV& dialogo : kDialogosDV) {
+    if (dialogo.rotulo != rotulo) continue;
+    TConsDV janela(rotulo, dialogo.titulo, dialogo.mascara, referencias, pai);
+    janela.exec();
+  }
+}
+
+void VerificarCodigo(quv::TabelaConsulta tabela, quv::Banco& banco,
+                     const quv::Referencias& referencias, QWidget* pai) {
+  TConsCod janela(banco, pai);
+  janela.DefineParametros(ConsultaDaTabela(tabela));
+  if (tabela == quv::TabelaConsulta::Cbo)
+    janela.MostraNaoPermitidos(referencias);
+  janela.exec();
+}
+
+bool ConsultaCodigoDescricaoQt(const quv::ConsultaCodigo& consulta,
+                               std::string& codigo, quv::Banco& banco,
+                               const quv::Emissao& emissao, QWidget* pai) {
+  TConsCodDesc janela(banco, emissao, pai);
+  janela.DefineParametros(consulta);
+  bool escolhido = janela.exec() == QDialog::Accepted;
+  codigo = escolhido ? janela.Codigo() : std::string();
+  return escolhido;
+}
+
+int LocalizaSequencia(const std::vector<std::string>& linhas, int atual,
+                      int ultimo, QWidget* pai) {
+  TLocSequencia janela(linhas, atual, ultimo, pai);
+  janela.exec();
+  return janela.Indice();
+}

@@ -1,0 +1,99 @@
+#include "registers/gui/localiza_registro.h"
+
+#include <algorithm>
+
+#include "rules/digitos.h"
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+Localizacao Falha(const std::string& mensagem) { return {false, 0, mensagem}; }
+
+// The first line from `inicio` to `fim` whose key, read by `chave`, is
+// `procurada`.
+template <typename Chave>
+int Procura(const std::vector<std::string>& linhas, int inicio, int fim,
+            const std::string& procurada, Chave chave) {
+  for (int i = std::max(inicio, 0); i <= fim; ++i)
+    if (chave(linhas[static_cast<std::size_t>(i)]) == procurada) return i;
+  return -1;
+}
+
+std::string Trecho(const std::string& linha, std::size_t de, std::size_t n) {
+  return linha.size() > de ? linha.substr(de, n) : std::string();
+}
+
+char Letra(const std::string& linha) {
+  return linha.empty() ? '\0' : Maiusculas(linha.substr(0, 1))[0];
+}
+
+Localizacao PorSequencia(const std::string& texto, int ultimo) {
+  long long n = NumeroOuMenosUm(Apara(texto));
+  if (n < 1) return Falha("N\xFAmero de Seq\xFC\xEAncia inv\xE1lido.");
+  if (n - 1 > ultimo)
+    return Falha("Seq\xFC\xEAncia informada maior que o tamanho do arquivo.");
+  return {true, static_cast<int>(n - 1), {}};
+}
+
+Localizacao PorIdentificador(const std::vector<std::string>& linhas,
+                             int inicio, int fim, const std::string& tipo,
+                             const std::string& texto) {
+  std::string identificador = PreencheEsquerda(Apara(texto), '0', 14);
+  if (CriticaIdentificacao(identificador, "", tipo, "", "") != 0)
+    return Falha("Identificador inv\xE1lido.");
+  int achada = Procura(linhas, inicio, fim, tipo + identificador,
+                       [](const std::string& linha) {
+                         char letra = Letra(linha);
+                         if (letra == 'A') return Trecho(linha, 21, 15);
+                         if (letra == 'B' || letra == 'C' || letra == 'X')
+                           return Trecho(linha, 1, 15);
+                         return std::string();
+                       });
+  if (achada < 0) return Falha("Identificador n\xE3o encontrado.");
+  return {true, achada, {}};
+}
+
+Localizacao PorPIS(const std::vector<std::string>& linhas, int inicio,
+                   int fim, const std::string& texto) {
+  std::string pis = PreencheEsquerda(Apara(texto), '0', 11);
+  int zerados = 0;
+  // The all-zero PIS/PASEP of a first job is a valid search key.
+  if (!ValorZero(pis)) {
+    int codigo = CriticaPISPASEP(pis, "", "C", zerados);
+    if (codigo != 0 && codigo != 405) return Falha("PIS/PASEP inv\xE1lido.");
+  }
+  int achada = Procura(linhas, inicio, fim, pis, [](const std::string& linha) {
+    char letra = Letra(linha);
+    return letra == 'C' || letra == 'X' ? Trecho(linha, 21, 11)
+                                        : std::string();
+  });
+  if (achada < 0) return Falha("PIS/PASEP n\xE3o encontrado.");
+  return {true, achada, {}};
+}
+
+}  // namespace
+
+std::string CompletaBusca(ModoBusca modo, const std::string& tipo,
+                          const std::string& texto) {
+  if (Vazio(texto)) return {};
+  std::size_t tamanho = 11;
+  if (modo == ModoBusca::Sequencia) tamanho = 5;
+  if (modo == ModoBusca::Identificador) tamanho = tipo == "2" ? 12 : 14;
+  return PreencheEsquerda(Apara(texto), '0', tamanho);
+}
+
+Localizacao LocalizaRegistro(const std::vector<std::string>& linhas,
+                             int atual, int ultimo, ModoBusca modo,
+                             const std::string& tipo, const std::string& texto,
+                             bool doInicio) {
+  if (modo == ModoBusca::Sequencia) return PorSequencia(texto, ultimo);
+  int inicio = doInicio ? 0 : atual + 1;
+  int fim = std::min(ultimo, static_cast<int>(linhas.size()) - 1);
+  if (modo == ModoBusca::Identificador)
+    return PorIdentificador(linhas, inicio, fim, tipo, texto);
+  return PorPIS(linhas, inicio, fim, texto);
+}
+
+}  // namespace quv

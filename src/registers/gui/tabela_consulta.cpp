@@ -1,0 +1,84 @@
+#include "registers/gui/tabela_consulta.h"
+
+#include <algorithm>
+
+#include "rules/texto.h"
+
+namespace quv {
+
+namespace {
+
+struct TabelaLookup {
+  const char* nome;
+  const char* sql;
+};
+
+// Each table is read by a statement of its own; no typed text reaches SQL.
+const TabelaLookup kTabelas[] = {
+    {"TABUF", "SELECT U_CODI, U_DESC, '' FROM TABUF"},
+    {"TABCNAE20", "SELECT A_CODI, A_DESC, A_FLAG FROM TABCNAE20"},
+    {"TABTIPOMOV", "SELECT Codigo, Descricao, '' FROM TABTIPOMOV"},
+    {"TABINSTRUCAO", "SELECT CODIGO, DESCRICAO, '' FROM TABINSTRUCAO"},
+    {"TABCBO2000", "SELECT C_CODI, C_DESC, '' FROM TABCBO2000"},
+    {"TABRACACOR", "SELECT Codigo, Descricao, '' FROM TabRacaCor"},
+    {"TABDEFFISICO", "SELECT Codigo, Descricao, '' FROM TabDefFisico"},
+};
+
+bool ComecaCom(const std::string& texto, const std::string& prefixo) {
+  return texto.compare(0, prefixo.size(), prefixo) == 0;
+}
+
+}  // namespace
+
+std::vector<CodigoDescricao> LinhasConsulta(Banco& banco,
+                                            const std::string& tabela) {
+  std::vector<CodigoDescricao> linhas;
+  std::string nome = Maiusculas(tabela);
+  for (const TabelaLookup& t : kTabelas) {
+    if (nome != t.nome) continue;
+    Comando comando(banco, t.sql);
+    while (comando.Proxima())
+      linhas.push_back(
+          {comando.Texto(0), comando.Texto(1), comando.Texto(2)});
+  }
+  return linhas;
+}
+
+std::vector<CodigoDescricao> FiltraConsulta(
+    const std::vector<CodigoDescricao>& linhas, const std::string& tabela,
+    const std::string& codigo, const std::string& descricao) {
+  bool cnae = Maiusculas(tabela) == "TABCNAE20";
+  std::string prefixo = Maiusculas(Apara(codigo));
+  std::string trecho = Maiusculas(Apara(descricao));
+  std::vector<CodigoDescricao> achadas;
+  for (const CodigoDescricao& linha : linhas) {
+    if (cnae && linha.flag == "1") continue;
+    if (!ComecaCom(Maiusculas(linha.codigo), prefixo)) continue;
+    if (Maiusculas(linha.descricao).find(trecho) == std::string::npos)
+      continue;
+    achadas.push_back(linha);
+  }
+  return achadas;
+}
+
+void OrdemConsulta::Clica(const std::string& titulo) {
+  if (titulo == coluna_) {
+    decrescente_ = !decrescente_;
+    return;
+  }
+  coluna_ = titulo;
+  decrescente_ = false;
+}
+
+void OrdemConsulta::Ordena(std::vector<CodigoDescricao>& linhas) const {
+  bool porDescricao = PorDescricao();
+  bool decrescente = decrescente_;
+  std::stable_sort(linhas.begin(), linhas.end(),
+                   [&](const CodigoDescricao& a, const CodigoDescricao& b) {
+                     const std::string& x = porDescricao ? a.descricao : a.codigo;
+                     const std::string& y = porDescricao ? b.descricao : b.codigo;
+                     return decrescente ? y < x : x < y;
+                   });
+}
+
+}  // namespace quv

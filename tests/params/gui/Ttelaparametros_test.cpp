@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "data/declarante.h"
+#include "declaration/gui/janelas_teste.h"
+#include "params/gui/TDataHoje.h"
+#include "params/gui/Ttelaparametros.h"
+#include "rules/relogio.h"
+
+// The parameters window driven from the keyboard on 05/03/2010 (month in
+// force 02/2010), over a new database whose declarant is blank.
+
+namespace {
+
+class TelaParametros : public ::testing::Test {
+ protected:
+  TelaParametros() {
+    quv::DefineHoje(quv::Data{5, 3, 2010});
+    parametros = quv::CarregaParametros(base.dados().banco());
+    janela = std::make_unique<Ttelaparametros>(base.dados(), configuracao,
+                                               parametros);
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+  }
+  ~TelaParametros() override { quv::DefineHoje(std::nullopt); }
+
+  QLineEdit* Campo(const char* nome) {
+    auto* campo = janela->findChild<QLineEdit*>(nome);
+    EXPECT_NE(campo, nullptr) << nome;
+    return campo;
+  }
+
+  // Types `texto` over the whole field, as a user who selected it.
+  void Digita(const char* nome, const char* texto) {
+    QApplication::setActiveWindow(janela.get());
+    QLineEdit* campo = Campo(nome);
+    campo->setFocus();
+    campo->selectAll();
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    QTest::keyClicks(campo, texto);
+  }
+
+  // A key pressed in the field that has the focus; the window is made
+  // active again first, as the system does after a message box closes.
+  void Tecla(Qt::Key tecla) {
+    QApplication::setActiveWindow(janela.get());
+    QTest::keyClick(janela->focusWidget(), tecla);
+  }
+
+  QString Foco() const {
+    QWidget* foco = janela->focusWidget();
+    return foco ? foco->objectName() : QString();
+  }
+
+  std::vector<QString> Textos() const {
+    std::vector<QString> textos;
+    for (const auto& caixa : respondedor.caixas) textos.push_back(caixa.texto);
+    return textos;
+  }
+
+  janelas::BaseJanelas base;
+  quv::Configuracao configuracao;
+  quv::ParametrosSistema parametros;
+  janelas::Respondedor respondedor;
+  std::unique_ptr<Ttelaparametros> janela;
+};
+
+TEST_F(TelaParametros, CampoConferidoSoAoAvancar) {
+  Digita("medcompetencia", "022010");
+  Tecla(Qt::Key_Tab);
+  Digita("edsalariominimo", "0");
+  Tecla(Qt::Key_Backtab);
+  EXPECT_EQ(Foco(), "medcompetencia");
+  ASSERT_TRUE(respondedor.caixas.empty())
+      << "voltar n\xE3o confere: " << respondedor.caixas[0].texto.toStdString();
+
+  Digita("medcompetencia", "132009");
+  Tecla(Qt::Key_Tab);
+  ASSERT_EQ(Textos(), std::vector<QString>{QString::fromUtf8("Mês Inválido.")});
+  EXPECT_EQ(respondedor.caixas[0].titulo, "Erro");
+  EXPECT_EQ(Foco(), "medcompetencia");
+
+  Digita("medcompetencia", "022010");
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(Foco(), "edsalariominimo") << "Enter avan\xE7" "a";
+  EXPECT_EQ(respondedor.caixas.size(), 1u);
+
+  Tecla(Qt::Key_Tab);
+  ASSERT_EQ(respondedor.caixas.size(), 2u);
+  EXPECT_TRUE(respondedor.caixas[1].texto.startsWith("132")) << "sal\xE1rio zero";
+  EXPECT_EQ(Foco(), "edsalariominimo");
+
+  // "&Fechar" lies later but never checks what is left.
+  janela->findChild<QPushButton*>("btnFechar")->setFocus();
+  EXPECT_EQ(respondedor.caixas.size(), 2u);
+}
+
+TEST_F(TelaParametros, PreenchidaPeloTecladoGravaOsCampos) {
+  auto* gravar = janela->findChild<QPushButton*>("btnGravar");
+  const std::pair<const char*, const char*> valores[] = {
+      {"medcompetencia", "022010"},  {"edsalariominimo", "1234,5"},
+      {"medidentificador", "11222333000181"},
+      {"edrazaosocial", "Papelaria Silva"}, {"edendereco", "Rua A, 100"},
+      {"medcep", "01001000"}};
+  for (const auto& [nome, texto] : valores) {
+    Digita(nome, texto);
+    Tecla(Qt::Key_Tab);
+  }
+  EXPECT_EQ(Campo("edsalariominimo")->text(), "1234,50");
+  EXPECT_EQ(Campo("edrazaosocial")->text(), "PAPELARIA SILVA");
+  EXPECT_FALSE(gravar->isEnabled());
+
+  // F8 in the UF field opens the lookup; the UF chosen there is written
+  // back and the focus goes to the area code.
+  respondedor.outras = [](QWidget* modal) {
+    auto* grade = modal->findChild<QTableWidget*>("dbgConsulta");
+    for (int i = 0; grade && i < grade->rowCount(); ++i)
+      if (grade->item(i, 0)->text() == "SP") grade->setCurrentCell(i, 0);
+    modal->findChild<QPushButton*>("btnSelecionar")->click();
+  };
+  EXPECT_EQ(Foco(), "meduf");
+  Tecla(Qt::Key_F8);
+  EXPECT_EQ(Campo("meduf")->text(), "SP");
+  EXPECT_EQ(Foco(), "medDDD");
+
+  const std::pair<const char*, const char*> resto[] = {
+      {"medDDD", "11"}, {"medtelefone", "33334444"}, {"medramal", ""},
+      {"medCPF", ""}};
+  for (const auto& [nome, texto] : resto) {
+    Digita(nome, texto);
+    Tecla(Qt::Key_Tab);
+  }
+  EXPECT_FALSE(gravar->isEnabled()) << "falta o contato";
+  Digita("edcontato", "Maria Silva");
+  EXPECT_TRUE(gravar->isEnabled());
+  Tecla(Qt::Key_Tab);
+  Digita("edemail", "Maria@Empresa.com.br");
+  EXPECT_EQ(Campo("edemail")->text(), "maria@empresa.com.br");
+  EXPECT_TRUE(respondedor.caixas.empty())
+      << respondedor.caixas.front().texto.toStdString();
+
+  QTest::mouseClick(gravar, Qt::LeftButton);
+  EXPECT_EQ(janela->result(), QDialog::Accepted);
+  quv::Declarante d = quv::LeDeclarante(base.dados().banco());
+  EXPECT_EQ(d.competencia, "201002");
+  EXPECT_EQ(d.salario, "1234,50");
+  EXPECT_EQ(d.tpIdent, "1");
+  EXPECT_EQ(d.identificador, "11222333000181");
+  EXPECT_EQ(d.razaoSoc, "PAPELARIA SILVA");
+  EXPECT_EQ(d.cep, "01001000");
+  EXPECT_EQ(d.uf, "SP");
+  EXPECT_EQ(d.ddd, "0011");
+  EXPECT_EQ(d.telefone, "33334444");
+  EXPECT_EQ(d.contato, "MARIA SILVA");
+  EXPECT_EQ(d.email, "maria@empresa.com.br");
+  EXPECT_EQ(parametros.Competencia, "201002");
+}
+
+TEST_F(TelaParametros, CEIEscolhidoTrocaAMascaraEApagaOIdentificador) {
+  Digita("medidentificador", "11222333000181");
+  QTest::mouseClick(janela->findChild<QWidget*>("rdbCEI"), Qt::LeftButton);
+  EXPECT_EQ(Campo("medidentificador")->inputMask(), "00000.00000-00;_");
+  EXPECT_EQ(Campo("medidentificador")->text(), ".-");
+}
+
+TEST_F(TelaParametros, FecharComAlteracaoPerguntaSeGrava) {
+  Digita("medcompetencia", "022010");
+  respondedor.respostas = {QMessageBox::No};
+  QTest::mouseClick(janela->findChild<QPushButton*>("btnFechar"),
+                    Qt::LeftButton);
+  ASSERT_EQ(respondedor.caixas.size(), 1u);
+  EXPECT_EQ(respondedor.caixas[0].titulo, QString::fromUtf8("Confirmação"));
+  EXPECT_EQ(janela->result(), QDialog::Rejected);
+  EXPECT_EQ(quv::LeDeclarante(base.dados().banco()).competencia, "");
+}
+
+// The date window refuses a computer date earlier than the last day of use.
+TEST(DataHoje, DataAnteriorAoUltimoAcessoFechaComCancelamento) {
+  janelas::BaseJanelas base;
+  base.dados().banco().Executa("UPDATE QuvD00 SET DataCad = '2010-03-10'");
+  quv::DefineHoje(quv::Data{5, 3, 2010});
+  quv::ParametrosSistema parametros = quv::CarregaParametros(base.dados().banco());
+  janelas::Respondedor respondedor;
+  TDataHoje janela(base.dados(), parametros);
+  EXPECT_EQ(janela.findChild<QLabel*>("lblDataHoje")->text(), "05/03/2010");
+  janela.show();
+  janela.findChild<QPushButton*>("btnProsseguir")->click();
+  quv::DefineHoje(std::nullopt);
+  ASSERT_EQ(respondedor.caixas.size(), 1u);
+  EXPECT_TRUE(respondedor.caixas[0].texto.startsWith(
+      QString::fromUtf8("Data não pode ser inferior")));
+  EXPECT_EQ(janela.result(), QDialog::Rejected);
+}
+
+// A picture of the window, taken only when QUV_CAPTURAS names a folder and
+// the program runs on an X server (Xvfb).
+TEST_F(TelaParametros, Captura) {
+  QString pasta = qEnvironmentVariable("QUV_CAPTURAS");
+  if (pasta.isEmpty() || QGuiApplication::platformName() != "xcb")
+    GTEST_SKIP() << "QUV_CAPTURAS e um servidor X pedem a captura";
+  Digita("medcompetencia", "022010");
+  Tecla(Qt::Key_Tab);
+  Digita("edsalariominimo", "510");
+  QTest::qWait(300);
+  QProcess::execute("import", {"-window", "root", pasta + "/parametros.png"});
+}
+
+}  // namespace
