@@ -28,7 +28,7 @@ InteracaoAnaliseQt::InteracaoAnaliseQt(quv::TDataMod& dados,
       pai_(janela),
       janela_(janela),
       linhas_(linhas),
-      caixas_(janela),
+      caixas_(janela, dados, parametros_),
       emissao_{parametros.DataSistema, parametros.Versao} {}
 
 void InteracaoAnaliseQt::Mensagem(quv::TipoMensagem tipo,

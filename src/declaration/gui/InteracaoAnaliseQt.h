@@ -7,6 +7,7 @@
 #include "app/interacao_qt.h"
 #include "declaration/analise_estado.h"
 #include "params/parametros_sistema.h"
+#include "registers/gui/interacao_janelas.h"
 #include "reports/relatorio_cabecalho.h"
 
 class TAnalise;
@@ -58,7 +59,7 @@ class InteracaoAnaliseQt : public quv::InteracaoAnalise {
   QWidget* pai_;
   TAnalise* janela_;
   const std::vector<std::string>& linhas_;
-  InteracaoQt caixas_;
+  InteracaoJanelas caixas_;  // message boxes and code lookups
   quv::Emissao emissao_;
 };
 
