@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "declaration/layout.h"
+#include "declaration/layout_campos.h"
 #include "declaration/recibo_geracao.h"
 #include "registers/confirma_contato.h"
 #include "rules/arquivos.h"
@@ -33,13 +34,6 @@ const char kTituloDestino[] = "Selecione o Diret\xF3rio destino do arquivo ";
 const char kPerguntaRecibo[] =
     "Imprime o RECIBO DE GERA\xC7\xC3O DO DOVRA?\rCaso sua declara\xE7\xE3o "
     "seja encaminhada via internet\rn\xE3o \xE9 necess\xE1rio a impress\xE3o.";
-
-// Contact fields of record A rewritten when the file is saved.
-constexpr Faixa kCepA{112, 8};
-constexpr Faixa kUfA{120, 2};
-constexpr Faixa kDddA{122, 4};
-constexpr Faixa kTelefoneA{126, 8};
-constexpr Faixa kRamalA{134, 5};
 
 // The person responsible for the file: name, e-mail (with "@") and CPF.
 struct Responsavel {
@@ -131,12 +125,15 @@ bool ConfirmaResponsavel(EstadoAnalise& estado, const Responsavel& responsavel,
 }
 
 // Record A with the confirmed CEP, UF, DDD, telephone and extension.
-void CompletaRegistroA(std::string& linha, const BlocoContato& bloco) {
-  Escreve(linha, kCepA, Direita(bloco.cep, '0', 8));
-  Escreve(linha, kUfA, Direita(bloco.uf, ' ', 2));
-  Escreve(linha, kDddA, Esquerda(bloco.ddd, '0', 4));
-  Escreve(linha, kTelefoneA, Esquerda(bloco.telefone, ' ', 8));
-  Escreve(linha, kRamalA, Esquerda(bloco.ramal, ' ', 5));
+void CompletaRegistroA(std::string& linha, const BlocoContato& bloco,
+                       std::size_t tamanho) {
+  namespace a = registro_a;
+  Escreve(linha, FaixaDe(a::kCep, tamanho), Direita(bloco.cep, '0', 8));
+  Escreve(linha, FaixaDe(a::kUf, tamanho), Direita(bloco.uf, ' ', 2));
+  Escreve(linha, FaixaDe(a::kDdd, tamanho), Esquerda(bloco.ddd, '0', 4));
+  Escreve(linha, FaixaDe(a::kTelefone, tamanho),
+          Esquerda(bloco.telefone, ' ', 8));
+  Escreve(linha, FaixaDe(a::kRamal, tamanho), Esquerda(bloco.ramal, ' ', 5));
 }
 
 // Record Z of the confirmed contact, with the origin flag and the version;
@@ -211,7 +208,7 @@ SituacaoAnalise GravaArquivoAnalisado(EstadoAnalise& estado,
       !ConfirmaResponsavel(estado, responsavel, bloco))
     return SituacaoAnalise::Interrompido;
 
-  CompletaRegistroA(estado.linhas.front(), bloco);
+  CompletaRegistroA(estado.linhas.front(), bloco, estado.tamanho);
   std::string z = NovoRegistroZ(estado, bloco);
   if (TemRegistroZ(estado))
     estado.linhas.back() = z;
