@@ -22,7 +22,7 @@ TTelaApresentacao::TTelaApresentacao(quv::TDataMod& dados,
     : QMainWindow(parent),
       dados_(dados),
       configuracao_(configuracao),
-      interacao_(this) {
+      interacao_(this, dados, parametros_) {
   setObjectName("TelaApresentacao");
   setWindowTitle("QUV Windows");
   MontaMenu();

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "app/icones.h"
-#include "app/interacao_qt.h"
+#include "registers/gui/interacao_janelas.h"
 #include "backup/gui/TfrmCopiaSeguranca.h"
 #include "data/QuvDataModule.h"
 #include "params/configuracao.h"
@@ -105,7 +105,7 @@ class TTelaApresentacao : public QMainWindow {
   quv::TDataMod& dados_;
   const quv::Configuracao& configuracao_;
   quv::ParametrosSistema parametros_;
-  InteracaoQt interacao_;
+  InteracaoJanelas interacao_;
   bool ativado_ = false;
   bool mostrado_ = false;
   QAction* downloadNovaVersao_ = nullptr;

@@ -1,9 +1,11 @@
 #include "app/ajuda.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -44,4 +46,16 @@ bool AbreAjuda(const QString& topico) {
   if (topico.contains('/') || !QFile::exists(pagina))
     pagina = pasta + "/" + kAjudaConteudo + ".html";
   return QDesktopServices::openUrl(QUrl::fromLocalFile(pagina));
+}
+
+void MostraAjuda(const QString& topico, QWidget* janela) {
+  if (!AbreAjuda(topico))
+    QMessageBox::critical(janela, "Erro",
+                          QString::fromUtf8("Não foi possível abrir a Ajuda."));
+}
+
+void LigaAjuda(QAbstractButton* botao, const char* topico) {
+  const QString pagina = QString::fromLatin1(topico);
+  QObject::connect(botao, &QAbstractButton::clicked, botao,
+                   [botao, pagina] { MostraAjuda(pagina, botao->window()); });
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class QAbstractButton;
+class QWidget;
+
 // The program's help: HTML pages carried inside the program, written out to
 // the user's cache folder and opened in the desktop's browser. A window's
 // help button opens its topic, "Ajuda" opens the contents.
@@ -20,6 +23,7 @@ inline constexpr const char* kAjudaReclassificacao = "reclassificacao";
 inline constexpr const char* kAjudaVerificacoes = "verificacoes";
 inline constexpr const char* kAjudaNovidades = "novidades";
 inline constexpr const char* kAjudaSobre = "sobre";
+inline constexpr const char* kAjudaLocalizar = "localizar";
 
 // The folder the pages are written to; writes them when they are not there
 // yet in this run. Empty when the folder cannot be written.
@@ -28,3 +32,10 @@ QString PastaAjuda();
 // Opens the topic's page (the contents for an unknown topic) in the
 // desktop's browser; false when the page could not be written or opened.
 bool AbreAjuda(const QString& topico = kAjudaConteudo);
+
+// Opens the topic's page; when it cannot be opened, says so in an error
+// message box over `janela`.
+void MostraAjuda(const QString& topico, QWidget* janela);
+
+// Makes a window's help button open its topic through MostraAjuda.
+void LigaAjuda(QAbstractButton* botao, const char* topico);

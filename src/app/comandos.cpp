@@ -9,6 +9,7 @@
 #include "app/ajuda.h"
 #include "app/texto_qt.h"
 #include "params/competencia.h"
+#include "reports/gui/impressora_escolhida.h"
 
 void TTelaApresentacao::AbreGerador() {
   // Opening the menu may begin a new month; the answer itself is not used.
@@ -41,16 +42,13 @@ void TTelaApresentacao::ConfiguraImpressao() {
     return;
   }
   QPrinter impressora;
+  UsaImpressoraEscolhida(impressora);
   QPrintDialog dialogo(&impressora, this);
   dialogo.setObjectName("prndlg");
-  dialogo.exec();
+  if (dialogo.exec() == QDialog::Accepted) GuardaImpressoraEscolhida(impressora);
 }
 
-void TTelaApresentacao::Ajuda() {
-  if (!AbreAjuda(kAjudaConteudo))
-    interacao_.Mensagem(quv::TipoMensagem::Erro,
-                        "N\xE3o foi poss\xEDvel abrir a Ajuda.");
-}
+void TTelaApresentacao::Ajuda() { MostraAjuda(kAjudaConteudo, this); }
 
 void TTelaApresentacao::Sobre() {
   TfrmSobre sobre(DoCp1252(parametros_.Versao),

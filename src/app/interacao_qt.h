@@ -16,6 +16,8 @@ class InteracaoQt : public quv::Interacao {
   void Foca(const std::string& campo) override;
   bool SelecionaDiretorio(const std::string& titulo, const std::string& inicial,
                           std::string& pasta) override;
+  // Windows without a database answer no code; InteracaoJanelas opens the
+  // code chooser over the reference tables.
   bool ConsultaCodigoDescricao(const quv::ConsultaCodigo& consulta,
                                std::string& codigo) override;
   void ImprimeRelatorio(const quv::Relatorio& relatorio) override;

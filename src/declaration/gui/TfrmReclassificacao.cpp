@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "app/ajuda.h"
 #include "app/texto_qt.h"
 #include "declaration/gui/campos_qt.h"
 
@@ -87,7 +88,7 @@ void TfrmReclassificacao::Monta() {
   btnCancelar_->setObjectName(Modelo::kBtnCancelar);
   btnAjuda_ = new QPushButton(QString::fromUtf8("&Ajuda"), this);
   btnAjuda_->setObjectName(Modelo::kBtnAjuda);
-  btnAjuda_->setProperty("topicoAjuda", 100110);
+  LigaAjuda(btnAjuda_, kAjudaReclassificacao);
   for (QPushButton* botao : {btnGravar_, btnCancelar_, btnAjuda_})
     botao->setAutoDefault(false);
   connect(btnGravar_, &QPushButton::clicked, this, &TfrmReclassificacao::Gravar);

@@ -1,8 +1,6 @@
 #include "params/gui/Ttelaparametros.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <vector>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,7 +10,10 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
+#include "app/ajuda.h"
 #include "app/texto_qt.h"
 #include "declaration/gui/campos_qt.h"
 
@@ -142,6 +143,7 @@ QWidget* Ttelaparametros::MontaBotoes() {
   auto* ajuda = Botao("&Ajuda", quv::kBtnAjuda);
   connect(btnGravar_, &QPushButton::clicked, this, &Ttelaparametros::Grava);
   connect(fechar, &QPushButton::clicked, this, &Ttelaparametros::reject);
+  LigaAjuda(ajuda, kAjudaParametros);
   linha->addStretch();
   for (QPushButton* botao : {btnGravar_, fechar, ajuda}) linha->addWidget(botao);
   return painel;

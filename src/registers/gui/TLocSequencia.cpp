@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ajuda.h"
 #include "app/interacao_qt.h"
 #include "declaration/gui/campos_qt.h"
 
@@ -77,6 +78,7 @@ TLocSequencia::TLocSequencia(const std::vector<std::string>& linhas,
   auto* ajuda = Botao("&Ajuda", "btnAjuda");
   connect(ok, &QPushButton::clicked, this, &TLocSequencia::Ok);
   connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
+  LigaAjuda(ajuda, kAjudaLocalizar);
   auto* botoes = new QHBoxLayout;
   botoes->addStretch();
   for (QPushButton* botao : {ok, fechar, ajuda}) botoes->addWidget(botao);

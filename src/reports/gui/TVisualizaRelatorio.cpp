@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "reports/gui/impressora_escolhida.h"
 #include "reports/gui/renderizador.h"
 #include "rules/cp1252.h"
 
@@ -124,6 +125,7 @@ void TVisualizaRelatorio::Imprime() {
     return;
   }
   QPrinter impressora(QPrinter::HighResolution);
+  UsaImpressoraEscolhida(impressora);
   QPrintDialog dialogo(&impressora, this);
   dialogo.setMinMax(1, static_cast<int>(relatorio_.paginas.size()));
   if (dialogo.exec() != QDialog::Accepted) return;
