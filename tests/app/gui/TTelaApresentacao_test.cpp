@@ -263,6 +263,19 @@ TEST_F(TelaPrincipal, PaginasDoOperadorEAjudaAbremNoNavegador) {
   EXPECT_TRUE(QFile::exists(navegador.abertos[2].toLocalFile()));
 }
 
+TEST_F(TelaPrincipal, AjudaDeUmaJanelaAbreSuaPagina) {
+  Navegador navegador;
+  TTelaApresentacao janela(*base.dados, configuracao);
+  quv::teste::Respostas respostas(
+      {[](QWidget* modal) {
+        quv::teste::Clica("btnAjuda")(modal);
+        modal->close();
+      }});
+  janela.findChild<QToolButton*>("spbtnParametros")->click();
+  ASSERT_EQ(navegador.abertos.size(), 1);
+  EXPECT_TRUE(navegador.abertos[0].toLocalFile().endsWith("/parametros.html"));
+}
+
 TEST_F(TelaPrincipal, PaginaQueNaoAbreDaMensagemDeErro) {
   configuracao.paginaTransmissao = "";
   TTelaApresentacao janela(*base.dados, configuracao);
