@@ -1,5 +1,18 @@
 #include "app/inicio.h"
 
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+void TraduzTextosQt(QApplication& aplicacao) {
+  auto* traducao = new QTranslator(&aplicacao);
+  if (traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase",
+                     "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    aplicacao.installTranslator(traducao);
+  else
+    delete traducao;
+}
+
 bool TelaSuficiente(int largura, int altura, int profundidade) {
   return largura >= 800 && altura >= 600 && profundidade >= 8;
 }

@@ -3,6 +3,8 @@
 #include <QLockFile>
 #include <QString>
 
+class QApplication;
+
 // What the program checks before it creates anything: that no other copy
 // runs on the same data and that the screen is large enough.
 
@@ -13,6 +15,11 @@ inline constexpr const char* kMensagemCopiaExecutando =
 // Shown when the screen is smaller than 800x600 or has fewer than 256 colours.
 inline constexpr const char* kMensagemResolucao =
     "O QUV Windows exige uma resolução mínima de 800x600 e 256 cores";
+
+// Puts Qt's own texts (the buttons of questions, the file, folder and
+// printer dialogs) in Brazilian Portuguese, when the system carries Qt's
+// translations; otherwise they stay in English.
+void TraduzTextosQt(QApplication& aplicacao);
 
 // True for a screen of at least 800x600 pixels and 8 bits per pixel.
 bool TelaSuficiente(int largura, int altura, int profundidade);

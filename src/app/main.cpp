@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("QUV Windows");
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  TraduzTextosQt(app);
   const std::string pasta =
       quv::PastaDados(PastaDaLinhaDeComando(app.arguments()));
   QDir().mkpath(QString::fromStdString(pasta));

@@ -86,6 +86,7 @@ void IniciaEstado(EstadoAnalise& estado) {
   if (estado.tamanho == kTamanhoAtual)
     estado.cpfResponsavel = estado.declarante.cpfResponsavel;
   estado.tipo = DecideTipoArquivo(estado.linhas);
+  estado.painel.nomeArquivo = contexto.nomeArquivo;
   estado.painel.status = "AGUARDE - Analisando arquivo";
   estado.painel.totalRegistros = std::to_string(estado.linhas.size());
   estado.painel.maximo = static_cast<long>(estado.linhas.size());
@@ -246,6 +247,7 @@ ResultadoAnalise CarregaArquivoAnalise(const std::string& caminho,
                                        ContextoAnalise& contexto,
                                        std::vector<std::string>& linhasArquivo) {
   linhasArquivo.clear();
+  contexto.nomeArquivo = caminho;
   PainelAnalise painel;
   painel.nomeArquivo = caminho;
   contexto.interacao.AtualizaPainel(painel);

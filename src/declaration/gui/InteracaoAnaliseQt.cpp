@@ -95,8 +95,9 @@ bool InteracaoAnaliseQt::ConfirmaPrimeiroDia(quv::DadosPrimeiroDia& dados) {
 
 bool InteracaoAnaliseQt::Reclassifica(const quv::PedidoReclassificacao& pedido,
                                       std::string& cnae20) {
-  quv::ModeloReclassificacao modelo(dados_.banco(), dados_.referencias(), *this,
-                                    pedido);
+  InteracaoReclassificacao interacao(*this, pai_);
+  quv::ModeloReclassificacao modelo(dados_.banco(), dados_.referencias(),
+                                    interacao, pedido);
   TfrmReclassificacao janela(modelo, pai_);
   return janela.Reclassifica(cnae20);
 }

@@ -9,6 +9,7 @@
 #include "reports/gui/TVisualizaRelatorio.h"
 #include "reports/relatorio_caso6.h"
 #include "reports/relatorio_erro.h"
+#include "reports/relatorio_estab_ncad.h"
 
 namespace {
 
@@ -61,15 +62,20 @@ TMostraErro::TMostraErro(const quv::CabecalhoErros& cabecalho,
 TMostraEstabNCad::TMostraEstabNCad(const std::string& texto,
                                    const std::vector<quv::LinhaErro>& erros,
                                    const quv::Emissao& emissao, QWidget* pai)
-    : TfrmMostra(pai), erros_(erros), emissao_(emissao) {
+    : TfrmMostra(pai), emissao_(emissao) {
   setObjectName("MostraEstabNCad");
-  setWindowTitle(QString::fromUtf8("Estabelecimentos não Cadastrados"));
-  cabecalho_.titulo = texto;
+  setWindowTitle(
+      QString::fromUtf8("Relação de Estabelecimentos não Cadastrados no QUV"));
   topo_->addWidget(Rotulo(this, DoCp1252(texto), "lblMsg"));
-  Preenche(TitulosErro(), LinhasErro(erros));
+  std::vector<std::vector<std::string>> linhas;
+  for (const quv::LinhaErro& erro : erros) {
+    identificacoes_.push_back(erro.identificacao);
+    linhas.push_back({erro.identificacao});
+  }
+  Preenche({QString::fromUtf8("Identificação")}, linhas);
   connect(AdicionaBotao(QString::fromUtf8("&Imprimir"), "btnImprimir"),
           &QPushButton::clicked, this, [this] {
-            quv::ImprimeRelatorioQt(quv::TRelErro(cabecalho_, erros_, emissao_),
+            quv::ImprimeRelatorioQt(quv::TRelRegBNDecl(identificacoes_, emissao_),
                                     this);
           });
 }

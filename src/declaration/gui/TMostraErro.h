@@ -22,8 +22,8 @@ class TMostraErro : public TfrmMostra {
   quv::Emissao emissao_;
 };
 
-// The establishments a conversion needs registered first: the text above
-// and the list, printable with "&Imprimir".
+// The establishments a unification or conversion needs registered first:
+// the text above and their identifications, printable with "&Imprimir".
 class TMostraEstabNCad : public TfrmMostra {
   Q_OBJECT
 
@@ -33,8 +33,7 @@ class TMostraEstabNCad : public TfrmMostra {
                    const quv::Emissao& emissao, QWidget* pai = nullptr);
 
  private:
-  quv::CabecalhoErros cabecalho_;
-  std::vector<quv::LinhaErro> erros_;
+  std::vector<std::string> identificacoes_;
   quv::Emissao emissao_;
 };
 

@@ -18,6 +18,14 @@
 
 using Modelo = quv::ModeloReclassificacao;
 
+bool InteracaoReclassificacao::Pergunta(const std::string& texto) {
+  QString caixa = DoCp1252(texto);
+  caixa.replace('\r', '\n');
+  return QMessageBox::question(pai_, QString::fromUtf8("Atenção"), caixa,
+                               QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
 TfrmReclassificacao::TfrmReclassificacao(Modelo& modelo, QWidget* pai)
     : QDialog(pai), modelo_(modelo) {
   setObjectName("frmReclassificacao");
@@ -140,8 +148,11 @@ void TfrmReclassificacao::Gravar() {
     QDialog::accept();
     return;
   }
+  // A code refused at the correspondence question was cleared and is typed
+  // again; a code refused by its check stays as it was.
   dbeCNAE_->setText(DoCp1252(modelo_.Codigo()));
   Atualiza();
+  if (modelo_.Codigo().empty()) dbeCNAE_->setFocus();
 }
 
 void TfrmReclassificacao::reject() {

@@ -278,14 +278,16 @@ TEST(JanelasAnalise, AnalisadorGravaArquivoCorretoEMostraRecibo) {
 
   Respondedor respondedor;
   std::vector<std::string> janelas;
-  QString analisados;
+  QString analisados, arquivo;
   respondedor.outras = [&](QWidget* modal) {
     std::string nome = modal->objectName().toStdString();
     janelas.push_back(nome.empty() ? modal->metaObject()->className() : nome);
     if (nome == "ConfirmaContato") {
-      if (auto* painel = modal->parentWidget()->findChild<QLabel*>(
-              "pnlRegistrosAnalisados"))
+      QWidget* analise = modal->parentWidget();
+      if (auto* painel = analise->findChild<QLabel*>("pnlRegistrosAnalisados"))
         analisados = painel->text();
+      if (auto* painel = analise->findChild<QLabel*>("pnlNomeArquivo"))
+        arquivo = painel->text();
       modal->findChild<QPushButton*>("BtnConfirma")->click();
     } else if (nome == "frmSelDir") {
       static_cast<TfrmSelDir*>(modal)->DefinePasta(
@@ -303,6 +305,7 @@ TEST(JanelasAnalise, AnalisadorGravaArquivoCorretoEMostraRecibo) {
   EXPECT_EQ(janelas, (std::vector<std::string>{"ConfirmaContato", "frmSelDir",
                                                 "TVisualizaRelatorio"}));
   EXPECT_EQ(analisados, "4");
+  EXPECT_EQ(arquivo.toStdString(), Fixture("correto_atual.M03").string());
   EXPECT_TRUE(fs::exists(destino / "DVRA2011.M03"));
   EXPECT_EQ(resultado.gravado, (destino / "DVRA2011.M03").string());
   // "Grava Arquivo?" and the receipt question, both answered Yes.
