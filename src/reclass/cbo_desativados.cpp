@@ -27,6 +27,19 @@ std::int64_t Converte(Banco& banco, const char* sql, const Par& par,
   return banco.LinhasAlteradas();
 }
 
+// Whether any row of the month still holds a deactivated code: one pass
+// over the month, so that a start-up with nothing to convert stays quick.
+bool HaDesativados(Banco& banco, std::int64_t competencia) {
+  Comando consulta(
+      banco,
+      "SELECT EXISTS (SELECT 1 FROM QUVMOVCAD WHERE COMPETENCIA = ? AND "
+      "Cbo2000 IN (SELECT CODANTIGO FROM TABCBO2000DESATIVADO)) OR EXISTS "
+      "(SELECT 1 FROM QUVCADACERTO WHERE COMPTDECL = ? AND Cbo2000 IN "
+      "(SELECT CODANTIGO FROM TABCBO2000DESATIVADO))");
+  consulta.Liga(1, competencia).Liga(2, competencia);
+  return consulta.Proxima() && consulta.Inteiro(0) != 0;
+}
+
 }  // namespace
 
 std::optional<std::int64_t> ConverteCBODesativados(
@@ -34,6 +47,7 @@ std::optional<std::int64_t> ConverteCBODesativados(
   std::int64_t c = NumeroOuMenosUm(competencia);
   if (c < 0) return 0;
   try {
+    if (!HaDesativados(banco, c)) return 0;
     Transacao transacao(banco);
     std::int64_t alteradas = 0;
     for (const Par& par : ParesDesativados(banco)) {

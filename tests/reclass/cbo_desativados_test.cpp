@@ -53,5 +53,12 @@ TEST_F(CboDesativadosTest, SoACompetenciaEmVigorEConvertida) {
   EXPECT_EQ(ConverteCBODesativados(base.banco(), ""), 0);
 }
 
+TEST_F(CboDesativadosTest, SoUmAcertoComCodigoDesativadoTambemEConvertido) {
+  Movimento(1, 201112, "411005");
+  Acerto(1, 201112, "214355");
+  EXPECT_EQ(ConverteCBODesativados(base.banco(), "201112"), 1);
+  EXPECT_EQ(Codigos("QUVCADACERTO"), (std::vector<std::string>{"202110"}));
+}
+
 }  // namespace
 }  // namespace quv
