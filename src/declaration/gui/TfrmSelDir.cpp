@@ -6,8 +6,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <array>
 
 TfrmSelDir::TfrmSelDir(const QString& titulo, const QString& inicial,
                        QWidget* pai)
@@ -47,6 +49,31 @@ TfrmSelDir::TfrmSelDir(const QString& titulo, const QString& inicial,
   resize(440, 420);
   DefinePasta(QDir(inicial).exists() && !inicial.isEmpty() ? inicial
                                                            : QDir::homePath());
+  tvwDiretorio_->setFocus();
+  MantemPastaVisivel();
+}
+
+void TfrmSelDir::MantemPastaVisivel() {
+  // The folders load in the background and push the chosen one down as they
+  // arrive; the current folder is kept in view until the user scrolls,
+  // opens or closes a branch, or clicks in the tree.
+  const auto mostra = [this] {
+    tvwDiretorio_->scrollTo(tvwDiretorio_->currentIndex(),
+                            QAbstractItemView::PositionAtCenter);
+  };
+  const std::array acompanha{
+      connect(modelo_, &QFileSystemModel::rowsInserted, this, mostra,
+              Qt::QueuedConnection),
+      connect(modelo_, &QFileSystemModel::layoutChanged, this, mostra,
+              Qt::QueuedConnection)};
+  auto solta = [this, acompanha] {
+    for (const auto& ligacao : acompanha) disconnect(ligacao);
+  };
+  connect(tvwDiretorio_, &QTreeView::expanded, this, solta);
+  connect(tvwDiretorio_, &QTreeView::collapsed, this, solta);
+  connect(tvwDiretorio_, &QTreeView::pressed, this, solta);
+  connect(tvwDiretorio_->verticalScrollBar(),
+          &QAbstractSlider::actionTriggered, this, solta);
 }
 
 QString TfrmSelDir::Pasta() const {

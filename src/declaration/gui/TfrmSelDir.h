@@ -26,6 +26,9 @@ class TfrmSelDir : public QDialog {
   void DefinePasta(const QString& pasta);
 
  private:
+  // Keeps the selected folder in view while the tree fills in.
+  void MantemPastaVisivel();
+
   QLabel* lblTitulo_;
   QFileSystemModel* modelo_;
   QTreeView* tvwDiretorio_;

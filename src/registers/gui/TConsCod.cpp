@@ -58,6 +58,8 @@ TConsCod::TConsCod(quv::Banco& banco, QWidget* pai)
   grade_->setSelectionMode(QAbstractItemView::SingleSelection);
   grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grade_->verticalHeader()->hide();
+  grade_->verticalHeader()->setDefaultSectionSize(
+      grade_->fontMetrics().height() + 6);
   grade_->horizontalHeader()->setStretchLastSection(true);
   grade_->horizontalHeader()->setSectionsClickable(true);
   connect(grade_->horizontalHeader(), &QHeaderView::sectionClicked, this,

@@ -21,6 +21,8 @@ TfrmConsCBOnaoPermitido::TfrmConsCBOnaoPermitido(
   grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grade_->verticalHeader()->hide();
+  grade_->verticalHeader()->setDefaultSectionSize(
+      grade_->fontMetrics().height() + 6);
   grade_->horizontalHeader()->setStretchLastSection(true);
   auto* fechar = new QPushButton("&Fechar");
   fechar->setObjectName("btnFechar");

@@ -1,5 +1,6 @@
 #include "reports/gui/TVisualizaRelatorio.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,7 +9,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,6 +28,19 @@ constexpr double kParteDaTela = 0.9;
 // The core's Windows-1252 text as Qt text.
 QString Texto(const std::string& cp1252) {
   return QString::fromStdString(quv::Cp1252ParaUtf8(cp1252));
+}
+
+// The file name offered for the PDF: the report's title without the
+// characters a file name cannot hold, in the user's documents folder (or
+// home folder when there is none).
+QString ArquivoSugerido(const std::string& titulo) {
+  QString nome = Texto(titulo).simplified();
+  nome.replace(QRegularExpression(R"([\\/:*?"<>|])"), "-");
+  if (nome.isEmpty()) nome = "relatorio";
+  QString pasta =
+      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (pasta.isEmpty() || !QDir(pasta).exists()) pasta = QDir::homePath();
+  return pasta + "/" + nome + ".pdf";
 }
 
 }  // namespace
@@ -140,7 +156,7 @@ void TVisualizaRelatorio::EscolheArquivoPdf() {
   dialogo.setObjectName("dlgSalvarPdf");
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setDefaultSuffix("pdf");
-  dialogo.selectFile("relatorio.pdf");
+  dialogo.selectFile(ArquivoSugerido(relatorio_.titulo));
   if (dialogo.exec() != QDialog::Accepted) return;
   const QStringList escolhidos = dialogo.selectedFiles();
   if (!escolhidos.isEmpty()) SalvaPdf(escolhidos.first());

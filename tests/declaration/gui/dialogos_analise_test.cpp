@@ -128,7 +128,7 @@ TEST(DialogosAnalise, DadosAutorMostraOsDoisLadosEResponde) {
               QString::fromUtf8("Identificador: |CNPJ: 11.222.333/0001-81\n"
                                 "Razão Social: |EMPRESA LTDA\n"
                                 "Endereço: |RUA A 1\n"
-                                "CEP: |01001000\n"
+                                "CEP: |01001-000\n"
                                 "UF:|SP\n"
                                 "DDD:|(0011)\n"
                                 "Telefone:|3222-3333"));
