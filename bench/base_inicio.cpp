@@ -1,79 +1,15 @@
 #include "bench/base_inicio.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
+#include "bench/dados_ficticios.h"
 #include "data/QuvDataModule.h"
 #include "data/banco.h"
 
 namespace quv::bench {
 
 namespace {
-
-std::string Digitos(long long numero, int largura) {
-  char texto[32];
-  std::snprintf(texto, sizeof texto, "%0*lld", largura, numero);
-  return texto;
-}
-
-// Modulo-11 check digit over the digits with their weights.
-char DigitoModulo11(const std::string& digitos, const std::vector<int>& pesos) {
-  int soma = 0;
-  for (std::size_t i = 0; i < pesos.size(); ++i)
-    soma += (digitos[i] - '0') * pesos[i];
-  int resto = soma % 11;
-  return static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
-}
-
-std::string CNPJ(long raiz) {
-  std::string cnpj = Digitos(raiz, 8) + "0001";
-  cnpj += DigitoModulo11(cnpj, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
-  cnpj += DigitoModulo11(cnpj, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
-  return cnpj;
-}
-
-std::string CPF(long n) {
-  std::string cpf = Digitos(100000000 + n, 9);
-  for (int tamanho = 10; tamanho <= 11; ++tamanho) {
-    int soma = 0;
-    for (int i = 0; i < tamanho - 1; ++i)
-      soma += (cpf[i] - '0') * (tamanho - i);
-    cpf += static_cast<char>('0' + (soma * 10 % 11) % 10);
-  }
-  return cpf;
-}
-
-// The PIS/PASEP of the n-th employee; bases whose check digit would be 10
-// are skipped, so each n has its own valid number.
-std::string PIS(long n) {
-  static const std::vector<int> kPesos = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-  for (long long base = 1200000000LL + 2 * n;; ++base) {
-    std::string pis = Digitos(base, 10);
-    int soma = 0;
-    for (int i = 0; i < 10; ++i) soma += (pis[i] - '0') * kPesos[i];
-    int digito = 10 * soma % 11;
-    if (digito != 10) return pis + static_cast<char>('0' + digito);
-  }
-}
-
-const char* const kNomes[] = {"JOAO",  "MARIA",   "JOSE",    "ANA",
-                              "PEDRO", "LUCIA",   "CARLOS",  "FERNANDA",
-                              "PAULO", "BEATRIZ", "RICARDO", "JULIANA"};
-const char* const kSobrenomes[] = {
-    "SILVA", "SANTOS",    "OLIVEIRA", "SOUZA",      "LIMA",    "PEREIRA",
-    "COSTA", "RODRIGUES", "ALMEIDA",  "NASCIMENTO", "CARVALHO"};
-
-// A realistic cycle of movement types: a little more admissions than
-// dismissals, the usual kinds most often.
-const char* const kTipos[] = {"20", "31", "20", "40", "25", "10", "20",
-                              "31", "70", "43", "20", "32", "35", "45",
-                              "20", "80", "10", "50", "25", "60"};
-
-bool Admissao(const std::string& tipo) {
-  return tipo == "10" || tipo == "20" || tipo == "25" || tipo == "35" ||
-         tipo == "70";
-}
 
 // Occupations in force: every 50th code of the CBO 2002 table that is
 // neither deactivated nor refused, so converting deactivated codes finds
@@ -140,7 +76,7 @@ bool InsereMovimento(Banco& banco, long n, const std::string& cnpj,
       "TIPOMOV, DIADESL, RACACOR, DEFFISICO, Cbo2000, APRENDIZ, TPDEFFISICO, "
       "CPF, CEP) VALUES (?, ?, '1', ?, ?, ?, ?, ?, '07', '', ?, '44', ?, ?, "
       "'0001', 'SP', ?, ?, '2', '2', ?, '2', '0', ?, '01001000')");
-  const std::string tipo = kTipos[n % 20];
+  const std::string tipo = TipoMovimento(n);
   const bool admissao = Admissao(tipo);
   const std::string dia = Digitos(1 + n % 28, 2);
   const std::string mesAno =
@@ -153,8 +89,7 @@ bool InsereMovimento(Banco& banco, long n, const std::string& cnpj,
       .Liga(2, competencia)
       .Liga(3, cnpj)
       .Liga(4, PIS(n))
-      .Liga(5, std::string(kNomes[n % 12]) + " " + kSobrenomes[n % 11] + " " +
-                   kSobrenomes[(n / 11) % 11])
+      .Liga(5, NomeEmpregado(n))
       .Liga(6, n % 2 ? "2" : "1")
       .Liga(7, dia + Digitos(1 + n % 12, 2) + Digitos(1960 + n % 30, 4))
       .Liga(8, std::to_string(900 + (n % 50) * 20) + ",00")

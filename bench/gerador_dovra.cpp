@@ -1,80 +1,15 @@
 #include "bench/gerador_dovra.h"
 
-#include <cstdio>
 
+#include "bench/dados_ficticios.h"
 #include "declaration/layout.h"
 
 namespace quv::bench {
 
 namespace {
 
-std::string Digitos(long long numero, int largura) {
-  char texto[32];
-  std::snprintf(texto, sizeof texto, "%0*lld", largura, numero);
-  return texto;
-}
-
-// Modulo-11 check digit over the digits with their weights.
-int DigitoModulo11(const std::string& digitos, const std::vector<int>& pesos) {
-  int soma = 0;
-  for (std::size_t i = 0; i < pesos.size(); ++i)
-    soma += (digitos[i] - '0') * pesos[i];
-  int resto = soma % 11;
-  return resto < 2 ? 0 : 11 - resto;
-}
-
-std::string CNPJ(long raiz) {
-  std::string cnpj = Digitos(raiz, 8) + "0001";
-  cnpj +=
-      char('0' + DigitoModulo11(cnpj, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
-  cnpj +=
-      char('0' + DigitoModulo11(cnpj, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
-  return cnpj;
-}
-
-std::string CPF(long numero) {
-  std::string cpf = Digitos(100000000 + numero, 9);
-  for (int n = 10; n <= 11; ++n) {
-    int soma = 0;
-    for (int i = 0; i < n - 1; ++i) soma += (cpf[i] - '0') * (n - i);
-    cpf += char('0' + (soma * 10 % 11) % 10);
-  }
-  return cpf;
-}
-
-// The PIS/PASEP of the n-th employee; bases whose check digit would be 10
-// are skipped, so each n has its own valid number.
-std::string PIS(long n) {
-  static const std::vector<int> kPesos = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-  for (long base = 1200000000LL + 2 * n;; ++base) {
-    std::string pis = Digitos(base, 10);
-    int soma = 0;
-    for (int i = 0; i < 10; ++i) soma += (pis[i] - '0') * kPesos[i];
-    int digito = 10 * soma % 11;
-    if (digito != 10) return pis + char('0' + digito);
-  }
-}
-
-const char* const kNomes[] = {"JOAO",  "MARIA",   "JOSE",    "ANA",
-                              "PEDRO", "LUCIA",   "CARLOS",  "FERNANDA",
-                              "PAULO", "BEATRIZ", "RICARDO", "JULIANA"};
-const char* const kSobrenomes[] = {
-    "SILVA", "SANTOS",    "OLIVEIRA", "SOUZA",      "LIMA",    "PEREIRA",
-    "COSTA", "RODRIGUES", "ALMEIDA",  "NASCIMENTO", "CARVALHO"};
-
-// A realistic cycle of movement types: a little more admissions than
-// dismissals, the usual kinds most often.
-const char* const kTipos[] = {"20", "31", "20", "40", "25", "10", "20",
-                              "31", "70", "43", "20", "32", "35", "45",
-                              "20", "80", "10", "50", "25", "60"};
-
 // Ocupations with a level that fits schooling "07".
 const char* const kCbos[] = {"521110", "411005", "514320", "784205"};
-
-bool Admissao(const std::string& tipo) {
-  return tipo == "10" || tipo == "20" || tipo == "25" || tipo == "35" ||
-         tipo == "70";
-}
 
 struct Competencia {
   std::string mes;
@@ -85,7 +20,7 @@ RegistroMovimento Movimento(const std::string& cnpj, long n,
                             const Competencia& competencia,
                             const ParametrosGerador& p) {
   RegistroMovimento m;
-  const std::string tipo = kTipos[n % 20];
+  const std::string tipo = TipoMovimento(n);
   m.tipoRegistro = "C";
   m.tipoIdentificador = "1";
   m.identificador = cnpj;
@@ -107,8 +42,7 @@ RegistroMovimento Movimento(const std::string& cnpj, long n,
                  Digitos(2000 + n % 10, 4);
     m.diaDesligamento = Admissao(tipo) ? "00" : dia;
   }
-  m.nome = std::string(kNomes[n % 12]) + " " + kSobrenomes[n % 11] + " " +
-           kSobrenomes[(n / 11) % 11];
+  m.nome = NomeEmpregado(n);
   m.ctps = Digitos(10000 + n % 90000, 8);
   m.serieCtps = "0001";
   m.atualizacao = "0";
