@@ -1,6 +1,5 @@
 #include "bench/gerador_dovra.h"
 
-
 #include "bench/dados_ficticios.h"
 #include "declaration/layout.h"
 
