@@ -14,21 +14,6 @@
 #include "app/texto_qt.h"
 #include "declaration/gui/campos_qt.h"
 
-namespace {
-
-// Keeps a field's text in upper or lower case as it is typed.
-void Caixa(QLineEdit* campo, bool maiusculas) {
-  QObject::connect(campo, &QLineEdit::textEdited, campo,
-                   [campo, maiusculas](const QString& texto) {
-                     int cursor = campo->cursorPosition();
-                     campo->setText(maiusculas ? texto.toUpper()
-                                               : texto.toLower());
-                     campo->setCursorPosition(cursor);
-                   });
-}
-
-}  // namespace
-
 TConfirmaContato::TConfirmaContato(std::size_t tamanho,
                                    const std::string& titulo,
                                    const std::string& mensagem,
@@ -36,10 +21,10 @@ TConfirmaContato::TConfirmaContato(std::size_t tamanho,
                                    const quv::Referencias& referencias,
                                    quv::Interacao& interacao, QWidget* pai)
     : QDialog(pai),
-      tamanho_(tamanho),
       referencias_(referencias),
-      interacao_(interacao),
-      conferencia_(new ConferenciaSaida(this)) {
+      conferencia_(new ConferenciaSaida(this)),
+      tamanho_(tamanho),
+      interacao_(interacao) {
   setObjectName("ConfirmaContato");
   setWindowTitle(DoCp1252(titulo));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -86,6 +71,16 @@ TConfirmaContato::TConfirmaContato(std::size_t tamanho,
   BtnConfirma_->setFocus();
 }
 
+void TConfirmaContato::Caixa(QLineEdit* campo, bool maiusculas) {
+  QObject::connect(campo, &QLineEdit::textEdited, campo,
+                   [campo, maiusculas](const QString& texto) {
+                     int cursor = campo->cursorPosition();
+                     campo->setText(maiusculas ? texto.toUpper()
+                                               : texto.toLower());
+                     campo->setCursorPosition(cursor);
+                   });
+}
+
 QLineEdit* TConfirmaContato::Campo(const char* nome, const char* mascara,
                                    int maximo) {
   auto* campo = new QLineEdit(this);
@@ -117,7 +112,7 @@ void TConfirmaContato::MontaCampos() {
   spbtnUF_->setFocusPolicy(Qt::NoFocus);
   connect(spbtnUF_, &QToolButton::clicked, this, &TConfirmaContato::ConsultaUF);
   TeclaF8(medUF_, [this] {
-    if (spbtnUF_->isEnabled()) ConsultaUF();
+    if (consultaPorF8_ && spbtnUF_->isEnabled()) ConsultaUF();
   });
   EnterAvanca(medCPF_);
   EnterAvanca(edContato_);
@@ -125,7 +120,10 @@ void TConfirmaContato::MontaCampos() {
   grpbDadosAplicativo_ =
       new QGroupBox(QString::fromUtf8(" Dados no Aplicativo "), this);
   grpbDadosAplicativo_->setObjectName("grpbDadosAplicativo");
-  auto* grade = new QGridLayout(grpbDadosAplicativo_);
+  corpoGrupo_ = new QVBoxLayout(grpbDadosAplicativo_);
+  gradeContato_ = new QGridLayout;
+  auto* grade = gradeContato_;
+  corpoGrupo_->addLayout(grade);
   lblCPF_ = new QLabel("CPF:", this);
   grade->addWidget(lblCPF_, 0, 0);
   grade->addWidget(medCPF_, 0, 1, 1, 2);
@@ -142,6 +140,7 @@ void TConfirmaContato::MontaCampos() {
   }
   grade->addWidget(spbtnUF_, 3, 2, Qt::AlignLeft);
   grade->setColumnStretch(1, 1);
+  grade->setColumnMinimumWidth(0, 90);
 
   setTabOrder(BtnConfirma_, BtnCancela_);
   setTabOrder(BtnCancela_, BtnAltera_);

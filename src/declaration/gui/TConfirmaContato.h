@@ -6,17 +6,20 @@
 #include "declaration/interacao_analise.h"
 #include "registers/confirma_contato.h"
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 class ConferenciaSaida;
 
 // The contact confirmation before a file is saved: the message, the buttons
 // "C&onfirmar", "&Cancelar" and "&Alterar", and the contact fields, read-only
 // until "&Alterar" or the first refused check. Each field is checked when
-// left forward; "C&onfirmar" checks them all and closes.
+// left forward; "C&onfirmar" checks them all and closes. The declarant
+// dialog derives from it and adds its fields to the group.
 class TConfirmaContato : public QDialog {
   Q_OBJECT
 
@@ -32,43 +35,52 @@ class TConfirmaContato : public QDialog {
   // fields as they stand.
   bool Confirma(quv::BlocoContato& bloco);
 
+ protected:
+  // Keeps a field's text in upper or lower case as it is typed.
+  static void Caixa(QLineEdit* campo, bool maiusculas);
+  // "&Alterar": enables the fields and focuses the first.
+  virtual void Altera();
+  // "C&onfirmar": every check in order, closing with OK or Cancel.
+  virtual void Confirmar();
+  // The contact block as the fields hold it, and back into the fields.
+  quv::BlocoContato Bloco() const;
+  void Mostra(const quv::BlocoContato& bloco);
+  // Shows a refusal on its field, pressing "&Alterar" first when it says so
+  // and the fields are still read-only.
+  void Recusa(const quv::ConferenciaContato& conferencia);
+
+  const quv::Referencias& referencias_;
+  ConferenciaSaida* conferencia_;
+  bool consultaPorF8_ = true;  // F8 in the UF opens its lookup
+  QPushButton* BtnConfirma_;
+  QPushButton* BtnCancela_;
+  QPushButton* BtnAltera_;
+  QGroupBox* grpbDadosAplicativo_;
+  QVBoxLayout* corpoGrupo_;  // the group's rows; the contact grid at the end
+  QGridLayout* gradeContato_;  // label, field (and UF button) per row
+  QLineEdit* medCPF_;
+  QLineEdit* edContato_;
+  QLineEdit* medcep_;
+  QLineEdit* medUF_;
+  QLineEdit* medDDD_;
+  QLineEdit* medtelefone_;
+  QLineEdit* medramal_;
+  QLineEdit* EdE_mail_;
+
  private:
   // A field named for the tests, with a mask or a maximum length.
   QLineEdit* Campo(const char* nome, const char* mascara, int maximo);
   // Builds the fields, their tab numbers and checks.
   void MontaCampos();
-  // "&Alterar": enables the fields and focuses the first.
-  void Altera();
-  // The contact block as the fields hold it, and back into the fields.
-  quv::BlocoContato Bloco() const;
-  void Mostra(const quv::BlocoContato& bloco);
   // Runs the check of a field left forward; false when refused.
   bool ConfereSaida(quv::CampoContato campo);
-  // Shows a refusal on its field, enabling the fields first when it says so.
-  void Recusa(const quv::ConferenciaContato& conferencia);
   // The UF lookup; a chosen code replaces the UF.
   void ConsultaUF();
-  // "C&onfirmar": every check in order, closing with OK or Cancel.
-  void Confirmar();
 
   std::size_t tamanho_;
-  const quv::Referencias& referencias_;
   quv::Interacao& interacao_;
-  ConferenciaSaida* conferencia_;
   QLabel* lblMsg_;
   QLabel* lblLayOut_;
   QLabel* lblCPF_;
-  QPushButton* BtnConfirma_;
-  QPushButton* BtnCancela_;
-  QPushButton* BtnAltera_;
-  QGroupBox* grpbDadosAplicativo_;
-  QLineEdit* medCPF_;
-  QLineEdit* edContato_;
-  QLineEdit* medcep_;
-  QLineEdit* medUF_;
   QToolButton* spbtnUF_;
-  QLineEdit* medDDD_;
-  QLineEdit* medtelefone_;
-  QLineEdit* medramal_;
-  QLineEdit* EdE_mail_;
 };
