@@ -26,6 +26,11 @@ BaseJanelas::~BaseJanelas() {
   fs::remove_all(pasta_);
 }
 
+quv::TDataMod& DadosCompartilhados() {
+  static BaseJanelas base;
+  return base.dados();
+}
+
 Respondedor::Respondedor() {
   QObject::connect(&relogio_, &QTimer::timeout, [this] { Responde(); });
   relogio_.start(20);

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QProcess>
 #include <QPushButton>
-#include <algorithm>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "declaration/gui/InteracaoAnaliseQt.h"
@@ -31,22 +31,24 @@ TEST(CapturasAnalise, AnaliseComErros) {
       "Cep = '01001000', Uf = 'SP', DDD = '0011', Telefone = '32223333', "
       "Ramal = '00000', Competencia = 201103, Salario = '545,00'");
   quv::DefineHoje(quv::Data{15, 4, 2011});
-  quv::ParametrosSistema parametros{"15/04/2011", "4.06", "201103", "032011",
-                                    "545,00", "201104", "201103"};
+  quv::ParametrosSistema parametros{"15/04/2011", "4.06",   "201103", "032011",
+                                    "545,00",     "201104", "201103"};
   janelas::Respondedor respondedor;
   bool capturou = false;
   respondedor.outras = [&](QWidget* modal) {
     if (modal->objectName() == "MostraErro" && !capturou) {
       capturou = true;
       QTest::qWait(300);
-      QProcess::execute("import", {"-window", "root", pasta + "/analise_erros.png"});
+      QProcess::execute("import",
+                        {"-window", "root", pasta + "/analise_erros.png"});
       modal->parentWidget()->grab().save(pasta + "/analise.png");
       modal->grab().save(pasta + "/lista_erros.png");
     }
     static_cast<QDialog*>(modal)->reject();
   };
-  fs::path arquivo = fs::path(__FILE__).parent_path().parent_path().parent_path() /
-                     "fixtures" / "analise" / "erro_pis.M03";
+  fs::path arquivo =
+      fs::path(__FILE__).parent_path().parent_path().parent_path() /
+      "fixtures" / "analise" / "erro_pis.M03";
   quv::ResultadoAnalise resultado =
       ExecutaAnalisador(base.dados(), parametros, arquivo.string(), nullptr);
   quv::DefineHoje(std::nullopt);

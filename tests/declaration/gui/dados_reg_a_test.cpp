@@ -22,32 +22,12 @@ static void PrintTo(const QString& texto, std::ostream* saida) {
 
 namespace {
 
+using janelas::Ativa;
 using janelas::BaseJanelas;
+using janelas::DadosCompartilhados;
+using janelas::Filho;
+using janelas::Foco;
 using janelas::Respondedor;
-
-quv::TDataMod& Dados() {
-  static BaseJanelas base;
-  return base.dados();
-}
-
-template <typename T>
-T* Filho(QWidget& janela, const char* nome) {
-  T* filho = janela.findChild<T*>(nome);
-  EXPECT_NE(filho, nullptr) << nome;
-  return filho;
-}
-
-QString Foco() {
-  QWidget* foco = QApplication::focusWidget();
-  return foco ? foco->objectName() : QString();
-}
-
-// Makes the window the active one, as the system does when it is shown or
-// when a box over it closes.
-void Ativa(QWidget& janela) {
-  QApplication::setActiveWindow(&janela);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-}
 
 // Answers the UF lookup with "RJ" and counts how often it opened.
 class InteracaoConsulta : public InteracaoQt {
@@ -81,7 +61,7 @@ class JanelaDadosRegA : public ::testing::Test {
   bool Abre(quv::BlocoDeclarante& bloco,
             const std::function<void(TDadosRegA&)>& roteiro) {
     TDadosRegA janela("Confirma Dados do Registro \"A\"", "Confira.", bloco,
-                      Dados().referencias(), interacao);
+                      DadosCompartilhados().referencias(), interacao);
     QTimer::singleShot(0, &janela, [&janela, &roteiro] {
       Ativa(janela);
       roteiro(janela);
@@ -229,7 +209,8 @@ TEST_F(JanelaDadosRegA, CabeEm800x600) {
   TDadosRegA janela("Confirma Dados do Registro \"A\"",
                     "Os registros \"A\" dos arquivos unificados ser\xE3o "
                     "ignorados.",
-                    DeclaranteCEI(), Dados().referencias(), interacao);
+                    DeclaranteCEI(), DadosCompartilhados().referencias(),
+                    interacao);
   janela.show();
   EXPECT_LE(janela.frameGeometry().width(), 800);
   EXPECT_LE(janela.frameGeometry().height(), 600);

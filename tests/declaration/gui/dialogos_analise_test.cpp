@@ -31,22 +31,10 @@ static void PrintTo(const QString& texto, std::ostream* saida) {
 
 namespace {
 
+using janelas::Ativa;
 using janelas::BaseJanelas;
+using janelas::Filho;
 using janelas::Respondedor;
-
-template <typename T>
-T* Filho(QWidget& janela, const char* nome) {
-  T* filho = janela.findChild<T*>(nome);
-  EXPECT_NE(filho, nullptr) << nome;
-  return filho;
-}
-
-// Makes the window the active one, as the system does when it is shown or
-// when a box over it closes.
-void Ativa(QWidget& janela) {
-  QApplication::setActiveWindow(&janela);
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&janela));
-}
 
 QString Foco(QWidget& janela) {
   QWidget* foco = janela.focusWidget();
@@ -65,13 +53,14 @@ std::string Registro(std::size_t tamanho,
 
 // Each row of a group of values as "caption|value", the value trimmed.
 QStringList Itens(QWidget& janela, const char* grupo) {
-  auto* form = qobject_cast<QFormLayout*>(Filho<QGroupBox>(janela, grupo)->layout());
+  auto* form =
+      qobject_cast<QFormLayout*>(Filho<QGroupBox>(janela, grupo)->layout());
   QStringList itens;
   for (int r = 0; form != nullptr && r < form->rowCount(); ++r) {
-    auto* legenda =
-        qobject_cast<QLabel*>(form->itemAt(r, QFormLayout::LabelRole)->widget());
-    auto* valor =
-        qobject_cast<QLabel*>(form->itemAt(r, QFormLayout::FieldRole)->widget());
+    auto* legenda = qobject_cast<QLabel*>(
+        form->itemAt(r, QFormLayout::LabelRole)->widget());
+    auto* valor = qobject_cast<QLabel*>(
+        form->itemAt(r, QFormLayout::FieldRole)->widget());
     itens << legenda->text() + "|" + valor->text().trimmed();
   }
   return itens;
@@ -101,16 +90,15 @@ quv::Declarante DeclaranteDoAplicativo() {
 }
 
 TEST(DialogosAnalise, DadosAutorMostraOsDoisLadosEResponde) {
-  const std::string registroA =
-      Registro(240, {{1, "A"},
-                     {22, "2"},
-                     {23, "00123456789012"},
-                     {37, "EMPRESA DO ARQUIVO LTDA"},
-                     {72, "RUA DO ARQUIVO 5"},
-                     {112, "70000000"},
-                     {120, "DF"},
-                     {122, "  61"},
-                     {126, "33334444"}});
+  const std::string registroA = Registro(240, {{1, "A"},
+                                               {22, "2"},
+                                               {23, "00123456789012"},
+                                               {37, "EMPRESA DO ARQUIVO LTDA"},
+                                               {72, "RUA DO ARQUIVO 5"},
+                                               {112, "70000000"},
+                                               {120, "DF"},
+                                               {122, "  61"},
+                                               {126, "33334444"}});
   const std::pair<const char*, quv::EscolhaDados> botoes[] = {
       {"btnAplicativo", quv::EscolhaDados::Aplicativo},
       {"btnArquivo", quv::EscolhaDados::Arquivo},
@@ -150,9 +138,8 @@ TEST(DialogosAnalise, DadosAutorIdentificadorPeloTipo) {
   quv::Declarante cei = DeclaranteDoAplicativo();
   cei.tpIdent = "2";
   cei.identificador = "00123456789012";
-  TDadosAutor janela(cei, Registro(240, {{1, "A"},
-                                         {22, "1"},
-                                         {23, "11222333000181"}}));
+  TDadosAutor janela(
+      cei, Registro(240, {{1, "A"}, {22, "1"}, {23, "11222333000181"}}));
   EXPECT_EQ(Itens(janela, "grpAplicativo").first(),
             "Identificador: |CEI: 12345.67890-12");
   EXPECT_EQ(Itens(janela, "grpArquivo").first(),
@@ -184,12 +171,15 @@ TEST(DialogosAnalise, DadosContatoMostraCPFSoNoLayoutAtual) {
                                                     {42, "Jose$Arquivo.COM.BR"},
                                                     {99, caso.cpfArquivo}});
     TDadosContato janela(caso.tamanho, d, registroZ);
-    EXPECT_EQ(janela.windowTitle(), QString::fromUtf8("Confirmação de Responsável"));
-    EXPECT_EQ(Filho<QLabel>(janela, "lblMsg")->text(),
-              QString::fromUtf8("Os dados referentes ao CONTATO,  informados no "
-                                "arquivo DOVRA, estão diferentes dos informados "
-                                "no Aplicativo."));
-    QStringList aplicativo = {"Contato: |MARIA", "E_mail: |MARIA@EMPRESA.COM.BR"};
+    EXPECT_EQ(janela.windowTitle(),
+              QString::fromUtf8("Confirmação de Responsável"));
+    EXPECT_EQ(
+        Filho<QLabel>(janela, "lblMsg")->text(),
+        QString::fromUtf8("Os dados referentes ao CONTATO,  informados no "
+                          "arquivo DOVRA, estão diferentes dos informados "
+                          "no Aplicativo."));
+    QStringList aplicativo = {"Contato: |MARIA",
+                              "E_mail: |MARIA@EMPRESA.COM.BR"};
     QStringList arquivo = {"Contato: |JOSE DO ARQUIVO",
                            "E_mail: |jose@arquivo.com.br"};
     if (*caso.itemAplicativo) {
@@ -266,7 +256,8 @@ TEST(DialogosAnalise, Caso6MostraOcorrenciasImprimeEConfirma) {
 TEST(DialogosAnalise, EstabelecimentosNaoCadastradosListaIdentificacoes) {
   const char* kTexto =
       "Para unificar os arquivos escolhidos, \xE9 necess\xE1rio cadastrar os "
-      "Estabelecimentos abaixo no m\xF3" "dulo \"Gerador - Cadastro de "
+      "Estabelecimentos abaixo no m\xF3"
+      "dulo \"Gerador - Cadastro de "
       "Estabelecimentos\".";
   const std::vector<quv::LinhaErro> erros = {
       {"X", "00003", "00001", "CNPJ: 11.222.333/0001-81", "111222333000181",
@@ -274,8 +265,9 @@ TEST(DialogosAnalise, EstabelecimentosNaoCadastradosListaIdentificacoes) {
       {"X", "00007", "00002", "CEI: 12345.67890-12", "200123456789012",
        "206 - Estabelecimento n\xE3o cadastrado"}};
   TMostraEstabNCad janela(kTexto, erros, {"15/04/2011", "4.06"});
-  EXPECT_EQ(janela.windowTitle(),
-            QString::fromUtf8("Relação de Estabelecimentos não Cadastrados no QUV"));
+  EXPECT_EQ(
+      janela.windowTitle(),
+      QString::fromUtf8("Relação de Estabelecimentos não Cadastrados no QUV"));
   EXPECT_EQ(Filho<QLabel>(janela, "lblMsg")->text(),
             QString::fromUtf8("Para unificar os arquivos escolhidos, é "
                               "necessário cadastrar os Estabelecimentos abaixo "
@@ -306,8 +298,9 @@ TEST(DialogosAnalise, EstabelecimentosNaoCadastradosListaIdentificacoes) {
   EXPECT_TRUE(pagina.contains(QString::fromUtf8(
       "RELAÇÃO DE ESTABELECIMENTOS EXISTENTES NO ARQUIVO E NÃO DECLARADOS NO "
       "QUV")));
-  EXPECT_TRUE(pagina.contains("PARA GERAR O ARQUIVO, ESTES ESTABELECIMENTOS "
-                              "DEVEM SER CADASTRADOS NO QUV"));
+  EXPECT_TRUE(
+      pagina.contains("PARA GERAR O ARQUIVO, ESTES ESTABELECIMENTOS "
+                      "DEVEM SER CADASTRADOS NO QUV"));
   EXPECT_TRUE(pagina.contains("CNPJ: 11.222.333/0001-81"));
   EXPECT_TRUE(pagina.contains("CEI: 12345.67890-12"));
   EXPECT_FALSE(pagina.contains("206")) << pagina.toStdString();
@@ -331,9 +324,9 @@ class JanelaReclassificacao : public ::testing::Test {
   // `roteiro` once it is shown and active, and answers whether a code was
   // stored (then in `cnae20`). A window the script left open is cancelled.
   bool Abre(const char* antigo, const std::function<void(QDialog&)>& roteiro) {
-    quv::PedidoReclassificacao pedido{"CNPJ",         "11.222.333/0001-81",
-                                      "ESCOLA MODELO LTDA", "1",
-                                      "11222333000181", antigo};
+    quv::PedidoReclassificacao pedido{
+        "CNPJ", "11.222.333/0001-81", "ESCOLA MODELO LTDA",
+        "1",    "11222333000181",     antigo};
     std::vector<std::string> linhas;
     InteracaoAnaliseQt interacao(base.dados(), parametros, nullptr, linhas);
     QTimer::singleShot(0, [&roteiro] {
@@ -351,9 +344,10 @@ class JanelaReclassificacao : public ::testing::Test {
   std::int64_t Guardadas() {
     return base.dados()
         .banco()
-        .Escalar("SELECT COUNT(*) FROM QUVESTABCNAE WHERE "
-                 "TIPOIDENTIFICADORESTAB = '1' AND IDENTIFICADORESTAB = ?",
-                 {std::string("11222333000181")})
+        .Escalar(
+            "SELECT COUNT(*) FROM QUVESTABCNAE WHERE "
+            "TIPOIDENTIFICADORESTAB = '1' AND IDENTIFICADORESTAB = ?",
+            {std::string("11222333000181")})
         .value_or(-1);
   }
 
@@ -365,7 +359,8 @@ class JanelaReclassificacao : public ::testing::Test {
     comando.Liga(1, "11222333000181");
     std::string linha;
     if (comando.Proxima())
-      linha = comando.Texto(0) + " " + comando.Texto(1) + " " + comando.Texto(2);
+      linha =
+          comando.Texto(0) + " " + comando.Texto(1) + " " + comando.Texto(2);
     comando.Reinicia();
     return linha;
   }
@@ -407,7 +402,8 @@ TEST_F(JanelaReclassificacao, GravarPedeSeteDigitosEGuardaALinha) {
   });
   EXPECT_TRUE(gravado);
   EXPECT_EQ(cnae20, "8511200");
-  EXPECT_TRUE(respondedor.caixas.empty());  // same first four digits: no question
+  EXPECT_TRUE(
+      respondedor.caixas.empty());  // same first four digits: no question
   EXPECT_EQ(Guardada(), "85111 8511200 1");
 }
 
@@ -429,7 +425,8 @@ TEST_F(JanelaReclassificacao, SaidaParaFrenteConfereMasNaoParaCancelarOuAjuda) {
     EXPECT_EQ(Foco(janela), "btnAjuda");
     EXPECT_EQ(respondedor.caixas.size(), 1u);
     cnae->setFocus();
-    QTest::mouseClick(Filho<QPushButton>(janela, "btnCancelar"), Qt::LeftButton);
+    QTest::mouseClick(Filho<QPushButton>(janela, "btnCancelar"),
+                      Qt::LeftButton);
   });
   EXPECT_FALSE(gravado);
   EXPECT_EQ(cnae20, "");
@@ -453,7 +450,8 @@ TEST_F(JanelaReclassificacao, ConsultaPorF8OuBotaoEscreveOCodigoEFocaGravar) {
     codigo->setFocus();
     QTest::keyClicks(codigo, "4711302");
     QTest::keyClick(codigo, Qt::Key_Return);
-    QTest::keyClick(Filho<QTableWidget>(chooser, "dbgConsulta"), Qt::Key_Return);
+    QTest::keyClick(Filho<QTableWidget>(chooser, "dbgConsulta"),
+                    Qt::Key_Return);
   };
   bool gravado = Abre("52116", [](QDialog& janela) {
     auto* cnae = Filho<QLineEdit>(janela, "dbeCNAE");
@@ -465,7 +463,9 @@ TEST_F(JanelaReclassificacao, ConsultaPorF8OuBotaoEscreveOCodigoEFocaGravar) {
     EXPECT_EQ(Foco(janela), "btnGravar");
     EXPECT_FALSE(botao->isEnabled()) << "the edit lost the focus";
     EXPECT_TRUE(Filho<QPushButton>(janela, "btnGravar")->isEnabled());
-    EXPECT_TRUE(Filho<QLabel>(janela, "lblDescCNAE20")->text().endsWith("SUPERMERCADOS"));
+    EXPECT_TRUE(Filho<QLabel>(janela, "lblDescCNAE20")
+                    ->text()
+                    .endsWith("SUPERMERCADOS"));
 
     cnae->setFocus();
     EXPECT_TRUE(botao->isEnabled());
@@ -482,7 +482,8 @@ TEST_F(JanelaReclassificacao, ConsultaPorF8OuBotaoEscreveOCodigoEFocaGravar) {
   EXPECT_EQ(Guardada(), "52116 4711302 1");
 }
 
-TEST_F(JanelaReclassificacao, RespostaNaoAPerguntaDeCorrespondenciaLimpaOCodigo) {
+TEST_F(JanelaReclassificacao,
+       RespostaNaoAPerguntaDeCorrespondenciaLimpaOCodigo) {
   respondedor.respostas = {QMessageBox::No};
   bool gravado = Abre("52116", [this](QDialog& janela) {
     auto* cnae = Filho<QLineEdit>(janela, "dbeCNAE");
@@ -502,10 +503,11 @@ TEST_F(JanelaReclassificacao, RespostaNaoAPerguntaDeCorrespondenciaLimpaOCodigo)
   ASSERT_EQ(respondedor.caixas.size(), 1u);
   EXPECT_EQ(respondedor.caixas[0].titulo, QString::fromUtf8("Atenção"));
   EXPECT_EQ(respondedor.caixas[0].icone, QMessageBox::Question);
-  EXPECT_EQ(respondedor.caixas[0].texto,
-            QString::fromUtf8("O código da atividade econômica indicado não "
-                              "corresponde\nao código da atividade informada "
-                              "anteriormente.\nConfirma a atividade indicada?"));
+  EXPECT_EQ(
+      respondedor.caixas[0].texto,
+      QString::fromUtf8("O código da atividade econômica indicado não "
+                        "corresponde\nao código da atividade informada "
+                        "anteriormente.\nConfirma a atividade indicada?"));
   EXPECT_TRUE(gravado);
   EXPECT_EQ(Guardada(), "52116 4711302 1");
 }

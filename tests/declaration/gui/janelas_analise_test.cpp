@@ -23,22 +23,11 @@
 
 namespace {
 
+using janelas::DadosCompartilhados;
+using janelas::Filho;
 namespace fs = std::filesystem;
 using janelas::BaseJanelas;
 using janelas::Respondedor;
-
-// One database for the window tests that only read reference data.
-quv::TDataMod& Dados() {
-  static BaseJanelas base;
-  return base.dados();
-}
-
-template <typename T>
-T* Filho(QWidget* janela, const char* nome) {
-  T* filho = janela->findChild<T*>(nome);
-  EXPECT_NE(filho, nullptr) << nome;
-  return filho;
-}
 
 // A contact block that passes every check but the e-mail, which is blank.
 quv::BlocoContato ContatoSemEmail() {
@@ -82,9 +71,9 @@ TEST(JanelasAnalise, ConfirmaContatoRecusaEmailEmBrancoEFechaComCancelar) {
   const char* kTitulo = "Confirma Contato";
   for (const char* botao : {"BtnConfirma", "BtnCancela"}) {
     TConfirmaContato janela(240, kTitulo, "Confirme.", ContatoSemEmail(),
-                            Dados().referencias(), caixas);
+                            DadosCompartilhados().referencias(), caixas);
     EXPECT_EQ(janela.windowTitle(), "Confirma Contato");
-    EXPECT_FALSE(Filho<QGroupBox>(&janela, "grpbDadosAplicativo")->isEnabled());
+    EXPECT_FALSE(Filho<QGroupBox>(janela, "grpbDadosAplicativo")->isEnabled());
     QTimer::singleShot(0, &janela, [&janela, botao] {
       janela.findChild<QPushButton*>(botao)->click();
     });
@@ -106,19 +95,19 @@ TEST(JanelasAnalise, ConfirmaContatoConfereAoAvancarENaoAoVoltar) {
   quv::BlocoContato inicial = ContatoSemEmail();
   inicial.cep = "00000000";
   TConfirmaContato janela(150, "Confirma Contato", "Confirme.", inicial,
-                          Dados().referencias(), caixas);
+                          DadosCompartilhados().referencias(), caixas);
   janela.show();
   QApplication::setActiveWindow(&janela);
-  auto* cpf = Filho<QLineEdit>(&janela, "medCPF");
-  auto* contato = Filho<QLineEdit>(&janela, "edContato");
-  auto* cep = Filho<QLineEdit>(&janela, "medcep");
-  auto* uf = Filho<QLineEdit>(&janela, "medUF");
-  auto* ramal = Filho<QLineEdit>(&janela, "medramal");
-  auto* email = Filho<QLineEdit>(&janela, "EdE_mail");
+  auto* cpf = Filho<QLineEdit>(janela, "medCPF");
+  auto* contato = Filho<QLineEdit>(janela, "edContato");
+  auto* cep = Filho<QLineEdit>(janela, "medcep");
+  auto* uf = Filho<QLineEdit>(janela, "medUF");
+  auto* ramal = Filho<QLineEdit>(janela, "medramal");
+  auto* email = Filho<QLineEdit>(janela, "EdE_mail");
   EXPECT_FALSE(cpf->isVisible());  // records of 150 characters have no CPF
 
-  Filho<QPushButton>(&janela, "BtnAltera")->click();
-  EXPECT_TRUE(Filho<QGroupBox>(&janela, "grpbDadosAplicativo")->isEnabled());
+  Filho<QPushButton>(janela, "BtnAltera")->click();
+  EXPECT_TRUE(Filho<QGroupBox>(janela, "grpbDadosAplicativo")->isEnabled());
   EXPECT_EQ(QApplication::focusWidget(), contato);
   // Enter in the contact name moves on without a check to refuse.
   QTest::keyClick(contato, Qt::Key_Return);
@@ -150,14 +139,14 @@ TEST(JanelasAnalise, PrimeiroDiaPerguntaAntesDeMudarONumero) {
                               "EMPRESA MODELO LTDA", "RUA DAS FLORES 100",
                               "CENTRO",   "01001000", "SP"};
   InteracaoQt caixas;
-  TTelaPrimDia janela(dados, Dados().referencias(), caixas);
-  auto* numero = Filho<QLineEdit>(&janela, "EdPrimDia");
-  auto* confirmar = Filho<QPushButton>(&janela, "btnConfirmar");
+  TTelaPrimDia janela(dados, DadosCompartilhados().referencias(), caixas);
+  auto* numero = Filho<QLineEdit>(janela, "EdPrimDia");
+  auto* confirmar = Filho<QPushButton>(janela, "btnConfirmar");
   EXPECT_FALSE(numero->isEnabled());
   QString depoisDoNao;
   bool ficouAberta = false;
   QTimer::singleShot(0, &janela, [&] {
-    Filho<QPushButton>(&janela, "btnAlterar")->click();
+    Filho<QPushButton>(janela, "btnAlterar")->click();
     numero->clear();
     QTest::keyClicks(numero, "15");
     confirmar->click();  // the question, answered No
@@ -192,7 +181,7 @@ TEST(JanelasAnalise, ListaDeConfirmacaoMostraTituloColunasELinhas) {
   EXPECT_EQ(janela.windowTitle(),
             QString::fromUtf8("RELAÇÃO DE EMPREGADOS COM SALÁRIO MENSAL MENOR "
                               "QUE 1/2 SALÁRIO MÍNIMO"));
-  auto* grade = Filho<QTableWidget>(&janela, "grdLista");
+  auto* grade = Filho<QTableWidget>(janela, "grdLista");
   QStringList titulos;
   for (int c = 0; c < grade->columnCount(); ++c)
     titulos << grade->horizontalHeaderItem(c)->text();
@@ -225,9 +214,9 @@ TEST(JanelasAnalise, ListaDeErrosComTituloTotalEImpressao) {
   EXPECT_EQ(janela.windowTitle(),
             QString::fromUtf8("ERRO(S) ENCONTRADO(S) NO ARQUIVO DOVRA - "
                               "COMPETÊNCIA: 03/2011"));
-  EXPECT_EQ(Filho<QLabel>(&janela, "lblTotal")->text(),
+  EXPECT_EQ(Filho<QLabel>(janela, "lblTotal")->text(),
             "Total de Erros no Arquivo: 00002");
-  auto* grade = Filho<QTableWidget>(&janela, "grdLista");
+  auto* grade = Filho<QTableWidget>(janela, "grdLista");
   ASSERT_EQ(grade->columnCount(), 5);
   EXPECT_EQ(grade->horizontalHeaderItem(4)->text(),
             QString::fromUtf8("Código e Descrição do Erro Encontrado"));
@@ -239,7 +228,7 @@ TEST(JanelasAnalise, ListaDeErrosComTituloTotalEImpressao) {
     previa = janelaModal->metaObject()->className();
     static_cast<QDialog*>(janelaModal)->reject();
   };
-  Filho<QPushButton>(&janela, "btnImprimir")->click();
+  Filho<QPushButton>(janela, "btnImprimir")->click();
   EXPECT_EQ(previa, "TVisualizaRelatorio");
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <filesystem>
@@ -54,5 +57,29 @@ class Respondedor {
   QTimer relogio_;
   std::set<QWidget*> emTratamento_;
 };
+
+// A database shared by the window tests that only read reference data.
+quv::TDataMod& DadosCompartilhados();
+
+// The window's child of that name and type; a missing one fails the test.
+template <typename T>
+T* Filho(QWidget& janela, const char* nome) {
+  T* filho = janela.findChild<T*>(nome);
+  EXPECT_NE(filho, nullptr) << nome;
+  return filho;
+}
+
+// Makes the window the active one, as the system does when it is shown or
+// when a box over it closes.
+inline void Ativa(QWidget& janela) {
+  QApplication::setActiveWindow(&janela);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&janela));
+}
+
+// The name of the widget that has the focus in the application.
+inline QString Foco() {
+  QWidget* foco = QApplication::focusWidget();
+  return foco ? foco->objectName() : QString();
+}
 
 }  // namespace janelas

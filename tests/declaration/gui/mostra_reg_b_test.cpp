@@ -21,14 +21,8 @@ static void PrintTo(const QString& texto, std::ostream* saida) {
 
 namespace {
 
+using janelas::Filho;
 using janelas::Respondedor;
-
-template <typename T>
-T* Filho(QWidget& janela, const char* nome) {
-  T* filho = janela.findChild<T*>(nome);
-  EXPECT_NE(filho, nullptr) << nome;
-  return filho;
-}
 
 quv::DadosRegB Estabelecimento(const char* primeiroDia) {
   return {"OBRA MODELO LTDA",

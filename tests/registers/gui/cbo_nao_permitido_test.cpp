@@ -21,13 +21,7 @@ static void PrintTo(const QString& texto, std::ostream* saida) {
 
 namespace {
 
-template <typename T>
-T* Filho(QWidget& janela, const char* nome) {
-  auto* filho = janela.findChild<T*>(nome);
-  EXPECT_NE(filho, nullptr) << nome;
-  return filho;
-}
-
+using janelas::Filho;
 std::vector<QString> Codigos(QTableWidget* grade) {
   std::vector<QString> codigos;
   for (int i = 0; i < grade->rowCount(); ++i)

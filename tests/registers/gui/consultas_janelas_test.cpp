@@ -20,18 +20,12 @@
 
 namespace {
 
+using janelas::Filho;
 // Shows a window and makes it the active one, as the user sees it.
 void Mostra(QWidget& janela) {
   janela.show();
   QApplication::setActiveWindow(&janela);
   EXPECT_TRUE(QTest::qWaitForWindowActive(&janela));
-}
-
-template <typename T>
-T* Filho(QWidget& janela, const char* nome) {
-  auto* filho = janela.findChild<T*>(nome);
-  EXPECT_NE(filho, nullptr) << nome;
-  return filho;
 }
 
 std::vector<QString> Coluna(QTableWidget* grade, int coluna) {
