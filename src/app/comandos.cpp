@@ -38,14 +38,16 @@ void TTelaApresentacao::Download() {
 
 void TTelaApresentacao::ConfiguraImpressao() {
   if (QPrinterInfo::availablePrinters().isEmpty()) {
-    interacao_.Mensagem(quv::TipoMensagem::Erro, "Nenhuma impressora instalada");
+    interacao_.Mensagem(quv::TipoMensagem::Erro,
+                        "Nenhuma impressora instalada");
     return;
   }
   QPrinter impressora;
   UsaImpressoraEscolhida(impressora);
   QPrintDialog dialogo(&impressora, this);
   dialogo.setObjectName("prndlg");
-  if (dialogo.exec() == QDialog::Accepted) GuardaImpressoraEscolhida(impressora);
+  if (dialogo.exec() == QDialog::Accepted)
+    GuardaImpressoraEscolhida(impressora);
 }
 
 void TTelaApresentacao::Ajuda() { MostraAjuda(kAjudaConteudo, this); }

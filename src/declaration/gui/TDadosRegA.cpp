@@ -117,8 +117,8 @@ void TDadosRegA::OrdenaLinhasContato() {
       QLayoutItem* item = gradeContato_->itemAtPosition(origem, coluna);
       if (item == nullptr || item->widget() == nullptr) continue;
       int linha, col, linhas, colunas;
-      gradeContato_->getItemPosition(gradeContato_->indexOf(item), &linha,
-                                     &col, &linhas, &colunas);
+      gradeContato_->getItemPosition(gradeContato_->indexOf(item), &linha, &col,
+                                     &linhas, &colunas);
       if (col != coluna) continue;
       QWidget* widget = item->widget();
       gradeContato_->removeWidget(widget);

@@ -61,19 +61,18 @@ void TfrmSelDir::MantemPastaVisivel() {
     tvwDiretorio_->scrollTo(tvwDiretorio_->currentIndex(),
                             QAbstractItemView::PositionAtCenter);
   };
-  const std::array acompanha{
-      connect(modelo_, &QFileSystemModel::rowsInserted, this, mostra,
-              Qt::QueuedConnection),
-      connect(modelo_, &QFileSystemModel::layoutChanged, this, mostra,
-              Qt::QueuedConnection)};
+  const std::array acompanha{connect(modelo_, &QFileSystemModel::rowsInserted,
+                                     this, mostra, Qt::QueuedConnection),
+                             connect(modelo_, &QFileSystemModel::layoutChanged,
+                                     this, mostra, Qt::QueuedConnection)};
   auto solta = [this, acompanha] {
     for (const auto& ligacao : acompanha) disconnect(ligacao);
   };
   connect(tvwDiretorio_, &QTreeView::expanded, this, solta);
   connect(tvwDiretorio_, &QTreeView::collapsed, this, solta);
   connect(tvwDiretorio_, &QTreeView::pressed, this, solta);
-  connect(tvwDiretorio_->verticalScrollBar(),
-          &QAbstractSlider::actionTriggered, this, solta);
+  connect(tvwDiretorio_->verticalScrollBar(), &QAbstractSlider::actionTriggered,
+          this, solta);
 }
 
 QString TfrmSelDir::Pasta() const {
