@@ -27,7 +27,7 @@ struct ContextoAnalise {
   std::string competenciaMesAno;  // competência in force, MMAAAA
   std::string salarioMinimo;      // as stored, e.g. "545,00"
   bool origemGerador = false;     // the origin marker is "2"
-  std::string nomeArquivo;        // the panel's file name, kept while analysing
+  std::string nomeArquivo = {};   // the panel's file name while analysing
 };
 
 // Everything the generation receipt prints.

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "data/declarante.h"
+#include "registers/consulta_codigo.h"
 #include "rules/cp1252.h"
 #include "rules/texto.h"
 
@@ -242,15 +243,7 @@ Fechamento ModeloParametros::Fecha() {
 }
 
 bool ModeloParametros::ConsultaUF() {
-  ConsultaCodigo consulta{
-      "TABUF",
-      "U_CODI",
-      "U_DESC",
-      ">ll;0;_",
-      "Consulta UF",
-      "UF",
-      {"", "RELA\xC7\xC3O DA TABELA DE UNIDADES DE FEDERA\xC7\xC3O", ""},
-      Texto(CampoParametros::meduf)};
+  ConsultaCodigo consulta = ConsultaDeUF(Texto(CampoParametros::meduf));
   std::string codigo;
   if (!interacao_.ConsultaCodigoDescricao(consulta, codigo)) return false;
   Campo(CampoParametros::meduf) = Maiusculas(Apara(codigo));

@@ -46,4 +46,15 @@ std::optional<std::string> DescricaoDoCodigo(TabelaConsulta tabela,
   return std::nullopt;
 }
 
+ConsultaCodigo ConsultaDeUF(const std::string& inicio) {
+  return {"TABUF",
+          "U_CODI",
+          "U_DESC",
+          ">ll;0;_",
+          "Consulta UF",
+          "UF",
+          {"", "RELA\xC7\xC3O DA TABELA DE UNIDADES DE FEDERA\xC7\xC3O", ""},
+          inicio};
+}
+
 }  // namespace quv

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "rules/interacao.h"
 #include "rules/referencias.h"
 
 // The code check of the main window ("Verificar Códigos"): one code of the
@@ -23,5 +24,9 @@ std::string LegendaCodigo(TabelaConsulta tabela);
 std::optional<std::string> DescricaoDoCodigo(TabelaConsulta tabela,
                                              const std::string& codigo,
                                              const Referencias& referencias);
+
+// The UF lookup of the dialogs' UF fields: the chooser over TABUF, with
+// its caption, labels and printed title, starting at `inicio`.
+ConsultaCodigo ConsultaDeUF(const std::string& inicio);
 
 }  // namespace quv

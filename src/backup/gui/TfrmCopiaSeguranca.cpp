@@ -14,15 +14,9 @@
 
 #include "app/interacao_qt.h"
 #include "app/texto_qt.h"
+#include "declaration/gui/campos_qt.h"
 
 namespace {
-
-QPushButton* Botao(const QString& texto, const char* nome) {
-  auto* botao = new QPushButton(texto);
-  botao->setObjectName(nome);
-  botao->setAutoDefault(false);
-  return botao;
-}
 
 QToolButton* BotaoPasta(const char* nome) {
   auto* botao = new QToolButton;
@@ -81,7 +75,7 @@ QFrame* TfrmCopiaSeguranca::MontaBackup() {
   edPathBkp_->setObjectName(quv::kEdPathBkp);
   edPathBkp_->setReadOnly(true);
   auto* escolhe = BotaoPasta("btbnDirDestino");
-  auto* gerar = Botao("&Gerar", "btnGerar");
+  auto* gerar = BotaoComando("&Gerar", "btnGerar");
   connect(escolhe, &QToolButton::clicked, this,
           &TfrmCopiaSeguranca::EscolheDestino);
   connect(gerar, &QPushButton::clicked, this, &TfrmCopiaSeguranca::Gera);
@@ -92,7 +86,7 @@ QFrame* TfrmCopiaSeguranca::MontaRestauracao() {
   edPathOrigem_ = new QLineEdit(CaminhoInicial());
   edPathOrigem_->setObjectName(quv::kEdPathOrigem);
   auto* escolhe = BotaoPasta("btbnDirOrigem");
-  btnRestaurar_ = Botao("&Restaurar", "btnRestaurar");
+  btnRestaurar_ = BotaoComando("&Restaurar", "btnRestaurar");
   btnRestaurar_->setEnabled(false);
   connect(escolhe, &QToolButton::clicked, this,
           &TfrmCopiaSeguranca::EscolheOrigem);

@@ -13,6 +13,7 @@
 
 #include "app/texto_qt.h"
 #include "declaration/gui/campos_qt.h"
+#include "registers/consulta_codigo.h"
 
 TConfirmaContato::TConfirmaContato(std::size_t tamanho,
                                    const std::string& titulo,
@@ -71,16 +72,6 @@ TConfirmaContato::TConfirmaContato(std::size_t tamanho,
   BtnConfirma_->setFocus();
 }
 
-void TConfirmaContato::Caixa(QLineEdit* campo, bool maiusculas) {
-  QObject::connect(campo, &QLineEdit::textEdited, campo,
-                   [campo, maiusculas](const QString& texto) {
-                     int cursor = campo->cursorPosition();
-                     campo->setText(maiusculas ? texto.toUpper()
-                                               : texto.toLower());
-                     campo->setCursorPosition(cursor);
-                   });
-}
-
 QLineEdit* TConfirmaContato::Campo(const char* nome, const char* mascara,
                                    int maximo) {
   auto* campo = new QLineEdit(this);
@@ -96,14 +87,14 @@ void TConfirmaContato::MontaCampos() {
   using quv::CampoContato;
   medCPF_ = Campo("medCPF", "999.999.999-99;0;_", 0);
   edContato_ = Campo("edContato", nullptr, 40);
-  Caixa(edContato_, true);
+  MantemCaixa(edContato_, true);
   medcep_ = Campo("medcep", "99.999-999;0;_", 0);
   medUF_ = Campo("medUF", ">ll;0;_", 0);
   medDDD_ = Campo("medDDD", "9999;0;_", 0);
   medtelefone_ = Campo("medtelefone", "9999.9999;0;_", 0);
   medramal_ = Campo("medramal", "99999;0;_", 0);
   EdE_mail_ = Campo("EdE_mail", nullptr, 50);
-  Caixa(EdE_mail_, false);
+  MantemCaixa(EdE_mail_, false);
   spbtnUF_ = new QToolButton(this);
   spbtnUF_->setObjectName("spbtnUF");
   spbtnUF_->setText("...");
@@ -223,11 +214,7 @@ void TConfirmaContato::Recusa(const quv::ConferenciaContato& conferencia) {
 }
 
 void TConfirmaContato::ConsultaUF() {
-  quv::ConsultaCodigo consulta{
-      "TABUF",      "U_CODI",  "U_DESC",
-      ">ll;0;_",    "Consulta UF", "UF",
-      {"", "RELA\xC7\xC3O DA TABELA DE UNIDADES DE FEDERA\xC7\xC3O", ""},
-      ValorCampo(medUF_)};
+  quv::ConsultaCodigo consulta = quv::ConsultaDeUF(ValorCampo(medUF_));
   std::string codigo;
   if (interacao_.ConsultaCodigoDescricao(consulta, codigo))
     DefineValor(medUF_, codigo);

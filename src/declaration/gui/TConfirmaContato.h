@@ -36,8 +36,6 @@ class TConfirmaContato : public QDialog {
   bool Confirma(quv::BlocoContato& bloco);
 
  protected:
-  // Keeps a field's text in upper or lower case as it is typed.
-  static void Caixa(QLineEdit* campo, bool maiusculas);
   // "&Alterar": enables the fields and focuses the first.
   virtual void Altera();
   // "C&onfirmar": every check in order, closing with OK or Cancel.

@@ -55,14 +55,14 @@ void TDadosRegA::MontaDeclarante() {
   edrazaosocial_ = new QLineEdit(this);
   edrazaosocial_->setObjectName("edrazaosocial");
   edrazaosocial_->setMaxLength(40);
-  Caixa(edrazaosocial_, true);
+  MantemCaixa(edrazaosocial_, true);
   edendereco_ = new QLineEdit(this);
   edendereco_->setObjectName("edendereco");
   edendereco_->setMaxLength(50);
   // Wide enough to show a whole address in capitals.
   edendereco_->setMinimumWidth(
       edendereco_->fontMetrics().horizontalAdvance(QString(50, 'N')));
-  Caixa(edendereco_, true);
+  MantemCaixa(edendereco_, true);
 
   auto* grade = new QGridLayout;
   grade->addWidget(grbtipoidentificador_, 0, 0, 1, 2);

@@ -12,18 +12,10 @@
 
 #include "app/texto_qt.h"
 #include "declaration/gui/campos_qt.h"
+#include "declaration/primeiro_dia.h"
+#include "registers/consulta_codigo.h"
 #include "rules/criticas_estabelecimento.h"
 #include "rules/mensagens.h"
-#include "rules/texto.h"
-
-namespace {
-
-// A number trimmed and zero-filled to five digits.
-std::string Cinco(const std::string& numero) {
-  return quv::PreencheEsquerda(quv::Apara(numero), '0', 5);
-}
-
-}  // namespace
 
 TTelaPrimDia::TTelaPrimDia(const quv::DadosPrimeiroDia& dados,
                            const quv::Referencias& referencias,
@@ -67,11 +59,7 @@ void TTelaPrimDia::Monta(const quv::DadosPrimeiroDia& dados) {
   EdUF_ = Campo("EdUF", 2);
   EdPrimDia_ = Campo("EdPrimDia", 5);
   for (QLineEdit* campo : {EdRazao_, EdEnder_, EdBairro_, EdUF_})
-    connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& t) {
-      int cursor = campo->cursorPosition();
-      campo->setText(t.toUpper());
-      campo->setCursorPosition(cursor);
-    });
+    MantemCaixa(campo, true);
   spbtnUF_ = new QToolButton(this);
   spbtnUF_->setObjectName("spbtnUF");
   spbtnUF_->setText("...");
@@ -157,30 +145,21 @@ bool TTelaPrimDia::Resposta(int codigo, QLineEdit* campo) {
 }
 
 void TTelaPrimDia::AtualizaConfirmar(QLineEdit* campo) {
-  std::string valor = quv::Apara(ValorCampo(campo));
-  bool valido = campo == EdPrimDia_ ? !valor.empty() && quv::SoDigitos(valor)
-                                    : !valor.empty();
-  btnConfirmar_->setEnabled(valido);
+  btnConfirmar_->setEnabled(
+      quv::CampoPrimeiroDiaPreenchido(campo == EdPrimDia_, ValorCampo(campo)));
 }
 
 void TTelaPrimDia::ConsultaUF() {
-  quv::ConsultaCodigo consulta{
-      "TABUF",   "U_CODI",      "U_DESC", ">ll;0;_",
-      "Consulta UF", "UF",
-      {"", "RELA\xC7\xC3O DA TABELA DE UNIDADES DE FEDERA\xC7\xC3O", ""},
-      ValorCampo(EdUF_)};
+  quv::ConsultaCodigo consulta = quv::ConsultaDeUF(ValorCampo(EdUF_));
   std::string codigo;
   if (interacao_.ConsultaCodigoDescricao(consulta, codigo))
     DefineValor(EdUF_, codigo);
 }
 
 void TTelaPrimDia::Confirmar() {
-  std::string numero = Cinco(ValorCampo(EdPrimDia_));
-  if (numero != Cinco(numeroOriginal_) &&
-      !interacao_.Pergunta(
-          "A informa\xE7\xE3o do PRIMEIRO DIA \xE9 controlada pelo "
-          "aplicativo.\rDeseja realmente alter\xE1-la?")) {
-    DefineValor(EdPrimDia_, Cinco(numeroOriginal_));
+  if (!quv::ConfirmaNumeroPrimeiroDia(numeroOriginal_, ValorCampo(EdPrimDia_),
+                                      interacao_)) {
+    DefineValor(EdPrimDia_, quv::NumeroPrimeiroDia(numeroOriginal_));
     EdPrimDia_->setFocus();
     return;
   }
@@ -189,7 +168,7 @@ void TTelaPrimDia::Confirmar() {
 
 bool TTelaPrimDia::Confirma(quv::DadosPrimeiroDia& dados) {
   if (exec() != QDialog::Accepted) return false;
-  dados.numero = Cinco(ValorCampo(EdPrimDia_));
+  dados.numero = quv::NumeroPrimeiroDia(ValorCampo(EdPrimDia_));
   dados.razaoSocial = ValorCampo(EdRazao_);
   dados.endereco = ValorCampo(EdEnder_);
   dados.bairro = ValorCampo(EdBairro_);

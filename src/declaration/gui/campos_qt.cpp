@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVariant>
 
 #include "app/texto_qt.h"
@@ -116,6 +117,23 @@ void DefineValor(QLineEdit* campo, const std::string& valor) {
     mostrado += v == ' ' ? QChar('_') : v;
   }
   campo->setText(mostrado);
+}
+
+void MantemCaixa(QLineEdit* campo, bool maiusculas) {
+  QObject::connect(campo, &QLineEdit::textEdited, campo,
+                   [campo, maiusculas](const QString& texto) {
+                     int cursor = campo->cursorPosition();
+                     campo->setText(maiusculas ? texto.toUpper()
+                                               : texto.toLower());
+                     campo->setCursorPosition(cursor);
+                   });
+}
+
+QPushButton* BotaoComando(const QString& texto, const char* nome) {
+  auto* botao = new QPushButton(texto);
+  botao->setObjectName(nome);
+  botao->setAutoDefault(false);
+  return botao;
 }
 
 void EnterAvanca(QWidget* campo) {

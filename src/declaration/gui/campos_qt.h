@@ -7,10 +7,12 @@
 #include <string>
 
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
-// Field behaviour shared by the analyser's dialogs: masks, Enter moving on,
-// F8 opening a lookup and a check run when a field is left forward.
+// Field behaviour shared by the program's dialogs: masks, case kept as
+// typed, Enter moving on, F8 opening a lookup, a check run when a field is
+// left forward, and named command buttons.
 
 // A field with an edit mask written as "999.999.999-99;0;_" (9 a digit,
 // l a letter, > upper case): the Qt input mask of the same shape.
@@ -24,6 +26,12 @@ std::string ValorCampo(const QLineEdit* campo);
 // Puts a value into a field: in a masked field its characters fill the
 // places in order, a blank leaving its place unfilled.
 void DefineValor(QLineEdit* campo, const std::string& valor);
+
+// Keeps a field's text in upper (or lower) case as it is typed.
+void MantemCaixa(QLineEdit* campo, bool maiusculas);
+
+// A command button named for the tests that Enter in a field never presses.
+QPushButton* BotaoComando(const QString& texto, const char* nome);
 
 // Enter in `campo` moves the focus to the next control; the key is dropped.
 void EnterAvanca(QWidget* campo);

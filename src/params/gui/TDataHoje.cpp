@@ -1,11 +1,10 @@
 #include "params/gui/TDataHoje.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/texto_qt.h"
+#include "params/gui/botoes_prosseguir.h"
 
 TDataHoje::TDataHoje(quv::TDataMod& dados,
                      const quv::ParametrosSistema& parametros, QWidget* pai)
@@ -25,23 +24,11 @@ TDataHoje::TDataHoje(quv::TDataMod& dados,
   data->setFont(fonte);
   data->setAlignment(Qt::AlignCenter);
 
-  auto* prosseguir = new QPushButton("&Prosseguir");
-  prosseguir->setObjectName("btnProsseguir");
-  prosseguir->setDefault(true);
-  auto* fechar = new QPushButton("&Fechar");
-  fechar->setObjectName("btnFechar");
-  fechar->setAutoDefault(false);
-  connect(prosseguir, &QPushButton::clicked, this, &TDataHoje::Prossegue);
-  connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(prosseguir);
-  botoes->addWidget(fechar);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(texto);
   layout->addWidget(atual);
   layout->addWidget(data);
-  layout->addLayout(botoes);
+  layout->addLayout(BotoesProsseguirFechar(this, [this] { Prossegue(); }));
   setFixedWidth(420);
 }
 

@@ -1,12 +1,11 @@
 #include "params/gui/Tquvmsgapresentacao.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/texto_qt.h"
 #include "params/apresentacao.h"
+#include "params/gui/botoes_prosseguir.h"
 
 namespace {
 
@@ -38,18 +37,6 @@ Tquvmsgapresentacao::Tquvmsgapresentacao(const quv::Configuracao& configuracao,
   layout->addWidget(Link(textos.link1, "lblLink1"));
   layout->addWidget(Link(textos.link2, "lblLink2"));
 
-  auto* prosseguir = new QPushButton("&Prosseguir");
-  prosseguir->setObjectName("btnProsseguir");
-  prosseguir->setDefault(true);
-  auto* fechar = new QPushButton("&Fechar");
-  fechar->setObjectName("btnFechar");
-  fechar->setAutoDefault(false);
-  connect(prosseguir, &QPushButton::clicked, this, &QDialog::accept);
-  connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(prosseguir);
-  botoes->addWidget(fechar);
-  layout->addLayout(botoes);
+  layout->addLayout(BotoesProsseguirFechar(this, [this] { accept(); }));
   setFixedWidth(480);
 }

@@ -45,13 +45,6 @@ const Apresentacao kCampos[quv::kNumCamposParametros] = {
 
 CampoParametros Campo(std::size_t i) { return static_cast<CampoParametros>(i); }
 
-QPushButton* Botao(const QString& texto, const char* nome) {
-  auto* botao = new QPushButton(texto);
-  botao->setObjectName(nome);
-  botao->setAutoDefault(false);
-  return botao;
-}
-
 }  // namespace
 
 Ttelaparametros::Ttelaparametros(quv::TDataMod& dados,
@@ -138,9 +131,9 @@ QWidget* Ttelaparametros::MontaCampos() {
 QWidget* Ttelaparametros::MontaBotoes() {
   auto* painel = new QWidget;
   auto* linha = new QHBoxLayout(painel);
-  btnGravar_ = Botao("&Gravar", quv::kBtnGravar);
-  auto* fechar = Botao("&Fechar", quv::kBtnFechar);
-  auto* ajuda = Botao("&Ajuda", quv::kBtnAjuda);
+  btnGravar_ = BotaoComando("&Gravar", quv::kBtnGravar);
+  auto* fechar = BotaoComando("&Fechar", quv::kBtnFechar);
+  auto* ajuda = BotaoComando("&Ajuda", quv::kBtnAjuda);
   connect(btnGravar_, &QPushButton::clicked, this, &Ttelaparametros::Grava);
   connect(fechar, &QPushButton::clicked, this, &Ttelaparametros::reject);
   LigaAjuda(ajuda, kAjudaParametros);

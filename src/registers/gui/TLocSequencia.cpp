@@ -21,13 +21,6 @@ QRadioButton* Opcao(const QString& texto, const QString& nome) {
   return opcao;
 }
 
-QPushButton* Botao(const QString& texto, const QString& nome) {
-  auto* botao = new QPushButton(texto);
-  botao->setObjectName(nome);
-  botao->setAutoDefault(false);
-  return botao;
-}
-
 }  // namespace
 
 TLocSequencia::TLocSequencia(const std::vector<std::string>& linhas,
@@ -73,9 +66,9 @@ TLocSequencia::TLocSequencia(const std::vector<std::string>& linhas,
   chkInicio_ = new QCheckBox("Busca do inicio do arquivo");
   chkInicio_->setObjectName("chkInicio");
 
-  auto* ok = Botao("&Ok", "btnOk");
-  auto* fechar = Botao("&Fechar", "btnFechar");
-  auto* ajuda = Botao("&Ajuda", "btnAjuda");
+  auto* ok = BotaoComando("&Ok", "btnOk");
+  auto* fechar = BotaoComando("&Fechar", "btnFechar");
+  auto* ajuda = BotaoComando("&Ajuda", "btnAjuda");
   connect(ok, &QPushButton::clicked, this, &TLocSequencia::Ok);
   connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
   LigaAjuda(ajuda, kAjudaLocalizar);

@@ -1,0 +1,25 @@
+#include "declaration/primeiro_dia.h"
+
+#include "rules/texto.h"
+
+namespace quv {
+
+std::string NumeroPrimeiroDia(const std::string& texto) {
+  return PreencheEsquerda(Apara(texto), '0', 5);
+}
+
+bool CampoPrimeiroDiaPreenchido(bool campoNumero, const std::string& valor) {
+  const std::string aparado = Apara(valor);
+  return !aparado.empty() && (!campoNumero || SoDigitos(aparado));
+}
+
+bool ConfirmaNumeroPrimeiroDia(const std::string& original,
+                               const std::string& digitado,
+                               Interacao& interacao) {
+  return NumeroPrimeiroDia(digitado) == NumeroPrimeiroDia(original) ||
+         interacao.Pergunta(
+             "A informa\xE7\xE3o do PRIMEIRO DIA \xE9 controlada pelo "
+             "aplicativo.\rDeseja realmente alter\xE1-la?");
+}
+
+}  // namespace quv
