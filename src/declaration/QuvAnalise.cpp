@@ -96,7 +96,7 @@ void IniciaEstado(EstadoAnalise& estado) {
 // Checks one record; false when the analysis stopped.
 bool AnalisaRegistro(EstadoAnalise& estado, std::size_t i) {
   std::string& linha = estado.linhas[i];
-  linha = MaiusculasAscii(AjustaTamanho(linha, estado.tamanho));
+  linha = Maiusculas(AjustaTamanho(linha, estado.tamanho));
   char tipo = linha[0];
   if (tipo == ' ') {
     GravaErro(estado, " ", "", "", i, 3, " ");

@@ -57,7 +57,7 @@ struct Reconstrucao {
 };
 
 std::string TipoDe(const std::string& linha) {
-  return MaiusculasAscii(Le(linha, registro::kTipo.atual));
+  return Maiusculas(Le(linha, registro::kTipo.atual));
 }
 
 bool TemMovimentos(const std::vector<std::string>& linhas) {

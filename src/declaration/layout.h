@@ -48,9 +48,6 @@ std::vector<std::string> PreparaLinhas(const std::vector<std::string>& linhas,
 // no line end. Contents made of line ends only hold no lines.
 std::vector<std::string> SeparaLinhas(const std::string& conteudo);
 
-// ASCII letters to upper case; accented letters are kept.
-std::string MaiusculasAscii(const std::string& texto);
-
 // Record A (declarant).
 struct RegistroA {
   std::string campo2;         // old layout: position 2 (one character)

@@ -19,7 +19,7 @@ constexpr Faixa kRacaCor = registro_movimento::kRacaCor.atual;
 constexpr char kRacaCorNaoInformada[] = "9";
 
 bool EhMovimento(const std::string& linha) {
-  std::string tipo = MaiusculasAscii(Le(linha, registro::kTipo.atual));
+  std::string tipo = Maiusculas(Le(linha, registro::kTipo.atual));
   return tipo == "C" || tipo == "X";
 }
 
@@ -35,7 +35,7 @@ std::string ChaveOrdem(const std::string& linha) {
 
 std::size_t DecideTamanhoRegistro(const std::vector<std::string>& linhas) {
   for (const auto& linha : linhas)
-    if (MaiusculasAscii(Le(linha, kInicioRegistroA)) == kInicioAtual)
+    if (Maiusculas(Le(linha, kInicioRegistroA)) == kInicioAtual)
       return kTamanhoAtual;
   return kTamanhoAntigo;
 }
@@ -78,10 +78,6 @@ std::vector<std::string> SeparaLinhas(const std::string& conteudo) {
                               [](const std::string& l) { return l.empty(); });
   if (soFinais) linhas.clear();
   return linhas;
-}
-
-std::string MaiusculasAscii(const std::string& texto) {
-  return Maiusculas(texto);
 }
 
 std::string NomeArquivoDovra(const std::string& competenciaAAAAMM) {

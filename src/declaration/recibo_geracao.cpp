@@ -8,20 +8,10 @@
 
 namespace quv {
 
-namespace {
-
-std::string MinusculasAscii(std::string texto) {
-  for (char& c : texto)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return texto;
-}
-
-}  // namespace
-
 std::string EmailLegivel(const std::string& email) {
   std::string texto = Apara(email);
   SubstituiPrimeira(texto, "$", "@");
-  return MinusculasAscii(texto);
+  return Minusculas(texto);
 }
 
 std::string CompetenciaBarras(const std::string& competenciaMesAno) {

@@ -68,12 +68,6 @@ bool Avanca(const std::string& origem, const std::string& destino) {
   return de >= 0 && para > de;
 }
 
-std::string MinusculasAscii(std::string texto) {
-  for (char& c : texto)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return texto;
-}
-
 // Upper case as the window's fields show it: the ASCII letters and the
 // accented Windows-1252 letters, which the checks then make plain.
 std::string MaiusculasCampo(const std::string& texto) {
@@ -117,7 +111,7 @@ bool Normaliza(Entrada entrada, const std::string& texto, std::string& campo) {
   }
   if (entrada == Entrada::Letras || entrada == Entrada::Maiusculas)
     campo = MaiusculasCampo(campo);
-  if (entrada == Entrada::Minusculas) campo = MinusculasAscii(campo);
+  if (entrada == Entrada::Minusculas) campo = Minusculas(campo);
   return true;
 }
 

@@ -10,12 +10,6 @@ namespace quv {
 
 namespace {
 
-std::string MinusculasAscii(std::string texto) {
-  for (char& c : texto)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return texto;
-}
-
 // A refusal of a rule: its message on the field, after enabling the fields.
 ConferenciaContato Recusa(int codigo, CampoContato campo,
                           const Referencias& referencias) {
@@ -59,7 +53,7 @@ ConferenciaContato ConfereEmail(BlocoContato& bloco,
   RemoveAcentos(email);
   int codigo = CriticaEspaco(email);
   if (codigo == 0) codigo = CriticaEmail(email);
-  if (codigo == 0) bloco.email = MinusculasAscii(email);
+  if (codigo == 0) bloco.email = Minusculas(email);
   return Resposta(codigo, CampoContato::Email, referencias);
 }
 
@@ -88,7 +82,7 @@ std::string NomeCampoContato(CampoContato campo) {
 void PreparaBlocoContato(std::size_t tamanho, BlocoContato& bloco) {
   bloco.contato = Maiusculas(bloco.contato);
   bloco.uf = Maiusculas(bloco.uf);
-  bloco.email = MinusculasAscii(bloco.email);
+  bloco.email = Minusculas(bloco.email);
   bloco.ddd = PreencheDireita(bloco.ddd, ' ', 4);
   bloco.telefone = PreencheDireita(bloco.telefone, ' ', 8);
   if (tamanho != kTamanhoAtual || Apara(bloco.cpf) == "00000000000")

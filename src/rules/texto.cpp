@@ -197,6 +197,13 @@ std::string Maiusculas(const std::string& texto) {
   return saida;
 }
 
+std::string Minusculas(const std::string& texto) {
+  std::string saida = texto;
+  for (char& c : saida)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return saida;
+}
+
 long long NumeroOuMenosUm(const std::string& texto) {
   std::string t = Apara(texto);
   if (t.empty() || !SoDigitos(t)) return -1;

@@ -62,6 +62,9 @@ bool DivideTexto(const std::string& texto, const std::string& separador,
 // Upper-case of the ASCII letters; other bytes are kept.
 std::string Maiusculas(const std::string& texto);
 
+// Lower-case of the ASCII letters; other bytes are kept.
+std::string Minusculas(const std::string& texto);
+
 // Text to a non-negative whole number, or -1 when it is blank or not
 // digits only (a guard for the rules, which test digits first).
 long long NumeroOuMenosUm(const std::string& texto);

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "rules/texto.h"
+
 namespace quv {
 namespace {
 
@@ -431,7 +433,7 @@ TEST(LayoutCarga, SeparaLinhas) {
 }
 
 TEST(LayoutCarga, MaiusculasSoAscii) {
-  EXPECT_EQ(MaiusculasAscii("al2009 jo\xE3o"), "AL2009 JO\xE3O");
+  EXPECT_EQ(Maiusculas("al2009 jo\xE3o"), "AL2009 JO\xE3O");
 }
 
 TEST(LayoutArquivo, OrdenaRenumera) {
