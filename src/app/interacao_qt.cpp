@@ -36,8 +36,12 @@ void InteracaoQt::Mensagem(quv::TipoMensagem tipo, const std::string& texto) {
 }
 
 bool InteracaoQt::Pergunta(const std::string& texto) {
-  return QMessageBox::question(pai_, QString::fromUtf8("Confirmação"),
-                               TextoDaCaixa(texto),
+  return PerguntaComTitulo("Confirma\xE7\xE3o", texto);
+}
+
+bool InteracaoQt::PerguntaComTitulo(const std::string& titulo,
+                                    const std::string& texto) {
+  return QMessageBox::question(pai_, DoCp1252(titulo), TextoDaCaixa(texto),
                                QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;
 }

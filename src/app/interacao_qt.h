@@ -13,6 +13,8 @@ class InteracaoQt : public quv::Interacao {
 
   void Mensagem(quv::TipoMensagem tipo, const std::string& texto) override;
   bool Pergunta(const std::string& texto) override;
+  bool PerguntaComTitulo(const std::string& titulo,
+                         const std::string& texto) override;
   void Foca(const std::string& campo) override;
   bool SelecionaDiretorio(const std::string& titulo, const std::string& inicial,
                           std::string& pasta) override;

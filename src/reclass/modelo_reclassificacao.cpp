@@ -92,11 +92,13 @@ bool ModeloReclassificacao::ClassesCorrespondem() const {
 
 bool ModeloReclassificacao::Grava() {
   if (!ClassesCorrespondem() &&
-      !interacao_.Pergunta("O c\xF3"
-                           "digo da atividade econ\xF4mica indicado n\xE3o "
-                           "corresponde\rao c\xF3"
-                           "digo da atividade informada "
-                           "anteriormente.\rConfirma a atividade indicada?")) {
+      !interacao_.PerguntaComTitulo(
+          "Aten\xE7\xE3o",
+          "O c\xF3"
+          "digo da atividade econ\xF4mica indicado n\xE3o "
+          "corresponde\rao c\xF3"
+          "digo da atividade informada "
+          "anteriormente.\rConfirma a atividade indicada?")) {
     codigo_.clear();
     interacao_.Foca(kDbeCNAE);
     return false;

@@ -38,6 +38,13 @@ class Interacao {
   // Asks a Yes/No question (caption "Confirmação"); true means Yes.
   virtual bool Pergunta(const std::string& texto) = 0;
 
+  // The same question under the caption given first (e.g. "Aten\xE7\xE3o");
+  // where no caption is shown it is asked as Pergunta.
+  virtual bool PerguntaComTitulo(const std::string& /*titulo*/,
+                                 const std::string& texto) {
+    return Pergunta(texto);
+  }
+
   // Moves the keyboard focus to the named field of the window in front.
   virtual void Foca(const std::string& campo) = 0;
 

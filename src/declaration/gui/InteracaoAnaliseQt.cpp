@@ -40,6 +40,11 @@ bool InteracaoAnaliseQt::Pergunta(const std::string& texto) {
   return caixas_.Pergunta(texto);
 }
 
+bool InteracaoAnaliseQt::PerguntaComTitulo(const std::string& titulo,
+                                           const std::string& texto) {
+  return caixas_.PerguntaComTitulo(titulo, texto);
+}
+
 void InteracaoAnaliseQt::Foca(const std::string& campo) { caixas_.Foca(campo); }
 
 bool InteracaoAnaliseQt::SelecionaDiretorio(const std::string& titulo,
@@ -95,9 +100,8 @@ bool InteracaoAnaliseQt::ConfirmaPrimeiroDia(quv::DadosPrimeiroDia& dados) {
 
 bool InteracaoAnaliseQt::Reclassifica(const quv::PedidoReclassificacao& pedido,
                                       std::string& cnae20) {
-  InteracaoReclassificacao interacao(*this, pai_);
   quv::ModeloReclassificacao modelo(dados_.banco(), dados_.referencias(),
-                                    interacao, pedido);
+                                    *this, pedido);
   TfrmReclassificacao janela(modelo, pai_);
   return janela.Reclassifica(cnae20);
 }

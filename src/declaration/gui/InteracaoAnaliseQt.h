@@ -26,6 +26,8 @@ class InteracaoAnaliseQt : public quv::InteracaoAnalise {
 
   void Mensagem(quv::TipoMensagem tipo, const std::string& texto) override;
   bool Pergunta(const std::string& texto) override;
+  bool PerguntaComTitulo(const std::string& titulo,
+                         const std::string& texto) override;
   void Foca(const std::string& campo) override;
   bool SelecionaDiretorio(const std::string& titulo, const std::string& inicial,
                           std::string& pasta) override;

@@ -18,14 +18,6 @@
 
 using Modelo = quv::ModeloReclassificacao;
 
-bool InteracaoReclassificacao::Pergunta(const std::string& texto) {
-  QString caixa = DoCp1252(texto);
-  caixa.replace('\r', '\n');
-  return QMessageBox::question(pai_, QString::fromUtf8("Atenção"), caixa,
-                               QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
-}
-
 TfrmReclassificacao::TfrmReclassificacao(Modelo& modelo, QWidget* pai)
     : QDialog(pai), modelo_(modelo) {
   setObjectName("frmReclassificacao");
