@@ -6,11 +6,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/interacao_qt.h"
 #include "app/texto_qt.h"
 #include "declaration/gui/campos_qt.h"
 #include "registers/consulta_codigo.h"
@@ -206,9 +206,7 @@ bool TConfirmaContato::ConfereSaida(quv::CampoContato campo) {
 
 void TConfirmaContato::Recusa(const quv::ConferenciaContato& conferencia) {
   if (conferencia.habilitaEdicao && BtnAltera_->isEnabled()) Altera();
-  QString texto = DoCp1252(conferencia.mensagem);
-  texto.replace('\r', '\n');
-  QMessageBox::critical(this, "Erro", texto);
+  InteracaoQt(this).Mensagem(quv::TipoMensagem::Erro, conferencia.mensagem);
   if (auto* campo = findChild<QWidget*>(QString::fromStdString(conferencia.campo)))
     campo->setFocus();
 }

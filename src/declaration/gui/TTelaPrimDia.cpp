@@ -5,11 +5,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/interacao_qt.h"
 #include "app/texto_qt.h"
 #include "declaration/gui/campos_qt.h"
 #include "declaration/primeiro_dia.h"
@@ -137,9 +137,8 @@ void TTelaPrimDia::Altera() {
 
 bool TTelaPrimDia::Resposta(int codigo, QLineEdit* campo) {
   if (codigo == 0) return true;
-  QString texto = DoCp1252(quv::TextoMensagem(codigo, referencias_));
-  texto.replace('\r', '\n');
-  QMessageBox::critical(this, "Erro", texto);
+  InteracaoQt caixas(this);
+  quv::MostraErro(codigo, referencias_, caixas);
   campo->setFocus();
   return false;
 }
