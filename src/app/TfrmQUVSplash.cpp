@@ -1,7 +1,6 @@
 #include "app/TfrmQUVSplash.h"
 
 #include <QGuiApplication>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
 
@@ -18,10 +17,7 @@ TfrmQUVSplash::TfrmQUVSplash(QWidget* parent)
 void TfrmQUVSplash::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient gradiente(0, 0, 0, height());
-  gradiente.setColorAt(0.0, QColor(0x1f, 0x4e, 0x79));
-  gradiente.setColorAt(1.0, QColor(0x0b, 0x25, 0x3d));
-  p.fillRect(rect(), gradiente);
+  PintaFundoQUV(p, rect());
   p.drawPixmap(32, (height() - 112) / 2, LogoQUV(112));
   QFont titulo("Liberation Sans");
   titulo.setPixelSize(30);

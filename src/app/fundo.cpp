@@ -1,8 +1,9 @@
 #include "app/fundo.h"
 
-#include <QLinearGradient>
 #include <QFontMetrics>
 #include <QPainter>
+
+#include "app/logo.h"
 
 Fundo::Fundo(QWidget* parent) : QWidget(parent) {
   setObjectName("imgFundo");
@@ -11,10 +12,7 @@ Fundo::Fundo(QWidget* parent) : QWidget(parent) {
 void Fundo::paintEvent(QPaintEvent*) {
   QPainter pintor(this);
   pintor.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient gradiente(0, 0, 0, height());
-  gradiente.setColorAt(0.0, QColor(0x1f, 0x4e, 0x79));
-  gradiente.setColorAt(1.0, QColor(0x0b, 0x25, 0x3d));
-  pintor.fillRect(rect(), gradiente);
+  PintaFundoQUV(pintor, rect());
   QFont titulo("Liberation Sans");
   titulo.setPixelSize(qMax(48, height() / 5));
   titulo.setBold(true);

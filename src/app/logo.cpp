@@ -3,6 +3,13 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+void PintaFundoQUV(QPainter& pintor, const QRect& area) {
+  QLinearGradient gradiente(0, area.top(), 0, area.bottom());
+  gradiente.setColorAt(0.0, QColor(0x1f, 0x4e, 0x79));
+  gradiente.setColorAt(1.0, QColor(0x0b, 0x25, 0x3d));
+  pintor.fillRect(area, gradiente);
+}
+
 QPixmap LogoQUV(int lado) {
   QPixmap figura(lado, lado);
   figura.fill(Qt::transparent);
