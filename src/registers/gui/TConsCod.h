@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/banco.h"
-#include "registers/gui/tabela_consulta.h"
+#include "registers/tabela_consulta.h"
 #include "reports/relatorio_cabecalho.h"
 #include "rules/interacao.h"
 #include "rules/referencias.h"

@@ -1,4 +1,4 @@
-#include "registers/gui/tabela_consulta.h"
+#include "registers/tabela_consulta.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "registers/gui/localiza_registro.h"
+#include "registers/localiza_registro.h"
 
 #include <algorithm>
 
