@@ -10,7 +10,8 @@ deps:
 	sh tools/instala-dependencias.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DQUV_AVISOS_COMO_ERROS=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -39,7 +39,7 @@ struct TabelaCatalogo {
   std::vector<Coluna> colunas;
   std::vector<Indice> indices;
   bool numerada = false;  // takes NUMREG from TABELAS under its upper-case name
-  std::string sequencia;  // the TABELAS row when it is not the upper-case name
+  std::string sequencia{};  // the TABELAS row when it is not the upper-case name
 };
 
 const std::vector<TabelaCatalogo>& Catalogo();

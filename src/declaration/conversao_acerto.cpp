@@ -74,11 +74,6 @@ std::string InverteCompetencia(const std::string& competencia,
   return competencia.substr(primeiros) + competencia.substr(0, primeiros);
 }
 
-std::string CincoDigitos(long numero) {
-  return PreencheEsquerda(std::to_string(numero), '0',
-                          registro_a::kTotalMovimentos.atual.largura);
-}
-
 // A record C or X as a correction: a movement becomes an inclusion of the
 // file's competência (MMAAAA); a race/colour "0" reads as not informed.
 RegistroMovimento AcertoDoRegistro(const std::string& linha,
@@ -221,8 +216,8 @@ std::string RegistroAConvertido(std::string registroA, std::size_t tamanho,
   namespace a = registro_a;
   Escreve(registroA, a::kSequencia.atual, kSequenciaA);
   Escreve(registroA, a::kTotalEstabelecimentos.atual,
-          CincoDigitos(saida.estabelecimentos));
-  Escreve(registroA, a::kTotalMovimentos.atual, CincoDigitos(saida.acertos));
+          NumeroComZeros(saida.estabelecimentos, a::kTotalEstabelecimentos.atual.largura));
+  Escreve(registroA, a::kTotalMovimentos.atual, NumeroComZeros(saida.acertos, a::kTotalMovimentos.atual.largura));
   Escreve(registroA, Faixa{kFimRegistroA + 1, tamanho - kFimRegistroA}, "");
   return registroA;
 }

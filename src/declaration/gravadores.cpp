@@ -11,12 +11,6 @@ namespace quv {
 
 namespace {
 
-std::string CincoDigitos(long numero) {
-  char texto[16];
-  std::snprintf(texto, sizeof texto, "%05ld", numero);
-  return texto;
-}
-
 std::string Corta(const std::string& texto, std::size_t largura) {
   return texto.size() > largura ? texto.substr(0, largura) : texto;
 }
@@ -66,8 +60,8 @@ void GravaErro(EstadoAnalise& estado, const std::string& registro,
       "INSERT INTO QuvErro (NUMREG, RecNo, Sequenci, Registro, Identifi, "
       "CampoErr, Mensagem) VALUES (?, ?, ?, ?, ?, ?, ?)");
   insere.Liga(1, numReg)
-      .Liga(2, CincoDigitos(estado.contadorErros + 1))
-      .Liga(3, CincoDigitos(static_cast<long>(linha) + 1))
+      .Liga(2, NumeroComZeros(estado.contadorErros + 1, 5))
+      .Liga(3, NumeroComZeros(static_cast<long>(linha) + 1, 5))
       .Liga(4, Cp1252ParaUtf8(registro))
       .Liga(5, Cp1252ParaUtf8(Corta(
                    IdentificacaoErro(registro, tipo, identificador, pis), 51)))

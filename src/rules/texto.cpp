@@ -104,6 +104,10 @@ std::string PreencheDireita(const std::string& texto, char caractere,
   return aparado + std::string(n - aparado.size(), caractere);
 }
 
+std::string NumeroComZeros(long long numero, std::size_t n) {
+  return PreencheEsquerda(std::to_string(numero), '0', n);
+}
+
 void SubstituiPrimeira(std::string& texto, const std::string& de,
                        const std::string& para) {
   if (de.empty()) return;

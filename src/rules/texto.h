@@ -34,6 +34,9 @@ std::string PreencheEsquerda(const std::string& texto, char caractere,
 std::string PreencheDireita(const std::string& texto, char caractere,
                             std::size_t n);
 
+// A whole number written with zeros in front up to n digits ("00042").
+std::string NumeroComZeros(long long numero, std::size_t n);
+
 // Replaces the first occurrence of `de` in the text by `para`.
 void SubstituiPrimeira(std::string& texto, const std::string& de,
                        const std::string& para);

@@ -70,7 +70,9 @@ TEST_F(ReclassificacaoTest, GravaConfereCorrespondenciaECodigo) {
     ASSERT_TRUE(modelo.Define(c.novo));
     EXPECT_EQ(modelo.Grava(), c.gravou);
     EXPECT_EQ(interacao.perguntas.size(), c.perguntou ? 1u : 0u);
-    if (c.perguntou) EXPECT_EQ(interacao.perguntas[0], kPerguntaDePara);
+    if (c.perguntou) {
+      EXPECT_EQ(interacao.perguntas[0], kPerguntaDePara);
+    }
     EXPECT_EQ(modelo.Cancelado(), !c.gravou);
     auto linhas = LeTodas(base.banco(), "QUVESTABCNAE");
     ASSERT_EQ(linhas.size(), c.gravou ? 1u : 0u);

@@ -45,8 +45,9 @@ TEST(RelatorioMetrica, CortaNoUltimoCaractereQueCabe) {
     EXPECT_TRUE(cortado.empty() || cortado.back() != ' ') << largura;
     if (cortado.size() < texto.size()) {
       std::string umAMais = texto.substr(0, cortado.size() + 1);
-      if (umAMais.back() != ' ')
+      if (umAMais.back() != ' ') {
         EXPECT_GT(LarguraTexto(umAMais, fonte), largura) << largura;
+      }
     }
   }
   EXPECT_EQ(CortaTexto(texto, 200, fonte), texto);

@@ -120,12 +120,14 @@ TEST(RelatorioRecibo, TodosOsItens) {
     if (item.tipo == TipoItem::Moldura && item.caixa.x == carimbo->caixa.x &&
         item.caixa.y > carimbo->caixa.y && item.caixa.altura >= 40) {
       temMoldura = true;
-      for (const Item& texto : pagina.itens)
-        if (texto.tipo == TipoItem::Texto)
+      for (const Item& texto : pagina.itens) {
+        if (texto.tipo == TipoItem::Texto) {
           EXPECT_FALSE(texto.caixa.x >= item.caixa.x &&
                        texto.caixa.y > item.caixa.y &&
                        texto.caixa.y < item.caixa.y + item.caixa.altura)
               << texto.texto;
+        }
+      }
     }
   EXPECT_TRUE(temMoldura);
   EXPECT_TRUE(FalhasDeLayout(relatorio).empty());
@@ -149,9 +151,11 @@ TEST(RelatorioRecibo, LinhasApagadasQuandoZero) {
       EXPECT_EQ(item->habilitado, valor != 0) << rotulo;
       const std::string texto = ValorAoLado(pagina, rotulo);
       EXPECT_EQ(texto, std::to_string(valor));
-      for (const Item& outro : pagina.itens)
-        if (outro.texto == texto && outro.caixa.y == item->caixa.y)
+      for (const Item& outro : pagina.itens) {
+        if (outro.texto == texto && outro.caixa.y == item->caixa.y) {
           EXPECT_EQ(outro.habilitado, valor != 0) << rotulo;
+        }
+      }
     }
   }
 }
