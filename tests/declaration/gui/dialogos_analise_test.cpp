@@ -104,7 +104,8 @@ TEST(DialogosAnalise, DadosAutorMostraOsDoisLadosEResponde) {
       {"btnArquivo", quv::EscolhaDados::Arquivo},
       {"btnCancela", quv::EscolhaDados::Cancela}};
   for (const auto& [botao, escolha] : botoes) {
-    TDadosAutor janela(DeclaranteDoAplicativo(), registroA);
+    TDadosAutor janela(DeclaranteDoAplicativo(),
+                       quv::LeRegistroA(registroA, 240));
     EXPECT_EQ(janela.windowTitle(),
               QString::fromUtf8("Dados do Estabelecimento Autorizado"));
     EXPECT_FALSE(janela.windowFlags() & Qt::WindowCloseButtonHint);
@@ -139,7 +140,9 @@ TEST(DialogosAnalise, DadosAutorIdentificadorPeloTipo) {
   cei.tpIdent = "2";
   cei.identificador = "00123456789012";
   TDadosAutor janela(
-      cei, Registro(240, {{1, "A"}, {22, "1"}, {23, "11222333000181"}}));
+      cei, quv::LeRegistroA(
+               Registro(240, {{1, "A"}, {22, "1"}, {23, "11222333000181"}}),
+               240));
   EXPECT_EQ(Itens(janela, "grpAplicativo").first(),
             "Identificador: |CEI: 12345.67890-12");
   EXPECT_EQ(Itens(janela, "grpArquivo").first(),
@@ -170,7 +173,8 @@ TEST(DialogosAnalise, DadosContatoMostraCPFSoNoLayoutAtual) {
                                                     {2, "JOSE DO ARQUIVO"},
                                                     {42, "Jose$Arquivo.COM.BR"},
                                                     {99, caso.cpfArquivo}});
-    TDadosContato janela(caso.tamanho, d, registroZ);
+    TDadosContato janela(caso.tamanho, d,
+                         quv::LeRegistroZ(registroZ, caso.tamanho));
     EXPECT_EQ(janela.windowTitle(),
               QString::fromUtf8("Confirmação de Responsável"));
     EXPECT_EQ(

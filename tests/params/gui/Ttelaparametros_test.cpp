@@ -8,10 +8,12 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "gui/digitacao.h"
 #include "data/declarante.h"
 #include "declaration/gui/janelas_teste.h"
 #include "params/gui/TDataHoje.h"
 #include "params/gui/Ttelaparametros.h"
+#include "registers/gui/interacao_janelas.h"
 #include "rules/relogio.h"
 
 // The parameters window driven from the keyboard on 05/03/2010 (month in
@@ -24,8 +26,9 @@ class TelaParametros : public ::testing::Test {
   TelaParametros() {
     quv::DefineHoje(quv::Data{5, 3, 2010});
     parametros = quv::CarregaParametros(base.dados().banco());
-    janela = std::make_unique<Ttelaparametros>(base.dados(), configuracao,
-                                               parametros);
+    janela = std::make_unique<Ttelaparametros>(
+        base.dados(), configuracao, parametros,
+        ConsultaNasTabelas(base.dados(), parametros));
     janela->show();
     QApplication::setActiveWindow(janela.get());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
@@ -38,14 +41,10 @@ class TelaParametros : public ::testing::Test {
     return campo;
   }
 
-  // Types `texto` over the whole field, as a user who selected it.
+  // Types `texto` over the whole field, as a user who clicked at its right
+  // end and selected it.
   void Digita(const char* nome, const char* texto) {
-    QApplication::setActiveWindow(janela.get());
-    QLineEdit* campo = Campo(nome);
-    campo->setFocus();
-    campo->selectAll();
-    QTest::keyClick(campo, Qt::Key_Backspace);
-    QTest::keyClicks(campo, texto);
+    digitacao::Substitui(Campo(nome), texto);
   }
 
   // A key pressed in the field that has the focus; the window is made

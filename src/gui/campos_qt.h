@@ -30,6 +30,14 @@ void DefineValor(QLineEdit* campo, const std::string& valor);
 // Keeps a field's text in upper (or lower) case as it is typed.
 void MantemCaixa(QLineEdit* campo, bool maiusculas);
 
+// A field the user reads but does not type in, painted as such (the
+// window's background instead of a typing area).
+void MostraSomenteLeitura(QLineEdit* campo);
+
+// Makes a field wide enough to show `caracteres` capital letters of its
+// font, so a full value is never cut.
+void LarguraParaCaracteres(QLineEdit* campo, int caracteres);
+
 // A command button named for the tests that Enter in a field never presses.
 QPushButton* BotaoComando(const QString& texto, const char* nome);
 
