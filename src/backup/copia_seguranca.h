@@ -38,7 +38,7 @@ bool EscolheDestinoCopia(Interacao& interacao, std::string& caminho);
 
 // Whether "&Gerar" still asks before replacing an archive: the destination
 // button already asked when the user chose a folder that holds one.
-enum class Substituicao { Pergunta, JaConfirmada };
+enum class SubstituicaoArquivo { Pergunta, JaConfirmada };
 
 // "&Gerar": archives the six working tables into `arquivo`. The database is
 // closed around the archiving and reopened afterwards with the full
@@ -46,7 +46,7 @@ enum class Substituicao { Pergunta, JaConfirmada };
 // the user agrees (once), only by a complete new one.
 ResultadoCopia GeraCopiaSeguranca(
     TDataMod& dados, const std::string& arquivo, Interacao& interacao,
-    Progresso& progresso, Substituicao substituicao = Substituicao::Pergunta);
+    Progresso& progresso, SubstituicaoArquivo substituicao = SubstituicaoArquivo::Pergunta);
 
 // "&Restaurar": replaces the six working tables by those of the archive
 // `origem` in one transaction (so a failing restore leaves the data as it

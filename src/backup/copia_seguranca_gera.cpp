@@ -104,7 +104,7 @@ bool EscolheDestinoCopia(Interacao& interacao, std::string& caminho) {
 
 ResultadoCopia GeraCopiaSeguranca(TDataMod& dados, const std::string& arquivo,
                                   Interacao& interacao, Progresso& progresso,
-                                  Substituicao substituicao) {
+                                  SubstituicaoArquivo substituicao) {
   fs::path destino(arquivo);
   if (arquivo.empty() || !PastaDoArquivoExiste(destino)) {
     interacao.Mensagem(TipoMensagem::Erro, kCaminhoInvalido);
@@ -112,7 +112,7 @@ ResultadoCopia GeraCopiaSeguranca(TDataMod& dados, const std::string& arquivo,
     return ResultadoCopia::Interrompida;
   }
   std::error_code erro;
-  if (substituicao == Substituicao::Pergunta && fs::exists(destino, erro) &&
+  if (substituicao == SubstituicaoArquivo::Pergunta && fs::exists(destino, erro) &&
       !interacao.Pergunta("Deseja sobrescrever o arquivo " +
                           Utf8ParaCp1252(arquivo) + " ?"))
     return ResultadoCopia::Interrompida;

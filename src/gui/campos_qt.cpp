@@ -79,10 +79,10 @@ qsizetype PrimeiraVaga(const QLineEdit* campo, const QString& mascara) {
 }
 
 // Keeps the cursor of a masked field where typing lands: focus by Tab,
-// Enter or the program puts it on the first blank place (a full field is
-// selected whole, so typing replaces it), and a click to the right of the
-// blanks moves it back to the first of them. A click inside the typed text
-// keeps the cursor where the user clicked.
+// Enter or the program puts it on the first blank place (a full field
+// reached by Tab is selected whole, so typing replaces it), and a click to
+// the right of the blanks moves it back to the first of them. A click
+// inside the typed text keeps the cursor where the user clicked.
 class CursorMascara : public QObject {
  public:
   explicit CursorMascara(QLineEdit* campo) : QObject(campo) {}
@@ -97,12 +97,14 @@ class CursorMascara : public QObject {
     static_cast<QObject*>(campo)->event(evento);
     const QString mascara = campo->property(kPropriedadeMascara).toString();
     if (mascara.isEmpty() || campo->hasSelectedText()) return true;
-    if (foco && static_cast<QFocusEvent*>(evento)->reason() ==
-                    Qt::MouseFocusReason)
-      return true;
+    const Qt::FocusReason razao =
+        foco ? static_cast<QFocusEvent*>(evento)->reason() : Qt::MouseFocusReason;
+    if (foco && razao == Qt::MouseFocusReason) return true;
     const qsizetype vaga = PrimeiraVaga(campo, mascara);
     if (vaga < 0) {
-      if (foco) campo->selectAll();
+      if (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason ||
+          razao == Qt::ShortcutFocusReason)
+        campo->selectAll();
     } else if (campo->cursorPosition() > vaga) {
       campo->setCursorPosition(static_cast<int>(vaga));
     }
@@ -154,7 +156,7 @@ void DefineValor(QLineEdit* campo, const std::string& valor) {
   QString texto = DoCp1252(valor);
   QString mascara = campo->property(kPropriedadeMascara).toString();
   if (mascara.isEmpty()) {
-    campo->setText(texto);
+    if (texto != campo->text()) campo->setText(texto);
     return;
   }
   QString mostrado;
@@ -167,7 +169,8 @@ void DefineValor(QLineEdit* campo, const std::string& valor) {
     QChar v = proximo < texto.size() ? texto[proximo++] : QChar(' ');
     mostrado += v == ' ' ? QChar('_') : v;
   }
-  campo->setText(mostrado);
+  // The same value again keeps the cursor and selection where they are.
+  if (mostrado != campo->displayText()) campo->setText(mostrado);
 }
 
 void MantemCaixa(QLineEdit* campo, bool maiusculas) {

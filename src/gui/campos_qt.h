@@ -24,7 +24,8 @@ void DefineMascara(QLineEdit* campo, const std::string& mascara);
 std::string ValorCampo(const QLineEdit* campo);
 
 // Puts a value into a field: in a masked field its characters fill the
-// places in order, a blank leaving its place unfilled.
+// places in order, a blank leaving its place unfilled. A field that
+// already shows the value is left as it is, cursor and selection included.
 void DefineValor(QLineEdit* campo, const std::string& valor);
 
 // Keeps a field's text in upper (or lower) case as it is typed.

@@ -143,7 +143,7 @@ TEST_F(CopiaSegurancaTest, ArquivoExistenteSoESubstituidoComSim) {
   // Replacement agreed when the folder was chosen: asked no more.
   interacao.Limpa();
   EXPECT_EQ(GeraCopiaSeguranca(base.dados(), Arquivo().string(), interacao,
-                               progresso, Substituicao::JaConfirmada),
+                               progresso, SubstituicaoArquivo::JaConfirmada),
             R::Concluida);
   EXPECT_TRUE(interacao.perguntas.empty());
 }

@@ -147,8 +147,8 @@ void TfrmCopiaSeguranca::Gera() {
   quv::ResultadoCopia resultado = quv::GeraCopiaSeguranca(
       dados_, edPathBkp_->text().toLocal8Bit().toStdString(), interacao,
       *this,
-      substituicaoConfirmada_ ? quv::Substituicao::JaConfirmada
-                              : quv::Substituicao::Pergunta);
+      substituicaoConfirmada_ ? quv::SubstituicaoArquivo::JaConfirmada
+                              : quv::SubstituicaoArquivo::Pergunta);
   QApplication::restoreOverrideCursor();
   Conclui(resultado);
 }

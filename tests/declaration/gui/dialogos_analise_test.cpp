@@ -17,6 +17,8 @@
 #include "declaration/gui/TDadosAutor.h"
 #include "declaration/gui/TMostraErro.h"
 #include "declaration/gui/janelas_teste.h"
+#include "gui/digitacao.h"
+#include "registers/gui/interacao_janelas.h"
 #include "reports/gui/TVisualizaRelatorio.h"
 #include "reports/gui/render_teste.h"
 
@@ -332,7 +334,8 @@ class JanelaReclassificacao : public ::testing::Test {
         "CNPJ", "11.222.333/0001-81", "ESCOLA MODELO LTDA",
         "1",    "11222333000181",     antigo};
     std::vector<std::string> linhas;
-    InteracaoAnaliseQt interacao(base.dados(), parametros, nullptr, linhas);
+    InteracaoAnaliseQt interacao(base.dados(), parametros, nullptr, linhas,
+                                 ConsultaNasTabelas(base.dados(), parametros));
     QTimer::singleShot(0, [&roteiro] {
       auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(janela, nullptr);
@@ -451,8 +454,7 @@ TEST_F(JanelaReclassificacao, ConsultaPorF8OuBotaoEscreveOCodigoEFocaGravar) {
       return;
     }
     auto* codigo = Filho<QLineEdit>(chooser, "meCodigo");
-    codigo->setFocus();
-    QTest::keyClicks(codigo, "4711302");
+    digitacao::Digita(codigo, digitacao::Foco::Clique, "4711302");
     QTest::keyClick(codigo, Qt::Key_Return);
     QTest::keyClick(Filho<QTableWidget>(chooser, "dbgConsulta"),
                     Qt::Key_Return);

@@ -229,7 +229,12 @@ TEST(JanelasAnalise, ListaDeErrosComTituloTotalEImpressao) {
   ASSERT_EQ(grade->columnCount(), 5);
   EXPECT_EQ(grade->horizontalHeaderItem(4)->text(),
             QString::fromUtf8("Código e Descrição do Erro Encontrado"));
-  EXPECT_EQ(grade->item(0, 4)->text(), QString::fromUtf8("064 - PIS/PASEP inválido"));
+  // "PIS/PASEP" is glued at its "/" (an invisible word joiner), so a wrapped
+  // line never splits it; the tip shows the text as written.
+  EXPECT_EQ(grade->item(0, 4)->text(),
+            QString::fromUtf8("064 - PIS/\u2060PASEP inválido"));
+  EXPECT_EQ(grade->item(0, 4)->toolTip(),
+            QString::fromUtf8("064 - PIS/PASEP inválido"));
 
   Respondedor respondedor;
   QString previa;

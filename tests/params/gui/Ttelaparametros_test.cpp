@@ -181,6 +181,43 @@ TEST_F(TelaParametros, FecharComAlteracaoPerguntaSeGrava) {
   EXPECT_EQ(quv::LeDeclarante(base.dados().banco()).competencia, "");
 }
 
+// "&Fechar", Yes to saving, and a field refused by the save: the window
+// stays, with the focus on the refused field.
+TEST_F(TelaParametros, FecharComSimERecusaFocaOCampoRecusado) {
+  Digita("medcompetencia", "022010");
+  Tecla(Qt::Key_Tab);
+  respondedor.respostas = {QMessageBox::Yes};
+  QTest::mouseClick(janela->findChild<QPushButton*>("btnFechar"),
+                    Qt::LeftButton);
+  ASSERT_EQ(respondedor.caixas.size(), 2u);
+  EXPECT_EQ(respondedor.caixas[1].titulo, "Erro");
+  EXPECT_TRUE(janela->isVisible());
+  QApplication::setActiveWindow(janela.get());
+  EXPECT_EQ(Foco(), "edsalariominimo");
+}
+
+// Tab walks the controls as they are laid out: left to right, then down.
+TEST_F(TelaParametros, TabSegueADisposicao) {
+  QWidget* atual = Campo("medcompetencia");
+  QPoint anterior = atual->mapTo(janela.get(), QPoint(0, 0));
+  QStringList percorridos{atual->objectName()};
+  while (atual->objectName() != "btnGravar") {
+    atual = atual->nextInFocusChain();
+    if (!atual->isVisible() || !(atual->focusPolicy() & Qt::TabFocus) ||
+        atual->objectName().isEmpty())
+      continue;
+    const QPoint posicao = atual->mapTo(janela.get(), QPoint(0, 0));
+    const bool mesmaLinha = std::abs(posicao.y() - anterior.y()) < 8;
+    EXPECT_TRUE(mesmaLinha ? posicao.x() > anterior.x()
+                           : posicao.y() > anterior.y())
+        << percorridos.join(" ").toStdString() << " -> "
+        << atual->objectName().toStdString();
+    percorridos << atual->objectName();
+    anterior = posicao;
+  }
+  EXPECT_EQ(percorridos.size(), 16);
+}
+
 // The date window refuses a computer date earlier than the last day of use.
 TEST(DataHoje, DataAnteriorAoUltimoAcessoFechaComCancelamento) {
   janelas::BaseJanelas base;
