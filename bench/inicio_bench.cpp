@@ -15,7 +15,7 @@
 #include "app/TTelaApresentacao.h"
 #include "app/TfrmQUVSplash.h"
 #include "app/inicio.h"
-#include "app/interacao_qt.h"
+#include "gui/interacao_qt.h"
 #include "bench/base_inicio.h"
 #include "data/QuvDataModule.h"
 #include "data/abertura.h"

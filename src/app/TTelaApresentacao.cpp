@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/fundo.h"
-#include "app/texto_qt.h"
+#include "gui/texto_qt.h"
 #include "data/abertura.h"
 #include "params/aviso_versao.h"
 #include "params/apresentacao.h"

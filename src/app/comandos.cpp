@@ -6,8 +6,8 @@
 
 #include "app/TTelaApresentacao.h"
 #include "app/TfrmSobre.h"
-#include "app/ajuda.h"
-#include "app/texto_qt.h"
+#include "gui/ajuda.h"
+#include "gui/texto_qt.h"
 #include "params/competencia.h"
 #include "reports/gui/impressora_escolhida.h"
 

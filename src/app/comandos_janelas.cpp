@@ -5,6 +5,7 @@
 #include "backup/gui/janelas_copia.h"
 #include "declaration/gui/InteracaoAnaliseQt.h"
 #include "params/gui/janelas_parametros.h"
+#include "registers/gui/interacao_janelas.h"
 #include "registers/gui/janelas_consulta.h"
 
 std::function<void()> TTelaApresentacao::ComandoAnalisador() {
@@ -12,13 +13,15 @@ std::function<void()> TTelaApresentacao::ComandoAnalisador() {
     QString arquivo;
     if (!SelecionaArquivoDeclaracao(this, arquivo)) return;
     ExecutaAnalisador(dados_, parametros_,
-                      QFile::encodeName(arquivo).toStdString(), this);
+                      QFile::encodeName(arquivo).toStdString(),
+                      ConsultaNasTabelas(dados_, parametros_), this);
   };
 }
 
 std::function<void()> TTelaApresentacao::ComandoParametros() {
   return [this] {
-    if (MostraParametros(dados_, configuracao_, parametros_, this))
+    if (MostraParametros(dados_, configuracao_, parametros_,
+                         ConsultaNasTabelas(dados_, parametros_), this))
       CarregaParametros();
   };
 }
@@ -52,7 +55,8 @@ bool TTelaApresentacao::Apresentacao() {
 
 bool TTelaApresentacao::Parametros() {
   const bool gravou =
-      MostraParametros(dados_, configuracao_, parametros_, this);
+      MostraParametros(dados_, configuracao_, parametros_,
+                         ConsultaNasTabelas(dados_, parametros_), this);
   if (gravou) CarregaParametros();
   return gravou;
 }

@@ -17,9 +17,14 @@ inline constexpr const char* kMensagemResolucao =
     "O QUV Windows exige uma resolução mínima de 800x600 e 256 cores";
 
 // Puts Qt's own texts (the buttons of questions, the file, folder and
-// printer dialogs) in Brazilian Portuguese, when the system carries Qt's
-// translations; otherwise they stay in English.
+// printer dialogs) and its default locale (numbers, dates) in Brazilian
+// Portuguese. Qt's translations come from the system; the few texts they
+// miss are the program's own.
 void TraduzTextosQt(QApplication& aplicacao);
+
+// Makes the system locale's dates Brazilian Portuguese for this process;
+// called before the application object exists, which reads them once.
+void DatasDoSistemaEmPortugues();
 
 // True for a screen of at least 800x600 pixels and 8 bits per pixel.
 bool TelaSuficiente(int largura, int altura, int profundidade);

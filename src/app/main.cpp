@@ -1,16 +1,16 @@
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 
 #include "app/TTelaApresentacao.h"
 #include "app/TfrmQUVSplash.h"
 #include "app/inicio.h"
-#include "app/interacao_qt.h"
+#include "gui/interacao_qt.h"
 #include "data/QuvDataModule.h"
 #include "data/abertura.h"
 #include "params/configuracao.h"
+#include "reports/gui/TVisualizaRelatorio.h"
 
 namespace {
 
@@ -48,10 +48,11 @@ void AvisaConfiguracao(const quv::Configuracao& configuracao,
 }  // namespace
 
 int main(int argc, char** argv) {
+  DatasDoSistemaEmPortugues();
   QApplication app(argc, argv);
   app.setApplicationName("QUV Windows");
-  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   TraduzTextosQt(app);
+  DefinePreviaRelatorio(quv::ImprimeRelatorioQt);
   const std::string pasta =
       quv::PastaDados(PastaDaLinhaDeComando(app.arguments()));
   QDir().mkpath(QString::fromStdString(pasta));

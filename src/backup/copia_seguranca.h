@@ -36,12 +36,17 @@ enum class ResultadoCopia {
 // "backup.quv" in it; false, with an empty path, when the user cancels.
 bool EscolheDestinoCopia(Interacao& interacao, std::string& caminho);
 
+// Whether "&Gerar" still asks before replacing an archive: the destination
+// button already asked when the user chose a folder that holds one.
+enum class SubstituicaoArquivo { Pergunta, JaConfirmada };
+
 // "&Gerar": archives the six working tables into `arquivo`. The database is
 // closed around the archiving and reopened afterwards with the full
 // start-up treatment. An archive already at `arquivo` is replaced, after
-// the user agrees, only by a complete new one.
-ResultadoCopia GeraCopiaSeguranca(TDataMod& dados, const std::string& arquivo,
-                                  Interacao& interacao, Progresso& progresso);
+// the user agrees (once), only by a complete new one.
+ResultadoCopia GeraCopiaSeguranca(
+    TDataMod& dados, const std::string& arquivo, Interacao& interacao,
+    Progresso& progresso, SubstituicaoArquivo substituicao = SubstituicaoArquivo::Pergunta);
 
 // "&Restaurar": replaces the six working tables by those of the archive
 // `origem` in one transaction (so a failing restore leaves the data as it

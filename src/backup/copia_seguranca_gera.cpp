@@ -103,7 +103,8 @@ bool EscolheDestinoCopia(Interacao& interacao, std::string& caminho) {
 }
 
 ResultadoCopia GeraCopiaSeguranca(TDataMod& dados, const std::string& arquivo,
-                                  Interacao& interacao, Progresso& progresso) {
+                                  Interacao& interacao, Progresso& progresso,
+                                  SubstituicaoArquivo substituicao) {
   fs::path destino(arquivo);
   if (arquivo.empty() || !PastaDoArquivoExiste(destino)) {
     interacao.Mensagem(TipoMensagem::Erro, kCaminhoInvalido);
@@ -111,7 +112,7 @@ ResultadoCopia GeraCopiaSeguranca(TDataMod& dados, const std::string& arquivo,
     return ResultadoCopia::Interrompida;
   }
   std::error_code erro;
-  if (fs::exists(destino, erro) &&
+  if (substituicao == SubstituicaoArquivo::Pergunta && fs::exists(destino, erro) &&
       !interacao.Pergunta("Deseja sobrescrever o arquivo " +
                           Utf8ParaCp1252(arquivo) + " ?"))
     return ResultadoCopia::Interrompida;

@@ -232,6 +232,11 @@ ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
   }
   ContadorErros() = estado.contadorErros;
   PreencheTotais(estado, resultado);
+  // The records are read: the lists and questions that follow are no longer
+  // part of the wait.
+  estado.painel.status = concluida ? "An\xE1lise conclu\xEDda"
+                                   : "An\xE1lise interrompida";
+  AtualizaPainel(estado);
   FimDaAnalise fim{contexto};
   if (!concluida) {
     resultado.situacao = estado.paradaComErros ? SituacaoAnalise::ComErros

@@ -46,7 +46,8 @@ ConferenciaContato ConfereCampoContato(CampoContato campo, BlocoContato& bloco,
 
 // "C&onfirmar": contact name, CEP, UF, DDD, telephone, e-mail and CPF, in
 // this order, stopping at the first refusal. For records other than 240
-// characters the CPF field is hidden and comes back empty.
+// characters the CPF field is hidden and comes back empty. A refusal keeps
+// the dialog open on its field.
 ConferenciaContato ConfirmaBlocoContato(std::size_t tamanho,
                                         BlocoContato& bloco,
                                         const Referencias& referencias);

@@ -112,7 +112,7 @@ ConfirmacaoDeclarante ConfirmaDeclarante(CamposDeclarante& campos,
   }
   ConferenciaContato recusa =
       ConfirmaBlocoContato(kTamanhoAtual, contato, referencias);
-  if (recusa.codigo != 0) return {FimConfirmacao::Cancela, recusa};
+  if (recusa.codigo != 0) return {FimConfirmacao::Permanece, recusa};
   return {};
 }
 

@@ -59,9 +59,10 @@ ConferenciaContato ConfereCampoDeclarante(CampoDeclarante campo,
                                           CamposDeclarante& campos,
                                           const Referencias& referencias);
 
-// How "C&onfirmar" ends: closed with OK, kept open on a refused declarant
-// field, or closed with Cancel on a refused contact field.
-enum class FimConfirmacao { Aceita, Permanece, Cancela };
+// How "C&onfirmar" ends: closed with OK, or kept open on the refused field
+// (declarant or contact) so the user can correct it; only "&Cancelar"
+// gives up.
+enum class FimConfirmacao { Aceita, Permanece };
 
 // The result of "C&onfirmar": how it ends and the refusal to show.
 struct ConfirmacaoDeclarante {

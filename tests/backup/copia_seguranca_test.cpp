@@ -139,6 +139,13 @@ TEST_F(CopiaSegurancaTest, ArquivoExistenteSoESubstituidoComSim) {
   EXPECT_EQ(teste::MembrosDoZip(Arquivo()), kMembros);
   EXPECT_EQ(ListaArquivos((pasta.caminho() / "*").string()),
             std::vector<std::string>{"backup.quv"});
+
+  // Replacement agreed when the folder was chosen: asked no more.
+  interacao.Limpa();
+  EXPECT_EQ(GeraCopiaSeguranca(base.dados(), Arquivo().string(), interacao,
+                               progresso, SubstituicaoArquivo::JaConfirmada),
+            R::Concluida);
+  EXPECT_TRUE(interacao.perguntas.empty());
 }
 
 TEST_F(CopiaSegurancaTest, ArquivoDefeituosoDeixaOsDadosComoEstavam) {

@@ -60,6 +60,7 @@ TEST_F(Analisador, ArquivoCorretoNaoTemErrosNemAvisos) {
   EXPECT_EQ(r.estabelecimentos, 1);
   EXPECT_EQ(r.movimentos, 2);
   EXPECT_EQ(interacao.dadosAutorMostrados, 0);
+  EXPECT_EQ(interacao.ultimoPainel.status, "An\xE1lise conclu\xEDda");
 }
 
 struct CasoErro {
@@ -311,6 +312,8 @@ TEST_F(Analisador, ParadasComSuaMensagem) {
     EXPECT_EQ(interacao.mensagens.back().rfind(caso.inicioMensagem, 0), 0u)
         << caso.nome << ": " << interacao.mensagens.back();
     EXPECT_EQ(r.mensagem, interacao.mensagens.back()) << caso.nome;
+    EXPECT_EQ(interacao.ultimoPainel.status, "An\xE1lise interrompida")
+        << caso.nome;
   }
 }
 

@@ -45,8 +45,8 @@ TEST(DadosRegA, MostraTipoEIdentificadorComoOsCamposGuardam) {
   EXPECT_EQ(MascaraIdentificador("2"), "99999.99999-99;0;_");
 }
 
-// "C&onfirmar" stays open on the declarant's three fields, in their order,
-// and closes with Cancel on a refused contact field.
+// "C&onfirmar" checks the declarant's three fields in their order, then the
+// contact, and stays open on the first refused field.
 TEST(DadosRegA, ConfirmaNaOrdemEDecideComoTermina) {
   const Referencias referencias = ReferenciasDeTeste();
   using F = FimConfirmacao;
@@ -106,9 +106,9 @@ TEST(DadosRegA, ConfirmaNaOrdemEDecideComoTermina) {
          c.email = "";
        },
        F::Permanece, 32, "edendereco"},
-      {"email vazio", [](auto&, BlocoContato& c) { c.email = ""; }, F::Cancela,
-       225, "EdE_mail"},
-      {"cpf zerado", [](auto&, BlocoContato& c) { c.cpf = "0"; }, F::Cancela,
+      {"email vazio", [](auto&, BlocoContato& c) { c.email = ""; },
+       F::Permanece, 225, "EdE_mail"},
+      {"cpf zerado", [](auto&, BlocoContato& c) { c.cpf = "0"; }, F::Permanece,
        kCPFZerado, "medCPF"},
   };
   for (const auto& caso : casos) {
@@ -120,7 +120,7 @@ TEST(DadosRegA, ConfirmaNaOrdemEDecideComoTermina) {
     EXPECT_EQ(resposta.fim, caso.fim) << caso.nome;
     EXPECT_EQ(resposta.recusa.codigo, caso.codigo) << caso.nome;
     EXPECT_EQ(resposta.recusa.campo, caso.campo) << caso.nome;
-    if (caso.fim == F::Permanece) {
+    if (caso.codigo > 0) {
       EXPECT_EQ(resposta.recusa.mensagem,
                 TextoMensagem(caso.codigo, referencias))
           << caso.nome;

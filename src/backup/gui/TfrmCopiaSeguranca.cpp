@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -12,9 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/interacao_qt.h"
-#include "app/texto_qt.h"
-#include "declaration/gui/campos_qt.h"
+#include "gui/campos_qt.h"
+#include "gui/interacao_qt.h"
+#include "gui/texto_qt.h"
 
 namespace {
 
@@ -45,6 +46,26 @@ QString CaminhoInicial() {
                                   quv::kArquivoCopia);
 }
 
+// The window's message boxes; the success of a backup also tells where the
+// archive was written.
+class InteracaoCopia : public InteracaoQt {
+ public:
+  InteracaoCopia(QWidget* janela, const QString& arquivo)
+      : InteracaoQt(janela), arquivo_(arquivo) {}
+
+  void Mensagem(quv::TipoMensagem tipo, const std::string& texto) override {
+    if (tipo != quv::TipoMensagem::Informacao || arquivo_.isEmpty()) {
+      InteracaoQt::Mensagem(tipo, texto);
+      return;
+    }
+    InteracaoQt::Mensagem(
+        tipo, texto + "\r\rArquivo gravado em:\r" + ParaCp1252(arquivo_));
+  }
+
+ private:
+  QString arquivo_;
+};
+
 }  // namespace
 
 TfrmCopiaSeguranca::TfrmCopiaSeguranca(ModoCopia modo, quv::TDataMod& dados,
@@ -73,7 +94,9 @@ TfrmCopiaSeguranca::TfrmCopiaSeguranca(ModoCopia modo, quv::TDataMod& dados,
 QFrame* TfrmCopiaSeguranca::MontaBackup() {
   edPathBkp_ = new QLineEdit(CaminhoInicial());
   edPathBkp_->setObjectName(quv::kEdPathBkp);
-  edPathBkp_->setReadOnly(true);
+  MostraSomenteLeitura(edPathBkp_);
+  edPathBkp_->setToolTip(QString::fromUtf8(
+      "Para escolher outra pasta, use o botão ao lado."));
   auto* escolhe = BotaoPasta("btbnDirDestino");
   auto* gerar = BotaoComando("&Gerar", "btnGerar");
   connect(escolhe, &QToolButton::clicked, this,
@@ -103,7 +126,10 @@ void TfrmCopiaSeguranca::EscolheDestino() {
   InteracaoQt interacao(this);
   std::string caminho;
   quv::EscolheDestinoCopia(interacao, caminho);
-  edPathBkp_->setText(QString::fromLocal8Bit(caminho.c_str()));
+  const QString arquivo = QString::fromLocal8Bit(caminho.c_str());
+  edPathBkp_->setText(arquivo);
+  // Choosing a folder that holds an archive already asked about replacing it.
+  substituicaoConfirmada_ = !arquivo.isEmpty() && QFileInfo::exists(arquivo);
 }
 
 void TfrmCopiaSeguranca::EscolheOrigem() {
@@ -116,11 +142,13 @@ void TfrmCopiaSeguranca::EscolheOrigem() {
 }
 
 void TfrmCopiaSeguranca::Gera() {
-  InteracaoQt interacao(this);
+  InteracaoCopia interacao(this, edPathBkp_->text());
   QApplication::setOverrideCursor(Qt::WaitCursor);
   quv::ResultadoCopia resultado = quv::GeraCopiaSeguranca(
       dados_, edPathBkp_->text().toLocal8Bit().toStdString(), interacao,
-      *this);
+      *this,
+      substituicaoConfirmada_ ? quv::SubstituicaoArquivo::JaConfirmada
+                              : quv::SubstituicaoArquivo::Pergunta);
   QApplication::restoreOverrideCursor();
   Conclui(resultado);
 }

@@ -1,10 +1,9 @@
 #include "declaration/gui/InteracaoAnaliseQt.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QScreen>
 
-#include "app/texto_qt.h"
+#include "gui/texto_qt.h"
 #include "declaration/QuvAnalise.h"
 #include "declaration/gui/TAnalise.h"
 #include "declaration/gui/TConfirmaContato.h"
@@ -12,7 +11,6 @@
 #include "declaration/gui/TMostraErro.h"
 #include "declaration/gui/TTelaPrimDia.h"
 #include "declaration/gui/TfrmReclassificacao.h"
-#include "declaration/gui/TfrmSelDir.h"
 #include "declaration/resultado_analise.h"
 #include "reclass/modelo_reclassificacao.h"
 #include "reports/documento.h"
@@ -22,13 +20,14 @@
 InteracaoAnaliseQt::InteracaoAnaliseQt(quv::TDataMod& dados,
                                        const quv::ParametrosSistema& parametros,
                                        TAnalise* janela,
-                                       const std::vector<std::string>& linhas)
+                                       const std::vector<std::string>& linhas,
+                                       ConsultaCodigoQt consulta)
     : dados_(dados),
       parametros_(parametros),
       pai_(janela),
       janela_(janela),
       linhas_(linhas),
-      caixas_(janela, dados, parametros_),
+      caixas_(janela, std::move(consulta)),
       emissao_{parametros.DataSistema, parametros.Versao} {}
 
 void InteracaoAnaliseQt::Mensagem(quv::TipoMensagem tipo,
@@ -50,13 +49,7 @@ void InteracaoAnaliseQt::Foca(const std::string& campo) { caixas_.Foca(campo); }
 bool InteracaoAnaliseQt::SelecionaDiretorio(const std::string& titulo,
                                             const std::string& inicial,
                                             std::string& pasta) {
-  TfrmSelDir janela(DoCp1252(titulo), QString::fromStdString(inicial), pai_);
-  pasta.clear();
-  if (janela.exec() != QDialog::Accepted || janela.Pasta().isEmpty())
-    return false;
-  pasta = QDir::toNativeSeparators(janela.Pasta()).toStdString();
-  if (!pasta.ends_with('/')) pasta += '/';
-  return true;
+  return caixas_.SelecionaDiretorio(titulo, inicial, pasta);
 }
 
 bool InteracaoAnaliseQt::ConsultaCodigoDescricao(
@@ -65,7 +58,7 @@ bool InteracaoAnaliseQt::ConsultaCodigoDescricao(
 }
 
 void InteracaoAnaliseQt::ImprimeRelatorio(const quv::Relatorio& relatorio) {
-  caixas_.ImprimeRelatorio(relatorio);
+  quv::ImprimeRelatorioQt(relatorio, JanelaDasCaixas(pai_));
 }
 
 void InteracaoAnaliseQt::AtualizaPainel(const quv::PainelAnalise& painel) {
@@ -75,13 +68,17 @@ void InteracaoAnaliseQt::AtualizaPainel(const quv::PainelAnalise& painel) {
 
 quv::EscolhaDados InteracaoAnaliseQt::DadosAutor(
     const quv::Declarante& aplicativo, const std::string& registroA) {
-  return TDadosAutor(aplicativo, registroA, pai_).Escolhe();
+  return TDadosAutor(aplicativo,
+                     quv::LeRegistroA(registroA, quv::kTamanhoAtual), pai_)
+      .Escolhe();
 }
 
 quv::EscolhaDados InteracaoAnaliseQt::DadosContato(
     std::size_t tamanho, const quv::Declarante& aplicativo,
     const std::string& registroZ) {
-  return TDadosContato(tamanho, aplicativo, registroZ, pai_).Escolhe();
+  return TDadosContato(tamanho, aplicativo,
+                       quv::LeRegistroZ(registroZ, tamanho), pai_)
+      .Escolhe();
 }
 
 bool InteracaoAnaliseQt::ConfirmaContato(std::size_t tamanho,
@@ -132,14 +129,15 @@ void InteracaoAnaliseQt::MostraEstabNCad(
 quv::ResultadoAnalise ExecutaAnalisador(quv::TDataMod& dados,
                                         const quv::ParametrosSistema& parametros,
                                         const std::string& caminho,
-                                        QWidget* pai) {
+                                        ConsultaCodigoQt consulta, QWidget* pai) {
   TAnalise janela(pai);
   janela.show();
   QRect area = pai != nullptr ? pai->geometry()
                               : janela.screen()->availableGeometry();
   janela.move(area.center() - janela.rect().center());
   std::vector<std::string> linhas;
-  InteracaoAnaliseQt interacao(dados, parametros, &janela, linhas);
+  InteracaoAnaliseQt interacao(dados, parametros, &janela, linhas,
+                               std::move(consulta));
   quv::ContextoAnalise contexto{dados, interacao, parametros.CompetenciaMesAno,
                                 parametros.SalarioMinimo};
   quv::ResultadoAnalise resultado =

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/interacao_qt.h"
 #include "declaration/analise_estado.h"
+#include "gui/interacao_qt.h"
 #include "params/parametros_sistema.h"
-#include "registers/gui/interacao_janelas.h"
 #include "reports/relatorio_cabecalho.h"
 
 class TAnalise;
@@ -20,9 +19,10 @@ class InteracaoAnaliseQt : public quv::InteracaoAnalise {
  public:
   // The data module and the window must outlive the interaction; the lines
   // are those the analysis works on (for the declarant of the occurrence
-  // report).
+  // report); `consulta` answers the code lookups.
   InteracaoAnaliseQt(quv::TDataMod& dados, const quv::ParametrosSistema& parametros,
-                     TAnalise* janela, const std::vector<std::string>& linhas);
+                     TAnalise* janela, const std::vector<std::string>& linhas,
+                     ConsultaCodigoQt consulta = {});
 
   void Mensagem(quv::TipoMensagem tipo, const std::string& texto) override;
   bool Pergunta(const std::string& texto) override;
@@ -61,15 +61,16 @@ class InteracaoAnaliseQt : public quv::InteracaoAnalise {
   QWidget* pai_;
   TAnalise* janela_;
   const std::vector<std::string>& linhas_;
-  InteracaoJanelas caixas_;  // message boxes and code lookups
+  InteracaoQt caixas_;  // message boxes and code lookups
   quv::Emissao emissao_;
 };
 
 // The "Analisador" command on a chosen file: shows the analysis window (not
 // modal) over `pai`, analyses the file with the competência and minimum wage
 // of the parameters, previews the generation receipt when the user asked
-// for it, and closes the window. Answers the analysis's outcome.
+// for it, and closes the window. `consulta` answers the code lookups.
+// Answers the analysis's outcome.
 quv::ResultadoAnalise ExecutaAnalisador(quv::TDataMod& dados,
                                         const quv::ParametrosSistema& parametros,
                                         const std::string& caminho,
-                                        QWidget* pai);
+                                        ConsultaCodigoQt consulta, QWidget* pai);

@@ -8,7 +8,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "app/texto_qt.h"
+#include "gui/texto_qt.h"
 
 TAnalise::TAnalise(QWidget* pai) : QDialog(pai) {
   setObjectName("Analise");

@@ -10,9 +10,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/interacao_qt.h"
-#include "app/texto_qt.h"
-#include "declaration/gui/campos_qt.h"
+#include "gui/interacao_qt.h"
+#include "gui/texto_qt.h"
+#include "gui/campos_qt.h"
 #include "registers/consulta_codigo.h"
 
 TConfirmaContato::TConfirmaContato(std::size_t tamanho,
@@ -227,8 +227,9 @@ void TConfirmaContato::Confirmar() {
     accept();
     return;
   }
+  // A refusal keeps the dialog open on the field: the user corrects it or
+  // gives up with "&Cancelar".
   Recusa(conferencia);
-  reject();
 }
 
 bool TConfirmaContato::Confirma(quv::BlocoContato& bloco) {

@@ -18,7 +18,8 @@ class ConferenciaSaida;
 // The contact confirmation before a file is saved: the message, the buttons
 // "C&onfirmar", "&Cancelar" and "&Alterar", and the contact fields, read-only
 // until "&Alterar" or the first refused check. Each field is checked when
-// left forward; "C&onfirmar" checks them all and closes. The declarant
+// left forward; "C&onfirmar" checks them all and closes with OK, or stays
+// open on the first refused field; "&Cancelar" closes with Cancel. The declarant
 // dialog derives from it and adds its fields to the group.
 class TConfirmaContato : public QDialog {
   Q_OBJECT
@@ -38,7 +39,8 @@ class TConfirmaContato : public QDialog {
  protected:
   // "&Alterar": enables the fields and focuses the first.
   virtual void Altera();
-  // "C&onfirmar": every check in order, closing with OK or Cancel.
+  // "C&onfirmar": every check in order, closing with OK or staying open on
+  // the refused field.
   virtual void Confirmar();
   // The contact block as the fields hold it, and back into the fields.
   quv::BlocoContato Bloco() const;

@@ -2,12 +2,11 @@
 
 #include <QDialog>
 #include <cstddef>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "declaration/interacao_analise.h"
-
+#include "declaration/layout.h"
+#include "registers/dados_autor.h"
 
 // The choice between the program's data and the file's: the texts on top,
 // the two groups of values side by side and the buttons "Aplicativo",
@@ -21,12 +20,9 @@ class TDadosEscolha : public QDialog {
   quv::EscolhaDados Escolhe();
 
  protected:
-  // One item of both groups: caption, program's value, file's value
-  // (Windows-1252).
-  using Item = std::pair<std::string, std::pair<std::string, std::string>>;
-
+  // `itens` fill both groups, one row each (Windows-1252).
   TDadosEscolha(const QString& titulo, const QString& texto,
-                const std::vector<Item>& itens, QWidget* pai);
+                const std::vector<quv::ItemComparacao>& itens, QWidget* pai);
 
  private:
   quv::EscolhaDados escolha_ = quv::EscolhaDados::Cancela;
@@ -37,8 +33,8 @@ class TDadosAutor : public TDadosEscolha {
   Q_OBJECT
 
  public:
-  TDadosAutor(const quv::Declarante& aplicativo, const std::string& registroA,
-              QWidget* pai = nullptr);
+  TDadosAutor(const quv::Declarante& aplicativo,
+              const quv::RegistroA& registroA, QWidget* pai = nullptr);
 };
 
 // Record Z differs from the contact.
@@ -47,5 +43,5 @@ class TDadosContato : public TDadosEscolha {
 
  public:
   TDadosContato(std::size_t tamanho, const quv::Declarante& aplicativo,
-                const std::string& registroZ, QWidget* pai = nullptr);
+                const quv::RegistroZ& registroZ, QWidget* pai = nullptr);
 };

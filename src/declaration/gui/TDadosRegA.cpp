@@ -11,8 +11,8 @@
 #include <iterator>
 #include <tuple>
 
-#include "app/texto_qt.h"
-#include "declaration/gui/campos_qt.h"
+#include "gui/texto_qt.h"
+#include "gui/campos_qt.h"
 #include "declaration/layout.h"
 
 TDadosRegA::TDadosRegA(const std::string& titulo, const std::string& mensagem,
@@ -175,7 +175,6 @@ void TDadosRegA::Confirmar() {
     return;
   }
   Recusa(confirmacao.recusa);
-  if (confirmacao.fim == quv::FimConfirmacao::Cancela) reject();
 }
 
 bool TDadosRegA::ConfirmaDeclarante(quv::BlocoDeclarante& bloco) {

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/texto_qt.h"
+#include "gui/texto_qt.h"
 #include "reports/documento.h"
 #include "reports/gui/TVisualizaRelatorio.h"
 #include "reports/relatorio_caso6.h"

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/texto_qt.h"
-#include "declaration/gui/campos_qt.h"
+#include "gui/texto_qt.h"
+#include "gui/campos_qt.h"
 #include "rules/mascaras.h"
 #include "rules/texto.h"
 

@@ -9,57 +9,57 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/interacao_qt.h"
-#include "app/texto_qt.h"
-#include "declaration/gui/campos_qt.h"
-#include "declaration/primeiro_dia.h"
-#include "registers/consulta_codigo.h"
-#include "rules/criticas_estabelecimento.h"
-#include "rules/mensagens.h"
+#include "gui/campos_qt.h"
+#include "gui/texto_qt.h"
+
+using quv::CampoPrimeiroDia;
+
+namespace {
+
+CampoPrimeiroDia CampoNumero(std::size_t i) {
+  return static_cast<CampoPrimeiroDia>(i);
+}
+
+}  // namespace
 
 TTelaPrimDia::TTelaPrimDia(const quv::DadosPrimeiroDia& dados,
                            const quv::Referencias& referencias,
                            quv::Interacao& interacao, QWidget* pai)
     : QDialog(pai),
-      referencias_(referencias),
-      interacao_(interacao),
-      conferencia_(new ConferenciaSaida(this)),
-      numeroOriginal_(dados.numero) {
+      modelo_(dados, referencias, interacao),
+      conferencia_(new ConferenciaSaida(this)) {
   setObjectName("TelaPrimDia");
   setWindowTitle(QString::fromUtf8("Confirmação do 1º dia"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  Monta(dados);
-  for (QLineEdit* campo : {EdRazao_, EdEnder_, EdBairro_, MEdCep_, EdUF_, EdPrimDia_}) {
-    connect(campo, &QLineEdit::textChanged, this,
-            [this, campo] { AtualizaConfirmar(campo); });
-    campo->setEnabled(false);
+  Monta();
+  Mostra();
+  for (std::size_t i = 0; i < campos_.size(); ++i) {
+    connect(campos_[i], &QLineEdit::textEdited, this, [this, i] {
+      modelo_.Define(CampoNumero(i), ValorCampo(campos_[i]));
+      btnConfirmar_->setEnabled(modelo_.ConfirmarHabilitado());
+    });
+    campos_[i]->setEnabled(false);
   }
-  DefineValor(EdRazao_, dados.razaoSocial);
-  DefineValor(EdEnder_, dados.endereco);
-  DefineValor(EdBairro_, dados.bairro);
-  DefineValor(MEdCep_, dados.cep);
-  DefineValor(EdUF_, dados.uf);
-  DefineValor(EdPrimDia_, dados.numero);
 }
 
-QLineEdit* TTelaPrimDia::Campo(const char* nome, int maximo) {
-  auto* campo = new QLineEdit(this);
-  campo->setObjectName(nome);
-  campo->setMaxLength(maximo);
-  EnterAvanca(campo);
-  return campo;
+QLineEdit* TTelaPrimDia::Campo(CampoPrimeiroDia campo) const {
+  return campos_[static_cast<std::size_t>(campo)];
 }
 
-void TTelaPrimDia::Monta(const quv::DadosPrimeiroDia& dados) {
-  EdRazao_ = Campo("EdRazao", 40);
-  EdEnder_ = Campo("EdEnder", 40);
-  EdBairro_ = Campo("EdBairro", 20);
-  MEdCep_ = Campo("MEdCep", 9);
-  DefineMascara(MEdCep_, "99999-999;0;_");
-  EdUF_ = Campo("EdUF", 2);
-  EdPrimDia_ = Campo("EdPrimDia", 5);
-  for (QLineEdit* campo : {EdRazao_, EdEnder_, EdBairro_, EdUF_})
-    MantemCaixa(campo, true);
+void TTelaPrimDia::Monta() {
+  for (std::size_t i = 0; i < campos_.size(); ++i) {
+    const quv::EntradaPrimeiroDia entrada = quv::EntradaDe(CampoNumero(i));
+    auto* campo = new QLineEdit(this);
+    campo->setObjectName(quv::NomeCampoPrimeiroDia(CampoNumero(i)));
+    if (*entrada.mascara)
+      DefineMascara(campo, entrada.mascara);
+    else
+      campo->setMaxLength(entrada.maximo);
+    if (entrada.maiusculas) MantemCaixa(campo, true);
+    LarguraParaCaracteres(campo, entrada.maximo);
+    EnterAvanca(campo);
+    campos_[i] = campo;
+  }
   spbtnUF_ = new QToolButton(this);
   spbtnUF_->setObjectName("spbtnUF");
   spbtnUF_->setText("...");
@@ -67,35 +67,30 @@ void TTelaPrimDia::Monta(const quv::DadosPrimeiroDia& dados) {
   spbtnUF_->setFocusPolicy(Qt::NoFocus);
   spbtnUF_->setEnabled(false);
   connect(spbtnUF_, &QToolButton::clicked, this, &TTelaPrimDia::ConsultaUF);
-  TeclaF8(EdUF_, [this] { ConsultaUF(); });
-  btnConfirmar_ = new QPushButton(QString::fromUtf8("&Confirmar"), this);
-  btnConfirmar_->setObjectName("btnConfirmar");
-  btnCancelar_ = new QPushButton(QString::fromUtf8("&Cancelar"), this);
-  btnCancelar_->setObjectName("btnCancelar");
-  btnAlterar_ = new QPushButton(QString::fromUtf8("&Alterar"), this);
-  btnAlterar_->setObjectName("btnAlterar");
-  for (QPushButton* botao : {btnConfirmar_, btnCancelar_, btnAlterar_})
-    botao->setAutoDefault(false);
+  TeclaF8(Campo(CampoPrimeiroDia::Uf), [this] { ConsultaUF(); });
+  btnConfirmar_ = BotaoComando(QString::fromUtf8("C&onfirmar"), "btnConfirmar");
+  btnCancelar_ = BotaoComando(QString::fromUtf8("&Cancelar"), "btnCancelar");
+  btnAlterar_ = BotaoComando(QString::fromUtf8("&Alterar"), "btnAlterar");
   connect(btnConfirmar_, &QPushButton::clicked, this, &TTelaPrimDia::Confirmar);
   connect(btnCancelar_, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnAlterar_, &QPushButton::clicked, this, &TTelaPrimDia::Altera);
 
+  const quv::DadosPrimeiroDia& dados = modelo_.Dados();
   auto* form = new QFormLayout;
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   form->addRow("Tipo:", new QLabel(DoCp1252(dados.tipoTexto), this));
   form->addRow("Identificador:",
                new QLabel(DoCp1252(dados.identificadorExibido), this));
-  form->addRow(QString::fromUtf8("Razão Social:"), EdRazao_);
-  form->addRow(QString::fromUtf8("Endereço:"), EdEnder_);
-  form->addRow("Bairro:", EdBairro_);
-  form->addRow("CEP:", MEdCep_);
+  form->addRow(QString::fromUtf8("Razão Social:"), Campo(CampoPrimeiroDia::Razao));
+  form->addRow(QString::fromUtf8("Endereço:"), Campo(CampoPrimeiroDia::Endereco));
+  form->addRow("Bairro:", Campo(CampoPrimeiroDia::Bairro));
+  form->addRow("CEP:", Campo(CampoPrimeiroDia::Cep));
   auto* uf = new QHBoxLayout;
-  uf->addWidget(EdUF_);
+  uf->addWidget(Campo(CampoPrimeiroDia::Uf));
   uf->addWidget(spbtnUF_);
   uf->addStretch();
   form->addRow("UF:", uf);
-  form->addRow(DoCp1252(dados.legendaNumero), EdPrimDia_);
-  EdUF_->setMaximumWidth(60);
-  EdPrimDia_->setMaximumWidth(80);
+  form->addRow(DoCp1252(dados.legendaNumero), Campo(CampoPrimeiroDia::Numero));
   auto* botoes = new QHBoxLayout;
   botoes->addStretch();
   botoes->addWidget(btnConfirmar_);
@@ -104,74 +99,58 @@ void TTelaPrimDia::Monta(const quv::DadosPrimeiroDia& dados) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(botoes);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   int numero = 0;
-  for (QWidget* controle : std::initializer_list<QWidget*>{
-           EdRazao_, EdEnder_, EdBairro_, MEdCep_, EdUF_, EdPrimDia_,
-           btnConfirmar_, btnCancelar_, btnAlterar_})
-    conferencia_->Numera(controle, numero++);
+  for (QLineEdit* campo : campos_) conferencia_->Numera(campo, numero++);
+  for (QWidget* botao : {btnConfirmar_, btnCancelar_, btnAlterar_})
+    conferencia_->Numera(botao, numero++);
   conferencia_->Exclui(btnCancelar_);
-  conferencia_->Confere(MEdCep_, 3, [this] {
-    return Resposta(quv::CriticaCEP(ValorCampo(MEdCep_), referencias_), MEdCep_);
-  });
-  conferencia_->Confere(EdUF_, 4, [this] {
-    return Resposta(quv::CriticaUF(ValorCampo(EdUF_), ValorCampo(MEdCep_),
-                                   referencias_),
-                    EdUF_);
-  });
-  conferencia_->AoAceitar(EdUF_, [this] { spbtnUF_->setEnabled(false); });
+  for (CampoPrimeiroDia campo : {CampoPrimeiroDia::Cep, CampoPrimeiroDia::Uf})
+    conferencia_->Confere(Campo(campo), static_cast<int>(campo), [this, campo] {
+      modelo_.Define(campo, ValorCampo(Campo(campo)));
+      return modelo_.Sai(campo);
+    });
+  QLineEdit* campoUF = Campo(CampoPrimeiroDia::Uf);
+  conferencia_->AoAceitar(campoUF, [this] { spbtnUF_->setEnabled(false); });
   connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget* anterior, QWidget* atual) {
-            if (anterior == EdUF_ && atual == btnCancelar_)
+          [this, campoUF](QWidget* anterior, QWidget* atual) {
+            if (anterior == campoUF && atual == btnCancelar_)
               spbtnUF_->setEnabled(false);
           });
 }
 
+void TTelaPrimDia::Mostra() {
+  for (std::size_t i = 0; i < campos_.size(); ++i) {
+    DefineValor(campos_[i], modelo_.Texto(CampoNumero(i)));
+    campos_[i]->setCursorPosition(0);
+  }
+  btnConfirmar_->setEnabled(modelo_.ConfirmarHabilitado());
+}
+
 void TTelaPrimDia::Altera() {
-  for (QLineEdit* campo : {EdRazao_, EdEnder_, EdBairro_, MEdCep_, EdUF_, EdPrimDia_})
-    campo->setEnabled(true);
+  modelo_.Altera();
+  for (QLineEdit* campo : campos_) campo->setEnabled(true);
   spbtnUF_->setEnabled(true);
   btnAlterar_->setEnabled(false);
-  EdRazao_->setFocus();
-}
-
-bool TTelaPrimDia::Resposta(int codigo, QLineEdit* campo) {
-  if (codigo == 0) return true;
-  InteracaoQt caixas(this);
-  quv::MostraErro(codigo, referencias_, caixas);
-  campo->setFocus();
-  return false;
-}
-
-void TTelaPrimDia::AtualizaConfirmar(QLineEdit* campo) {
-  btnConfirmar_->setEnabled(
-      quv::CampoPrimeiroDiaPreenchido(campo == EdPrimDia_, ValorCampo(campo)));
+  Campo(CampoPrimeiroDia::Razao)->setFocus(Qt::OtherFocusReason);
 }
 
 void TTelaPrimDia::ConsultaUF() {
-  quv::ConsultaCodigo consulta = quv::ConsultaDeUF(ValorCampo(EdUF_));
-  std::string codigo;
-  if (interacao_.ConsultaCodigoDescricao(consulta, codigo))
-    DefineValor(EdUF_, codigo);
+  if (modelo_.ConsultaUF()) Mostra();
 }
 
 void TTelaPrimDia::Confirmar() {
-  if (!quv::ConfirmaNumeroPrimeiroDia(numeroOriginal_, ValorCampo(EdPrimDia_),
-                                      interacao_)) {
-    DefineValor(EdPrimDia_, quv::NumeroPrimeiroDia(numeroOriginal_));
-    EdPrimDia_->setFocus();
+  if (modelo_.Confirma()) {
+    accept();
     return;
   }
-  accept();
+  Mostra();
+  Campo(CampoPrimeiroDia::Numero)->setFocus(Qt::OtherFocusReason);
 }
 
 bool TTelaPrimDia::Confirma(quv::DadosPrimeiroDia& dados) {
   if (exec() != QDialog::Accepted) return false;
-  dados.numero = quv::NumeroPrimeiroDia(ValorCampo(EdPrimDia_));
-  dados.razaoSocial = ValorCampo(EdRazao_);
-  dados.endereco = ValorCampo(EdEnder_);
-  dados.bairro = ValorCampo(EdBairro_);
-  dados.uf = ValorCampo(EdUF_);
-  dados.cep = ValorCampo(MEdCep_);
+  dados = modelo_.Resultado();
   return true;
 }

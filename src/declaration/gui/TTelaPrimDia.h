@@ -1,18 +1,19 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 
-#include "declaration/interacao_analise.h"
-#include "rules/referencias.h"
+#include "registers/tela_prim_dia.h"
 
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 class ConferenciaSaida;
 
-// The first-day confirmation of an establishment: its data and the number
-// of employees on the first day, read-only until "&Alterar". "&Confirmar"
-// asks before the number is changed.
+// The first-day confirmation of an establishment: a thin view over
+// ModeloPrimeiroDia. Its data and the number of employees on the first day
+// are read-only until "&Alterar"; "C&onfirmar" asks before the number is
+// changed.
 class TTelaPrimDia : public QDialog {
   Q_OBJECT
 
@@ -27,31 +28,20 @@ class TTelaPrimDia : public QDialog {
   bool Confirma(quv::DadosPrimeiroDia& dados);
 
  private:
-  // A field named for the tests; Enter moves on.
-  QLineEdit* Campo(const char* nome, int maximo);
+  QLineEdit* Campo(quv::CampoPrimeiroDia campo) const;
   // Builds the fields, buttons, tab numbers and checks.
-  void Monta(const quv::DadosPrimeiroDia& dados);
+  void Monta();
+  // Puts the model's texts in the fields.
+  void Mostra();
   // "&Alterar": enables the fields and the UF lookup.
   void Altera();
-  // Refuses a rule's answer on its field; true when accepted.
-  bool Resposta(int codigo, QLineEdit* campo);
-  // "&Confirmar" follows whether the changed field is filled.
-  void AtualizaConfirmar(QLineEdit* campo);
-  // The UF lookup; a chosen code replaces the UF.
   void ConsultaUF();
   // Asks before a changed first day is taken, then closes as confirmed.
   void Confirmar();
 
-  const quv::Referencias& referencias_;
-  quv::Interacao& interacao_;
+  quv::ModeloPrimeiroDia modelo_;
   ConferenciaSaida* conferencia_;
-  std::string numeroOriginal_;
-  QLineEdit* EdRazao_;
-  QLineEdit* EdEnder_;
-  QLineEdit* EdBairro_;
-  QLineEdit* MEdCep_;
-  QLineEdit* EdUF_;
-  QLineEdit* EdPrimDia_;
+  std::array<QLineEdit*, quv::kNumCamposPrimeiroDia> campos_{};
   QToolButton* spbtnUF_;
   QPushButton* btnConfirmar_;
   QPushButton* btnCancelar_;

@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <map>
 
-#include "app/texto_qt.h"
+#include "gui/texto_qt.h"
 
 namespace {
 
@@ -46,10 +47,22 @@ const std::map<std::string, ColunaAviso>& ColunasAviso() {
 // Widest a column other than the last may start.
 constexpr int kLarguraMaxima = 220;
 
+// Text of a cell: a "/" between letters ("PIS/PASEP") is glued to the word
+// after it, so a wrapped line never breaks there.
+QString TextoCelula(const std::string& cp1252) {
+  QString texto = DoCp1252(cp1252);
+  static const QRegularExpression kBarraEntreLetras(
+      "(?<=\\p{L})/(?=\\p{L})");
+  texto.replace(kBarraEntreLetras, QString("/") + QChar(0x2060));
+  return texto;
+}
+
 }  // namespace
 
 TfrmMostra::TfrmMostra(QWidget* pai) : QDialog(pai) {
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMaximizeButtonHint);
+  setSizeGripEnabled(true);
   grdLista_ = new QTableWidget(this);
   grdLista_->setObjectName("grdLista");
   grdLista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -83,7 +96,9 @@ void TfrmMostra::Preenche(const QStringList& titulos,
   grdLista_->setRowCount(int(linhas.size()));
   for (int l = 0; l < int(linhas.size()); ++l) {
     for (int c = 0; c < int(titulos.size()) && c < int(linhas[l].size()); ++c) {
-      auto* item = new QTableWidgetItem(DoCp1252(linhas[l][c]));
+      auto* item = new QTableWidgetItem(TextoCelula(linhas[l][c]));
+      // The whole text on hovering, for a cell too narrow to show it.
+      item->setToolTip(DoCp1252(linhas[l][c]).trimmed());
       if (std::find(aDireita.begin(), aDireita.end(), c) != aDireita.end())
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       grdLista_->setItem(l, c, item);

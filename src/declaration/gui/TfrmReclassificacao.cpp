@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "app/ajuda.h"
-#include "app/texto_qt.h"
-#include "declaration/gui/campos_qt.h"
+#include "gui/ajuda.h"
+#include "gui/texto_qt.h"
+#include "gui/campos_qt.h"
 
 using Modelo = quv::ModeloReclassificacao;
 

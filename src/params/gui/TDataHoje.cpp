@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/texto_qt.h"
+#include "gui/texto_qt.h"
 #include "params/gui/botoes_prosseguir.h"
 
 TDataHoje::TDataHoje(quv::TDataMod& dados,

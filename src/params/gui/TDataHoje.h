@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/interacao_qt.h"
+#include "gui/interacao_qt.h"
 #include "data/QuvDataModule.h"
 #include "params/parametros_sistema.h"
 #include "params/quvdatahoje.h"

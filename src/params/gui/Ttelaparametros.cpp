@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/ajuda.h"
-#include "app/texto_qt.h"
-#include "declaration/gui/campos_qt.h"
+#include "gui/ajuda.h"
+#include "gui/texto_qt.h"
+#include "gui/campos_qt.h"
 
 namespace {
 
@@ -50,9 +50,9 @@ CampoParametros Campo(std::size_t i) { return static_cast<CampoParametros>(i); }
 Ttelaparametros::Ttelaparametros(quv::TDataMod& dados,
                                  const quv::Configuracao& configuracao,
                                  quv::ParametrosSistema& parametros,
-                                 QWidget* pai)
+                                 ConsultaCodigoQt consulta, QWidget* pai)
     : QDialog(pai),
-      interacao_(this, dados, parametros),
+      interacao_(this, std::move(consulta)),
       modelo_(dados.banco(), dados.referencias(), configuracao, parametros,
               interacao_) {
   setObjectName("Ttelaparametros");
@@ -110,19 +110,20 @@ QWidget* Ttelaparametros::MontaCampos() {
   spduf_->setEnabled(false);
   connect(spduf_, &QToolButton::clicked, this, &Ttelaparametros::ConsultaUF);
 
+  // Laid out in tab order, left to right and top to bottom.
   grade->setVerticalSpacing(4);
   grade->addWidget(de(0), 0, 0);
   grade->addWidget(de(1), 0, 1);
   grade->addWidget(grupo(" Tipo Identificador ", {rdbCGC_, rdbCEI_}), 0, 2);
-  grade->addWidget(de(5), 0, 3);
-  grade->addWidget(de(2), 1, 0, 1, 2);
-  grade->addWidget(grupo(" UF ", {campos_[6], spduf_}), 1, 2);
-  grade->addWidget(de(7), 1, 3);
-  grade->addWidget(de(3), 2, 0, 1, 4);
-  grade->addWidget(de(4), 3, 0, 1, 4);
-  grade->addWidget(de(8), 4, 0);
-  grade->addWidget(de(9), 4, 1);
-  grade->addWidget(de(10), 4, 2, 1, 2);
+  grade->addWidget(de(2), 0, 3);
+  grade->addWidget(de(3), 1, 0, 1, 4);
+  grade->addWidget(de(4), 2, 0, 1, 4);
+  grade->addWidget(de(5), 3, 0);
+  grade->addWidget(grupo(" UF ", {campos_[6], spduf_}), 3, 1);
+  grade->addWidget(de(7), 3, 2);
+  grade->addWidget(de(8), 3, 3);
+  grade->addWidget(de(9), 4, 0);
+  grade->addWidget(de(10), 4, 1);
   grade->addWidget(de(11), 5, 0, 1, 4);
   grade->addWidget(de(12), 6, 0, 1, 4);
   return painel;

@@ -7,7 +7,7 @@
 #include "params/configuracao.h"
 #include "params/parametros_sistema.h"
 #include "params/quvcadparametros.h"
-#include "registers/gui/interacao_janelas.h"
+#include "gui/interacao_qt.h"
 
 class QLineEdit;
 class QPushButton;
@@ -25,9 +25,10 @@ class Ttelaparametros : public QDialog {
 
  public:
   // Every reference must outlive the window; `parametros` is reloaded by a
-  // save.
+  // save. `consulta` answers the UF lookup.
   Ttelaparametros(quv::TDataMod& dados, const quv::Configuracao& configuracao,
-                  quv::ParametrosSistema& parametros, QWidget* pai = nullptr);
+                  quv::ParametrosSistema& parametros,
+                  ConsultaCodigoQt consulta, QWidget* pai = nullptr);
 
   // "&Fechar" (also Esc): asks about unsaved changes through the model.
   void reject() override;
@@ -48,7 +49,7 @@ class Ttelaparametros : public QDialog {
   // The field's position in the model, or -1.
   int Indice(const QWidget* controle) const;
 
-  InteracaoJanelas interacao_;
+  InteracaoQt interacao_;
   quv::ModeloParametros modelo_;
   std::array<QLineEdit*, quv::kNumCamposParametros> campos_{};
   QRadioButton* rdbCGC_ = nullptr;

@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "declaration/gui/campos_qt.h"
+#include "gui/campos_qt.h"
 
 QHBoxLayout* BotoesProsseguirFechar(QDialog* janela,
                                     std::function<void()> prosseguir) {

@@ -6,8 +6,10 @@
 
 bool MostraParametros(quv::TDataMod& dados,
                       const quv::Configuracao& configuracao,
-                      quv::ParametrosSistema& parametros, QWidget* pai) {
-  Ttelaparametros janela(dados, configuracao, parametros, pai);
+                      quv::ParametrosSistema& parametros,
+                      ConsultaCodigoQt consulta, QWidget* pai) {
+  Ttelaparametros janela(dados, configuracao, parametros, std::move(consulta),
+                         pai);
   return janela.exec() == QDialog::Accepted;
 }
 

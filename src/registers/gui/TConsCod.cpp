@@ -10,9 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/interacao_qt.h"
-#include "app/texto_qt.h"
-#include "declaration/gui/campos_qt.h"
+#include "gui/interacao_qt.h"
+#include "gui/texto_qt.h"
+#include "gui/campos_qt.h"
 #include "registers/gui/TfrmConsCBOnaoPermitido.h"
 #include "reports/gui/TVisualizaRelatorio.h"
 #include "reports/relatorio_cod_desc.h"
@@ -34,8 +34,9 @@ TConsCod::TConsCod(quv::Banco& banco, QWidget* pai)
     : QDialog(pai), banco_(banco) {
   setObjectName("TConsCod");
   setWindowTitle(QString::fromUtf8("Verificar Código"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+  setSizeGripEnabled(true);
   meCodigo_ = new QLineEdit;
   meCodigo_->setObjectName("meCodigo");
   DefineMascara(meCodigo_, "#######;0;_");
@@ -86,7 +87,7 @@ TConsCod::TConsCod(quv::Banco& banco, QWidget* pai)
   });
   connect(Botao("&Fechar", "btnFechar", false), &QPushButton::clicked, this,
           &QDialog::reject);
-  resize(640, 420);
+  resize(720, 440);
 }
 
 QPushButton* TConsCod::Botao(const QString& texto, const QString& nome,
@@ -142,7 +143,10 @@ void TConsCod::Preenche() {
   for (int i = 0; i < grade_->rowCount(); ++i) {
     const quv::CodigoDescricao& linha = linhas_[static_cast<std::size_t>(i)];
     grade_->setItem(i, 0, new QTableWidgetItem(DoCp1252(linha.codigo)));
-    grade_->setItem(i, 1, new QTableWidgetItem(DoCp1252(linha.descricao)));
+    auto* descricao = new QTableWidgetItem(DoCp1252(linha.descricao));
+    // The whole description on hovering, when the column cuts it.
+    descricao->setToolTip(descricao->text().trimmed());
+    grade_->setItem(i, 1, descricao);
   }
   grade_->resizeColumnToContents(0);
   if (!linhas_.empty()) grade_->setCurrentCell(0, 0);

@@ -1,15 +1,17 @@
 #include "registers/gui/TConsDV.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "app/interacao_qt.h"
-#include "app/texto_qt.h"
-#include "declaration/gui/campos_qt.h"
+#include "gui/interacao_qt.h"
+#include "gui/texto_qt.h"
+#include "gui/campos_qt.h"
 
 TConsDV::TConsDV(quv::RotuloDV rotulo, const std::string& titulo,
                  const std::string& mascara,
@@ -42,6 +44,10 @@ TConsDV::TConsDV(quv::RotuloDV rotulo, const std::string& titulo,
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grupo);
   layout->addLayout(botoes);
+  // Wide enough for the caption beside the title bar's buttons.
+  const QFontMetrics metricas(font());
+  setMinimumWidth(std::max(280, metricas.horizontalAdvance(windowTitle()) +
+                                    metricas.horizontalAdvance("NNNNNNNNNN")));
 }
 
 void TConsDV::Consulta() {

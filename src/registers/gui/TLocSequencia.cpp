@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ajuda.h"
-#include "app/interacao_qt.h"
-#include "declaration/gui/campos_qt.h"
+#include "gui/ajuda.h"
+#include "gui/interacao_qt.h"
+#include "gui/campos_qt.h"
 
 namespace {
 

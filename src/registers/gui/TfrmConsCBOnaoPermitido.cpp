@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/texto_qt.h"
+#include "gui/texto_qt.h"
 
 TfrmConsCBOnaoPermitido::TfrmConsCBOnaoPermitido(
     const quv::Referencias& referencias, QWidget* pai)

@@ -2,9 +2,12 @@
 
 #include "registers/gui/janelas_consulta.h"
 
-bool InteracaoJanelas::ConsultaCodigoDescricao(
-    const quv::ConsultaCodigo& consulta, std::string& codigo) {
-  return ConsultaCodigoDescricaoQt(
-      consulta, codigo, dados_.banco(),
-      quv::Emissao{parametros_.DataSistema, parametros_.Versao}, pai_);
+ConsultaCodigoQt ConsultaNasTabelas(quv::TDataMod& dados,
+                                    const quv::ParametrosSistema& parametros) {
+  return [&dados, &parametros](const quv::ConsultaCodigo& consulta,
+                               std::string& codigo, QWidget* pai) {
+    return ConsultaCodigoDescricaoQt(
+        consulta, codigo, dados.banco(),
+        quv::Emissao{parametros.DataSistema, parametros.Versao}, pai);
+  };
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -30,17 +31,30 @@ QString Texto(const std::string& cp1252) {
   return QString::fromStdString(quv::Cp1252ParaUtf8(cp1252));
 }
 
+// The folder the last PDF of this run was saved in.
+QString& PastaDoUltimoPdf() {
+  static QString pasta;
+  return pasta;
+}
+
 // The file name offered for the PDF: the report's title without the
-// characters a file name cannot hold, in the user's documents folder (or
-// home folder when there is none).
-QString ArquivoSugerido(const std::string& titulo) {
+// characters a file name cannot hold ("/" and ":" of dates included).
+QString NomeSugerido(const std::string& titulo) {
   QString nome = Texto(titulo).simplified();
   nome.replace(QRegularExpression(R"([\\/:*?"<>|])"), "-");
   if (nome.isEmpty()) nome = "relatorio";
+  return nome + ".pdf";
+}
+
+// The folder the dialog opens on: the one used last, else the user's
+// documents folder (or home folder when there is none).
+QString PastaSugerida() {
+  if (!PastaDoUltimoPdf().isEmpty() && QDir(PastaDoUltimoPdf()).exists())
+    return PastaDoUltimoPdf();
   QString pasta =
       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (pasta.isEmpty() || !QDir(pasta).exists()) pasta = QDir::homePath();
-  return pasta + "/" + nome + ".pdf";
+  return pasta;
 }
 
 }  // namespace
@@ -152,11 +166,14 @@ void TVisualizaRelatorio::Imprime() {
 }
 
 void TVisualizaRelatorio::EscolheArquivoPdf() {
-  QFileDialog dialogo(this, "Salvar PDF", QString(), "Arquivo PDF (*.pdf)");
+  QFileDialog dialogo(this, "Salvar PDF", PastaSugerida(),
+                      "Arquivo PDF (*.pdf)");
   dialogo.setObjectName("dlgSalvarPdf");
+  dialogo.setOption(QFileDialog::DontUseNativeDialog);
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setDefaultSuffix("pdf");
-  dialogo.selectFile(ArquivoSugerido(relatorio_.titulo));
+  dialogo.setLabelText(QFileDialog::Accept, "Salvar");
+  dialogo.selectFile(NomeSugerido(relatorio_.titulo));
   if (dialogo.exec() != QDialog::Accepted) return;
   const QStringList escolhidos = dialogo.selectedFiles();
   if (!escolhidos.isEmpty()) SalvaPdf(escolhidos.first());
@@ -164,6 +181,10 @@ void TVisualizaRelatorio::EscolheArquivoPdf() {
 
 bool TVisualizaRelatorio::SalvaPdf(const QString& caminho) {
   if (quv::GravaPDF(relatorio_, QFile::encodeName(caminho).toStdString())) {
+    PastaDoUltimoPdf() = QFileInfo(caminho).absolutePath();
+    QMessageBox::information(
+        this, "Informação",
+        QString("Relatório gravado em:\n%1").arg(QDir::toNativeSeparators(caminho)));
     return true;
   }
   QMessageBox::critical(

@@ -22,8 +22,9 @@ class TVisualizaRelatorio : public QDialog {
   explicit TVisualizaRelatorio(const quv::Relatorio& relatorio,
                                QWidget* pai = nullptr);
 
-  // "Salvar PDF" once a file is chosen: writes the report to the file and
-  // answers whether it did; a failure is shown as an error message.
+  // "Salvar PDF" once a file is chosen: writes the report to the file, says
+  // where, and answers whether it did; a failure is shown as an error
+  // message. The next "Salvar PDF" of the run opens on the same folder.
   bool SalvaPdf(const QString& caminho);
 
  private:
@@ -41,7 +42,8 @@ class TVisualizaRelatorio : public QDialog {
   // "Imprimir": without a printer installed, only says so; otherwise the
   // print dialog, then the chosen pages on the chosen printer.
   void Imprime();
-  // "Salvar PDF": a save dialog for PDF files, then SalvaPdf.
+  // "Salvar PDF": a save dialog for PDF files offering the report's title
+  // as the file name, then SalvaPdf.
   void EscolheArquivoPdf();
   // Shows the page (from 1), kept within the report.
   void MostraPagina(int pagina);

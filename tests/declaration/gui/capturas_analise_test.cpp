@@ -50,7 +50,8 @@ TEST(CapturasAnalise, AnaliseComErros) {
       fs::path(__FILE__).parent_path().parent_path().parent_path() /
       "fixtures" / "analise" / "erro_pis.M03";
   quv::ResultadoAnalise resultado =
-      ExecutaAnalisador(base.dados(), parametros, arquivo.string(), nullptr);
+      ExecutaAnalisador(base.dados(), parametros, arquivo.string(), {},
+      nullptr);
   quv::DefineHoje(std::nullopt);
   EXPECT_EQ(resultado.situacao, quv::SituacaoAnalise::ComErros);
   EXPECT_TRUE(capturou);
@@ -74,7 +75,8 @@ TEST(CapturasAnalise, AnaliseComErros) {
   };
   arquivo = arquivo.parent_path() / "correto_atual.M03";
   quv::DefineHoje(quv::Data{15, 4, 2011});
-  ExecutaAnalisador(base.dados(), parametros, arquivo.string(), nullptr);
+  ExecutaAnalisador(base.dados(), parametros, arquivo.string(), {},
+      nullptr);
   quv::DefineHoje(std::nullopt);
   EXPECT_EQ(vistas, (std::vector<QString>{"DadosAutor", "DadosContato",
                                           "ConfirmaContato"}));
@@ -83,7 +85,8 @@ TEST(CapturasAnalise, AnaliseComErros) {
   vistas.clear();
   arquivo = arquivo.parent_path() / "cnae_antigo.M03";
   quv::DefineHoje(quv::Data{15, 4, 2011});
-  ExecutaAnalisador(base.dados(), parametros, arquivo.string(), nullptr);
+  ExecutaAnalisador(base.dados(), parametros, arquivo.string(), {},
+      nullptr);
   quv::DefineHoje(std::nullopt);
   EXPECT_EQ(vistas, (std::vector<QString>{"DadosAutor", "frmReclassificacao"}));
 }

@@ -9,9 +9,9 @@
 #include <QToolButton>
 #include <functional>
 
-#include "app/interacao_qt.h"
+#include "gui/interacao_qt.h"
 #include "declaration/gui/TDadosRegA.h"
-#include "declaration/gui/campos_qt.h"
+#include "gui/campos_qt.h"
 #include "declaration/gui/janelas_teste.h"
 
 // The declarant dialog of the unification driven by its component names.

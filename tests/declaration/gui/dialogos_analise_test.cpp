@@ -17,6 +17,8 @@
 #include "declaration/gui/TDadosAutor.h"
 #include "declaration/gui/TMostraErro.h"
 #include "declaration/gui/janelas_teste.h"
+#include "gui/digitacao.h"
+#include "registers/gui/interacao_janelas.h"
 #include "reports/gui/TVisualizaRelatorio.h"
 #include "reports/gui/render_teste.h"
 
@@ -104,7 +106,8 @@ TEST(DialogosAnalise, DadosAutorMostraOsDoisLadosEResponde) {
       {"btnArquivo", quv::EscolhaDados::Arquivo},
       {"btnCancela", quv::EscolhaDados::Cancela}};
   for (const auto& [botao, escolha] : botoes) {
-    TDadosAutor janela(DeclaranteDoAplicativo(), registroA);
+    TDadosAutor janela(DeclaranteDoAplicativo(),
+                       quv::LeRegistroA(registroA, 240));
     EXPECT_EQ(janela.windowTitle(),
               QString::fromUtf8("Dados do Estabelecimento Autorizado"));
     EXPECT_FALSE(janela.windowFlags() & Qt::WindowCloseButtonHint);
@@ -139,7 +142,9 @@ TEST(DialogosAnalise, DadosAutorIdentificadorPeloTipo) {
   cei.tpIdent = "2";
   cei.identificador = "00123456789012";
   TDadosAutor janela(
-      cei, Registro(240, {{1, "A"}, {22, "1"}, {23, "11222333000181"}}));
+      cei, quv::LeRegistroA(
+               Registro(240, {{1, "A"}, {22, "1"}, {23, "11222333000181"}}),
+               240));
   EXPECT_EQ(Itens(janela, "grpAplicativo").first(),
             "Identificador: |CEI: 12345.67890-12");
   EXPECT_EQ(Itens(janela, "grpArquivo").first(),
@@ -170,7 +175,8 @@ TEST(DialogosAnalise, DadosContatoMostraCPFSoNoLayoutAtual) {
                                                     {2, "JOSE DO ARQUIVO"},
                                                     {42, "Jose$Arquivo.COM.BR"},
                                                     {99, caso.cpfArquivo}});
-    TDadosContato janela(caso.tamanho, d, registroZ);
+    TDadosContato janela(caso.tamanho, d,
+                         quv::LeRegistroZ(registroZ, caso.tamanho));
     EXPECT_EQ(janela.windowTitle(),
               QString::fromUtf8("Confirmação de Responsável"));
     EXPECT_EQ(
@@ -328,7 +334,8 @@ class JanelaReclassificacao : public ::testing::Test {
         "CNPJ", "11.222.333/0001-81", "ESCOLA MODELO LTDA",
         "1",    "11222333000181",     antigo};
     std::vector<std::string> linhas;
-    InteracaoAnaliseQt interacao(base.dados(), parametros, nullptr, linhas);
+    InteracaoAnaliseQt interacao(base.dados(), parametros, nullptr, linhas,
+                                 ConsultaNasTabelas(base.dados(), parametros));
     QTimer::singleShot(0, [&roteiro] {
       auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(janela, nullptr);
@@ -447,8 +454,7 @@ TEST_F(JanelaReclassificacao, ConsultaPorF8OuBotaoEscreveOCodigoEFocaGravar) {
       return;
     }
     auto* codigo = Filho<QLineEdit>(chooser, "meCodigo");
-    codigo->setFocus();
-    QTest::keyClicks(codigo, "4711302");
+    digitacao::Digita(codigo, digitacao::Foco::Clique, "4711302");
     QTest::keyClick(codigo, Qt::Key_Return);
     QTest::keyClick(Filho<QTableWidget>(chooser, "dbgConsulta"),
                     Qt::Key_Return);

@@ -9,14 +9,15 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/interacao_qt.h"
+#include "gui/digitacao.h"
+#include "gui/interacao_qt.h"
 #include "declaration/gui/InteracaoAnaliseQt.h"
 #include "declaration/gui/TConfirmaContato.h"
 #include "declaration/gui/TMostraErro.h"
 #include "declaration/gui/TTelaPrimDia.h"
 #include "declaration/gui/TfrmMostra.h"
-#include "declaration/gui/TfrmSelDir.h"
-#include "declaration/gui/campos_qt.h"
+#include "gui/TfrmSelDir.h"
+#include "gui/campos_qt.h"
 #include "declaration/gui/janelas_teste.h"
 #include "declaration/resultado_analise.h"
 #include "rules/relogio.h"
@@ -41,52 +42,61 @@ quv::BlocoContato ContatoSemEmail() {
   return bloco;
 }
 
-// A value put into a masked field comes back as it was, blanks kept in
-// place; separators are only shown.
-TEST(JanelasAnalise, CamposComMascara) {
-  struct Caso {
-    const char* mascara;
-    const char* valor;
-    const char* mostrado;
-    const char* lido;
-  };
-  const Caso casos[] = {
-      {"99.999-999;0;_", "01001000", "01.001-000", "01001000"},
-      {"9999;0;_", "  11", "__11", "  11"},
-      {"999.999.999-99;0;_", "123 4", "123._4_.___-__", "123 4"},
-      {">ll;0;_", "sp", "SP", "SP"},
-  };
-  for (const Caso& caso : casos) {
-    QLineEdit campo;
-    DefineMascara(&campo, caso.mascara);
-    DefineValor(&campo, caso.valor);
-    EXPECT_EQ(campo.displayText(), caso.mostrado) << caso.mascara;
-    EXPECT_EQ(ValorCampo(&campo), caso.lido) << caso.mascara;
-  }
-}
-
-TEST(JanelasAnalise, ConfirmaContatoRecusaEmailEmBrancoEFechaComCancelar) {
-  Respondedor respondedor;
-  InteracaoQt caixas;
-  const char* kTitulo = "Confirma Contato";
-  for (const char* botao : {"BtnConfirma", "BtnCancela"}) {
-    TConfirmaContato janela(240, kTitulo, "Confirme.", ContatoSemEmail(),
+// A mistyped e-mail no longer ends the analysis: "C&onfirmar" shows the
+// field's message and keeps the dialog open on the e-mail, which the user
+// corrects; only "&Cancelar" gives up.
+TEST(JanelasAnalise, ConfirmaContatoRecusaEmailEFicaNoCampo) {
+  const struct {
+    const char* email;
+    const char* inicioMensagem;
+  } casos[] = {{"", "225"}, {"maria.empresa.com.br", ""}};
+  for (const auto& caso : casos) {
+    Respondedor respondedor;
+    InteracaoQt caixas;
+    quv::BlocoContato inicial = ContatoSemEmail();
+    inicial.email = caso.email;
+    TConfirmaContato janela(240, "Confirma Contato", "Confirme.", inicial,
                             DadosCompartilhados().referencias(), caixas);
     EXPECT_EQ(janela.windowTitle(), "Confirma Contato");
     EXPECT_FALSE(Filho<QGroupBox>(janela, "grpbDadosAplicativo")->isEnabled());
-    QTimer::singleShot(0, &janela, [&janela, botao] {
-      janela.findChild<QPushButton*>(botao)->click();
+    bool aberta = false;
+    QString foco;
+    QTimer::singleShot(0, &janela, [&] {
+      Filho<QPushButton>(janela, "BtnConfirma")->click();
+      aberta = janela.isVisible();
+      QApplication::setActiveWindow(&janela);
+      foco = janelas::Foco();
+      digitacao::Substitui(Filho<QLineEdit>(janela, "EdE_mail"),
+                           "maria@empresa.com.br");
+      Filho<QPushButton>(janela, "BtnConfirma")->click();
     });
     quv::BlocoContato bloco;
-    EXPECT_FALSE(janela.Confirma(bloco)) << botao;
+    EXPECT_TRUE(janela.Confirma(bloco)) << caso.email;
+    EXPECT_TRUE(aberta) << caso.email;
+    EXPECT_EQ(foco, "EdE_mail") << caso.email;
+    EXPECT_EQ(bloco.email, "maria@empresa.com.br");
     EXPECT_EQ(bloco.cpf, "98765432100");
-    EXPECT_EQ(bloco.contato, "MARIA DE SOUZA");
+    ASSERT_EQ(respondedor.caixas.size(), 1u) << caso.email;
+    EXPECT_EQ(respondedor.caixas[0].titulo, "Erro");
+    EXPECT_EQ(respondedor.caixas[0].icone, QMessageBox::Critical);
+    EXPECT_TRUE(respondedor.caixas[0].texto.startsWith(caso.inicioMensagem))
+        << respondedor.caixas[0].texto.toStdString();
   }
-  // "C&onfirmar" refused the e-mail with message 225; "&Cancelar" said nothing.
-  ASSERT_EQ(respondedor.caixas.size(), 1u);
-  EXPECT_EQ(respondedor.caixas[0].titulo, "Erro");
-  EXPECT_EQ(respondedor.caixas[0].icone, QMessageBox::Critical);
-  EXPECT_TRUE(respondedor.caixas[0].texto.startsWith("225")) << respondedor.caixas[0].texto.toStdString();
+}
+
+TEST(JanelasAnalise, ConfirmaContatoCanceladoNaoConfereNada) {
+  Respondedor respondedor;
+  InteracaoQt caixas;
+  TConfirmaContato janela(240, "Confirma Contato", "Confirme.",
+                          ContatoSemEmail(), DadosCompartilhados().referencias(),
+                          caixas);
+  QTimer::singleShot(0, &janela, [&janela] {
+    Filho<QPushButton>(janela, "BtnCancela")->click();
+  });
+  quv::BlocoContato bloco;
+  EXPECT_FALSE(janela.Confirma(bloco));
+  EXPECT_EQ(bloco.contato, "MARIA DE SOUZA");
+  EXPECT_TRUE(respondedor.caixas.empty());
 }
 
 TEST(JanelasAnalise, ConfirmaContatoConfereAoAvancarENaoAoVoltar) {
@@ -119,7 +129,7 @@ TEST(JanelasAnalise, ConfirmaContatoConfereAoAvancarENaoAoVoltar) {
   QApplication::setActiveWindow(&janela);  // the box took the activation
   EXPECT_EQ(QApplication::focusWidget(), cep);
 
-  DefineValor(cep, "01001000");
+  digitacao::Substitui(cep, "01001000");
   QTest::keyClick(cep, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), uf);
   email->setFocus();
@@ -147,8 +157,7 @@ TEST(JanelasAnalise, PrimeiroDiaPerguntaAntesDeMudarONumero) {
   bool ficouAberta = false;
   QTimer::singleShot(0, &janela, [&] {
     Filho<QPushButton>(janela, "btnAlterar")->click();
-    numero->clear();
-    QTest::keyClicks(numero, "15");
+    digitacao::Substitui(numero, "15");
     confirmar->click();  // the question, answered No
     depoisDoNao = numero->text();
     ficouAberta = janela.isVisible();
@@ -220,7 +229,12 @@ TEST(JanelasAnalise, ListaDeErrosComTituloTotalEImpressao) {
   ASSERT_EQ(grade->columnCount(), 5);
   EXPECT_EQ(grade->horizontalHeaderItem(4)->text(),
             QString::fromUtf8("Código e Descrição do Erro Encontrado"));
-  EXPECT_EQ(grade->item(0, 4)->text(), QString::fromUtf8("064 - PIS/PASEP inválido"));
+  // "PIS/PASEP" is glued at its "/" (an invisible word joiner), so a wrapped
+  // line never splits it; the tip shows the text as written.
+  EXPECT_EQ(grade->item(0, 4)->text(),
+            QString::fromUtf8("064 - PIS/\u2060PASEP inválido"));
+  EXPECT_EQ(grade->item(0, 4)->toolTip(),
+            QString::fromUtf8("064 - PIS/PASEP inválido"));
 
   Respondedor respondedor;
   QString previa;
@@ -287,7 +301,8 @@ TEST(JanelasAnalise, AnalisadorGravaArquivoCorretoEMostraRecibo) {
     }
   };
   quv::ResultadoAnalise resultado = ExecutaAnalisador(
-      base.dados(), parametros, Fixture("correto_atual.M03").string(), nullptr);
+      base.dados(), parametros, Fixture("correto_atual.M03").string(), {},
+      nullptr);
   quv::DefineHoje(std::nullopt);
 
   EXPECT_EQ(resultado.situacao, quv::SituacaoAnalise::Correto);
@@ -329,7 +344,8 @@ TEST(JanelasAnalise, AnalisadorReclassificaCNAEAntigo) {
     gravar->click();
   };
   quv::ResultadoAnalise resultado = ExecutaAnalisador(
-      base.dados(), parametros, Fixture("cnae_antigo.M03").string(), nullptr);
+      base.dados(), parametros, Fixture("cnae_antigo.M03").string(), {},
+      nullptr);
   quv::DefineHoje(std::nullopt);
 
   EXPECT_FALSE(comSeis);

@@ -8,8 +8,9 @@
 #include <QTest>
 #include <functional>
 
+#include "gui/digitacao.h"
 #include "declaration/gui/TMostraRegB.h"
-#include "declaration/gui/campos_qt.h"
+#include "gui/campos_qt.h"
 #include "declaration/gui/janelas_teste.h"
 
 // The first-day confirmation of the unification driven by its component
@@ -82,7 +83,9 @@ TEST(JanelaMostraRegB, MostraOEstabelecimentoERecusaPrimeiroDiaNegativo) {
     QApplication::setActiveWindow(&janela);
     EXPECT_EQ(QApplication::focusWidget(), campo);
 
-    campo->clear();
+    digitacao::Foca(campo, digitacao::Foco::Clique);
+    QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(campo, Qt::Key_Backspace);
     EXPECT_FALSE(confirmar->isEnabled());
     QTest::keyClicks(campo, "4");
     EXPECT_TRUE(confirmar->isEnabled());

@@ -8,10 +8,12 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "gui/digitacao.h"
 #include "data/declarante.h"
 #include "declaration/gui/janelas_teste.h"
 #include "params/gui/TDataHoje.h"
 #include "params/gui/Ttelaparametros.h"
+#include "registers/gui/interacao_janelas.h"
 #include "rules/relogio.h"
 
 // The parameters window driven from the keyboard on 05/03/2010 (month in
@@ -24,8 +26,9 @@ class TelaParametros : public ::testing::Test {
   TelaParametros() {
     quv::DefineHoje(quv::Data{5, 3, 2010});
     parametros = quv::CarregaParametros(base.dados().banco());
-    janela = std::make_unique<Ttelaparametros>(base.dados(), configuracao,
-                                               parametros);
+    janela = std::make_unique<Ttelaparametros>(
+        base.dados(), configuracao, parametros,
+        ConsultaNasTabelas(base.dados(), parametros));
     janela->show();
     QApplication::setActiveWindow(janela.get());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
@@ -38,14 +41,10 @@ class TelaParametros : public ::testing::Test {
     return campo;
   }
 
-  // Types `texto` over the whole field, as a user who selected it.
+  // Types `texto` over the whole field, as a user who clicked at its right
+  // end and selected it.
   void Digita(const char* nome, const char* texto) {
-    QApplication::setActiveWindow(janela.get());
-    QLineEdit* campo = Campo(nome);
-    campo->setFocus();
-    campo->selectAll();
-    QTest::keyClick(campo, Qt::Key_Backspace);
-    QTest::keyClicks(campo, texto);
+    digitacao::Substitui(Campo(nome), texto);
   }
 
   // A key pressed in the field that has the focus; the window is made
@@ -180,6 +179,43 @@ TEST_F(TelaParametros, FecharComAlteracaoPerguntaSeGrava) {
   EXPECT_EQ(respondedor.caixas[0].titulo, QString::fromUtf8("Confirmação"));
   EXPECT_EQ(janela->result(), QDialog::Rejected);
   EXPECT_EQ(quv::LeDeclarante(base.dados().banco()).competencia, "");
+}
+
+// "&Fechar", Yes to saving, and a field refused by the save: the window
+// stays, with the focus on the refused field.
+TEST_F(TelaParametros, FecharComSimERecusaFocaOCampoRecusado) {
+  Digita("medcompetencia", "022010");
+  Tecla(Qt::Key_Tab);
+  respondedor.respostas = {QMessageBox::Yes};
+  QTest::mouseClick(janela->findChild<QPushButton*>("btnFechar"),
+                    Qt::LeftButton);
+  ASSERT_EQ(respondedor.caixas.size(), 2u);
+  EXPECT_EQ(respondedor.caixas[1].titulo, "Erro");
+  EXPECT_TRUE(janela->isVisible());
+  QApplication::setActiveWindow(janela.get());
+  EXPECT_EQ(Foco(), "edsalariominimo");
+}
+
+// Tab walks the controls as they are laid out: left to right, then down.
+TEST_F(TelaParametros, TabSegueADisposicao) {
+  QWidget* atual = Campo("medcompetencia");
+  QPoint anterior = atual->mapTo(janela.get(), QPoint(0, 0));
+  QStringList percorridos{atual->objectName()};
+  while (atual->objectName() != "btnGravar") {
+    atual = atual->nextInFocusChain();
+    if (!atual->isVisible() || !(atual->focusPolicy() & Qt::TabFocus) ||
+        atual->objectName().isEmpty())
+      continue;
+    const QPoint posicao = atual->mapTo(janela.get(), QPoint(0, 0));
+    const bool mesmaLinha = std::abs(posicao.y() - anterior.y()) < 8;
+    EXPECT_TRUE(mesmaLinha ? posicao.x() > anterior.x()
+                           : posicao.y() > anterior.y())
+        << percorridos.join(" ").toStdString() << " -> "
+        << atual->objectName().toStdString();
+    percorridos << atual->objectName();
+    anterior = posicao;
+  }
+  EXPECT_EQ(percorridos.size(), 16);
 }
 
 // The date window refuses a computer date earlier than the last day of use.

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "gui/digitacao.h"
 #include "declaration/gui/janelas_teste.h"
 #include "registers/gui/TConsCod.h"
 #include "registers/gui/TConsDV.h"
@@ -101,10 +102,7 @@ class ConsCod : public ::testing::Test {
   // Types in a field and presses Enter there.
   void Busca(const char* nome, const char* texto) {
     auto* campo = Filho<QLineEdit>(*janela, nome);
-    campo->setFocus();
-    campo->selectAll();
-    QTest::keyClick(campo, Qt::Key_Backspace);
-    QTest::keyClicks(campo, texto);
+    digitacao::Substitui(campo, texto);
     QTest::keyClick(campo, Qt::Key_Return);
   }
 
@@ -251,8 +249,7 @@ TEST(LocSequencia, MensagensEIndiceEncontrado) {
     Mostra(janela);
     Filho<QRadioButton>(janela, caso.modo)->click();
     auto* campo = Filho<QLineEdit>(janela, "meInforme");
-    campo->setFocus();
-    QTest::keyClicks(campo, caso.digitado);
+    digitacao::Digita(campo, digitacao::Foco::Clique, caso.digitado);
     if (caso.doInicio) Filho<QCheckBox>(janela, "chkInicio")->setChecked(true);
     QTest::mouseClick(Filho<QPushButton>(janela, "btnOk"), Qt::LeftButton);
     std::string rotulo = std::string(caso.modo) + " " + caso.digitado;
@@ -275,8 +272,7 @@ TEST(LocSequencia, CampoCompletadoAoSairEModoTrocaAMascara) {
   TLocSequencia janela(linhas, 0, 4);
   Mostra(janela);
   auto* campo = Filho<QLineEdit>(janela, "meInforme");
-  campo->setFocus();
-  QTest::keyClicks(campo, "42");
+  digitacao::Digita(campo, digitacao::Foco::Tab, "42");
   QTest::keyClick(campo, Qt::Key_Tab);
   EXPECT_EQ(campo->text(), "00042");
   EXPECT_FALSE(Filho<QCheckBox>(janela, "chkInicio")->isVisible());

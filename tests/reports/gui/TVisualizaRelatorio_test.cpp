@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintPreviewWidget>
@@ -66,20 +68,38 @@ TEST(TVisualizaRelatorio, SalvarPdfGravaOArquivoEscolhido) {
   TVisualizaRelatorio janela(relatorio);
   janela.show();
   const QString escolhido = pasta.filePath("lista");
-  QString filtro;
+  QString filtro, oferecido, aviso;
   QuandoAbrirModal([&](QWidget* modal) {
     auto* dialogo = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialogo, nullptr);
     filtro = dialogo->nameFilters().join(";");
+    oferecido = QFileInfo(dialogo->selectedFiles().value(0)).fileName();
     dialogo->selectFile(escolhido);
+    QuandoAbrirModal([&](QWidget* caixa) {
+      aviso = static_cast<QMessageBox*>(caixa)->text();
+      static_cast<QDialog*>(caixa)->accept();
+    });
     static_cast<QDialog*>(dialogo)->accept();
   });
   Botao(janela, "btnSalvarPdf")->click();
   EXPECT_EQ(filtro, QString("Arquivo PDF (*.pdf)"));
+  EXPECT_FALSE(oferecido.contains('/') || oferecido.contains(':'))
+      << oferecido.toStdString();
+  EXPECT_TRUE(oferecido.endsWith(".pdf")) << oferecido.toStdString();
   const QString pdf = escolhido + ".pdf";
+  EXPECT_EQ(aviso, QString::fromUtf8("Relatório gravado em:\n") + pdf);
   ASSERT_TRUE(QFile::exists(pdf));
   EXPECT_NE(quv::teste::TextoDaPagina(pdf, 2).find("PAGINA 2"),
             std::string::npos);
+
+  // The next save opens on the folder used last.
+  QString pastaDoDialogo;
+  QuandoAbrirModal([&](QWidget* modal) {
+    pastaDoDialogo = static_cast<QFileDialog*>(modal)->directory().path();
+    static_cast<QDialog*>(modal)->reject();
+  });
+  Botao(janela, "btnSalvarPdf")->click();
+  EXPECT_EQ(pastaDoDialogo, QDir(pasta.path()).path());
 
   QString mensagem;
   QuandoAbrirModal([&](QWidget* modal) {

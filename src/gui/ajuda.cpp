@@ -1,4 +1,4 @@
-#include "app/ajuda.h"
+#include "gui/ajuda.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -31,7 +31,7 @@ bool GravaPaginas(const QString& pasta) {
 QString PastaAjuda() {
   static QString pronta;
   if (!pronta.isEmpty()) return pronta;
-  Q_INIT_RESOURCE(quv);
+  Q_INIT_RESOURCE(ajuda);
   const QString pasta =
       QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
       "/ajuda";

@@ -1,12 +1,15 @@
-#include "declaration/gui/campos_qt.h"
+#include "gui/campos_qt.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVariant>
 
-#include "app/texto_qt.h"
+#include "gui/texto_qt.h"
 
 namespace {
 
@@ -61,6 +64,54 @@ class Teclas : public QObject {
   std::function<void()> f8_;
 };
 
+// Index of the first input place of a masked field still blank, or -1 when
+// every place is filled.
+qsizetype PrimeiraVaga(const QLineEdit* campo, const QString& mascara) {
+  const QString mostrado = campo->displayText();
+  const auto posicoes = Posicoes(mascara);
+  for (std::size_t i = 0; i < posicoes.size(); ++i) {
+    const auto indice = static_cast<qsizetype>(i);
+    if (posicoes[i].second && indice < mostrado.size() &&
+        mostrado[indice] == '_')
+      return indice;
+  }
+  return -1;
+}
+
+// Keeps the cursor of a masked field where typing lands: focus by Tab,
+// Enter or the program puts it on the first blank place (a full field
+// reached by Tab is selected whole, so typing replaces it), and a click to
+// the right of the blanks moves it back to the first of them. A click
+// inside the typed text keeps the cursor where the user clicked.
+class CursorMascara : public QObject {
+ public:
+  explicit CursorMascara(QLineEdit* campo) : QObject(campo) {}
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    const bool foco = evento->type() == QEvent::FocusIn;
+    const bool clique = evento->type() == QEvent::MouseButtonRelease;
+    if (!foco && !clique) return false;
+    auto* campo = static_cast<QLineEdit*>(objeto);
+    // The field handles the event first, then the cursor is corrected.
+    static_cast<QObject*>(campo)->event(evento);
+    const QString mascara = campo->property(kPropriedadeMascara).toString();
+    if (mascara.isEmpty() || campo->hasSelectedText()) return true;
+    const Qt::FocusReason razao =
+        foco ? static_cast<QFocusEvent*>(evento)->reason() : Qt::MouseFocusReason;
+    if (foco && razao == Qt::MouseFocusReason) return true;
+    const qsizetype vaga = PrimeiraVaga(campo, mascara);
+    if (vaga < 0) {
+      if (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason ||
+          razao == Qt::ShortcutFocusReason)
+        campo->selectAll();
+    } else if (campo->cursorPosition() > vaga) {
+      campo->setCursorPosition(static_cast<int>(vaga));
+    }
+    return true;
+  }
+};
+
 }  // namespace
 
 void DefineMascara(QLineEdit* campo, const std::string& mascara) {
@@ -80,6 +131,8 @@ void DefineMascara(QLineEdit* campo, const std::string& mascara) {
         qt += c;
     }
   }
+  if (campo->property(kPropriedadeMascara).isNull())
+    campo->installEventFilter(new CursorMascara(campo));
   campo->setProperty(kPropriedadeMascara, qt);
   campo->setInputMask(qt + ";_");
 }
@@ -103,7 +156,7 @@ void DefineValor(QLineEdit* campo, const std::string& valor) {
   QString texto = DoCp1252(valor);
   QString mascara = campo->property(kPropriedadeMascara).toString();
   if (mascara.isEmpty()) {
-    campo->setText(texto);
+    if (texto != campo->text()) campo->setText(texto);
     return;
   }
   QString mostrado;
@@ -116,7 +169,8 @@ void DefineValor(QLineEdit* campo, const std::string& valor) {
     QChar v = proximo < texto.size() ? texto[proximo++] : QChar(' ');
     mostrado += v == ' ' ? QChar('_') : v;
   }
-  campo->setText(mostrado);
+  // The same value again keeps the cursor and selection where they are.
+  if (mostrado != campo->displayText()) campo->setText(mostrado);
 }
 
 void MantemCaixa(QLineEdit* campo, bool maiusculas) {
@@ -127,6 +181,20 @@ void MantemCaixa(QLineEdit* campo, bool maiusculas) {
                                                : texto.toLower());
                      campo->setCursorPosition(cursor);
                    });
+}
+
+void MostraSomenteLeitura(QLineEdit* campo) {
+  campo->setReadOnly(true);
+  QPalette paleta = campo->palette();
+  paleta.setColor(QPalette::Base, paleta.color(QPalette::Window));
+  campo->setPalette(paleta);
+}
+
+void LarguraParaCaracteres(QLineEdit* campo, int caracteres) {
+  const QFontMetrics metricas(campo->font());
+  // 'N' is about as wide as an average capital; the rest is the frame.
+  campo->setMinimumWidth(metricas.horizontalAdvance(QString(caracteres, 'N')) +
+                         metricas.horizontalAdvance("NN"));
 }
 
 QPushButton* BotaoComando(const QString& texto, const char* nome) {

@@ -24,11 +24,20 @@ void DefineMascara(QLineEdit* campo, const std::string& mascara);
 std::string ValorCampo(const QLineEdit* campo);
 
 // Puts a value into a field: in a masked field its characters fill the
-// places in order, a blank leaving its place unfilled.
+// places in order, a blank leaving its place unfilled. A field that
+// already shows the value is left as it is, cursor and selection included.
 void DefineValor(QLineEdit* campo, const std::string& valor);
 
 // Keeps a field's text in upper (or lower) case as it is typed.
 void MantemCaixa(QLineEdit* campo, bool maiusculas);
+
+// A field the user reads but does not type in, painted as such (the
+// window's background instead of a typing area).
+void MostraSomenteLeitura(QLineEdit* campo);
+
+// Makes a field wide enough to show `caracteres` capital letters of its
+// font, so a full value is never cut.
+void LarguraParaCaracteres(QLineEdit* campo, int caracteres);
 
 // A command button named for the tests that Enter in a field never presses.
 QPushButton* BotaoComando(const QString& texto, const char* nome);

@@ -1,4 +1,4 @@
-#include "app/texto_qt.h"
+#include "gui/texto_qt.h"
 
 #include "rules/cp1252.h"
 

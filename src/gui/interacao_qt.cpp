@@ -1,0 +1,106 @@
+#include "gui/interacao_qt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+
+#include "gui/TfrmSelDir.h"
+#include "gui/texto_qt.h"
+
+namespace {
+
+// Message boxes break lines where the core writes a carriage return.
+QString TextoDaCaixa(const std::string& cp1252) {
+  QString texto = DoCp1252(cp1252);
+  texto.replace('\r', '\n');
+  return texto;
+}
+
+PreviaRelatorioQt& Previa() {
+  static PreviaRelatorioQt previa;
+  return previa;
+}
+
+}  // namespace
+
+QWidget* JanelaDasCaixas(QWidget* janela) {
+  if (QWidget* modal = QApplication::activeModalWidget();
+      modal != nullptr && modal->isVisible())
+    return modal;
+  if (janela != nullptr && janela->window()->isVisible())
+    return janela->window();
+  return QApplication::activeWindow();
+}
+
+void MostraMensagem(QWidget* janela, quv::TipoMensagem tipo,
+                    const std::string& texto) {
+  QWidget* pai = JanelaDasCaixas(janela);
+  switch (tipo) {
+    case quv::TipoMensagem::Erro:
+      QMessageBox::critical(pai, "Erro", TextoDaCaixa(texto));
+      return;
+    case quv::TipoMensagem::Atencao:
+      QMessageBox::warning(pai, QString::fromUtf8("Atenção"),
+                           TextoDaCaixa(texto));
+      return;
+    case quv::TipoMensagem::Informacao:
+      break;
+  }
+  QMessageBox::information(pai, QString::fromUtf8("Informação"),
+                           TextoDaCaixa(texto));
+}
+
+void DefinePreviaRelatorio(PreviaRelatorioQt previa) {
+  Previa() = std::move(previa);
+}
+
+void InteracaoQt::Mensagem(quv::TipoMensagem tipo, const std::string& texto) {
+  MostraMensagem(janela_, tipo, texto);
+}
+
+bool InteracaoQt::Pergunta(const std::string& texto) {
+  return PerguntaComTitulo("Confirma\xE7\xE3o", texto);
+}
+
+bool InteracaoQt::PerguntaComTitulo(const std::string& titulo,
+                                    const std::string& texto) {
+  return QMessageBox::question(JanelaDasCaixas(janela_), DoCp1252(titulo),
+                               TextoDaCaixa(texto),
+                               QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+void InteracaoQt::Foca(const std::string& campo) {
+  const QString nome = QString::fromStdString(campo);
+  for (QWidget* janela :
+       {JanelaDasCaixas(janela_), QApplication::activeWindow()}) {
+    if (janela == nullptr) continue;
+    if (auto* alvo = janela->findChild<QWidget*>(nome)) {
+      alvo->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
+bool InteracaoQt::SelecionaDiretorio(const std::string& titulo,
+                                     const std::string& inicial,
+                                     std::string& pasta) {
+  TfrmSelDir janela(DoCp1252(titulo), QString::fromLocal8Bit(inicial.c_str()),
+                    JanelaDasCaixas(janela_));
+  pasta.clear();
+  if (janela.exec() != QDialog::Accepted || janela.Pasta().isEmpty())
+    return false;
+  pasta = QDir::toNativeSeparators(janela.Pasta()).toLocal8Bit().toStdString();
+  if (!pasta.ends_with('/')) pasta += '/';
+  return true;
+}
+
+bool InteracaoQt::ConsultaCodigoDescricao(const quv::ConsultaCodigo& consulta,
+                                          std::string& codigo) {
+  codigo.clear();
+  return consulta_ && consulta_(consulta, codigo, JanelaDasCaixas(janela_));
+}
+
+void InteracaoQt::ImprimeRelatorio(const quv::Relatorio& relatorio) {
+  if (Previa()) Previa()(relatorio, JanelaDasCaixas(janela_));
+}

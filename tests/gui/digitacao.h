@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPoint>
+#include <QString>
+#include <QTest>
+
+// Typing in a field the way a user does: the field gets the focus by a
+// click at its right end, by Tab or by Enter in the control before it, and
+// then the keys are pressed.
+
+namespace digitacao {
+
+enum class Foco { Clique, Tab, Enter };
+
+// The control before `campo` that Tab or Enter leaves towards it.
+inline QWidget* Anterior(QWidget* campo) {
+  QWidget* anterior = campo->previousInFocusChain();
+  while (anterior != campo &&
+         (!anterior->isEnabled() || !anterior->isVisible() ||
+          !(anterior->focusPolicy() & Qt::TabFocus)))
+    anterior = anterior->previousInFocusChain();
+  return anterior;
+}
+
+// Gives `campo` the focus as a user does. For Tab and Enter the control
+// before it must hold the focus already or be able to take it.
+inline void Foca(QLineEdit* campo, Foco foco) {
+  QApplication::setActiveWindow(campo->window());
+  if (foco == Foco::Clique) {
+    QTest::mouseClick(campo, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(campo->width() - 3, campo->height() / 2));
+    return;
+  }
+  QWidget* anterior = Anterior(campo);
+  if (!anterior->hasFocus()) anterior->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(anterior, foco == Foco::Tab ? Qt::Key_Tab : Qt::Key_Return);
+}
+
+// Focuses the field, then types `texto` key by key.
+inline void Digita(QLineEdit* campo, Foco foco, const QString& texto) {
+  Foca(campo, foco);
+  QTest::keyClicks(campo, texto);
+}
+
+// Clicks at the field's right end, empties it with the keyboard (select
+// all, then Backspace) and types `texto`.
+inline void Substitui(QLineEdit* campo, const QString& texto) {
+  Foca(campo, Foco::Clique);
+  if (!campo->displayText().remove('_').trimmed().isEmpty()) {
+    QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(campo, Qt::Key_Backspace);
+  }
+  QTest::keyClicks(campo, texto);
+}
+
+}  // namespace digitacao
