@@ -6,7 +6,7 @@
 
 #include "data/banco_teste.h"
 #include "data/declarante.h"
-#include "params/interacao_gravada.h"
+#include "interacao_teste.h"
 #include "rules/salario.h"
 
 namespace quv {
@@ -71,7 +71,7 @@ class JanelaParametros : public ::testing::Test {
   teste::BaseTemporaria base;
   Configuracao configuracao;
   ParametrosSistema parametros;
-  teste::InteracaoGravada interacao;
+  teste::InteracaoTeste interacao;
   std::unique_ptr<ModeloParametros> modelo;
 };
 
@@ -390,7 +390,7 @@ TEST_F(JanelaParametros, FecharPerguntaQuandoAlgumCampoMudou) {
 TEST_F(JanelaParametros, ConsultaDeUFEscreveNoCampoEVaiParaODDD) {
   ModeloParametros& m = Abre();
   EXPECT_FALSE(m.ConsultaUF());
-  interacao.ufEscolhida = "rj";
+  interacao.codigoEscolhido = "rj";
   EXPECT_TRUE(m.ConsultaUF());
   EXPECT_EQ(m.Texto(C::meduf), "RJ");
   EXPECT_EQ(interacao.focos, std::vector<std::string>{"medDDD"});
