@@ -1,5 +1,6 @@
 #include "cli/opcoes_analise.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -249,17 +250,19 @@ std::string AjudaOpcoesAnalise() {
       "                           do cadastro (padr\xE3o: arquivo)\n";
   for (const auto& opcao : kResponsavel) {
     std::string nome = std::string("  --") + opcao.nome + " " + opcao.valor;
-    ajuda += PreencheDireita(nome, ' ', 26) + " " + opcao.ajuda + "\n";
+    nome.resize(std::max<std::size_t>(nome.size() + 1, 27), ' ');
+    ajuda += nome + opcao.ajuda + "\n";
   }
   ajuda +=
       "                           Preenchem a confirma\xE7\xE3o do contato "
-      "antes da grava\xE7\xE3o;\n"
-      "                           sem elas valem o registro Z (ou o "
-      "contato gravado\n"
-      "                           com quvcli parametros) e o CEP, a UF e o "
-      "telefone\n"
-      "                           do registro A. Passam pelas cr\xEDticas da "
-      "janela.\n"
+      "antes da\n"
+      "                           grava\xE7\xE3o; sem elas valem o registro Z "
+      "(ou o\n"
+      "                           contato gravado com quvcli parametros) e o "
+      "CEP,\n"
+      "                           a UF e o telefone do registro A. Passam "
+      "pelas\n"
+      "                           cr\xEDticas da janela \"Confirma Contato\".\n"
       "  --aceitar-avisos         confirma as listas de avisos e as "
       "ocorr\xEAncias;\n"
       "                           sem ela, a primeira lista cancela a "
@@ -275,7 +278,8 @@ std::string AjudaOpcoesAnalise() {
       "digo de "
       "--reclassificar que n\xE3o\n"
       "                           corresponde \xE0 classe CNAE 1.1 (sem ela, "
-      "a an\xE1lise para)\n"
+      "a\n"
+      "                           an\xE1lise para)\n"
       "  --gravar PASTA           grava o arquivo correto na pasta, com o "
       "nome padr\xE3o\n"
       "  --substituir             substitui um arquivo de mesmo nome na "
