@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "bench/gerador_dovra.h"
-#include "cli/interacao_cli.h"
 #include "data/QuvDataModule.h"
 #include "data/sequencia.h"
 #include "declaration/QuvAnalise.h"
 #include "declaration/layout.h"
+#include "declaration/respostas_analise.h"
 #include "rules/relogio.h"
 
 namespace {
@@ -71,7 +71,7 @@ void Analisa(benchmark::State& estado, bool comErros) {
   parametros.comErros = comErros;
   const std::vector<std::string> linhas = quv::bench::GeraDovra(parametros);
   quv::TDataMod& dados = Base().dados();
-  quv::cli::RespostasAnalise respostas;
+  quv::RespostasAnalise respostas;
   respostas.aceitarAvisos = true;
   respostas.pastaGravacao = Base().destino();
   respostas.substituir = true;
@@ -79,7 +79,8 @@ void Analisa(benchmark::State& estado, bool comErros) {
   for (auto _ : estado) {
     estado.PauseTiming();
     std::vector<std::string> copia = linhas;
-    quv::cli::InteracaoCli interacao(respostas, dados.referencias());
+    quv::InteracaoRespostas interacao(respostas, dados.banco(),
+                                      dados.referencias());
     quv::ContextoAnalise contexto{dados, interacao, "032011", "545,00"};
     // Every iteration is the first analysis of a run of the program, as a
     // run of quvcli always is: the stock figures start empty.

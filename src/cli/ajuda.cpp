@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "cli/opcoes_analise.h"
+
 namespace quv::cli {
 
 std::string AjudaGeral() {
@@ -21,6 +23,10 @@ std::string AjudaGeral() {
          "recibo e as\n"
          "                             rela\xE7\xF5" "es de erros e "
          "ocorr\xEAncias saem em PDF\n"
+         "                             (--responsavel e as demais op\xE7\xF5"
+         "es do respons\xE1vel\n"
+         "                             respondem \xE0 confirma\xE7\xE3o do "
+         "contato)\n"
          "  parametros [op\xE7\xF5" "es]      mostra ou altera a compet\xEAncia, o "
          "sal\xE1rio m\xEDnimo\n"
          "                             e os dados do declarante\n"
@@ -49,7 +55,7 @@ std::string AjudaGeral() {
 namespace {
 
 std::string AjudaAnalisar() {
-  return "Uso: quvcli analisar ARQUIVO [op\xE7\xF5" "es]\n"
+  return std::string("Uso: quvcli analisar ARQUIVO [op\xE7\xF5" "es]\n"
          "\n"
          "Analisa o arquivo como o Analisador do programa: confere a estrutura, "
          "cada\n"
@@ -59,31 +65,13 @@ std::string AjudaAnalisar() {
          "registro Z\n"
          "e o c\xF3" "digo de controle. As op\xE7\xF5" "es respondem \xE0s "
          "perguntas da an\xE1lise:\n"
-         "\n"
+         "\n") +
          "  --competencia MMAAAA     compet\xEAncia em vigor nesta an\xE1lise "
          "(sen\xE3o a cadastrada)\n"
-         "  --salario VALOR          sal\xE1rio m\xEDnimo, como 545,00 "
-         "(sen\xE3o o cadastrado)\n"
-         "  --autor arquivo|aplicativo    dados do autorizado a usar quando o "
-         "registro A\n"
-         "                           difere do cadastro (padr\xE3o: arquivo)\n"
-         "  --contato arquivo|aplicativo  dados do contato quando o registro Z "
-         "difere\n"
-         "                           do cadastro (padr\xE3o: arquivo)\n"
-         "  --aceitar-avisos         confirma as listas de avisos e as "
-         "ocorr\xEAncias;\n"
-         "                           sem ela, a primeira lista cancela a "
-         "an\xE1lise\n"
-         "  --converter              converte um arquivo DOVRA de compet\xEAncia "
-         "anterior\n"
-         "                           em arquivo ACERTO\n"
-         "  --reclassificar CLASSE=SUBCLASSE   novo c\xF3" "digo CNAE 2.0 de "
-         "uma classe\n"
-         "                           CNAE 1.1 (pode repetir)\n"
-         "  --gravar PASTA           grava o arquivo correto na pasta, com o "
-         "nome padr\xE3o\n"
-         "  --substituir             substitui um arquivo de mesmo nome na "
-         "pasta\n"
+         "  --salario VALOR          sal\xE1rio m\xEDnimo em reais, como "
+         "1.518,00 ou 1518\n"
+         "                           (sen\xE3o o cadastrado)\n" +
+         AjudaOpcoesAnalise() +
          "  --json                   mostra o resultado como um objeto JSON\n"
          "  --recibo ARQUIVO.pdf     grava em PDF o Recibo de Gera\xE7\xE3o "
          "do arquivo gravado\n"
@@ -120,7 +108,8 @@ std::string AjudaParametros() {
          "mostra a mensagem e encerra com sa\xED" "da 1.\n"
          "\n"
          "  --competencia MM/AAAA   compet\xEAncia em vigor\n"
-         "  --salario VALOR         sal\xE1rio m\xEDnimo, como 545,00\n"
+         "  --salario VALOR         sal\xE1rio m\xEDnimo em reais, como 1.518,00 "
+         "ou 1518\n"
          "  --tipo 1|2              tipo do identificador: 1 CNPJ, 2 CEI\n"
          "  --identificador N       CNPJ (14 d\xEDgitos) ou CEI (12)\n"
          "  --razao-social T        --endereco T\n"
@@ -209,11 +198,12 @@ std::string AjudaComando(const std::string& comando) {
 
 bool OpcaoTemValor(const std::string& opcao) {
   static const std::set<std::string> comValor = {
-      "dados",   "recuperar", "autor",  "contato",    "reclassificar",
-      "gravar",  "competencia", "salario",
-      "tipo",    "identificador", "razao-social", "endereco", "cep", "uf",
-      "ddd",     "telefone", "ramal", "cpf", "email",
-      "recibo",  "relatorio-erros", "relatorio-ocorrencias", "lista"};
+      "dados",  "recuperar",     "competencia",  "salario",
+      "tipo",   "identificador", "razao-social", "endereco",
+      "cep",    "uf",            "ddd",          "telefone",
+      "ramal",  "cpf",           "email",        "recibo",
+      "relatorio-erros", "relatorio-ocorrencias", "lista"};
+  if (OpcaoDeAnaliseTemValor(opcao)) return true;
   return comValor.count(opcao) > 0;
 }
 

@@ -6,7 +6,7 @@
 
 #include "cli/base.h"
 #include "cli/comandos.h"
-#include "cli/interacao_cli.h"
+#include "cli/opcoes_analise.h"
 #include "cli/relatorios_pdf.h"
 #include "cli/saida.h"
 #include "cli/saida_analise.h"
@@ -14,6 +14,7 @@
 #include "declaration/resultado_analise.h"
 #include "params/parametros_sistema.h"
 #include "rules/cp1252.h"
+#include "rules/salario.h"
 
 namespace quv::cli {
 
@@ -21,33 +22,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Options of "analisar" with a value, then the flags.
-const std::set<std::string> kOpcoesValor = {
-    "autor",       "contato", "reclassificar", "gravar",
-    "competencia", "salario", "recibo",        "relatorio-erros",
-    "relatorio-ocorrencias"};
-const std::set<std::string> kOpcoesSinal = {"aceitar-avisos", "converter",
-                                            "substituir", "json"};
+// Options of "analisar" besides the answers of the analysis: with a value,
+// then the flags.
+const std::set<std::string> kOpcoesValor = {"competencia", "salario", "recibo",
+                                            "relatorio-erros",
+                                            "relatorio-ocorrencias"};
+const std::set<std::string> kOpcoesSinal = {"json"};
 
 // The options as the analysis uses them; `erro` tells what was wrong.
 struct OpcoesAnalise {
   RespostasAnalise respostas;
   std::string competencia;  // MMAAAA, empty: the stored one
-  std::string salario;      // empty: the stored one
+  std::string salario;      // as stored, empty: the stored one
   bool json = false;
   std::string erro;
 };
-
-// "arquivo" or "aplicativo" as the answer of a data-choice dialog.
-bool EscolhaDe(const std::string& valor, EscolhaDados& escolha) {
-  if (valor == "arquivo")
-    escolha = EscolhaDados::Arquivo;
-  else if (valor == "aplicativo")
-    escolha = EscolhaDados::Aplicativo;
-  else
-    return false;
-  return true;
-}
 
 // MMAAAA, also written MM/AAAA; empty when it is neither.
 std::string CompetenciaMesAno(const std::string& valor) {
@@ -58,46 +47,23 @@ std::string CompetenciaMesAno(const std::string& valor) {
   return partes[1].str() + partes[2].str();
 }
 
-// The options' values checked one by one; the first fault is kept.
-void LeValores(const Argumentos& argumentos, OpcoesAnalise& opcoes) {
-  RespostasAnalise& r = opcoes.respostas;
-  for (const auto& [nome, valor] : argumentos.opcoes) {
-    if (!opcoes.erro.empty()) return;
-    if (nome == "autor" && !EscolhaDe(valor, r.autor)) {
-      opcoes.erro = "--autor aceita arquivo ou aplicativo.";
-    } else if (nome == "contato" && !EscolhaDe(valor, r.contato)) {
-      opcoes.erro = "--contato aceita arquivo ou aplicativo.";
-    } else if (nome == "competencia") {
-      opcoes.competencia = CompetenciaMesAno(valor);
-      if (opcoes.competencia.empty())
-        opcoes.erro = "--competencia precisa de MMAAAA (por exemplo 032011).";
-    } else if (nome == "salario") {
-      if (!std::regex_match(valor, std::regex("[0-9]{1,7}(,[0-9]{1,2})?")))
-        opcoes.erro = "--salario precisa de um valor como 545,00.";
-      opcoes.salario = valor;
-    } else if (nome == "reclassificar") {
-      std::smatch partes;
-      if (!std::regex_match(valor, partes, std::regex("([0-9]{5})=([0-9]{7})")))
-        opcoes.erro =
-            "--reclassificar precisa de CLASSE=SUBCLASSE (cinco e "
-            "sete d\xEDgitos).";
-      else
-        r.reclassificacoes[partes[1]] = partes[2];
-    } else if (nome == "gravar") {
-      std::error_code falha;
-      if (!fs::is_directory(valor, falha))
-        opcoes.erro =
-            "A pasta de --gravar n\xE3o existe: " + Utf8ParaCp1252(valor) + ".";
-      r.pastaGravacao = valor.ends_with('/') ? valor : valor + "/";
-    }
-  }
+// --salario read by the salary rule, in the form the parameters store.
+std::string SalarioDaOpcao(const std::string& valor, std::string& erro) {
+  Salario salario = LeSalario(Utf8ParaCp1252(valor));
+  if (salario.leitura == LeituraSalario::Valida && salario.centavos > 0)
+    return SalarioArmazenado(salario.centavos);
+  std::string motivo = MensagemSalario(salario.leitura);
+  erro = "--salario precisa de um valor em reais, como 1.518,00" +
+         (motivo.empty() ? std::string(".") : ": " + motivo);
+  return {};
 }
 
 OpcoesAnalise LeOpcoes(const Argumentos& argumentos) {
   OpcoesAnalise opcoes;
   for (const auto& [nome, valor] : argumentos.opcoes) {
-    bool sinal = kOpcoesSinal.count(nome) > 0;
-    if (!sinal && kOpcoesValor.count(nome) == 0) {
+    bool sinal = kOpcoesSinal.count(nome) > 0 ||
+                 (OpcaoDeAnalise(nome) && !OpcaoDeAnaliseTemValor(nome));
+    if (!sinal && kOpcoesValor.count(nome) == 0 && !OpcaoDeAnalise(nome)) {
       opcoes.erro = "Op\xE7\xE3o desconhecida: --" + nome + ".";
       return opcoes;
     }
@@ -106,14 +72,16 @@ OpcoesAnalise LeOpcoes(const Argumentos& argumentos) {
       return opcoes;
     }
   }
-  opcoes.respostas.aceitarAvisos = argumentos.Tem("aceitar-avisos");
-  opcoes.respostas.converter = argumentos.Tem("converter");
-  opcoes.respostas.substituir = argumentos.Tem("substituir");
   opcoes.json = argumentos.Tem("json");
-  LeValores(argumentos, opcoes);
-  if (opcoes.erro.empty() && opcoes.respostas.substituir &&
-      !opcoes.respostas.pastaGravacao)
-    opcoes.erro = "--substituir s\xF3 vale com --gravar.";
+  if (argumentos.Tem("competencia")) {
+    opcoes.competencia = CompetenciaMesAno(argumentos.Valor("competencia"));
+    if (opcoes.competencia.empty())
+      opcoes.erro = "--competencia precisa de MMAAAA (por exemplo 032011).";
+  }
+  if (opcoes.erro.empty() && argumentos.Tem("salario"))
+    opcoes.salario = SalarioDaOpcao(argumentos.Valor("salario"), opcoes.erro);
+  if (opcoes.erro.empty())
+    opcoes.erro = LeRespostasAnalise(argumentos, opcoes.respostas);
   return opcoes;
 }
 
@@ -145,13 +113,14 @@ void LeResultados(Banco& banco, RelatorioAnalise& relatorio) {
 
 // The outcome as reported: a correct file that was only not saved because
 // --gravar was absent is correct; a stop tells its reason.
-void DecideSituacao(const InteracaoCli& interacao, RelatorioAnalise& r) {
+void DecideSituacao(const InteracaoRespostas& interacao, RelatorioAnalise& r) {
+  const Parada& parada = interacao.ParadaPorResposta();
   r.situacao = r.resultado.situacao;
   if (r.situacao == SituacaoAnalise::Interrompido &&
-      interacao.GravacaoRecusada() && interacao.MotivoParada().empty())
+      interacao.GravacaoRecusada() && parada.motivo == MotivoParada::Nenhum)
     r.situacao = SituacaoAnalise::Correto;
   if (r.situacao != SituacaoAnalise::Interrompido) return;
-  r.mensagem = interacao.MotivoParada();
+  r.mensagem = TextoParada(parada);
   if (r.mensagem.empty()) r.mensagem = r.resultado.mensagem;
   if (r.mensagem.empty()) r.mensagem = interacao.UltimoErro();
 }
@@ -202,7 +171,8 @@ int Analisar(const Argumentos& argumentos, const std::string& pastaDados) {
         "O sal\xE1rio m\xEDnimo n\xE3o est\xE1 cadastrado; use "
         "--salario VALOR.");
 
-  InteracaoCli interacao(opcoes.respostas, dados->referencias());
+  InteracaoRespostas interacao(opcoes.respostas, dados->banco(),
+                               dados->referencias());
   ContextoAnalise contexto{*dados, interacao, competencia, salario};
   std::vector<std::string> linhas;
   RelatorioAnalise relatorio;
@@ -214,6 +184,7 @@ int Analisar(const Argumentos& argumentos, const std::string& pastaDados) {
   LeResultados(dados->banco(), relatorio);
   relatorio.mensagens = interacao.Mensagens();
   relatorio.cabecalho = interacao.CabecalhoMostrado();
+  relatorio.naoCadastrados = interacao.NaoCadastrados();
   DecideSituacao(interacao, relatorio);
 
   if (opcoes.json)

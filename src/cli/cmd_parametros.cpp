@@ -8,6 +8,7 @@
 #include "params/configuracao.h"
 #include "params/quvcadparametros.h"
 #include "rules/mascaras.h"
+#include "rules/salario.h"
 #include "rules/texto.h"
 
 namespace quv::cli {
@@ -58,7 +59,7 @@ void MostraParametros(Banco& banco) {
   };
   Escreve(Linha("Compet\xEAncia em vigor", MesBarraAno(d.competencia)));
   Escreve(Linha("Sal\xE1rio m\xEDnimo",
-                Vazio(d.salario) ? "" : "R$ " + Apara(d.salario)));
+                Vazio(d.salario) ? "" : "R$ " + ExibeSalario(d.salario)));
   Escreve(Linha("Tipo de identificador",
                 Vazio(d.tpIdent) ? "" : (cei ? "CEI" : "CNPJ")));
   Escreve(Linha("Identificador", identificador));

@@ -230,6 +230,19 @@ void JsonOcorrencias(EscritorJson& json,
   json.FechaLista();
 }
 
+void JsonNaoCadastrados(EscritorJson& json,
+                        const std::vector<LinhaErro>& estabelecimentos) {
+  json.Chave("estabelecimentos_a_cadastrar");
+  json.AbreLista();
+  for (const auto& estabelecimento : estabelecimentos) {
+    json.AbreObjeto();
+    CampoTexto(json, "sequencia", estabelecimento.sequencia);
+    CampoTexto(json, "identificacao", estabelecimento.identificacao);
+    json.FechaObjeto();
+  }
+  json.FechaLista();
+}
+
 // The report's sections, each ending with a blank line.
 void TextoCabecalho(std::string& s, const RelatorioAnalise& r) {
   const ResultadoAnalise& res = r.resultado;
@@ -317,6 +330,14 @@ void TextoOcorrencias(std::string& s, const RelatorioAnalise& r) {
   s += "\n";
 }
 
+void TextoNaoCadastrados(std::string& s, const RelatorioAnalise& r) {
+  if (r.naoCadastrados.empty()) return;
+  s += "Estabelecimentos a cadastrar:\n";
+  for (const auto& e : r.naoCadastrados)
+    s += U("  Seq\xFC\xEAncia " + e.sequencia + "  " + e.identificacao) + "\n";
+  s += "\n";
+}
+
 void TextoGravacao(std::string& s, const RelatorioAnalise& r) {
   if (r.resultado.gravado.empty()) return;
   s += "Arquivo gravado: " + Caminho(r.resultado.gravado) + "\n";
@@ -349,6 +370,7 @@ std::string JsonAnalise(const RelatorioAnalise& r) {
   JsonErros(json, r.erros);
   JsonAvisos(json, r.avisos);
   JsonOcorrencias(json, r.ocorrencias);
+  JsonNaoCadastrados(json, r.naoCadastrados);
   CampoTextoOuNulo(json, "gravado", Caminho(res.gravado));
   json.Chave("codigo_controle");
   if (res.codigoControle && !res.gravado.empty())
@@ -366,6 +388,7 @@ std::string TextoAnalise(const RelatorioAnalise& r) {
   TextoErros(s, r);
   TextoAvisos(s, r);
   TextoOcorrencias(s, r);
+  TextoNaoCadastrados(s, r);
   TextoGravacao(s, r);
   while (s.size() > 1 && s[s.size() - 1] == '\n' && s[s.size() - 2] == '\n')
     s.pop_back();

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/interacao_cli.h"
 #include "declaration/analise_estado.h"
+#include "declaration/respostas_analise.h"
 
 // What "quvcli analisar" prints about one analysis: a readable Portuguese
 // report or one JSON object. Both are built from the same record of the
@@ -23,6 +23,8 @@ struct RelatorioAnalise {
   std::vector<LinhaErro> erros;
   std::vector<ListaConfirmacao> avisos;  // the non-empty lists, in order
   std::vector<LinhaOcorrencia> ocorrencias;
+  // The establishments a conversion needs registered first.
+  std::vector<LinhaErro> naoCadastrados;
   std::vector<MensagemRegistrada> mensagens;
   std::optional<CabecalhoErros> cabecalho;
 };

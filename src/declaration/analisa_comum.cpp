@@ -1,10 +1,9 @@
 #include "declaration/analisa_comum.h"
 
-#include <cstdio>
-
 #include "declaration/analisa_registros.h"
 #include "rules/criticas_comum.h"
 #include "rules/mascaras.h"
+#include "rules/salario.h"
 #include "rules/texto.h"
 
 namespace quv {
@@ -30,16 +29,7 @@ void AtualizaPainel(EstadoAnalise& estado) {
 
 std::string FormataReais(const std::string& centavos) {
   long long valor = NumeroOuMenosUm(centavos);
-  if (valor < 0) return centavos;
-  std::string inteiro = std::to_string(valor / 100);
-  std::string comPontos;
-  for (std::size_t i = 0; i < inteiro.size(); ++i) {
-    if (i > 0 && (inteiro.size() - i) % 3 == 0) comPontos += '.';
-    comPontos += inteiro[i];
-  }
-  char fracao[8];
-  std::snprintf(fracao, sizeof fracao, ",%02lld", valor % 100);
-  return comPontos + fracao;
+  return valor < 0 ? centavos : FormataSalario(valor);
 }
 
 std::string DataComBarras(const std::string& ddmmaaaa) {

@@ -9,7 +9,8 @@
 
 namespace quv {
 
-// Centavos as reais with "." thousands and "," decimals ("1.234,56").
+// A pay field's digits (centavos) in the salary's display form
+// ("1.234,56"); a field that is not digits comes back as it is.
 std::string FormataReais(const std::string& centavos);
 
 // DDMMAAAA as DD/MM/AAAA.

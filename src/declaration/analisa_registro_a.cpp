@@ -137,9 +137,7 @@ bool CompetenciaAnterior(EstadoAnalise& estado, const RegistroA& a) {
     return Interrompida(estado,
                         "Convers\xE3o do arquivo DOVRA para ACERTO recusada. "
                         "An\xE1lise cancelada.");
-  if (!ConverteDovraParaAcerto(estado, AnoMesDe(a.competencia)))
-    return Interrompida(estado,
-                        "Convers\xE3o de Arquivo CANCELADA.");
+  if (!ConverteDovraParaAcerto(estado, AnoMesDe(a.competencia))) return false;
   RegistroA convertido = LeRegistroA(estado.linhas[0], estado.tamanho);
   estado.painel.totalRegistros = std::to_string(estado.linhas.size());
   estado.painel.maximo = static_cast<long>(estado.linhas.size());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/sequencia.h"
+#include "declaration/analisa_registros.h"
 #include "declaration/conversao_tabelas.h"
 #include "declaration/gravadores.h"
 #include "declaration/layout.h"
@@ -40,6 +41,13 @@ constexpr char kSequenciaA[] = "00001";
 constexpr std::size_t kFimRegistroA = 148;
 
 using Estabelecimentos = std::map<std::string, EstabelecimentoConversao>;
+
+// Shows the message of the step that stopped the conversion and makes it
+// the analysis' stop message.
+bool Falha(EstadoAnalise& estado, const std::string& mensagem) {
+  estado.contexto.interacao.Mensagem(TipoMensagem::Erro, mensagem);
+  return Interrompida(estado, mensagem);
+}
 
 // What reading the file keeps besides the tables.
 struct Leitura {
@@ -149,13 +157,12 @@ bool ConfirmaPrimeiroDia(EstadoAnalise& estado, EstabelecimentoConversao& e) {
 // The record B of an establishment with corrections: from the file's data
 // or else from the register, after the user confirms its first day; an
 // establishment in neither gets error 206 and no record B. False (after its
-// message) when the conversion must stop.
+// message, the analysis' stop message) when the conversion must stop.
 bool EscreveRegistroB(EstadoAnalise& estado, std::size_t tamanho,
                       const RegistroMovimento& acerto, std::size_t linhaErro,
                       Estabelecimentos& doArquivo, Reconstrucao& saida) {
   const std::string& tipo = acerto.tipoIdentificador;
   const std::string& identificador = acerto.identificador;
-  InteracaoAnalise& interacao = estado.contexto.interacao;
   EstabelecimentoConversao estab;
   if (auto arquivo = doArquivo.find(tipo + identificador);
       arquivo != doArquivo.end()) {
@@ -171,16 +178,11 @@ bool EscreveRegistroB(EstadoAnalise& estado, std::size_t tamanho,
                 tipo + identificador);
       return true;
     }
-    if (cadastro.situacao == SituacaoCadastro::SemEstoque) {
-      interacao.Mensagem(TipoMensagem::Erro, kInconsistencia);
-      return false;
-    }
+    if (cadastro.situacao == SituacaoCadastro::SemEstoque)
+      return Falha(estado, kInconsistencia);
     estab = cadastro.estabelecimento;
   }
-  if (!ConfirmaPrimeiroDia(estado, estab)) {
-    interacao.Mensagem(TipoMensagem::Erro, kCancelada);
-    return false;
-  }
+  if (!ConfirmaPrimeiroDia(estado, estab)) return Falha(estado, kCancelada);
   saida.linhas.push_back(MontaRegistroBConvertido(estab, tamanho));
   ++saida.estabelecimentos;
   return true;
@@ -240,13 +242,9 @@ void LimpaTabelasConversao(Banco& banco) {
 bool ConverteDovraParaAcerto(EstadoAnalise& estado,
                              const std::string& competenciaArquivo) {
   Banco& banco = estado.contexto.dados.banco();
-  InteracaoAnalise& interacao = estado.contexto.interacao;
   LimpaTabelasConversao(banco);
   MostraInicio(estado);
-  if (!TemMovimentos(estado.linhas)) {
-    interacao.Mensagem(TipoMensagem::Erro, kSemRegistros);
-    return false;
-  }
+  if (!TemMovimentos(estado.linhas)) return Falha(estado, kSemRegistros);
   std::size_t tamanho = DecideTamanhoRegistro({estado.linhas.front()});
   Leitura leitura =
       LeLinhas(estado, tamanho, InverteCompetencia(competenciaArquivo, 4));
@@ -257,8 +255,8 @@ bool ConverteDovraParaAcerto(EstadoAnalise& estado,
   if (!Reconstroi(estado, tamanho, leitura, doArquivo, saida)) return false;
   std::vector<LinhaErro> erros = LeErros(banco);
   if (!erros.empty()) {
-    interacao.MostraEstabNCad(kNaoCadastrados, erros);
-    return false;
+    estado.contexto.interacao.MostraEstabNCad(kNaoCadastrados, erros);
+    return Interrompida(estado, kNaoCadastrados);
   }
   for (const auto& [chave, estab] : doArquivo) {
     saida.linhas.push_back(MontaRegistroBConvertido(estab, tamanho));

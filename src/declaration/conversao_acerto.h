@@ -10,9 +10,10 @@
 
 namespace quv {
 
-// Rewrites `estado.linhas` as an ACERTO file; false (after its message, or
-// after listing the establishments to register) when the conversion cannot
-// be done. `competenciaArquivo` is the file's competência as AAAAMM.
+// Rewrites `estado.linhas` as an ACERTO file; false when the conversion
+// cannot be done, after showing the message of the step that stopped it (or
+// listing the establishments to register), which becomes the analysis' stop
+// message. `competenciaArquivo` is the file's competência as AAAAMM.
 bool ConverteDovraParaAcerto(EstadoAnalise& estado,
                              const std::string& competenciaArquivo);
 

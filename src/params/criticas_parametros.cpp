@@ -7,35 +7,10 @@
 #include "rules/criticas_estabelecimento.h"
 #include "rules/digitos.h"
 #include "rules/mensagens.h"
+#include "rules/salario.h"
 #include "rules/texto.h"
 
 namespace quv {
-
-namespace {
-
-// Largest minimum wage the field accepts, in centavos (R$ 999.999,99).
-constexpr long long kSalarioMaximo = 99999999;
-
-// More digits than this are far beyond the largest wage.
-constexpr std::size_t kDigitosSalario = 15;
-
-// Centavos as "#####0.00" with "," as the decimal separator.
-std::string FormataSalario(long long centavos) {
-  std::string fracao = std::to_string(centavos % 100);
-  if (fracao.size() < 2) fracao = "0" + fracao;
-  return std::to_string(centavos / 100) + "," + fracao;
-}
-
-// Decimal places the typed wage holds: two when a "," is followed by two
-// characters or more, one when by exactly one, none otherwise.
-int CasasDecimais(const std::string& texto) {
-  auto virgula = texto.find(',');
-  if (virgula == std::string::npos) return 0;
-  std::size_t depois = texto.size() - virgula - 1;
-  return depois >= 2 ? 2 : static_cast<int>(depois);
-}
-
-}  // namespace
 
 bool ModeloParametros::Recusa(CampoParametros campo, int codigo) {
   MostraErroFoco(codigo, NomeCampo(campo), referencias_, interacao_);
@@ -138,23 +113,12 @@ bool ModeloParametros::CriticaCompetenciaCampo() {
 bool ModeloParametros::CriticaSalario() {
   constexpr auto kCampo = CampoParametros::edsalariominimo;
   std::string& texto = Campo(kCampo);
-  std::string digitado = Vazio(texto) ? "0" : Apara(texto);
-  int casas = CasasDecimais(digitado);
-  std::string digitos = RemovePontuacao(digitado);
-  digitos.erase(0, digitos.find_first_not_of('0'));
-  if (!SoDigitos(digitos)) digitos.clear();
-  if (digitos.size() > kDigitosSalario)
-    return RecusaTexto(kCampo,
-                       "Este valor n\xE3o pode ser maior que "
-                       "R$ 999.999,99.");
-  long long centavos = digitos.empty() ? 0 : std::stoll(digitos);
-  for (int i = casas; i < 2; ++i) centavos *= 10;
-  texto = FormataSalario(centavos);
-  if (centavos == 0) return Recusa(kCampo, 132);
-  if (centavos > kSalarioMaximo)
-    return RecusaTexto(kCampo,
-                       "Este valor n\xE3o pode ser maior que "
-                       "R$ 999.999,99.");
+  Salario salario = LeSalario(texto);
+  if (salario.leitura != LeituraSalario::Valida &&
+      salario.leitura != LeituraSalario::Vazia)
+    return RecusaTexto(kCampo, MensagemSalario(salario.leitura));
+  texto = FormataSalario(salario.centavos);
+  if (salario.centavos == 0) return Recusa(kCampo, 132);
   return true;
 }
 

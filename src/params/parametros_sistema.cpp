@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "rules/cp1252.h"
+#include "rules/salario.h"
 #include "rules/texto.h"
 
 namespace quv {
@@ -64,7 +65,8 @@ RotulosPrincipais MontaRotulos(const ParametrosSistema& p) {
   if (!Vazio(p.CompetenciaMesAno))
     r.competencia = p.CompetenciaMesAno.substr(0, 2) + "/" +
                     p.CompetenciaMesAno.substr(2);
-  if (!Vazio(p.SalarioMinimo)) r.salarioMinimo = "R$ " + p.SalarioMinimo;
+  if (!Vazio(p.SalarioMinimo))
+    r.salarioMinimo = "R$ " + ExibeSalario(p.SalarioMinimo);
   r.dataSistema = p.DataSistema;
   return r;
 }

@@ -34,8 +34,9 @@ std::string MesBarraAno(const std::string& competencia);
 // Reads QuvD00 and today's date into the parameters.
 ParametrosSistema CarregaParametros(Banco& banco);
 
-// The three labels of the main window: "mm/aaaa", "R$ " + wage, the date;
-// each empty when its value is blank.
+// The three labels of the main window: "mm/aaaa", "R$ " + wage in its
+// display form ("R$ 1.518,00"), the date; each empty when its value is
+// blank.
 struct RotulosPrincipais {
   std::string competencia;
   std::string salarioMinimo;

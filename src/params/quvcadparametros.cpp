@@ -6,6 +6,7 @@
 #include "data/declarante.h"
 #include "registers/consulta_codigo.h"
 #include "rules/cp1252.h"
+#include "rules/salario.h"
 #include "rules/texto.h"
 
 namespace quv {
@@ -16,7 +17,7 @@ namespace {
 enum class Entrada {
   Digitos,     // masked digits; the mask's separators are dropped
   Letras,      // masked letters, upper case
-  Salario,     // digits and decimal separators
+  Salario,     // digits, "." and one ","
   Maiusculas,  // free text in upper case
   Minusculas,  // free text in lower case
 };
@@ -29,7 +30,7 @@ struct DefinicaoCampo {
 
 const DefinicaoCampo kCampos[kNumCamposParametros] = {
     {"medcompetencia", Entrada::Digitos, 6},
-    {"edsalariominimo", Entrada::Salario, 9},
+    {"edsalariominimo", Entrada::Salario, 10},
     {"medidentificador", Entrada::Digitos, 14},
     {"edrazaosocial", Entrada::Maiusculas, 40},
     {"edendereco", Entrada::Maiusculas, 40},
@@ -100,7 +101,9 @@ bool Normaliza(Entrada entrada, const std::string& texto, std::string& campo) {
         campo += c;
         break;
       case Entrada::Salario:
-        if (!Digito(c) && c != '.' && c != ',') return false;
+        if (!Digito(c) && c != '.' &&
+            (c != ',' || campo.find(',') != std::string::npos))
+          return false;
         campo += c;
         break;
       case Entrada::Maiusculas:
@@ -142,7 +145,7 @@ ModeloParametros::ModeloParametros(Banco& banco, const Referencias& referencias,
   tipoArmazenado_ = d.tpIdent;
   identificadorArmazenado_ = d.identificador;
   Campo(CampoParametros::medcompetencia) = CompetenciaDoCampo(d.competencia);
-  Campo(CampoParametros::edsalariominimo) = d.salario;
+  Campo(CampoParametros::edsalariominimo) = ExibeSalario(d.salario);
   tipo_ = (!Vazio(d.tpIdent) && d.tpIdent != "1") ? "2" : "1";
   Campo(CampoParametros::medidentificador) =
       tipo_ == "2" && d.identificador.size() > 2 ? d.identificador.substr(2)
@@ -270,10 +273,11 @@ bool ModeloParametros::GravaBase() {
         "Identificador = ?, RazaoSoc = ?, Endereco = ?, Cep = ?, Uf = ?, "
         "DDD = ?, Telefone = ?, Ramal = ?, CpfResponsavel = ?, E_Mail = ?, "
         "Contato = ?, GerouArquivo = CASE WHEN ? THEN 0 ELSE GerouArquivo END",
-        {u(C::edsalariominimo), std::int64_t{std::stoll(competencia)}, tipo_,
-         identificador, u(C::edrazaosocial), u(C::edendereco), u(C::medcep),
-         u(C::meduf), u(C::medDDD), u(C::medtelefone), u(C::medramal),
-         u(C::medCPF), u(C::edemail), u(C::edcontato),
+        {SalarioArmazenado(SalarioEmCentavos(Texto(C::edsalariominimo))),
+         std::int64_t{std::stoll(competencia)}, tipo_, identificador,
+         u(C::edrazaosocial), u(C::edendereco), u(C::medcep), u(C::meduf),
+         u(C::medDDD), u(C::medtelefone), u(C::medramal), u(C::medCPF),
+         u(C::edemail), u(C::edcontato),
          std::int64_t{competencia != competenciaInicial_}});
     banco_.Executa(
         "UPDATE QUVESTABCAD SET TIPOIDENTIFICADOR = ?, IDENTIFICADOR = ?, "

@@ -21,7 +21,7 @@ namespace quv {
 // The fields in tab order; each enumerator is the component's name.
 enum class CampoParametros {
   medcompetencia,    // "mmaaaa"
-  edsalariominimo,   // "545,00"
+  edsalariominimo,   // "1.518,00"; stored as "1518,00"
   medidentificador,  // 14 digits (CNPJ) or 12 (CEI)
   edrazaosocial,
   edendereco,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "reclass/QuvReclassificacao.h"
+#include "registers/consulta_codigo.h"
 #include "rules/cp1252.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
@@ -61,15 +62,7 @@ bool ModeloReclassificacao::Sai(const std::string& destino) {
 }
 
 bool ModeloReclassificacao::ConsultaCNAE() {
-  ConsultaCodigo consulta{
-      "TABCNAE20",
-      "A_CODI",
-      "A_DESC",
-      "9999999;0;_",
-      "Consulta CNAE",
-      "CNAE",
-      {"", "RELA\xC7\xC3O DA TABELA DE ATIVIDADES ECON\xD4MICA", ""},
-      codigo_};
+  ConsultaCodigo consulta = ConsultaDeEscolha(TabelaConsulta::Cnae, codigo_);
   std::string codigo;
   if (!interacao_.ConsultaCodigoDescricao(consulta, codigo)) return false;
   codigo_ = Apara(codigo);
@@ -92,13 +85,8 @@ bool ModeloReclassificacao::ClassesCorrespondem() const {
 
 bool ModeloReclassificacao::Grava() {
   if (!ClassesCorrespondem() &&
-      !interacao_.PerguntaComTitulo(
-          "Aten\xE7\xE3o",
-          "O c\xF3"
-          "digo da atividade econ\xF4mica indicado n\xE3o "
-          "corresponde\rao c\xF3"
-          "digo da atividade informada "
-          "anteriormente.\rConfirma a atividade indicada?")) {
+      !interacao_.PerguntaComTitulo("Aten\xE7\xE3o",
+                                    kPerguntaCorrespondencia)) {
     codigo_.clear();
     interacao_.Foca(kDbeCNAE);
     return false;

@@ -23,6 +23,14 @@ class ModeloReclassificacao {
   static constexpr const char* kBtnCancelar = "btnCancelar";
   static constexpr const char* kBtnAjuda = "btnAjuda";
 
+  // The question "&Gravar" asks, under the caption "Atenção", when the new
+  // code does not correspond to the old class.
+  static constexpr const char* kPerguntaCorrespondencia =
+      "O c\xF3"
+      "digo da atividade econ\xF4mica indicado n\xE3o corresponde\rao c\xF3"
+      "digo da atividade informada anteriormente.\rConfirma a atividade "
+      "indicada?";
+
   // Every reference must outlive the model; the request gives the labels,
   // the establishment and its old five-digit class.
   ModeloReclassificacao(Banco& banco, const Referencias& referencias,

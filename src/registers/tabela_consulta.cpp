@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/cp1252.h"
 #include "rules/texto.h"
 
 namespace quv {
@@ -38,8 +39,9 @@ std::vector<CodigoDescricao> LinhasConsulta(Banco& banco,
     if (nome != t.nome) continue;
     Comando comando(banco, t.sql);
     while (comando.Proxima())
-      linhas.push_back(
-          {comando.Texto(0), comando.Texto(1), comando.Texto(2)});
+      linhas.push_back({Utf8ParaCp1252(comando.Texto(0)),
+                        Utf8ParaCp1252(comando.Texto(1)),
+                        Utf8ParaCp1252(comando.Texto(2))});
   }
   return linhas;
 }
@@ -59,6 +61,16 @@ std::vector<CodigoDescricao> FiltraConsulta(
     achadas.push_back(linha);
   }
   return achadas;
+}
+
+std::vector<CodigoDescricao> LinhasDaLista(Banco& banco, TabelaConsulta tabela,
+                                           const std::string& inicio) {
+  const FatosConsulta& fatos = Fatos(tabela);
+  std::vector<CodigoDescricao> linhas =
+      FiltraConsulta(LinhasConsulta(banco, fatos.tabelaBanco),
+                     fatos.tabelaBanco, CodigoDigitado(tabela, inicio), "");
+  OrdemConsulta(fatos.colunaCodigo).Ordena(linhas);
+  return linhas;
 }
 
 void OrdemConsulta::Clica(const std::string& titulo) {

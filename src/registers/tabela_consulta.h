@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/banco.h"
+#include "registers/consulta_codigo.h"
 #include "rules/referencias.h"
 
 // The rows a code lookup window lists: a reference table read whole with
@@ -24,6 +25,12 @@ std::vector<CodigoDescricao> LinhasConsulta(Banco& banco,
 std::vector<CodigoDescricao> FiltraConsulta(
     const std::vector<CodigoDescricao>& linhas, const std::string& tabela,
     const std::string& codigo, const std::string& descricao);
+
+// The printed list of a code table (quvcli codigo --lista): the codes
+// beginning with `inicio` as the code field takes it (all when it is
+// blank), in code order, never a CNAE code flagged "1". Throws ErroBanco.
+std::vector<CodigoDescricao> LinhasDaLista(Banco& banco, TabelaConsulta tabela,
+                                           const std::string& inicio);
 
 // The order of the list: by the table's code column at first; a click on
 // the title of a column already in use toggles descending order, on another

@@ -34,22 +34,6 @@ int CriticaListaCurta(const std::string& valor, const char* permitidos,
   return 0;
 }
 
-long long SalarioEmCentavos(const std::string& salarioMinimo) {
-  std::string texto = Apara(salarioMinimo);
-  std::string inteiros = texto;
-  std::string decimais;
-  if (std::size_t virgula = texto.find(','); virgula != std::string::npos) {
-    inteiros = texto.substr(0, virgula);
-    decimais = texto.substr(virgula + 1);
-  }
-  if ((inteiros.empty() && decimais.empty()) || !SoDigitos(inteiros) ||
-      !SoDigitos(decimais) || inteiros.size() > 12)
-    return 0;
-  decimais = (decimais + "00").substr(0, 2);
-  long long reais = inteiros.empty() ? 0 : NumeroOuMenosUm(inteiros);
-  return reais * 100 + NumeroOuMenosUm(decimais);
-}
-
 Data SomaAnos(const Data& data, int anos) { return SomaMeses(data, anos * 12); }
 
 bool Anterior(const Data& primeira, const Data& segunda) {

@@ -5,8 +5,7 @@
 #include "rules/relogio.h"
 
 // Small pieces shared by the field rules: safe slices of fixed-width texts,
-// the movement-type groups, the minimum wage in centavos and date arithmetic
-// in whole months.
+// the movement-type groups and date arithmetic in whole months.
 
 namespace quv {
 
@@ -29,11 +28,6 @@ bool NaLista(const std::string& codigo, const char* lista);
 // gives `naoPermitido`. Callers pass a single character.
 int CriticaListaCurta(const std::string& valor, const char* permitidos,
                       int vazio, int naoDigitos, int naoPermitido);
-
-// The minimum wage as typed ("545,00", "," as decimal separator) in whole
-// centavos; digits past the second decimal are dropped and a text that is
-// not such a number counts as 0.
-long long SalarioEmCentavos(const std::string& salarioMinimo);
 
 // The date moved by whole years (an age is measured in whole months).
 Data SomaAnos(const Data& data, int anos);

@@ -4,6 +4,7 @@
 
 #include "rules/criticas_comum.h"
 #include "rules/relogio.h"
+#include "rules/salario.h"
 #include "rules/texto.h"
 
 namespace quv {

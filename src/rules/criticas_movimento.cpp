@@ -1,10 +1,10 @@
 #include "rules/criticas_movimento.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
+#include "rules/salario.h"
 #include "rules/texto.h"
 
 namespace quv {
@@ -78,9 +78,7 @@ int CriticaRemuneracao(const std::string& remuneracao,
   if (!SoDigitos(remuneracao)) return 86;
   if (ValorZero(remuneracao)) return 85;
   long long pago = NumeroOuMenosUm(remuneracao);
-  // This rule reads the minimum wage without its separators, in centavos.
-  long long minimo =
-      std::max(0LL, NumeroOuMenosUm(RemoveSeparadorDecimal(salarioMinimo)));
+  long long minimo = SalarioEmCentavos(salarioMinimo);
   int resultado = 0;
   std::optional<long long> horasSemana = NumeroUsavel(horas);
   if (horasSemana &&

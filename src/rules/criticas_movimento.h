@@ -8,7 +8,8 @@
 // (record X) that stand alone or compare pay, hours and schooling. Each
 // answers 0 when the value is acceptable or the number of the message that
 // tells what is wrong; the first failing test decides. Amounts are digit
-// strings in centavos; the minimum wage is the text as typed ("545,00").
+// strings in centavos; the minimum wage is its stored text ("545,00"), read
+// by the salary rule.
 
 namespace quv {
 

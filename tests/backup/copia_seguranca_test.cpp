@@ -8,7 +8,7 @@
 #include "data/banco_teste.h"
 #include "data/base_antiga_teste.h"
 #include "data/linha_tabela.h"
-#include "params/interacao_gravada.h"
+#include "interacao_teste.h"
 #include "reclass/QuvReclassificacao.h"
 #include "rules/arquivos.h"
 #include "rules/relogio.h"
@@ -76,7 +76,7 @@ class CopiaSegurancaTest : public ::testing::Test {
 
   teste::BaseTemporaria base;
   teste::PastaTeste pasta;
-  teste::InteracaoGravada interacao;
+  teste::InteracaoTeste interacao;
   ProgressoGravado progresso;
   ParametrosSistema parametros;
 };

@@ -81,7 +81,7 @@ TEST(QuvcliAnalisar, SituacoesDasFixtures) {
        0,
        {R"("situacao":"correto","mensagem":null,"tipo":"DOVRA","tamanho_registro":240,"competencia":"03/2011")",
         R"("totais":{"linhas":4,"estabelecimentos":1,"movimentos":1,"acertos_em_dovra":0,"pis_zerados":0})",
-        R"("erros":[],"avisos":[],"ocorrencias":[],"gravado":null,"codigo_controle":null})"}},
+        R"("erros":[],"avisos":[],"ocorrencias":[],"estabelecimentos_a_cadastrar":[],"gravado":null,"codigo_controle":null})"}},
       {"correto_antigo.M03",
        {},
        0,
@@ -124,6 +124,15 @@ TEST(QuvcliAnalisar, SituacoesDasFixtures) {
        {"--converter"},
        0,
        {R"("situacao":"correto")", R"("tipo":"ACERTO")"}},
+      {"anterior_sem_movimentos.M02",
+       {"--converter"},
+       2,
+       {R"("mensagem":"Não existe(m) registro(s) a ser(em) convertido(s). Análise cancelada.")"}},
+      {"anterior_nao_cadastrado.M02",
+       {"--converter"},
+       2,
+       {R"("mensagem":"Para converter as informações  para o novo layout do arquivo de acerto, é necessário cadastrar os Estabelecimentos abaixo)",
+        R"("estabelecimentos_a_cadastrar":[{"sequencia":"00003","identificacao":"CNPJ: 55.666.777/0001-88"}])"}},
       {"aviso_cbo.M03",
        {},
        2,
@@ -156,6 +165,16 @@ TEST(QuvcliAnalisar, SituacoesDasFixtures) {
        {"--reclassificar", "52116=4711399"},
        2,
        {R"("mensagem":"Código CNAE 4711399 recusado para a classe 52116: 0)"}},
+      // 4712100 is a valid subclass that the old class 52116 does not map
+      // to: refused unless confirmed.
+      {"cnae_antigo.M03",
+       {"--reclassificar", "52116=4712100"},
+       2,
+       {R"("mensagem":"O código CNAE 4712100 não corresponde à classe CNAE 1.1 52116; use --confirmar-correspondencia)"}},
+      {"cnae_antigo.M03",
+       {"--reclassificar", "52116=4712100", "--confirmar-correspondencia"},
+       0,
+       {R"("situacao":"correto")"}},
   };
   for (const auto& caso : casos) {
     BaseTemporaria base;
@@ -340,7 +359,8 @@ TEST(QuvcliAnalisar, JsonEscapaAspasBarrasEControles) {
       << r.saida;
 }
 
-// The contact confirmation is answered as shown; its checks still refuse.
+// The contact confirmation is answered as shown; its checks still refuse,
+// and the message tells which options fill the refused field.
 TEST(QuvcliAnalisar, ContatoRecusadoNaConfirmacaoInterrompe) {
   BaseTemporaria base;
   std::string bytes = LeBytes(Fixture("correto_atual.M03"));
@@ -351,10 +371,60 @@ TEST(QuvcliAnalisar, ContatoRecusadoNaConfirmacaoInterrompe) {
   SaidaCli r = Analisa(base, {arquivo.string(), "--json"});
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.saida.find("\"mensagem\":\"Dados do responsável para contato "
-                         "recusados (edContato): 197 - Nome do contato "
-                         "incompleto: informe nome e sobrenome\""),
+                         "recusados: 197 - Nome do contato incompleto: "
+                         "informe nome e sobrenome.\\nInforme --responsavel "
+                         "NOME ou grave-o no declarante com quvcli parametros "
+                         "--contato NOME."),
             std::string::npos)
       << r.saida;
+}
+
+// A file without record Z on a new data folder: the contact comes from the
+// options, checked by the dialog's rules; without them the analysis stops
+// naming the options.
+TEST(QuvcliAnalisar, ContatoDasOpcoesNumaPastaNova) {
+  BaseTemporaria base;
+  const std::string semZ = Fixture("sem_z.M03");
+  SaidaCli r = Analisa(base, {semZ});
+  EXPECT_EQ(r.status, 2) << r.saida;
+  for (const char* trecho :
+       {"133 - Nome do responsável para contato não informado.",
+        "Informe --responsavel NOME ou grave-o no declarante com quvcli "
+        "parametros --contato NOME.",
+        "--email-responsavel", "--cpf-responsavel", "--ramal-responsavel"})
+    EXPECT_NE(r.saida.find(trecho), std::string::npos) << trecho << r.saida;
+
+  const std::vector<std::string> responsavel = {
+      "--responsavel",       "José de Souza",
+      "--email-responsavel", "jose@empresa.com.br",
+      "--cpf-responsavel",   "987.654.321-00",
+      "--ramal-responsavel", "123"};
+  std::vector<std::string> args = {semZ, "--email-responsavel", "jose"};
+  args.insert(args.begin() + 1, responsavel.begin(), responsavel.begin() + 2);
+  r = Analisa(base, args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.saida.find("Informe --email-responsavel E ou grave-o no "
+                         "declarante com quvcli parametros --email E."),
+            std::string::npos)
+      << r.saida;
+
+  args = {semZ};
+  args.insert(args.end(), responsavel.begin(), responsavel.end());
+  r = Analisa(base, args);
+  EXPECT_EQ(r.status, 0) << r.saida;
+
+  fs::path pasta = base.pasta() / "destino";
+  fs::create_directory(pasta);
+  args.insert(args.end(), {"--gravar", pasta.string()});
+  r = Analisa(base, args);
+  ASSERT_EQ(r.status, 0) << r.saida;
+  std::vector<std::string> linhas = LinhasCrLf(LeBytes(pasta / "DVRA2011.M03"));
+  ASSERT_EQ(linhas.size(), 4u);
+  EXPECT_EQ(linhas[0].substr(133, 5), "  123");  // the extension
+  const std::string& z = linhas[3];
+  EXPECT_EQ(z.substr(0, 15), "ZJOSE DE SOUZA ");
+  EXPECT_EQ(z.substr(41, 19), "JOSE$EMPRESA.COM.BR");
+  EXPECT_EQ(z.substr(98, 11), "98765432100");
 }
 
 TEST(QuvcliAnalisar, RelatorioLegivel) {
@@ -401,6 +471,13 @@ TEST(QuvcliAnalisar, UsoErradoOuArquivoIlegivelSaemComTres) {
       {ok, "--competencia", "132011"},
       {ok, "--competencia", "3/2011"},
       {ok, "--salario", "R$ 545"},
+      {ok, "--salario", "1,000"},
+      {ok, "--salario", "0"},
+      {ok, "--cpf-responsavel", "987.654.321-0X"},
+      {ok, "--uf-responsavel", "S1"},
+      {ok, "--ddd-responsavel", "123456"},
+      {ok, "--responsavel", std::string(41, 'A')},
+      {ok, "--confirmar-correspondencia=sim"},
       {ok, "--reclassificar", "52116"},
       {ok, "--reclassificar", "52116=471130"},
       {ok, "--gravar", (base.pasta() / "nao_existe").string()},

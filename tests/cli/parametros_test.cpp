@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "cli/quvcli_teste.h"
+#include "data/declarante.h"
 
 namespace quv {
 namespace {
@@ -70,6 +71,12 @@ TEST(QuvcliParametros, GravaEMostra) {
       RodaQuvcli(base, {"parametros", "--salario", "545,5"}, kMarco2010);
   EXPECT_EQ(salario.status, 0) << salario.erro;
   EXPECT_TRUE(Contem(salario.saida, "R$ 545,50")) << salario.saida;
+
+  // The thousands separator a Brazilian types is a thousands separator.
+  salario = RodaQuvcli(base, {"parametros", "--salario", "1.518"}, kMarco2010);
+  EXPECT_EQ(salario.status, 0) << salario.erro;
+  EXPECT_TRUE(Contem(salario.saida, "R$ 1.518,00")) << salario.saida;
+  EXPECT_EQ(LeDeclarante(base.banco()).salario, "1518,00");
 }
 
 TEST(QuvcliParametros, CampoRecusadoSaiComUmSemGravar) {

@@ -9,7 +9,7 @@
 #include "data/banco_teste.h"
 #include "data/base_antiga_teste.h"
 #include "data/catalogo.h"
-#include "data/interacao_registrada.h"
+#include "interacao_teste.h"
 #include "rules/relogio.h"
 #include "rules/texto.h"
 
@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using teste::ColunasDe;
 using teste::CriaBaseAntiga;
-using teste::InteracaoRegistrada;
+using teste::InteracaoTeste;
 using teste::PastaTeste;
 
 std::string Texto(Banco& banco, const std::string& sql) {
@@ -85,7 +85,7 @@ TEST(AbreBase, AtualizaCadaVersaoAnteriorAte406) {
     CriaBaseAntiga(pasta.caminho(), caso.versao);
     GravaDadosAntigos(pasta.caminho());
     TDataMod dados(pasta.caminho().string());
-    InteracaoRegistrada interacao;
+    InteracaoTeste interacao;
     ASSERT_TRUE(AbreBase(dados, interacao));
     EXPECT_TRUE(interacao.mensagens.empty());
     Banco& banco = dados.banco();
@@ -122,7 +122,7 @@ TEST(AbreBase, GrauInstrucaoDeUmDigitoGanhaZeroAEsquerda) {
           {++numreg, std::string(depois), std::string(antes)});
   }
   TDataMod dados(pasta.caminho().string());
-  InteracaoRegistrada interacao;
+  InteracaoTeste interacao;
   ASSERT_TRUE(AbreBase(dados, interacao));
   Comando consulta(dados.banco(), "SELECT NOME, GRAUINSTRUCAO FROM QUVMOVCAD");
   int linhas = 0;
@@ -144,7 +144,7 @@ TEST(AbreBase, RecusaBaseDeVersaoPosteriorSemTocarNela) {
   std::string antes = Bytes(arquivo);
   {
     TDataMod dados(pasta.caminho().string());
-    InteracaoRegistrada interacao;
+    InteracaoTeste interacao;
     std::string motivo;
     EXPECT_FALSE(AbreBase(dados, interacao, motivo));
     ASSERT_EQ(interacao.mensagens.size(), 1u);
@@ -168,7 +168,7 @@ TEST(AbreBase, AtualizacaoInterrompidaDeixaABaseNaVersaoAntiga) {
     banco.ExecutaScript("ALTER TABLE QUVCADACERTO ADD COLUMN APRENDIZ TEXT");
   }
   TDataMod dados(pasta.caminho().string());
-  InteracaoRegistrada interacao;
+  InteracaoTeste interacao;
   std::string motivo;
   EXPECT_FALSE(AbreBase(dados, interacao, motivo));
   EXPECT_NE(motivo.find("APRENDIZ"), std::string::npos) << motivo;
@@ -192,7 +192,7 @@ TEST(AbreBase, CriaTabelasEIndicesQueFaltamSoDepoisDaAtualizacao) {
   TDataMod dados(pasta.caminho().string());
   Banco& banco = dados.banco();
   EXPECT_EQ(banco.Escalar(existe, {"TabAcertoExtrato"}), 0);
-  InteracaoRegistrada interacao;
+  InteracaoTeste interacao;
   ASSERT_TRUE(AbreBase(dados, interacao));
   for (const char* nome :
        {"TabAcertoExtrato", "TabAcertoExtratoIndex1", "QUVMOVCADI1"})
@@ -217,7 +217,7 @@ TEST(AbreBase, EsvaziaAsTabelasDeRascunhoEDataODeclarante) {
   banco.Executa("INSERT INTO QUVMOVCAD (NUMREG) VALUES (?)", {std::int64_t{3}});
   banco.Executa("UPDATE QuvD00 SET DataCad = NULL");
   DefineHoje(Data{5, 3, 2011});
-  InteracaoRegistrada interacao;
+  InteracaoTeste interacao;
   EXPECT_TRUE(AbreBase(base.dados(), interacao));
   DefineHoje(std::nullopt);
   for (const char* tabela : rascunhos) {
@@ -257,7 +257,7 @@ TEST(AbreBase, ReconstroiIndiceQueNaoConfereComATabela) {
   }
   TDataMod dados(pasta.caminho().string());
   ASSERT_NE(Texto(dados.banco(), "PRAGMA integrity_check"), "ok");
-  InteracaoRegistrada interacao;
+  InteracaoTeste interacao;
   EXPECT_TRUE(AbreBase(dados, interacao));
   EXPECT_EQ(Texto(dados.banco(), "PRAGMA integrity_check"), "ok");
 }
@@ -283,7 +283,7 @@ TEST(AbreBase, BaseDanificadaNaoEhAberta) {
     saida.put('\x07');
   }
   TDataMod dados(pasta.caminho().string());
-  InteracaoRegistrada interacao;
+  InteracaoTeste interacao;
   std::string motivo;
   EXPECT_FALSE(AbreBase(dados, interacao, motivo));
   ASSERT_EQ(interacao.mensagens.size(), 1u) << motivo;
@@ -298,7 +298,7 @@ TEST(AbreBase, FechaBaseEReabre) {
   EXPECT_TRUE(FechaBase(base.dados()));
   EXPECT_FALSE(base.dados().Conectada());
   EXPECT_THROW(base.dados().banco(), ErroBanco);
-  InteracaoRegistrada interacao;
+  InteracaoTeste interacao;
   ASSERT_TRUE(AbreBase(base.dados(), interacao));
   EXPECT_EQ(base.banco().Escalar("SELECT COUNT(*) FROM QuvD00"), 1);
   EXPECT_NE(base.dados().referencias().BuscaUF("SP"), nullptr);

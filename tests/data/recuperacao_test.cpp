@@ -5,14 +5,14 @@
 #include "backup/paradox_teste.h"
 #include "data/abertura.h"
 #include "data/banco_teste.h"
-#include "data/interacao_registrada.h"
+#include "interacao_teste.h"
 #include "rules/arquivos.h"
 
 namespace quv {
 namespace {
 
 namespace fs = std::filesystem;
-using teste::InteracaoRegistrada;
+using teste::InteracaoTeste;
 
 const char* const kPergunta =
     "Foi encontrada uma base de dados de uma vers\xE3o anterior.\r"
@@ -38,7 +38,7 @@ TEST(RecuperaBaseAnterior, SemAsCincoTabelasNadaPergunta) {
   for (const char* nome :
        {"QUVD00.DB", "QUVESTABESTQ.DB", "QUVESTABCAD.DB", "QUVMOVCAD.DB"})
     CriaVazio(base.pasta() / nome);
-  InteracaoRegistrada interacao(true);
+  InteracaoTeste interacao(true);
   EXPECT_TRUE(RecuperaBaseAnterior(base.dados(), interacao));
   EXPECT_TRUE(interacao.perguntas.empty());
   EXPECT_EQ(ListaArquivos((base.pasta() / "*.DB").string()).size(), 4u);
@@ -48,7 +48,7 @@ TEST(RecuperaBaseAnterior, RecusadaApagaOsArquivosAnteriores) {
   teste::BaseTemporaria base;
   CriaArquivosAnteriores(base.pasta());
   CriaVazio(base.pasta() / "notas.txt");
-  InteracaoRegistrada interacao(false);
+  InteracaoTeste interacao(false);
   EXPECT_TRUE(RecuperaBaseAnterior(base.dados(), interacao));
   ASSERT_EQ(interacao.perguntas.size(), 1u);
   EXPECT_EQ(interacao.perguntas[0], kPergunta);
@@ -63,7 +63,7 @@ TEST(RecuperaBaseAnterior, FalhaMantemOsArquivos) {
   teste::BaseTemporaria base;
   CriaArquivosAnteriores(base.pasta());
   auto antes = Arquivos(base.pasta());
-  InteracaoRegistrada interacao(true);
+  InteracaoTeste interacao(true);
   EXPECT_FALSE(RecuperaBaseAnterior(base.dados(), interacao));
   EXPECT_EQ(Arquivos(base.pasta()), antes);
   EXPECT_EQ(base.banco().Escalar("SELECT Versao FROM QuvD00"), 406);
@@ -73,7 +73,7 @@ TEST(RecuperaBaseAnterior, ImportaApagaOsArquivosEMarca406) {
   teste::BaseTemporaria base;
   ASSERT_TRUE(teste::EscreveBaseAnterior(base.pasta(), "205"));
   CriaVazio(base.pasta() / "QUVMOVCAD.PX");
-  InteracaoRegistrada interacao(true);
+  InteracaoTeste interacao(true);
   EXPECT_TRUE(RecuperaBaseAnterior(base.dados(), interacao));
   EXPECT_EQ(interacao.perguntas.size(), 1u);
   Banco& banco = base.banco();
@@ -95,7 +95,7 @@ TEST(RecuperaBaseAnterior, FalhaNoMeioNaoDeixaLinhasImportadas) {
   teste::BaseTemporaria base;
   ASSERT_TRUE(teste::EscreveBaseAnterior(base.pasta(), "209"));
   fs::resize_file(base.pasta() / "QUVCADACERTO.DB", 100);
-  InteracaoRegistrada interacao(true);
+  InteracaoTeste interacao(true);
   EXPECT_FALSE(RecuperaBaseAnterior(base.dados(), interacao));
   Banco& banco = base.banco();
   for (const char* tabela : {"QUVESTABCAD", "QUVESTABESTQ", "QUVMOVCAD"})

@@ -5,7 +5,7 @@
 
 #include "declaration/QuvAnalise.h"
 #include "declaration/arquivo_teste.h"
-#include "declaration/interacao_roteiro.h"
+#include "interacao_teste.h"
 #include "rules/relogio.h"
 
 namespace quv {
@@ -47,7 +47,7 @@ class Analisador : public ::testing::Test {
   }
 
   teste::BaseTemporaria base;
-  teste::InteracaoRoteiro interacao;
+  teste::InteracaoTeste interacao;
   ContextoAnalise contexto{base.dados(), interacao, "032011", "545,00", false};
   std::vector<std::string> linhasAnalisadas;
 };
@@ -59,8 +59,8 @@ TEST_F(Analisador, ArquivoCorretoNaoTemErrosNemAvisos) {
   EXPECT_EQ(r.situacao, SituacaoAnalise::Correto);
   EXPECT_EQ(r.estabelecimentos, 1);
   EXPECT_EQ(r.movimentos, 2);
-  EXPECT_EQ(interacao.dadosAutorMostrados, 0);
-  EXPECT_EQ(interacao.ultimoPainel.status, "An\xE1lise conclu\xEDda");
+  EXPECT_EQ(interacao.dadosAutor, 0);
+  EXPECT_EQ(interacao.paineis.back().status, "An\xE1lise conclu\xEDda");
 }
 
 struct CasoErro {
@@ -312,7 +312,7 @@ TEST_F(Analisador, ParadasComSuaMensagem) {
     EXPECT_EQ(interacao.mensagens.back().rfind(caso.inicioMensagem, 0), 0u)
         << caso.nome << ": " << interacao.mensagens.back();
     EXPECT_EQ(r.mensagem, interacao.mensagens.back()) << caso.nome;
-    EXPECT_EQ(interacao.ultimoPainel.status, "An\xE1lise interrompida")
+    EXPECT_EQ(interacao.paineis.back().status, "An\xE1lise interrompida")
         << caso.nome;
   }
 }
@@ -336,7 +336,7 @@ TEST_F(Analisador, DeclaranteDiferenteUsaODoAplicativo) {
   arquivo.a.razaoSocial = "OUTRA EMPRESA LTDA";
   interacao.escolhasAutor.push_back(EscolhaDados::Aplicativo);
   Analisa(arquivo.Linhas());
-  EXPECT_EQ(interacao.dadosAutorMostrados, 1);
+  EXPECT_EQ(interacao.dadosAutor, 1);
   EXPECT_EQ(LeRegistroA(linhasAnalisadas[0], kTamanhoAtual).razaoSocial.substr(0, 19),
             "EMPRESA MODELO LTDA");
 
@@ -388,7 +388,7 @@ TEST_F(Analisador, DovraDeCompetenciaAnteriorConvertidoEmAcerto) {
   ArquivoTeste arquivo;
   arquivo.a.competencia = "022011";
   arquivo.movimentos[0][0].admissao = "01022011";
-  interacao.respostasPergunta = {true};
+  interacao.respostas = {true};
   ResultadoAnalise r = Analisa(arquivo.Linhas());
   ASSERT_FALSE(interacao.perguntas.empty());
   EXPECT_EQ(interacao.perguntas[0].rfind("A compet\xEAncia do arquivo", 0), 0u);
@@ -416,8 +416,8 @@ TEST_F(Analisador, ConversaoRecusadaPara) {
 TEST_F(Analisador, ArquivoCorretoGravadoComRegistroZ) {
   auto pasta = base.pasta() / "destino";
   std::filesystem::create_directories(pasta);
-  interacao.pastaDestino = pasta.string() + "/";
-  interacao.respostasPergunta = {true, false};
+  interacao.pastaPadrao = pasta.string() + "/";
+  interacao.respostas = {true, false};
   ResultadoAnalise r = Analisa(ArquivoTeste().Linhas());
   EXPECT_EQ(r.situacao, SituacaoAnalise::Correto);
   EXPECT_EQ(r.gravado, (pasta / "DVRA2011.M03").string());

@@ -11,6 +11,7 @@
 #include "data/sequencia.h"
 #include "declaration/layout.h"
 #include "declaration/tabelas_analise.h"
+#include "interacao_teste.h"
 
 namespace quv {
 namespace {
@@ -35,67 +36,6 @@ const char kNaoCadastrados[] =
     "es  para o novo layout do arquivo de acerto, \xE9 necess\xE1rio "
     "cadastrar os Estabelecimentos abaixo no m\xF3"
     "dulo \"Gerador - Cadastro de Estabelecimentos\".";
-
-// Answers the first-day dialog through `primeiroDia` and records what the
-// conversion showed.
-class InteracaoRoteiro : public InteracaoAnalise {
- public:
-  std::function<bool(DadosPrimeiroDia&)> primeiroDia = [](DadosPrimeiroDia&) {
-    return true;
-  };
-  std::vector<DadosPrimeiroDia> dialogos;
-  std::vector<std::string> erros;
-  std::vector<PainelAnalise> paineis;
-  std::string textoNaoCadastrados;
-  std::vector<LinhaErro> naoCadastrados;
-
-  void Mensagem(TipoMensagem tipo, const std::string& texto) override {
-    EXPECT_EQ(tipo, TipoMensagem::Erro);
-    erros.push_back(texto);
-  }
-  bool Pergunta(const std::string&) override { return false; }
-  void Foca(const std::string&) override {}
-  bool SelecionaDiretorio(const std::string&, const std::string&,
-                          std::string&) override {
-    return false;
-  }
-  bool ConsultaCodigoDescricao(const ConsultaCodigo&, std::string&) override {
-    return false;
-  }
-  void ImprimeRelatorio(const Relatorio&) override {}
-  void AtualizaPainel(const PainelAnalise& painel) override {
-    paineis.push_back(painel);
-  }
-  EscolhaDados DadosAutor(const Declarante&, const std::string&) override {
-    return EscolhaDados::Cancela;
-  }
-  EscolhaDados DadosContato(std::size_t, const Declarante&,
-                            const std::string&) override {
-    return EscolhaDados::Cancela;
-  }
-  bool ConfirmaContato(std::size_t, const std::string&, const std::string&,
-                       BlocoContato&) override {
-    return false;
-  }
-  bool ConfirmaPrimeiroDia(DadosPrimeiroDia& dados) override {
-    dialogos.push_back(dados);
-    return primeiroDia(dados);
-  }
-  bool Reclassifica(const PedidoReclassificacao&, std::string&) override {
-    return false;
-  }
-  bool MostraConfirmacao(const ListaConfirmacao&) override { return false; }
-  bool MostraCaso6(const std::vector<LinhaOcorrencia>&) override {
-    return false;
-  }
-  void MostraErros(const CabecalhoErros&,
-                   const std::vector<LinhaErro>&) override {}
-  void MostraEstabNCad(const std::string& texto,
-                       const std::vector<LinhaErro>& lista) override {
-    textoNaoCadastrados = texto;
-    naoCadastrados = lista;
-  }
-};
 
 RegistroA Autorizado(std::size_t tamanho) {
   RegistroA a;
@@ -207,7 +147,7 @@ std::string LinhaZ() {
 // A scripted analysis of the given lines over a fresh database.
 struct Conversao {
   teste::BaseTemporaria base;
-  InteracaoRoteiro interacao;
+  teste::InteracaoTeste interacao;
   ContextoAnalise contexto{base.dados(), interacao, kVigente, "545,00"};
   std::vector<std::string> linhas;
   EstadoAnalise estado{contexto, linhas, kTamanhoAtual};
@@ -312,8 +252,8 @@ TEST(ConversaoAcerto, EstabelecimentosDoArquivoViramRegistrosBEAcertos) {
 
   // Only the establishments with corrections are confirmed, with the
   // file's data and the competência in force.
-  ASSERT_EQ(conversao.interacao.dialogos.size(), 2u);
-  const DadosPrimeiroDia& primeiro = conversao.interacao.dialogos[0];
+  ASSERT_EQ(conversao.interacao.primeirosDias.size(), 2u);
+  const DadosPrimeiroDia& primeiro = conversao.interacao.primeirosDias[0];
   EXPECT_EQ(primeiro.tipoTexto, "CNPJ");
   EXPECT_EQ(primeiro.identificadorExibido, "11.222.333/0001-81");
   EXPECT_EQ(primeiro.legendaNumero, "Primeiro dia em 04/2011:");
@@ -322,8 +262,9 @@ TEST(ConversaoAcerto, EstabelecimentosDoArquivoViramRegistrosBEAcertos) {
   EXPECT_EQ(primeiro.bairro, "BELA VISTA");
   EXPECT_EQ(primeiro.cep, "01310100");
   EXPECT_EQ(primeiro.uf, "SP");
-  EXPECT_EQ(conversao.interacao.dialogos[1].razaoSocial, "EMPRESA DOIS LTDA");
-  EXPECT_TRUE(conversao.interacao.erros.empty());
+  EXPECT_EQ(conversao.interacao.primeirosDias[1].razaoSocial,
+            "EMPRESA DOIS LTDA");
+  EXPECT_TRUE(conversao.interacao.mensagens.empty());
   ASSERT_FALSE(conversao.interacao.paineis.empty());
   EXPECT_EQ(conversao.interacao.paineis.front().status,
             "AGUARDE - Convertendo arquivo");
@@ -367,9 +308,9 @@ TEST(ConversaoAcerto, EstabelecimentoSoNoCadastroTemRegistroBDoCadastro) {
   EXPECT_EQ(conversao.linhas[3], MontaRegistroB(cadastro, kTamanhoAtual));
   EXPECT_EQ(conversao.linhas[4], AcertoEsperado(x1, "00005"));
   EXPECT_EQ(conversao.linhas[0].substr(138, 10), "0000200002");
-  ASSERT_EQ(conversao.interacao.dialogos.size(), 2u);
-  EXPECT_EQ(conversao.interacao.dialogos[1].razaoSocial, "CADASTRADA SA");
-  EXPECT_EQ(conversao.interacao.dialogos[1].legendaNumero,
+  ASSERT_EQ(conversao.interacao.primeirosDias.size(), 2u);
+  EXPECT_EQ(conversao.interacao.primeirosDias[1].razaoSocial, "CADASTRADA SA");
+  EXPECT_EQ(conversao.interacao.primeirosDias[1].legendaNumero,
             "Primeiro dia em 04/2011:");
 }
 
@@ -384,7 +325,7 @@ TEST(ConversaoAcerto, CadastroSemEstoqueDaCompetenciaInterrompe) {
   conversao.Cadastra(kCadastrada, {{201103, 7}});
 
   EXPECT_FALSE(conversao.Executa());
-  EXPECT_EQ(conversao.interacao.erros,
+  EXPECT_EQ(conversao.interacao.mensagens,
             std::vector<std::string>{kInconsistencia});
   EXPECT_EQ(conversao.linhas, linhas);
 }
@@ -411,7 +352,8 @@ TEST(ConversaoAcerto, EstabelecimentoDesconhecidoListaErro206) {
   EXPECT_EQ(erro.conteudo, "1" + kDesconhecida);
   EXPECT_EQ(erro.mensagem.substr(0, 6), "206 - ");
   EXPECT_EQ(LeErros(conversao.base.banco()).size(), 1u);
-  EXPECT_TRUE(conversao.interacao.erros.empty());
+  EXPECT_TRUE(conversao.interacao.mensagens.empty());
+  EXPECT_EQ(conversao.estado.mensagemParada, kNaoCadastrados);
   EXPECT_EQ(conversao.linhas, linhas);
 }
 
@@ -425,7 +367,9 @@ TEST(ConversaoAcerto, CancelarPrimeiroDiaInterrompe) {
   conversao.interacao.primeiroDia = [](DadosPrimeiroDia&) { return false; };
 
   EXPECT_FALSE(conversao.Executa());
-  EXPECT_EQ(conversao.interacao.erros, std::vector<std::string>{kCancelada});
+  EXPECT_EQ(conversao.interacao.mensagens,
+            std::vector<std::string>{kCancelada});
+  EXPECT_EQ(conversao.estado.mensagemParada, kCancelada);
   EXPECT_TRUE(conversao.interacao.naoCadastrados.empty());
   EXPECT_EQ(conversao.linhas, linhas);
 }
@@ -439,8 +383,12 @@ TEST(ConversaoAcerto, ArquivoSemMovimentosNaoEConvertido) {
   Conversao conversao(linhas);
 
   EXPECT_FALSE(conversao.Executa());
-  EXPECT_EQ(conversao.interacao.erros, std::vector<std::string>{kSemRegistros});
-  EXPECT_TRUE(conversao.interacao.dialogos.empty());
+  EXPECT_EQ(conversao.interacao.mensagens,
+            std::vector<std::string>{kSemRegistros});
+  EXPECT_EQ(conversao.interacao.tipos,
+            std::vector<TipoMensagem>{TipoMensagem::Erro});
+  EXPECT_EQ(conversao.estado.mensagemParada, kSemRegistros);
+  EXPECT_TRUE(conversao.interacao.primeirosDias.empty());
   EXPECT_EQ(conversao.linhas, linhas);
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "declaration/interacao_roteiro.h"
+#include "interacao_teste.h"
 
 namespace quv {
 namespace {
@@ -23,12 +23,12 @@ TEST(PrimeiroDia, NumeroEConfirmarHabilitado) {
 }
 
 TEST(PrimeiroDia, NumeroAlteradoSoComConfirmacao) {
-  teste::InteracaoRoteiro interacao;
+  teste::InteracaoTeste interacao;
   EXPECT_TRUE(ConfirmaNumeroPrimeiroDia("12", "00012", interacao));
   EXPECT_TRUE(interacao.perguntas.empty());
-  interacao.respostasPergunta = {false};
+  interacao.respostas = {false};
   EXPECT_FALSE(ConfirmaNumeroPrimeiroDia("12", "13", interacao));
-  interacao.respostasPergunta = {true};
+  interacao.respostas = {true};
   EXPECT_TRUE(ConfirmaNumeroPrimeiroDia("12", "13", interacao));
   EXPECT_EQ(interacao.perguntas.size(), 2u);
 }

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "data/banco_teste.h"
+#include "interacao_teste.h"
 #include "rules/codigos.h"
 #include "rules/relogio.h"
 
@@ -21,100 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kCnpj = "11222333000181";
-
-// Answers the analyser from a script and records what it was shown. A
-// question or folder choice without a scripted answer fails the test.
-class InteracaoRoteirizada : public InteracaoAnalise {
- public:
-  std::deque<bool> respostas;      // Yes/No questions, in order
-  std::deque<std::string> pastas;  // folder choices; "" cancels
-  std::deque<bool> confirmacoes;   // confirmation lists; default yes
-  bool confirmaCaso6 = true;
-  EscolhaDados escolhaContato = EscolhaDados::Aplicativo;
-  bool confirmaContato = true;
-  std::function<void(BlocoContato&)> editaContato;
-
-  std::vector<std::pair<TipoMensagem, std::string>> mensagens;
-  std::vector<std::string> perguntas;
-  std::vector<std::string> titulosPasta;
-  std::vector<ListaConfirmacao> listas;
-  std::vector<std::vector<LinhaOcorrencia>> caso6;
-  int dadosContato = 0;
-  std::vector<BlocoContato> blocos;
-  std::string tituloContato, mensagemContato;
-  std::vector<CabecalhoErros> cabecalhos;
-  std::vector<LinhaErro> erros;
-
-  void Mensagem(TipoMensagem tipo, const std::string& texto) override {
-    mensagens.emplace_back(tipo, texto);
-  }
-  bool Pergunta(const std::string& texto) override {
-    perguntas.push_back(texto);
-    if (respostas.empty()) {
-      ADD_FAILURE() << "pergunta sem resposta: " << texto;
-      return false;
-    }
-    bool resposta = respostas.front();
-    respostas.pop_front();
-    return resposta;
-  }
-  void Foca(const std::string&) override {}
-  bool SelecionaDiretorio(const std::string& titulo, const std::string&,
-                          std::string& pasta) override {
-    titulosPasta.push_back(titulo);
-    if (pastas.empty()) {
-      ADD_FAILURE() << "pasta sem resposta";
-      return false;
-    }
-    pasta = pastas.front();
-    pastas.pop_front();
-    return !pasta.empty();
-  }
-  bool ConsultaCodigoDescricao(const ConsultaCodigo&, std::string&) override {
-    return false;
-  }
-  void ImprimeRelatorio(const Relatorio&) override {}
-  void AtualizaPainel(const PainelAnalise&) override {}
-  EscolhaDados DadosAutor(const Declarante&, const std::string&) override {
-    return EscolhaDados::Arquivo;
-  }
-  EscolhaDados DadosContato(std::size_t, const Declarante&,
-                            const std::string&) override {
-    ++dadosContato;
-    return escolhaContato;
-  }
-  bool ConfirmaContato(std::size_t, const std::string& titulo,
-                       const std::string& mensagem,
-                       BlocoContato& bloco) override {
-    tituloContato = titulo;
-    mensagemContato = mensagem;
-    blocos.push_back(bloco);
-    if (editaContato) editaContato(bloco);
-    return confirmaContato;
-  }
-  bool ConfirmaPrimeiroDia(DadosPrimeiroDia&) override { return false; }
-  bool Reclassifica(const PedidoReclassificacao&, std::string&) override {
-    return false;
-  }
-  bool MostraConfirmacao(const ListaConfirmacao& lista) override {
-    listas.push_back(lista);
-    if (confirmacoes.empty()) return true;
-    bool resposta = confirmacoes.front();
-    confirmacoes.pop_front();
-    return resposta;
-  }
-  bool MostraCaso6(const std::vector<LinhaOcorrencia>& ocorrencias) override {
-    caso6.push_back(ocorrencias);
-    return confirmaCaso6;
-  }
-  void MostraErros(const CabecalhoErros& cabecalho,
-                   const std::vector<LinhaErro>& linhas) override {
-    cabecalhos.push_back(cabecalho);
-    erros = linhas;
-  }
-  void MostraEstabNCad(const std::string&,
-                       const std::vector<LinhaErro>&) override {}
-};
 
 // A line of the record length with the values at their 1-based positions.
 std::string Linha(std::size_t tamanho,
@@ -193,6 +100,15 @@ class ResultadoAnaliseTeste : public ::testing::Test {
     destino = base.pasta() / "destino";
     fs::create_directories(destino);
     DefineHoje(Data{15, 12, 2009});
+    NovaInteracao();
+  }
+
+  // A fresh script: a question or folder choice without an answer fails
+  // the test, and the contact dialog keeps the program's data.
+  void NovaInteracao() {
+    interacao = teste::InteracaoTeste{};
+    interacao.exigeRespostas = true;
+    interacao.escolhaPadrao = EscolhaDados::Aplicativo;
   }
   void TearDown() override { DefineHoje(std::nullopt); }
 
@@ -229,7 +145,7 @@ class ResultadoAnaliseTeste : public ::testing::Test {
   void Executa(const std::string& sql) { base.banco().Executa(sql); }
 
   teste::BaseTemporaria base;
-  InteracaoRoteirizada interacao;
+  teste::InteracaoTeste interacao;
   ContextoAnalise contexto{base.dados(), interacao, "032011", "545,00", false};
   std::vector<std::string> linhas;
   std::unique_ptr<EstadoAnalise> estado;
@@ -255,7 +171,7 @@ TEST_F(ResultadoAnaliseTeste, ErrosMostradosENadaGravadoMesmoComAvisos) {
       "VALUES (1, 'H', 'C', '00003')");
   for (const auto& caso : casos) {
     linhas = Arquivo(240);
-    interacao = InteracaoRoteirizada{};
+    NovaInteracao();
     EstadoAnalise& e = Estado(240, caso.tipo);
     e.email = "MARIA@EMPRESA.COM.BR";
     ResultadoAnalise resultado = Conclui();
@@ -317,7 +233,7 @@ TEST_F(ResultadoAnaliseTeste, OcorrenciasDeEstoqueConfirmadasOuCanceladas) {
       "'503 - x')");
   for (bool confirma : {false, true}) {
     linhas = Arquivo(240);
-    interacao = InteracaoRoteirizada{};
+    NovaInteracao();
     Estado(240);
     interacao.confirmaCaso6 = confirma;
     interacao.confirmaContato = false;
@@ -459,11 +375,11 @@ TEST_F(ResultadoAnaliseTeste, RegistroZDoArquivoComparadoComOContato) {
   for (const auto& caso : casos) {
     linhas = Arquivo(240);
     linhas.push_back(caso.z);
-    interacao = InteracaoRoteirizada{};
+    NovaInteracao();
     EstadoAnalise& e = Estado(240);
     e.temRegistroZ = true;
     e.origemLida = caso.origem;
-    interacao.escolhaContato = caso.escolha;
+    interacao.escolhasContato = {caso.escolha};
     interacao.respostas = {false};
     ResultadoAnalise resultado = Conclui();
     EXPECT_EQ(interacao.dadosContato, caso.dialogos);
@@ -517,7 +433,7 @@ TEST_F(ResultadoAnaliseTeste,
   // Saving again over the file of the other folder replaces it.
   linhas = Arquivo(240);
   Estado(240);
-  interacao = InteracaoRoteirizada{};
+  NovaInteracao();
   interacao.respostas = {true, true, false};
   interacao.pastas = {outra.string() + "/"};
   resultado = Conclui();
@@ -538,7 +454,7 @@ TEST_F(ResultadoAnaliseTeste, FalhaAoGravarInterrompeSemDeixarArquivo) {
   };
   for (const auto& caso : casos) {
     linhas = Arquivo(240);
-    interacao = InteracaoRoteirizada{};
+    NovaInteracao();
     Estado(240);
     interacao.respostas = caso.respostas;
     interacao.pastas = {caso.pasta};
@@ -547,8 +463,8 @@ TEST_F(ResultadoAnaliseTeste, FalhaAoGravarInterrompeSemDeixarArquivo) {
     EXPECT_TRUE(resultado.gravado.empty());
     EXPECT_FALSE(resultado.recibo.has_value());
     ASSERT_EQ(interacao.mensagens.size(), 1u);
-    EXPECT_EQ(interacao.mensagens[0].first, TipoMensagem::Erro);
-    EXPECT_EQ(interacao.mensagens[0].second, resultado.mensagem);
+    EXPECT_EQ(interacao.tipos[0], TipoMensagem::Erro);
+    EXPECT_EQ(interacao.mensagens[0], resultado.mensagem);
     EXPECT_NE(resultado.mensagem.find("DVRA2011.M03"), std::string::npos);
     EXPECT_EQ(NomesNaPasta(destino), std::set<std::string>{"DVRA2011.M03"});
     EXPECT_TRUE(fs::is_empty(destino / "DVRA2011.M03"));
@@ -566,7 +482,7 @@ TEST_F(ResultadoAnaliseTeste, CancelarEscolhasInterrompeSemGravar) {
   };
   for (const auto& caso : casos) {
     linhas = Arquivo(240);
-    interacao = InteracaoRoteirizada{};
+    NovaInteracao();
     Estado(240);
     interacao.confirmaContato = caso.confirmaContato;
     interacao.respostas = caso.respostas;

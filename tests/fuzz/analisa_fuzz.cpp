@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/interacao_cli.h"
 #include "data/QuvDataModule.h"
 #include "declaration/QuvAnalise.h"
 #include "declaration/layout.h"
+#include "declaration/respostas_analise.h"
 #include "rules/relogio.h"
 
 // libFuzzer target: any bytes as a declaration file, through loading
@@ -34,7 +34,7 @@ fs::path PastaTemporaria() {
 struct Ambiente {
   fs::path pasta = PastaTemporaria();
   std::unique_ptr<quv::TDataMod> dados;
-  quv::cli::RespostasAnalise respostas;
+  quv::RespostasAnalise respostas;
 
   Ambiente() {
     fs::remove_all(pasta);
@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t tamanho) {
   std::vector<std::string> linhas = quv::PreparaLinhas(brutas, tamanhoRegistro);
   if (linhas.size() < 2) return 0;
   quv::LimpaResultadosAnalise(ambiente.dados->banco());
-  quv::cli::InteracaoCli interacao(ambiente.respostas,
-                                   ambiente.dados->referencias());
+  quv::InteracaoRespostas interacao(ambiente.respostas, ambiente.dados->banco(),
+                                    ambiente.dados->referencias());
   quv::ContextoAnalise contexto{*ambiente.dados, interacao, "032011", "545,00"};
   quv::AnalisaArquivo(linhas, tamanhoRegistro, contexto);
   return 0;

@@ -4,7 +4,7 @@
 
 #include "data/banco_teste.h"
 #include "data/sequencia.h"
-#include "params/interacao_gravada.h"
+#include "interacao_teste.h"
 
 namespace quv {
 namespace {
@@ -42,7 +42,7 @@ class MesEmVigor : public ::testing::Test {
 
   teste::BaseTemporaria base;
   ParametrosSistema parametros;
-  teste::InteracaoGravada interacao;
+  teste::InteracaoTeste interacao;
 };
 
 TEST_F(MesEmVigor, NovoMesCarregaOEstoqueDoUltimoMes) {

@@ -6,7 +6,8 @@
 
 #include "data/banco_teste.h"
 #include "data/declarante.h"
-#include "params/interacao_gravada.h"
+#include "interacao_teste.h"
+#include "rules/salario.h"
 
 namespace quv {
 namespace {
@@ -70,7 +71,7 @@ class JanelaParametros : public ::testing::Test {
   teste::BaseTemporaria base;
   Configuracao configuracao;
   ParametrosSistema parametros;
-  teste::InteracaoGravada interacao;
+  teste::InteracaoTeste interacao;
   std::unique_ptr<ModeloParametros> modelo;
 };
 
@@ -144,6 +145,8 @@ TEST_F(JanelaParametros, VersaoVencidaRecusaCompetenciaPosteriorAUltima) {
   EXPECT_EQ(Critica(C::medcompetencia, "01/2012"), "");
 }
 
+// The salary a Brazilian types is read by the salary rule and shown back
+// in its display form; a refused text stays as typed.
 TEST_F(JanelaParametros, SalarioReescritoEmReaisECentavos) {
   Abre();
   const std::string kMaximo =
@@ -157,13 +160,16 @@ TEST_F(JanelaParametros, SalarioReescritoEmReaisECentavos) {
   } casos[] = {
       {"545", "545,00", ""},
       {"545,5", "545,50", ""},
-      {"1.234,56", "1234,56", ""},
-      {"1.234,5", "1234,50", ""},
+      {"1.000", "1.000,00", ""},
+      {"1.234,56", "1.234,56", ""},
+      {"1.234,5", "1.234,50", ""},
       {"545,", "545,00", ""},
-      {"999999,99", "999999,99", ""},
+      {"999999,99", "999.999,99", ""},
       {"0", "0,00", kZero},
       {"", "0,00", kZero},
-      {"1000000", "1000000,00", kMaximo},
+      {"1000000", "1000000", kMaximo},
+      {"1,000", "1,000", MensagemSalario(LeituraSalario::CasasDemais)},
+      {"1.00.0", "1.00.0", MensagemSalario(LeituraSalario::Invalida)},
   };
   for (const auto& caso : casos) {
     EXPECT_EQ(Critica(C::edsalariominimo, caso.texto), caso.mensagem)
@@ -171,6 +177,19 @@ TEST_F(JanelaParametros, SalarioReescritoEmReaisECentavos) {
     EXPECT_EQ(modelo->Texto(C::edsalariominimo), caso.campoDepois)
         << caso.texto;
   }
+}
+
+// "1.000" is a thousand reais: stored as 1000,00 (100000 centavos), shown
+// back as 1.000,00 when the window opens again.
+TEST_F(JanelaParametros, SalarioComMilharGravadoPeloValor) {
+  ModeloParametros& m = AbrePreenchida();
+  ASSERT_TRUE(m.Define(C::edsalariominimo, "1.000"));
+  ASSERT_TRUE(m.Grava()) << interacao.mensagens.back();
+  std::string gravado = LeDeclarante(base.banco()).salario;
+  EXPECT_EQ(gravado, "1000,00");
+  EXPECT_EQ(SalarioEmCentavos(gravado), 100000);
+  EXPECT_EQ(SalarioEmCentavos(parametros.SalarioMinimo), 100000);
+  EXPECT_EQ(Abre().Texto(C::edsalariominimo), "1.000,00");
 }
 
 TEST_F(JanelaParametros, CamposNormalizadosPelaCritica) {
@@ -210,6 +229,8 @@ TEST_F(JanelaParametros, CamposRecusamOQueAMascaraNaoAceita) {
   EXPECT_FALSE(m.Define(C::medcep, "010010001"));
   EXPECT_FALSE(m.Define(C::meduf, "S1"));
   EXPECT_FALSE(m.Define(C::edsalariominimo, "R$ 545"));
+  EXPECT_FALSE(m.Define(C::edsalariominimo, "1,0,0"));
+  EXPECT_FALSE(m.Define(C::edsalariominimo, "1.000.000,00"));
   EXPECT_FALSE(m.Define(C::edrazaosocial, std::string(41, 'A')));
   EXPECT_EQ(m.Texto(C::medcep), "");
   EXPECT_TRUE(m.Define(C::medidentificador, kCNPJ));
@@ -369,7 +390,7 @@ TEST_F(JanelaParametros, FecharPerguntaQuandoAlgumCampoMudou) {
 TEST_F(JanelaParametros, ConsultaDeUFEscreveNoCampoEVaiParaODDD) {
   ModeloParametros& m = Abre();
   EXPECT_FALSE(m.ConsultaUF());
-  interacao.ufEscolhida = "rj";
+  interacao.codigoEscolhido = "rj";
   EXPECT_TRUE(m.ConsultaUF());
   EXPECT_EQ(m.Texto(C::meduf), "RJ");
   EXPECT_EQ(interacao.focos, std::vector<std::string>{"medDDD"});

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/banco_teste.h"
-#include "params/interacao_gravada.h"
+#include "interacao_teste.h"
 
 namespace quv {
 namespace {
@@ -19,7 +19,7 @@ class JanelaDataHoje : public ::testing::Test {
   }
 
   teste::BaseTemporaria base;
-  teste::InteracaoGravada interacao;
+  teste::InteracaoTeste interacao;
 };
 
 TEST_F(JanelaDataHoje, DataAnteriorAoUltimoAcessoERecusada) {

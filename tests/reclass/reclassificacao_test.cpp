@@ -2,7 +2,7 @@
 
 #include "data/banco_teste.h"
 #include "data/linha_tabela.h"
-#include "params/interacao_gravada.h"
+#include "interacao_teste.h"
 #include "reclass/QuvReclassificacao.h"
 #include "reclass/modelo_reclassificacao.h"
 
@@ -31,7 +31,7 @@ class ReclassificacaoTest : public ::testing::Test {
   }
 
   teste::BaseTemporaria base;
-  teste::InteracaoGravada interacao;
+  teste::InteracaoTeste interacao;
 };
 
 TEST_F(ReclassificacaoTest, GravaConfereCorrespondenciaECodigo) {
@@ -63,7 +63,7 @@ TEST_F(ReclassificacaoTest, GravaConfereCorrespondenciaECodigo) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     teste::BaseTemporaria base;
-    teste::InteracaoGravada interacao;
+    teste::InteracaoTeste interacao;
     interacao.respostas = {c.resposta};
     M modelo(base.banco(), base.dados().referencias(), interacao,
              Pedido(c.antigo, c.razao));
@@ -138,7 +138,7 @@ TEST_F(ReclassificacaoTest, ConsultaEscreveOCodigoEFocaGravar) {
            Pedido("52116"));
   EXPECT_FALSE(modelo.ConsultaCNAE());
   EXPECT_TRUE(interacao.focos.empty());
-  interacao.ufEscolhida = "4711302";  // the lookup's answer
+  interacao.codigoEscolhido = "4711302";  // the lookup's answer
   EXPECT_TRUE(modelo.ConsultaCNAE());
   EXPECT_EQ(modelo.Codigo(), "4711302");
   EXPECT_EQ(interacao.focos, std::vector<std::string>{M::kBtnGravar});

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/interacao.h"
+#include "interacao_teste.h"
 
 namespace quv {
 namespace {
@@ -81,34 +81,6 @@ TEST(ArquivosPlataforma, DiscoPresenteEPastaDoPrograma) {
   EXPECT_TRUE(fs::is_directory(programa));
 }
 
-// Answers the folder chooser and the question from scripted lists.
-class InteracaoRoteirizada : public Interacao {
- public:
-  std::vector<std::string> pastas;  // "" cancels the chooser
-  std::vector<bool> respostas;
-  std::vector<std::string> chamadas;
-
-  void Mensagem(TipoMensagem, const std::string&) override {}
-  bool Pergunta(const std::string& texto) override {
-    chamadas.push_back("Pergunta:" + texto);
-    bool resposta = respostas.front();
-    respostas.erase(respostas.begin());
-    return resposta;
-  }
-  void Foca(const std::string&) override {}
-  bool SelecionaDiretorio(const std::string& titulo, const std::string& inicial,
-                          std::string& pasta) override {
-    chamadas.push_back("Seleciona:" + titulo + "|" + inicial);
-    pasta = pastas.front();
-    pastas.erase(pastas.begin());
-    return !pasta.empty();
-  }
-  bool ConsultaCodigoDescricao(const ConsultaCodigo&, std::string&) override {
-    return false;
-  }
-  void ImprimeRelatorio(const Relatorio&) override {}
-};
-
 const char kPergunta[] = "Pergunta:Arquivo j\xE1 existe.\rDeseja substituir ?";
 
 TEST_F(Arquivos, SelecionaDestinoPerguntaSeOArquivoExiste) {
@@ -117,7 +89,7 @@ TEST_F(Arquivos, SelecionaDestinoPerguntaSeOArquivoExiste) {
   const std::string comArquivo = pasta.string() + "/";
   const std::string semArquivo = (pasta / "outra").string() + "/";
 
-  InteracaoRoteirizada interacao;
+  teste::InteracaoTeste interacao;
   interacao.pastas = {comArquivo, semArquivo};
   interacao.respostas = {false};
   std::string escolhida;
@@ -128,7 +100,7 @@ TEST_F(Arquivos, SelecionaDestinoPerguntaSeOArquivoExiste) {
             (std::vector<std::string>{"Seleciona:T|/ini/", kPergunta,
                                       "Seleciona:T|/ini/"}));
 
-  interacao = InteracaoRoteirizada();
+  interacao = teste::InteracaoTeste();
   interacao.pastas = {comArquivo};
   interacao.respostas = {true};
   EXPECT_TRUE(
@@ -137,7 +109,7 @@ TEST_F(Arquivos, SelecionaDestinoPerguntaSeOArquivoExiste) {
 }
 
 TEST_F(Arquivos, SelecionaDestinoCanceladoEPadroes) {
-  InteracaoRoteirizada interacao;
+  teste::InteracaoTeste interacao;
   interacao.pastas = {pasta.string() + "/", ""};
   interacao.respostas = {false};
   Cria("backup.quv");

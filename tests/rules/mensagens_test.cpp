@@ -5,34 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "rules/interacao.h"
+#include "interacao_teste.h"
 #include "rules/referencias.h"
 
 namespace quv {
 namespace {
-
-// Records every message and focus change, in order.
-class InteracaoGravada : public Interacao {
- public:
-  std::vector<std::string> chamadas;
-
-  void Mensagem(TipoMensagem tipo, const std::string& texto) override {
-    chamadas.push_back((tipo == TipoMensagem::Erro ? "Erro:" : "Outro:") +
-                       texto);
-  }
-  bool Pergunta(const std::string&) override { return false; }
-  void Foca(const std::string& campo) override {
-    chamadas.push_back("Foca:" + campo);
-  }
-  bool SelecionaDiretorio(const std::string&, const std::string&,
-                          std::string&) override {
-    return false;
-  }
-  bool ConsultaCodigoDescricao(const ConsultaCodigo&, std::string&) override {
-    return false;
-  }
-  void ImprimeRelatorio(const Relatorio&) override {}
-};
 
 const char kNaoEncontrada[] =
     "Mensagem de Erro n\xE3o encontrada.\rC\xF3gido do Erro: ";
@@ -65,7 +42,7 @@ TEST_F(Mensagens, TextoMensagem) {
 }
 
 TEST_F(Mensagens, MostraErroFocoMostraEDepoisFoca) {
-  InteracaoGravada interacao;
+  teste::InteracaoTeste interacao;
   MostraErro(9, referencias, interacao);
   MostraErroFoco(999, "edPIS", referencias, interacao);
   EXPECT_EQ(interacao.chamadas,

@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <vector>
 
 #include "gui/ajuda.h"
@@ -162,11 +161,7 @@ void Ttelaparametros::Editado(CampoParametros campo) {
   QLineEdit* edit = campos_[static_cast<std::size_t>(campo)];
   std::string valor = ValorCampo(edit);
   bool mascarado = !edit->inputMask().isEmpty();
-  // The wage takes one decimal separator, always shown as ",".
-  bool salario = campo == CampoParametros::edsalariominimo;
-  if (salario) std::replace(valor.begin(), valor.end(), '.', ',');
-  bool aceito = !(salario && std::count(valor.begin(), valor.end(), ',') > 1) &&
-                modelo_.Define(campo, valor);
+  bool aceito = modelo_.Define(campo, valor);
   if (!mascarado || !aceito) {
     int cursor = edit->cursorPosition();
     DefineValor(edit, modelo_.Texto(campo));

@@ -20,36 +20,6 @@ const DialogoDV kDialogosDV[] = {
     {quv::RotuloDV::CEP, "Verificar CEP", "99999-999;0;_"},
 };
 
-// The main window's code checks: table, columns, mask and caption.
-quv::ConsultaCodigo ConsultaDaTabela(quv::TabelaConsulta tabela) {
-  quv::ConsultaCodigo consulta;
-  consulta.legendaCodigo = quv::LegendaCodigo(tabela);
-  switch (tabela) {
-    case quv::TabelaConsulta::Cbo:
-      consulta.tabela = "TABCBO2000";
-      consulta.colunaCodigo = "C_CODI";
-      consulta.colunaDescricao = "C_DESC";
-      consulta.mascara = "999999;0;_";
-      consulta.titulo = "Verificar CBO";
-      break;
-    case quv::TabelaConsulta::Cnae:
-      consulta.tabela = "TABCNAE20";
-      consulta.colunaCodigo = "A_CODI";
-      consulta.colunaDescricao = "A_DESC";
-      consulta.mascara = "9999999;0;_";
-      consulta.titulo = "Verificar CNAE";
-      break;
-    case quv::TabelaConsulta::Uf:
-      consulta.tabela = "TABUF";
-      consulta.colunaCodigo = "U_CODI";
-      consulta.colunaDescricao = "U_DESC";
-      consulta.mascara = ">ll;0;_";
-      consulta.titulo = "Verificar UF";
-      break;
-  }
-  return consulta;
-}
-
 }  // namespace
 
 void VerificarDV(quv::RotuloDV rotulo, const quv::Referencias& referencias,
@@ -64,7 +34,7 @@ void VerificarDV(quv::RotuloDV rotulo, const quv::Referencias& referencias,
 void VerificarCodigo(quv::TabelaConsulta tabela, quv::Banco& banco,
                      const quv::Referencias& referencias, QWidget* pai) {
   TConsCod janela(banco, pai);
-  janela.DefineParametros(ConsultaDaTabela(tabela));
+  janela.DefineParametros(quv::ConsultaDeVerificacao(tabela));
   if (tabela == quv::TabelaConsulta::Cbo)
     janela.MostraNaoPermitidos(referencias);
   janela.exec();

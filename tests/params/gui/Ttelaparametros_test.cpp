@@ -113,7 +113,7 @@ TEST_F(TelaParametros, PreenchidaPeloTecladoGravaOsCampos) {
     Digita(nome, texto);
     Tecla(Qt::Key_Tab);
   }
-  EXPECT_EQ(Campo("edsalariominimo")->text(), "1234,50");
+  EXPECT_EQ(Campo("edsalariominimo")->text(), "1.234,50");
   EXPECT_EQ(Campo("edrazaosocial")->text(), "PAPELARIA SILVA");
   EXPECT_FALSE(gravar->isEnabled());
 
@@ -234,6 +234,21 @@ TEST(DataHoje, DataAnteriorAoUltimoAcessoFechaComCancelamento) {
   EXPECT_TRUE(respondedor.caixas[0].texto.startsWith(
       QString::fromUtf8("Data não pode ser inferior")));
   EXPECT_EQ(janela.result(), QDialog::Rejected);
+}
+
+// "." typed in the salary stays a thousands separator ("1.000" is a
+// thousand reais, not ten); a second "," is not taken.
+TEST_F(TelaParametros, SalarioDigitadoComPontoDeMilhar) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"1.000", "1.000,00"}, {"1.234,5", "1.234,50"}, {"1,2,3", "1,23"}};
+  Digita("medcompetencia", "022010");
+  Tecla(Qt::Key_Tab);
+  for (const auto& [digitado, mostrado] : casos) {
+    Digita("edsalariominimo", digitado);
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Campo("edsalariominimo")->text(), mostrado) << digitado;
+  }
+  EXPECT_TRUE(respondedor.caixas.empty());
 }
 
 // A picture of the window, taken only when QUV_CAPTURAS names a folder and
