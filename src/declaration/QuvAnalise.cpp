@@ -234,7 +234,7 @@ ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
   PreencheTotais(estado, resultado);
   // The records are read: the lists and questions that follow are no longer
   // part of the wait.
-  estado.painel.status = concluida ? "An\xE1lise conclu\xEDda"
+  estado.painel.status = concluida ? "An\xE1lise conclu\xED" "da"
                                    : "An\xE1lise interrompida";
   AtualizaPainel(estado);
   FimDaAnalise fim{contexto};

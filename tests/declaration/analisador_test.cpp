@@ -60,7 +60,7 @@ TEST_F(Analisador, ArquivoCorretoNaoTemErrosNemAvisos) {
   EXPECT_EQ(r.estabelecimentos, 1);
   EXPECT_EQ(r.movimentos, 2);
   EXPECT_EQ(interacao.dadosAutor, 0);
-  EXPECT_EQ(interacao.paineis.back().status, "An\xE1lise conclu\xEDda");
+  EXPECT_EQ(interacao.paineis.back().status, "An\xE1lise conclu\xED" "da");
 }
 
 struct CasoErro {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "declaration/interacao_roteiro.h"
+#include "interacao_teste.h"
 #include "rules/referencias_teste.h"
 
 namespace quv {
@@ -27,7 +27,7 @@ DadosPrimeiroDia Dados() {
 class TelaPrimDia : public ::testing::Test {
  protected:
   Referencias referencias = ReferenciasDeTeste();
-  teste::InteracaoRoteiro interacao;
+  teste::InteracaoTeste interacao;
   ModeloPrimeiroDia modelo{Dados(), referencias, interacao};
 };
 
@@ -74,12 +74,12 @@ TEST_F(TelaPrimDia, NumeroAlteradoPerguntaENaoVolta) {
   EXPECT_TRUE(interacao.perguntas.empty());
 
   modelo.Define(C::Numero, "15");
-  interacao.respostasPergunta = {false};
+  interacao.respostas = {false};
   EXPECT_FALSE(modelo.Confirma());
   EXPECT_EQ(modelo.Texto(C::Numero), "00012");
 
   modelo.Define(C::Numero, "15");
-  interacao.respostasPergunta = {true};
+  interacao.respostas = {true};
   EXPECT_TRUE(modelo.Confirma());
   DadosPrimeiroDia resultado = modelo.Resultado();
   EXPECT_EQ(resultado.numero, "00015");
