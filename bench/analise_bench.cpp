@@ -10,7 +10,7 @@
 #include "declaration/QuvAnalise.h"
 #include "declaration/layout.h"
 #include "declaration/respostas_analise.h"
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "params/configuracao.h"
 #include "params/gui/TDataHoje.h"
 #include "reclass/cbo_desativados.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 
 // How long the desktop program takes from opening the data module of a
 // database with 100,000 movements to its first modal window, the date

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "backup/progresso.h"
+#include "base/progresso.h"
 #include "data/QuvDataModule.h"
 #include "params/parametros_sistema.h"
-#include "rules/interacao.h"
+#include "base/interacao.h"
 
 // Backup and restore of the user's working data ("Gerar Cópia de Segurança"
 // and "Restaurar Cópia de Segurança"): the declarant, establishments,

@@ -4,7 +4,7 @@
 
 #include "backup/copia_seguranca.h"
 #include "data/QuvDataModule.h"
-#include "rules/interacao.h"
+#include "base/interacao.h"
 
 // What the backup and the restore share.
 

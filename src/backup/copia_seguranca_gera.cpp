@@ -10,8 +10,8 @@
 #include "backup/copia_seguranca_tabelas.h"
 #include "backup/copia_seguranca_zip.h"
 #include "data/abertura.h"
-#include "rules/arquivos.h"
-#include "rules/cp1252.h"
+#include "base/arquivos.h"
+#include "base/cp1252.h"
 
 namespace quv {
 

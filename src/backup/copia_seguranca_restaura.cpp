@@ -4,9 +4,9 @@
 #include "backup/copia_seguranca_comum.h"
 #include "backup/copia_seguranca_tabelas.h"
 #include "backup/copia_seguranca_zip.h"
-#include "backup/importa_paradox.h"
+#include "data/importa_paradox.h"
 #include "data/abertura.h"
-#include "rules/arquivos.h"
+#include "base/arquivos.h"
 
 namespace quv {
 

@@ -5,9 +5,9 @@
 #include "data/abertura.h"
 #include "data/atualizacao_versao.h"
 #include "data/banco.h"
-#include "rules/arquivos.h"
-#include "rules/cp1252.h"
-#include "rules/texto.h"
+#include "base/arquivos.h"
+#include "base/cp1252.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "backup/progresso.h"
+#include "base/progresso.h"
 #include "data/catalogo.h"
 
 // The six working tables of a backup, each kept in an archive member of its

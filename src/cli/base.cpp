@@ -5,7 +5,7 @@
 #include "cli/interacao_terminal.h"
 #include "cli/saida.h"
 #include "data/abertura.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 
 namespace quv::cli {
 

@@ -13,7 +13,7 @@
 #include "declaration/QuvAnalise.h"
 #include "declaration/resultado_analise.h"
 #include "params/parametros_sistema.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 #include "rules/salario.h"
 
 namespace quv::cli {

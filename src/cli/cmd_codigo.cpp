@@ -8,7 +8,7 @@
 #include "registers/consulta_codigo.h"
 #include "registers/tabela_consulta.h"
 #include "reports/relatorio_cod_desc.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 
 namespace quv::cli {
 

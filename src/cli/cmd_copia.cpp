@@ -6,7 +6,7 @@
 #include "cli/comandos.h"
 #include "cli/interacao_terminal.h"
 #include "cli/saida.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 
 namespace quv::cli {
 

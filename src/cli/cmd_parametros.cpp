@@ -9,7 +9,7 @@
 #include "params/quvcadparametros.h"
 #include "rules/mascaras.h"
 #include "rules/salario.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv::cli {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rules/interacao.h"
+#include "base/interacao.h"
 
 namespace quv::cli {
 

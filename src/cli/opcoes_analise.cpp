@@ -6,8 +6,8 @@
 #include <regex>
 
 #include "registers/confirma_contato.h"
-#include "rules/cp1252.h"
-#include "rules/texto.h"
+#include "base/cp1252.h"
+#include "base/texto.h"
 
 namespace quv::cli {
 

@@ -7,7 +7,7 @@
 #include "reports/relatorio_caso6.h"
 #include "reports/relatorio_erro.h"
 #include "reports/relatorio_recibo.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 
 #ifdef QUV_PDF
 #include "reports/gui/renderizador.h"

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/comandos.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 
 namespace quv::cli {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "cli/json.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 
 namespace quv::cli {
 

@@ -7,7 +7,7 @@
 #include "data/abertura.h"
 #include "data/carga_referencias.h"
 #include "data/catalogo.h"
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 namespace quv {
 

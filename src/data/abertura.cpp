@@ -3,8 +3,8 @@
 #include "data/atualizacao_versao.h"
 #include "data/catalogo.h"
 #include "data/sequencia.h"
-#include "rules/cp1252.h"
-#include "rules/texto.h"
+#include "base/cp1252.h"
+#include "base/texto.h"
 
 namespace quv {
 

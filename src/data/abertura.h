@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/QuvDataModule.h"
-#include "rules/interacao.h"
+#include "base/interacao.h"
 
 // The database's open and close at start-up, around a backup or restore and
 // at exit: the version check, the upgrade of older databases, the integrity

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/abertura.h"
-#include "rules/cp1252.h"
-#include "rules/texto.h"
+#include "base/cp1252.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -7,7 +7,7 @@
 
 #include "data/csv.h"
 #include "data/referencias_embutidas.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 
 namespace quv {
 

@@ -1,6 +1,6 @@
 #include "data/declarante.h"
 
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 
 namespace quv {
 

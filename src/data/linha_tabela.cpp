@@ -1,7 +1,7 @@
 #include "data/linha_tabela.h"
 
 #include "data/catalogo.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 
 namespace quv {
 

@@ -1,8 +1,8 @@
 #include <filesystem>
 
-#include "backup/importa_paradox.h"
+#include "data/importa_paradox.h"
 #include "data/abertura.h"
-#include "rules/arquivos.h"
+#include "base/arquivos.h"
 
 namespace quv {
 

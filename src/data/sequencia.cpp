@@ -1,7 +1,7 @@
 #include "data/sequencia.h"
 
 #include "data/catalogo.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -11,7 +11,7 @@
 #include "declaration/resultado_analise.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

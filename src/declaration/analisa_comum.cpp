@@ -4,7 +4,7 @@
 #include "rules/criticas_comum.h"
 #include "rules/mascaras.h"
 #include "rules/salario.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -9,7 +9,7 @@
 #include "rules/criticas_estabelecimento.h"
 #include "rules/criticas_movimento.h"
 #include "rules/digitos.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

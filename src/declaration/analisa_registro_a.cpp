@@ -10,7 +10,7 @@
 #include "rules/digitos.h"
 #include "rules/mascaras.h"
 #include "rules/mensagens.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -10,7 +10,7 @@
 #include "rules/criticas_estabelecimento.h"
 #include "rules/digitos.h"
 #include "rules/mascaras.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

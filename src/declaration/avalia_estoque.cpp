@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "data/sequencia.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 
 namespace quv {
 

@@ -12,7 +12,7 @@
 #include "declaration/layout_campos.h"
 #include "declaration/tabelas_analise.h"
 #include "rules/mascaras.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

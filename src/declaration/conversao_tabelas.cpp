@@ -5,8 +5,8 @@
 #include "data/linha_tabela.h"
 #include "data/sequencia.h"
 #include "declaration/layout_campos.h"
-#include "rules/cp1252.h"
-#include "rules/texto.h"
+#include "base/cp1252.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -10,12 +10,12 @@
 #include "declaration/layout_campos.h"
 #include "declaration/recibo_geracao.h"
 #include "registers/confirma_contato.h"
-#include "rules/arquivos.h"
+#include "base/arquivos.h"
 #include "rules/codigos.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 #include "rules/criticas_comum.h"
-#include "rules/relogio.h"
-#include "rules/texto.h"
+#include "base/relogio.h"
+#include "base/texto.h"
 
 namespace quv {
 

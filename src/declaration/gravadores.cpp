@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "data/sequencia.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 #include "rules/mascaras.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -4,7 +4,7 @@
 
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -1,6 +1,6 @@
 #include "declaration/primeiro_dia.h"
 
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

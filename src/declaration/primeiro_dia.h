@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rules/interacao.h"
+#include "base/interacao.h"
 
 // The first-day confirmation of an establishment without its window: how
 // the number of employees on the first day is kept, when "&Confirmar" may

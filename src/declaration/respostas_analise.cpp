@@ -4,7 +4,7 @@
 
 #include "reclass/modelo_reclassificacao.h"
 #include "registers/confirma_contato.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -5,7 +5,7 @@
 #include "declaration/recibo_geracao.h"
 #include "declaration/tabelas_analise.h"
 #include "rules/mascaras.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -1,6 +1,6 @@
 #include "declaration/tabelas_analise.h"
 
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 
 namespace quv {
 

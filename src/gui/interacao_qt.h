@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "rules/interacao.h"
+#include "base/interacao.h"
 
 // The desktop program's answers to the core: message boxes whose caption
 // and icon follow the kind of message, Yes/No questions, the folder

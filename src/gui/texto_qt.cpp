@@ -1,6 +1,6 @@
 #include "gui/texto_qt.h"
 
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 
 QString DoCp1252(const std::string& cp1252) {
   return QString::fromStdString(quv::Cp1252ParaUtf8(cp1252));

@@ -1,7 +1,7 @@
 #include "params/apresentacao.h"
 
 #include "data/declarante.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

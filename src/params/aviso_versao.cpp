@@ -1,6 +1,6 @@
 #include "params/aviso_versao.h"
 
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -2,7 +2,7 @@
 
 #include "data/consultas.h"
 #include "data/sequencia.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -4,7 +4,7 @@
 
 #include "data/banco.h"
 #include "params/parametros_sistema.h"
-#include "rules/interacao.h"
+#include "base/interacao.h"
 
 // The month guard every register runs before opening, and the month change
 // that carries each establishment's employee stock into a new month.

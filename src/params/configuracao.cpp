@@ -7,8 +7,8 @@
 #include <map>
 #include <sstream>
 
-#include "rules/cp1252.h"
-#include "rules/texto.h"
+#include "base/cp1252.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 // Settings that are not built into the program: the web addresses of the
 // register's operator, the dates that end this version's life and room for

@@ -8,7 +8,7 @@
 #include "rules/digitos.h"
 #include "rules/mensagens.h"
 #include "rules/salario.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

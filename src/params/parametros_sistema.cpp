@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 #include "rules/salario.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/banco.h"
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 // The run's parameters, read by every part of the program. All members are
 // text, as the screens and files show them.

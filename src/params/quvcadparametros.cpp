@@ -5,9 +5,9 @@
 
 #include "data/declarante.h"
 #include "registers/consulta_codigo.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 #include "rules/salario.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -7,7 +7,7 @@
 #include "data/banco.h"
 #include "params/configuracao.h"
 #include "params/parametros_sistema.h"
-#include "rules/interacao.h"
+#include "base/interacao.h"
 #include "rules/referencias.h"
 
 // The "Atualizar Parâmetros" window without its widgets: the competência in

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "rules/relogio.h"
-#include "rules/texto.h"
+#include "base/relogio.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -4,7 +4,7 @@
 
 #include "data/banco.h"
 #include "params/parametros_sistema.h"
-#include "rules/interacao.h"
+#include "base/interacao.h"
 
 // The "Data de Hoje" window without its widgets: it shows the computer's
 // date and refuses one earlier than the last day the program was used

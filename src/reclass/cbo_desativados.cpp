@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -4,11 +4,11 @@
 
 #include "reclass/QuvReclassificacao.h"
 #include "registers/consulta_codigo.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
 #include "rules/mensagens.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

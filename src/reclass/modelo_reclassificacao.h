@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/banco.h"
-#include "declaration/interacao_analise.h"
-#include "rules/interacao.h"
+#include "declaration/dados_dialogos.h"
+#include "base/interacao.h"
 #include "rules/referencias.h"
 
 // The "Reclassificação para o novo código CNAE" window without its widgets:

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "declaration/interacao_analise.h"
+#include "declaration/dados_dialogos.h"
 #include "declaration/layout.h"
 #include "rules/referencias.h"
 

@@ -1,6 +1,6 @@
 #include "registers/consulta_codigo.h"
 
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "rules/interacao.h"
+#include "base/interacao.h"
 #include "rules/referencias.h"
 
 // The code tables a user looks codes up in by name (CBO 2002, CNAE 2.0 and

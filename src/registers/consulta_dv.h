@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rules/interacao.h"
+#include "base/interacao.h"
 #include "rules/referencias.h"
 
 // What "&Consultar" of the check-digit tool does with the typed number:

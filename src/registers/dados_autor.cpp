@@ -1,7 +1,7 @@
 #include "registers/dados_autor.h"
 
 #include "rules/mascaras.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

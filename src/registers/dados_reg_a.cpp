@@ -5,7 +5,7 @@
 #include "rules/criticas_estabelecimento.h"
 #include "rules/digitos.h"
 #include "rules/mensagens.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

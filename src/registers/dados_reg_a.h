@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "declaration/interacao_analise.h"
+#include "declaration/dados_dialogos.h"
 #include "registers/confirma_contato.h"
 #include "rules/referencias.h"
 

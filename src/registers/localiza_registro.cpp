@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "rules/digitos.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

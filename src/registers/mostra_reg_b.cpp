@@ -1,6 +1,6 @@
 #include "registers/mostra_reg_b.h"
 
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "rules/cp1252.h"
-#include "rules/texto.h"
+#include "base/cp1252.h"
+#include "base/texto.h"
 
 namespace quv {
 

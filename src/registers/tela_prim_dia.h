@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "declaration/interacao_analise.h"
+#include "base/interacao.h"
+#include "declaration/dados_dialogos.h"
 #include "rules/referencias.h"
 
 // The first-day confirmation of an establishment without its window: the

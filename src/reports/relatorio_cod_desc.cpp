@@ -4,7 +4,7 @@
 
 #include "reports/banda.h"
 #include "reports/metrica_fonte.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "declaration/interacao_analise.h"
+#include "declaration/dados_dialogos.h"
 #include "declaration/tabelas_analise.h"
 #include "reports/documento.h"
 #include "reports/relatorio_cabecalho.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 // Small pieces shared by the field rules: safe slices of fixed-width texts,
 // the movement-type groups and date arithmetic in whole months.

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "rules/criticas_comum.h"
-#include "rules/relogio.h"
+#include "base/relogio.h"
 #include "rules/salario.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

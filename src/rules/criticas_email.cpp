@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

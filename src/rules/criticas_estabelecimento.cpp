@@ -1,7 +1,7 @@
 #include "rules/criticas_estabelecimento.h"
 
 #include "rules/criticas_comum.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "rules/interacao.h"
+#include "base/interacao.h"
 #include "rules/referencias.h"
 
 namespace quv {

@@ -4,14 +4,14 @@
 
 #include "backup/copia_seguranca_zip.h"
 #include "backup/copia_teste.h"
-#include "backup/paradox_teste.h"
+#include "data/paradox_teste.h"
 #include "data/banco_teste.h"
 #include "data/base_antiga_teste.h"
 #include "data/linha_tabela.h"
 #include "interacao_teste.h"
 #include "reclass/QuvReclassificacao.h"
-#include "rules/arquivos.h"
-#include "rules/relogio.h"
+#include "base/arquivos.h"
+#include "base/relogio.h"
 
 namespace quv {
 namespace {

@@ -10,7 +10,7 @@
 #include "data/catalogo.h"
 #include "data/linha_tabela.h"
 #include "data/sequencia.h"
-#include "rules/arquivos.h"
+#include "base/arquivos.h"
 
 namespace quv::teste {
 

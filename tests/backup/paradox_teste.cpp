@@ -1,4 +1,4 @@
-#include "backup/paradox_teste.h"
+#include "data/paradox_teste.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backup/copia_teste.h"
-#include "backup/paradox_teste.h"
+#include "data/paradox_teste.h"
 #include "cli/quvcli_teste.h"
 
 namespace quv {

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "backup/paradox_teste.h"
+#include "data/paradox_teste.h"
 #include "data/banco_teste.h"
 #include "data/base_antiga_teste.h"
 #include "data/catalogo.h"
 #include "interacao_teste.h"
-#include "rules/relogio.h"
-#include "rules/texto.h"
+#include "base/relogio.h"
+#include "base/texto.h"
 
 namespace quv {
 namespace {

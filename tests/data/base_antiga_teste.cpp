@@ -5,7 +5,7 @@
 
 #include "data/QuvDataModule.h"
 #include "data/banco_teste.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv::teste {
 

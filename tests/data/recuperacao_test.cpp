@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "backup/paradox_teste.h"
+#include "data/paradox_teste.h"
 #include "data/abertura.h"
 #include "data/banco_teste.h"
 #include "interacao_teste.h"
-#include "rules/arquivos.h"
+#include "base/arquivos.h"
 
 namespace quv {
 namespace {

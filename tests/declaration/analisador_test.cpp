@@ -6,7 +6,7 @@
 #include "declaration/QuvAnalise.h"
 #include "declaration/arquivo_teste.h"
 #include "interacao_teste.h"
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 namespace quv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 namespace quv::teste {
 

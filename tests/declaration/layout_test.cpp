@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 namespace {

@@ -14,7 +14,7 @@
 #include "data/banco_teste.h"
 #include "interacao_teste.h"
 #include "rules/codigos.h"
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 namespace quv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 namespace quv {
 namespace {

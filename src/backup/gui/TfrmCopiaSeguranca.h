@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "backup/copia_seguranca.h"
-#include "backup/progresso.h"
+#include "base/progresso.h"
 
 class QFrame;
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "declaration/interacao_analise.h"
+#include "declaration/dados_dialogos.h"
 
 class QLabel;
 class QProgressBar;

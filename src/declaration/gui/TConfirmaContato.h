@@ -3,7 +3,8 @@
 #include <QDialog>
 #include <cstddef>
 
-#include "declaration/interacao_analise.h"
+#include "base/interacao.h"
+#include "declaration/dados_dialogos.h"
 #include "registers/confirma_contato.h"
 
 class QGridLayout;

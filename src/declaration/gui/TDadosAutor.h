@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "declaration/interacao_analise.h"
+#include "declaration/dados_dialogos.h"
 #include "declaration/layout.h"
 #include "registers/dados_autor.h"
 

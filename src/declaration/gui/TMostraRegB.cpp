@@ -12,7 +12,7 @@
 #include "gui/texto_qt.h"
 #include "gui/campos_qt.h"
 #include "rules/mascaras.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 TMostraRegB::TMostraRegB(const quv::DadosRegB& dados, QWidget* pai)
     : QDialog(pai), dados_(dados) {

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "declaration/interacao_analise.h"
+#include "declaration/dados_dialogos.h"
 
 class QHBoxLayout;
 class QPushButton;

@@ -16,7 +16,7 @@
 #include "registers/gui/TfrmConsCBOnaoPermitido.h"
 #include "reports/gui/TVisualizaRelatorio.h"
 #include "reports/relatorio_cod_desc.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "data/banco.h"
 #include "registers/tabela_consulta.h"
 #include "reports/relatorio_cabecalho.h"
-#include "rules/interacao.h"
+#include "base/interacao.h"
 #include "rules/referencias.h"
 
 class QHBoxLayout;

@@ -8,7 +8,7 @@
 #include "registers/consulta_codigo.h"
 #include "registers/consulta_dv.h"
 #include "reports/relatorio_cabecalho.h"
-#include "rules/interacao.h"
+#include "base/interacao.h"
 #include "rules/referencias.h"
 
 // Entry points of the lookup and check-digit windows for the main window,

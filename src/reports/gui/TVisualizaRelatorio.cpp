@@ -19,7 +19,7 @@
 
 #include "reports/gui/impressora_escolhida.h"
 #include "reports/gui/renderizador.h"
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 
 namespace {
 

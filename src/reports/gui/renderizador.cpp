@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <list>
 
-#include "rules/cp1252.h"
+#include "base/cp1252.h"
 
 namespace quv {
 

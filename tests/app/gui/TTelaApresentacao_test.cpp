@@ -11,7 +11,7 @@
 #include <QUrl>
 
 #include "app/gui/janela_principal_teste.h"
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 namespace {
 

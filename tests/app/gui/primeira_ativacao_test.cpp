@@ -5,7 +5,7 @@
 
 #include "app/TTelaApresentacao.h"
 #include "app/gui/janela_principal_teste.h"
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "declaration/gui/InteracaoAnaliseQt.h"
 #include "declaration/gui/janelas_teste.h"
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 // Screenshots of an analysis with errors, taken only when QUV_CAPTURAS names
 // a folder and the program runs on an X server (Xvfb): the whole screen

@@ -20,7 +20,7 @@
 #include "gui/campos_qt.h"
 #include "declaration/gui/janelas_teste.h"
 #include "declaration/resultado_analise.h"
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "params/gui/TDataHoje.h"
 #include "params/gui/Ttelaparametros.h"
 #include "registers/gui/interacao_janelas.h"
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 // The parameters window driven from the keyboard on 05/03/2010 (month in
 // force 02/2010), over a new database whose declarant is blank.

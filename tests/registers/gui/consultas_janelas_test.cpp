@@ -15,7 +15,7 @@
 #include "registers/gui/TConsDV.h"
 #include "registers/gui/TLocSequencia.h"
 #include "registers/gui/janelas_consulta.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 // The lookup and check-digit windows driven by their component names.
 

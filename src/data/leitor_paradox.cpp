@@ -1,4 +1,4 @@
-#include "backup/leitor_paradox.h"
+#include "data/leitor_paradox.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,11 +1,11 @@
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 #include <chrono>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -1,8 +1,8 @@
-#include "backup/importa_paradox.h"
+#include "data/importa_paradox.h"
 
-#include "backup/importa_tabelas.h"
+#include "data/importa_tabelas.h"
 #include "data/sequencia.h"
-#include "rules/texto.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -1,4 +1,4 @@
-#include "rules/texto.h"
+#include "base/texto.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "backup/progresso.h"
+#include "base/progresso.h"
 #include "data/QuvDataModule.h"
 
 // Import of the five working tables of an installation of the program's

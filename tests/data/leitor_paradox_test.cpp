@@ -1,4 +1,4 @@
-#include "backup/leitor_paradox.h"
+#include "data/leitor_paradox.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <functional>
 #include <iterator>
 
-#include "backup/paradox_teste.h"
+#include "data/paradox_teste.h"
 
 namespace quv {
 namespace {

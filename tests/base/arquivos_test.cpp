@@ -1,4 +1,4 @@
-#include "rules/arquivos.h"
+#include "base/arquivos.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "backup/leitor_paradox.h"
+#include "data/leitor_paradox.h"
 
 // Paradox tables written through pxlib, as the older generation of the
 // program left them, for the tests of the reader and of the import.

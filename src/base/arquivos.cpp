@@ -1,10 +1,10 @@
-#include "rules/arquivos.h"
+#include "base/arquivos.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "rules/interacao.h"
+#include "base/interacao.h"
 
 namespace quv {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "backup/progresso.h"
+#include "base/progresso.h"
 #include "data/banco.h"
 
 // The imports of the five tables of the older generation, each from its

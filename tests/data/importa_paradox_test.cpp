@@ -1,11 +1,11 @@
-#include "backup/importa_paradox.h"
+#include "data/importa_paradox.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <utility>
 
-#include "backup/paradox_teste.h"
+#include "data/paradox_teste.h"
 #include "data/banco_teste.h"
 #include "data/linha_tabela.h"
 #include "data/sequencia.h"

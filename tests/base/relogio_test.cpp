@@ -1,4 +1,4 @@
-#include "rules/relogio.h"
+#include "base/relogio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "backup/importa_tabelas.h"
+#include "data/importa_tabelas.h"
 
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "backup/leitor_paradox.h"
+#include "data/leitor_paradox.h"
 #include "data/consultas.h"
 #include "data/sequencia.h"
-#include "rules/arquivos.h"
-#include "rules/texto.h"
+#include "base/arquivos.h"
+#include "base/texto.h"
 
 namespace quv {
 
