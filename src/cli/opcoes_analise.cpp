@@ -5,7 +5,7 @@
 #include <optional>
 #include <regex>
 
-#include "registers/confirma_contato.h"
+#include "declaration/confirma_contato.h"
 #include "base/cp1252.h"
 #include "base/texto.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "declaration/tabelas_analise.h"
+#include "reclass/pedido_reclassificacao.h"
 
 // What the analyser's windows show and what its dialogs give back: plain
 // records shared by the analyser, the dialog models, the reports and the
@@ -49,16 +50,6 @@ struct DadosPrimeiroDia {
   std::string bairro;
   std::string cep;
   std::string uf;
-};
-
-// An establishment whose activity code is an old CNAE 1.x class.
-struct PedidoReclassificacao {
-  std::string tipoTexto;               // "CNPJ" or "CEI"
-  std::string identificadorFormatado;
-  std::string razaoSocial;
-  std::string tipoIdentificador;       // "1" or "2"
-  std::string identificador;           // 14 digits
-  std::string cnaeAntigo;              // five digits
 };
 
 // One confirmation list: its category, title, visible columns (column names

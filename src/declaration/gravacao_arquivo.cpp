@@ -9,7 +9,7 @@
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
 #include "declaration/recibo_geracao.h"
-#include "registers/confirma_contato.h"
+#include "declaration/confirma_contato.h"
 #include "base/arquivos.h"
 #include "rules/codigos.h"
 #include "base/cp1252.h"

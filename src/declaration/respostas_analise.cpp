@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "reclass/modelo_reclassificacao.h"
-#include "registers/confirma_contato.h"
+#include "declaration/confirma_contato.h"
 #include "base/texto.h"
 
 namespace quv {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/banco.h"
-#include "declaration/dados_dialogos.h"
 #include "base/interacao.h"
+#include "reclass/pedido_reclassificacao.h"
 #include "rules/referencias.h"
 
 // The "Reclassificação para o novo código CNAE" window without its widgets:

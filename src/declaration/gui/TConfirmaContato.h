@@ -5,7 +5,7 @@
 
 #include "base/interacao.h"
 #include "declaration/dados_dialogos.h"
-#include "registers/confirma_contato.h"
+#include "declaration/confirma_contato.h"
 
 class QGridLayout;
 class QGroupBox;

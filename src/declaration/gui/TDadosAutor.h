@@ -6,7 +6,7 @@
 
 #include "declaration/dados_dialogos.h"
 #include "declaration/layout.h"
-#include "registers/dados_autor.h"
+#include "declaration/dados_autor.h"
 
 // The choice between the program's data and the file's: the texts on top,
 // the two groups of values side by side and the buttons "Aplicativo",

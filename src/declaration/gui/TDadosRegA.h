@@ -1,7 +1,7 @@
 #pragma once
 
 #include "declaration/gui/TConfirmaContato.h"
-#include "registers/dados_reg_a.h"
+#include "declaration/dados_reg_a.h"
 
 class QRadioButton;
 

@@ -1,4 +1,4 @@
-#include "registers/dados_reg_a.h"
+#include "declaration/dados_reg_a.h"
 
 #include "declaration/layout.h"
 #include "rules/criticas_comum.h"

@@ -1,4 +1,4 @@
-#include "registers/dados_autor.h"
+#include "declaration/dados_autor.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "declaration/dados_dialogos.h"
-#include "registers/confirma_contato.h"
+#include "declaration/confirma_contato.h"
 #include "rules/referencias.h"
 
 // The declarant confirmation before files are unified, without its window:

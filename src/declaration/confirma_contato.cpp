@@ -1,4 +1,4 @@
-#include "registers/confirma_contato.h"
+#include "declaration/confirma_contato.h"
 
 #include "rules/criticas_email.h"
 #include "rules/criticas_estabelecimento.h"

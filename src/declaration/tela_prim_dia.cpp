@@ -1,4 +1,4 @@
-#include "registers/tela_prim_dia.h"
+#include "declaration/tela_prim_dia.h"
 
 #include "declaration/primeiro_dia.h"
 #include "registers/consulta_codigo.h"

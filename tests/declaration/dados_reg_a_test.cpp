@@ -1,4 +1,4 @@
-#include "registers/dados_reg_a.h"
+#include "declaration/dados_reg_a.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "registers/confirma_contato.h"
+#include "declaration/confirma_contato.h"
 
 #include <gtest/gtest.h>
 

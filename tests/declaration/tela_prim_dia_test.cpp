@@ -1,4 +1,4 @@
-#include "registers/tela_prim_dia.h"
+#include "declaration/tela_prim_dia.h"
 
 #include <gtest/gtest.h>
 
