@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   std::ofstream saida(arquivo, std::ios::binary);
   saida << quv::bench::TextoArquivo(quv::bench::GeraDovra(parametros));
   if (!saida) {
-    std::cerr << "N\xC3\xA3o foi poss\xC3\xADvel gravar " << arquivo << "\n";
+    std::cerr << "Não foi possível gravar " << arquivo << "\n";
     return 1;
   }
   return 0;

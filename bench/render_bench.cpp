@@ -9,6 +9,9 @@
 
 #include "reports/gui/renderizador.h"
 #include "reports/relatorio_erro.h"
+#include "base/literal_cp1252.h"
+
+using quv::operator""_cp;
 
 namespace {
 
@@ -23,7 +26,7 @@ const quv::Relatorio& ListaDeErros() {
     quv::CabecalhoErros cabecalho;
     cabecalho.titulo =
         "ERRO(S) ENCONTRADO(S) NO ARQUIVO DOVRA - "
-        "COMPET\xCANCIA: 03/2011";
+        "COMPETÊNCIA: 03/2011"_cp;
     cabecalho.identificacao = "CNPJ: 11.222.333/0001-81";
     cabecalho.razaoSocial = "EMPRESA MODELO DE COMERCIO E SERVICOS LTDA";
     cabecalho.contato = "MARIA DE SOUZA";

@@ -10,11 +10,14 @@
 #include "params/aviso_versao.h"
 #include "params/apresentacao.h"
 #include "reclass/cbo_desativados.h"
+#include "base/literal_cp1252.h"
+
+using quv::operator""_cp;
 
 const char* const TTelaApresentacao::kMensagemCBOConvertidos =
-    "Nesta vers\xE3o houve altera\xE7\xE3o na CBO2000.\rNa sua base existiam "
-    "CBO's que foram desativados.\rEstes CBO's j\xE1 foram convetidos.\r"
-    "Maiores informa\xE7\xF5" "es na Ajuda, item 'O que h\xE1 de novo?'";
+    "Nesta versão houve alteração na CBO2000.\rNa sua base existiam "_cp
+    "CBO's que foram desativados.\rEstes CBO's já foram convetidos.\r"_cp
+    "Maiores informações na Ajuda, item 'O que há de novo?'"_cp;
 
 TTelaApresentacao::TTelaApresentacao(quv::TDataMod& dados,
                                      const quv::Configuracao& configuracao,

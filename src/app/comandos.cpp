@@ -10,6 +10,9 @@
 #include "gui/texto_qt.h"
 #include "params/competencia.h"
 #include "reports/gui/impressora_escolhida.h"
+#include "base/literal_cp1252.h"
+
+using quv::operator""_cp;
 
 void TTelaApresentacao::AbreGerador() {
   // Opening the menu may begin a new month; the answer itself is not used.
@@ -26,13 +29,13 @@ void TTelaApresentacao::AbrePagina(const std::string& endereco,
 
 void TTelaApresentacao::Transmitir() {
   AbrePagina(configuracao_.paginaTransmissao,
-             "N\xE3o foi poss\xEDvel localizar a p\xE1gina do DOVRA Web.\r"
-             "Transmiss\xE3o CANCELADA.");
+             "Não foi possível localizar a página do DOVRA Web.\r"_cp
+             "Transmissão CANCELADA."_cp);
 }
 
 void TTelaApresentacao::Download() {
   AbrePagina(configuracao_.paginaDownload,
-             "N\xE3o foi poss\xEDvel localizar a p\xE1gina para download do "
+             "Não foi possível localizar a página para download do "_cp
              "QUV.\rDOWNLOAD CANCELADO.");
 }
 

@@ -5,6 +5,7 @@
 #include "backup/copia_seguranca.h"
 #include "data/QuvDataModule.h"
 #include "base/interacao.h"
+#include "base/literal_cp1252.h"
 
 // What the backup and the restore share.
 
@@ -16,11 +17,11 @@ struct ResultadoMensagem {
   std::string texto;
 };
 
-inline constexpr const char kCaminhoInvalido[] = "Caminho inv\xE1lido.";
+inline constexpr const char* kCaminhoInvalido = "Caminho inválido."_cp;
 
 // Shown when the database does not open again after the operation.
-inline constexpr const char kErroAbertura[] =
-    "Erro na abertura da base de dados.\rO aplicativo ser\xE1 finalizado.";
+inline constexpr const char* kErroAbertura =
+    "Erro na abertura da base de dados.\rO aplicativo será finalizado."_cp;
 
 // The database file of the data module's folder.
 std::string ArquivoBancoDe(const TDataMod& dados);

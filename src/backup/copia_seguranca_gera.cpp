@@ -12,6 +12,7 @@
 #include "data/abertura.h"
 #include "base/arquivos.h"
 #include "base/cp1252.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -19,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kTituloDestino[] =
-    "Selecione o Diret\xF3rio destino do arquivo BACKUP.QUV";
+constexpr const char* kTituloDestino =
+    "Selecione o Diretório destino do arquivo BACKUP.QUV"_cp;
 
 // A new private folder under the system's temporary folder, removed with
 // its contents at the end.
@@ -117,20 +118,17 @@ ResultadoCopia GeraCopiaSeguranca(TDataMod& dados, const std::string& arquivo,
                           Utf8ParaCp1252(arquivo) + " ?"))
     return ResultadoCopia::Interrompida;
   ResultadoMensagem resultado{TipoMensagem::Erro,
-                              "Erro no fechamento das Tabelas.\rC\xF3pia de "
-                              "Seguran\xE7"
-                              "a Cancelada."};
+                              "Erro no fechamento das Tabelas.\rCópia de "_cp
+                              "Segurança Cancelada."_cp};
   if (FechaBase(dados))
     resultado = ArquivaTabelas(ArquivoBancoDe(dados), destino, progresso)
                     ? ResultadoMensagem{TipoMensagem::Informacao,
-                                        "Gera\xE7\xE3o da C\xF3pia de "
-                                        "Seguran\xE7"
-                                        "a realizada com "
+                                        "Geração da Cópia de "_cp
+                                        "Segurança realizada com "_cp
                                         "sucesso."}
                     : ResultadoMensagem{TipoMensagem::Erro,
-                                        "Erro na gera\xE7\xE3o da C\xF3pia de "
-                                        "Seguran\xE7"
-                                        "a."};
+                                        "Erro na geração da Cópia de "_cp
+                                        "Segurança."_cp};
   bool aberta = AbreBase(dados, interacao);
   interacao.Mensagem(resultado.tipo, resultado.texto);
   if (!aberta) {

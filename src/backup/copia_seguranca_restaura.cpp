@@ -7,6 +7,7 @@
 #include "data/importa_paradox.h"
 #include "data/abertura.h"
 #include "base/arquivos.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -15,24 +16,20 @@ namespace {
 namespace fs = std::filesystem;
 
 const ResultadoMensagem kSucesso{TipoMensagem::Informacao,
-                                 "Restaura\xE7\xE3o da C\xF3pia de Seguran\xE7"
-                                 "a realizada com sucesso."};
+                                 "Restauração da Cópia de Segurança realizada com sucesso."_cp};
 const ResultadoMensagem kErro{
     TipoMensagem::Erro,
-    "Erro na restaura\xE7\xE3o da C\xF3pia de Seguran\xE7"
-    "a."};
+    "Erro na restauração da Cópia de Segurança."_cp};
 const ResultadoMensagem kPosterior{
     TipoMensagem::Erro,
-    "Esta C\xF3pia de Seguran\xE7"
-    "a foi feita por uma vers\xE3o posteriora "
-    "que esta sendo utilizada, n\xE3o podendo ser restaurada."};
+    "Esta Cópia de Segurança foi feita por uma versão posteriora "_cp
+    "que esta sendo utilizada, não podendo ser restaurada."_cp};
 const ResultadoMensagem kErroFechamento{
     TipoMensagem::Erro,
-    "Erro no fechamento das Tabelas.\rRestaura\xE7\xE3o da C\xF3pia de "
-    "Seguran\xE7"
-    "a Cancelada."};
-constexpr char kErroConversao[] =
-    "Erro na convers\xE3o de dados.\rO aplicativo ser\xE1 finalizado.";
+    "Erro no fechamento das Tabelas.\rRestauração da Cópia de "_cp
+    "Segurança Cancelada."_cp};
+constexpr const char* kErroConversao =
+    "Erro na conversão de dados.\rO aplicativo será finalizado."_cp;
 
 // The restore's temporary folder: emptied of what an interrupted restore
 // left there, created, and removed with its contents at the end.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/interacao.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -102,7 +103,7 @@ bool SelecionaDestino(const std::string& titulo, const std::string& inicial,
                       const std::string& arquivo, std::string& pasta,
                       Interacao& interacao) {
   const std::string tituloEfetivo =
-      titulo.empty() ? "Selecione o Diret\xF3rio" : titulo;
+      titulo.empty() ? "Selecione o Diretório"_cp : titulo;
   const std::string inicialEfetiva =
       inicial.empty() ? PastaDoPrograma() : inicial;
   while (true) {
@@ -114,7 +115,7 @@ bool SelecionaDestino(const std::string& titulo, const std::string& inicial,
     bool existe =
         !arquivo.empty() && fs::exists(fs::path(pasta) / arquivo, erro);
     if (!existe ||
-        interacao.Pergunta("Arquivo j\xE1 existe.\rDeseja substituir ?"))
+        interacao.Pergunta("Arquivo já existe.\rDeseja substituir ?"_cp))
       return true;
   }
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "cli/opcoes_analise.h"
+#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 
@@ -10,135 +11,131 @@ std::string AjudaGeral() {
   return "Uso: quvcli COMANDO [argumentos] [--dados PASTA]\n"
          "\n"
          "Comandos:\n"
-         "  verificar-dv TIPO NUMERO   confere o d\xEDgito verificador de um "
+         "  verificar-dv TIPO NUMERO   confere o dígito verificador de um "_cp
          "CNPJ, CEI, CPF,\n"
          "                             PIS/PASEP ou a validade de um CEP\n"
-         "  codigo TABELA CODIGO       mostra a descri\xE7\xE3o de um c\xF3"
-         "digo de CBO, CNAE ou UF;\n"
+         "  codigo TABELA CODIGO       mostra a descrição de um código de CBO, CNAE ou UF;\n"_cp
          "                             com --lista ARQUIVO.pdf, grava a "
-         "rela\xE7\xE3o da tabela\n"
-         "  analisar ARQUIVO [op\xE7\xF5" "es]  analisa um arquivo DOVRA ou "
+         "relação da tabela\n"_cp
+         "  analisar ARQUIVO [opções]  analisa um arquivo DOVRA ou "_cp
          "ACERTO; se correto,\n"
-         "                             pode grav\xE1-lo com o registro Z; o "
+         "                             pode gravá-lo com o registro Z; o "_cp
          "recibo e as\n"
-         "                             rela\xE7\xF5" "es de erros e "
-         "ocorr\xEAncias saem em PDF\n"
-         "                             (--responsavel e as demais op\xE7\xF5"
-         "es do respons\xE1vel\n"
-         "                             respondem \xE0 confirma\xE7\xE3o do "
+         "                             relações de erros e "_cp
+         "ocorrências saem em PDF\n"_cp
+         "                             (--responsavel e as demais opções do responsável\n"_cp
+         "                             respondem à confirmação do "_cp
          "contato)\n"
-         "  parametros [op\xE7\xF5" "es]      mostra ou altera a compet\xEAncia, o "
-         "sal\xE1rio m\xEDnimo\n"
+         "  parametros [opções]      mostra ou altera a competência, o "_cp
+         "salário mínimo\n"_cp
          "                             e os dados do declarante\n"
-         "  copia-seguranca ARQUIVO    grava a C\xF3pia de Seguran\xE7" "a dos "
+         "  copia-seguranca ARQUIVO    grava a Cópia de Segurança dos "_cp
          "dados no arquivo\n"
-         "  restaurar ARQUIVO          restaura os dados de uma C\xF3pia de "
-         "Seguran\xE7" "a\n"
+         "  restaurar ARQUIVO          restaura os dados de uma Cópia de "_cp
+         "Segurança\n"_cp
          "\n"
-         "Op\xE7\xF5" "es gerais:\n"
-         "  --dados PASTA   pasta dos dados (sen\xE3o QUV_DADOS, sen\xE3o a "
+         "Opções gerais:\n"_cp
+         "  --dados PASTA   pasta dos dados (senão QUV_DADOS, senão a "_cp
          "pasta Tabelas\n"
          "                  ao lado do programa)\n"
          "  --recuperar sim|nao   quando a pasta tem tabelas de uma "
-         "vers\xE3o anterior\n"
+         "versão anterior\n"_cp
          "                  do QUV: sim as importa, nao as apaga (sem a "
-         "op\xE7\xE3o, o\n"
-         "                  comando para com sa\xED" "da 3)\n"
+         "opção, o\n"_cp
+         "                  comando para com saída 3)\n"_cp
          "  --help          esta ajuda; \"quvcli COMANDO --help\" explica "
          "um comando\n"
          "\n"
-         "Situa\xE7\xE3o de sa\xED" "da: 0 correto, 1 resposta negativa (ou "
+         "Situação de saída: 0 correto, 1 resposta negativa (ou "_cp
          "erros no arquivo),\n"
-         "2 an\xE1lise interrompida, 3 uso incorreto.";
+         "2 análise interrompida, 3 uso incorreto."_cp;
 }
 
 namespace {
 
 std::string AjudaAnalisar() {
-  return std::string("Uso: quvcli analisar ARQUIVO [op\xE7\xF5" "es]\n"
+  return std::string("Uso: quvcli analisar ARQUIVO [opções]\n"_cp
          "\n"
          "Analisa o arquivo como o Analisador do programa: confere a estrutura, "
          "cada\n"
          "registro e cada campo, lista os erros, os avisos a confirmar e as "
-         "ocorr\xEAncias\n"
-         "do Caso 6 e, quando o arquivo est\xE1 correto, pode grav\xE1-lo com o "
+         "ocorrências\n"_cp
+         "do Caso 6 e, quando o arquivo está correto, pode gravá-lo com o "_cp
          "registro Z\n"
-         "e o c\xF3" "digo de controle. As op\xE7\xF5" "es respondem \xE0s "
-         "perguntas da an\xE1lise:\n"
+         "e o código de controle. As opções respondem às "_cp
+         "perguntas da análise:\n"_cp
          "\n") +
-         "  --competencia MMAAAA     compet\xEAncia em vigor nesta an\xE1lise "
-         "(sen\xE3o a cadastrada)\n"
-         "  --salario VALOR          sal\xE1rio m\xEDnimo em reais, como "
+         "  --competencia MMAAAA     competência em vigor nesta análise "_cp
+         "(senão a cadastrada)\n"_cp
+         "  --salario VALOR          salário mínimo em reais, como "_cp
          "1.518,00 ou 1518\n"
-         "                           (sen\xE3o o cadastrado)\n" +
+         "                           (senão o cadastrado)\n"_cp +
          AjudaOpcoesAnalise() +
          "  --json                   mostra o resultado como um objeto JSON\n"
-         "  --recibo ARQUIVO.pdf     grava em PDF o Recibo de Gera\xE7\xE3o "
+         "  --recibo ARQUIVO.pdf     grava em PDF o Recibo de Geração "_cp
          "do arquivo gravado\n"
-         "  --relatorio-erros ARQUIVO.pdf   grava em PDF a rela\xE7\xE3o "
+         "  --relatorio-erros ARQUIVO.pdf   grava em PDF a relação "_cp
          "dos erros encontrados\n"
          "  --relatorio-ocorrencias ARQUIVO.pdf   grava em PDF as "
-         "ocorr\xEAncias do Caso 6\n"
+         "ocorrências do Caso 6\n"_cp
          "\n"
-         "Os PDF s\xE3o gravados ao fim da an\xE1lise. Sem conte\xFA"
-         "do (arquivo n\xE3o gravado, sem\n"
-         "erros, sem ocorr\xEAncias), o PDF n\xE3o \xE9 gravado e um "
-         "aviso vai para a sa\xED" "da de\n"
-         "erros; uma falha ao gravar um PDF tamb\xE9m vai para a sa\xED"
-         "da de erros e n\xE3o\n"
-         "muda a situa\xE7\xE3o de sa\xED" "da, que \xE9 a da "
-         "an\xE1lise.\n"
+         "Os PDF são gravados ao fim da análise. Sem conteúdo (arquivo não gravado, sem\n"_cp
+         "erros, sem ocorrências), o PDF não é gravado e um "_cp
+         "aviso vai para a saída de\n"_cp
+         "erros; uma falha ao gravar um PDF também vai para a saída de erros e não\n"_cp
+         "muda a situação de saída, que é a da "_cp
+         "análise.\n"_cp
          "\n"
-         "Sa\xED" "da: 0 arquivo correto (e gravado, se pedido), 1 arquivo com "
+         "Saída: 0 arquivo correto (e gravado, se pedido), 1 arquivo com "_cp
          "erros,\n"
-         "2 an\xE1lise interrompida, 3 uso incorreto, arquivo ileg\xEDvel ou "
+         "2 análise interrompida, 3 uso incorreto, arquivo ilegível ou "_cp
          "PDF\n"
-         "indispon\xEDvel nesta compila\xE7\xE3o.";
+         "indisponível nesta compilação."_cp;
 }
 
 std::string AjudaParametros() {
-  return "Uso: quvcli parametros [op\xE7\xF5" "es]\n"
+  return "Uso: quvcli parametros [opções]\n"_cp
          "\n"
-         "Sem op\xE7\xF5" "es, mostra os par\xE2metros gravados e o declarante. "
+         "Sem opções, mostra os parâmetros gravados e o declarante. "_cp
          "Com elas,\n"
-         "altera-os como a janela \"Atualizar Par\xE2metros\": os campos "
-         "n\xE3o informados\n"
-         "ficam como est\xE3o, cada campo passa pela mesma cr\xEDtica e o "
+         "altera-os como a janela \"Atualizar Parâmetros\": os campos "_cp
+         "não informados\n"_cp
+         "ficam como estão, cada campo passa pela mesma crítica e o "_cp
          "primeiro recusado\n"
-         "mostra a mensagem e encerra com sa\xED" "da 1.\n"
+         "mostra a mensagem e encerra com saída 1.\n"_cp
          "\n"
-         "  --competencia MM/AAAA   compet\xEAncia em vigor\n"
-         "  --salario VALOR         sal\xE1rio m\xEDnimo em reais, como 1.518,00 "
+         "  --competencia MM/AAAA   competência em vigor\n"_cp
+         "  --salario VALOR         salário mínimo em reais, como 1.518,00 "_cp
          "ou 1518\n"
          "  --tipo 1|2              tipo do identificador: 1 CNPJ, 2 CEI\n"
-         "  --identificador N       CNPJ (14 d\xEDgitos) ou CEI (12)\n"
+         "  --identificador N       CNPJ (14 dígitos) ou CEI (12)\n"_cp
          "  --razao-social T        --endereco T\n"
          "  --cep N                 --uf UF\n"
          "  --ddd N                 --telefone N         --ramal N "
          "(opcional)\n"
          "  --cpf N                 CPF do contato (opcional)\n"
          "  --contato T             --email T\n"
-         "  --sim                   responde Sim \xE0 pergunta sobre a "
-         "compet\xEAncia sem\n"
-         "                          arquivo gerado (sem ela, N\xE3o)\n"
+         "  --sim                   responde Sim à pergunta sobre a "_cp
+         "competência sem\n"_cp
+         "                          arquivo gerado (sem ela, Não)\n"_cp
          "\n"
-         "Sa\xED" "da: 0 gravado (ou mostrado), 1 campo recusado ou resposta "
-         "N\xE3o,\n"
+         "Saída: 0 gravado (ou mostrado), 1 campo recusado ou resposta "_cp
+         "Não,\n"_cp
          "3 uso incorreto.";
 }
 
 std::string AjudaCopiaSeguranca() {
   return "Uso: quvcli copia-seguranca ARQUIVO [--sim]\n"
          "\n"
-         "Grava no ARQUIVO (um zip, como backup.quv) a C\xF3pia de "
-         "Seguran\xE7" "a do declarante,\n"
-         "dos estabelecimentos, estoques, movimenta\xE7\xF5" "es, acertos e "
-         "da numera\xE7\xE3o.\n"
-         "Um arquivo j\xE1 existente s\xF3 \xE9 substitu\xED" "do com --sim, e "
+         "Grava no ARQUIVO (um zip, como backup.quv) a Cópia de "_cp
+         "Segurança do declarante,\n"_cp
+         "dos estabelecimentos, estoques, movimentações, acertos e "_cp
+         "da numeração.\n"_cp
+         "Um arquivo já existente só é substituído com --sim, e "_cp
          "apenas quando a nova\n"
-         "c\xF3pia fica completa.\n"
+         "cópia fica completa.\n"_cp
          "\n"
-         "Sa\xED" "da: 0 c\xF3pia gravada, 1 caminho inv\xE1lido, arquivo "
+         "Saída: 0 cópia gravada, 1 caminho inválido, arquivo "_cp
          "mantido ou erro,\n"
          "3 uso incorreto.";
 }
@@ -146,13 +143,13 @@ std::string AjudaCopiaSeguranca() {
 std::string AjudaRestaurar() {
   return "Uso: quvcli restaurar ARQUIVO\n"
          "\n"
-         "Substitui os dados pelos da C\xF3pia de Seguran\xE7" "a do ARQUIVO, "
-         "numa s\xF3 transa\xE7\xE3o:\n"
-         "uma restaura\xE7\xE3o que falha deixa os dados como estavam. Uma "
-         "c\xF3pia de vers\xE3o\n"
-         "anterior \xE9 atualizada; uma de vers\xE3o posterior \xE9 recusada.\n"
+         "Substitui os dados pelos da Cópia de Segurança do ARQUIVO, "_cp
+         "numa só transação:\n"_cp
+         "uma restauração que falha deixa os dados como estavam. Uma "_cp
+         "cópia de versão\n"_cp
+         "anterior é atualizada; uma de versão posterior é recusada.\n"_cp
          "\n"
-         "Sa\xED" "da: 0 c\xF3pia restaurada, 1 caminho inv\xE1lido ou erro, "
+         "Saída: 0 cópia restaurada, 1 caminho inválido ou erro, "_cp
          "3 uso incorreto.";
 }
 
@@ -162,33 +159,33 @@ std::string AjudaComando(const std::string& comando) {
   if (comando == "verificar-dv")
     return "Uso: quvcli verificar-dv cnpj|cei|cpf|pis|cep NUMERO\n"
            "\n"
-           "Confere o n\xFAmero como a ferramenta \"Verificar DV\" do "
+           "Confere o número como a ferramenta \"Verificar DV\" do "_cp
            "programa: retira\n"
-           "pontos, barras e h\xED" "fens, completa com zeros \xE0 esquerda e "
+           "pontos, barras e hífens, completa com zeros à esquerda e "_cp
            "aplica a regra do\n"
-           "campo. Uma resposta negativa traz o n\xFAmero e a mensagem "
+           "campo. Uma resposta negativa traz o número e a mensagem "_cp
            "da regra.\n"
            "\n"
-           "Sa\xED" "da: 0 quando o d\xEDgito est\xE1 correto (ou o CEP "
-           "existe), 1 quando n\xE3o.";
+           "Saída: 0 quando o dígito está correto (ou o CEP "_cp
+           "existe), 1 quando não."_cp;
   if (comando == "codigo")
     return "Uso: quvcli codigo cbo|cnae|uf CODIGO\n"
            "     quvcli codigo cbo|cnae|uf [INICIO] --lista ARQUIVO.pdf\n"
            "\n"
-           "Mostra a descri\xE7\xE3o do c\xF3" "digo na tabela da CBO 2002, "
+           "Mostra a descrição do código na tabela da CBO 2002, "_cp
            "da CNAE 2.0 ou das\n"
-           "unidades da federa\xE7\xE3o. Com --lista, grava em PDF a "
-           "rela\xE7\xE3o da tabela, como a\n"
-           "impress\xE3o da janela de consulta: todos os c\xF3" "digos, ou "
-           "s\xF3 os que come\xE7" "am por\n"
-           "INICIO (os c\xF3" "digos CNAE desativados nunca s\xE3o "
+           "unidades da federação. Com --lista, grava em PDF a "_cp
+           "relação da tabela, como a\n"_cp
+           "impressão da janela de consulta: todos os códigos, ou "_cp
+           "só os que começam por\n"_cp
+           "INICIO (os códigos CNAE desativados nunca são "_cp
            "listados).\n"
            "\n"
-           "Sa\xED" "da: 0 quando o c\xF3" "digo existe (ou a lista foi "
-           "gravada), 1 quando n\xE3o\n"
-           "(nenhum c\xF3" "digo a listar, ou o PDF n\xE3o p\xF4" "de ser "
+           "Saída: 0 quando o código existe (ou a lista foi "_cp
+           "gravada), 1 quando não\n"_cp
+           "(nenhum código a listar, ou o PDF não pôde ser "_cp
            "gravado), 3 uso incorreto\n"
-           "ou PDF indispon\xEDvel nesta compila\xE7\xE3o.";
+           "ou PDF indisponível nesta compilação."_cp;
   if (comando == "analisar") return AjudaAnalisar();
   if (comando == "parametros") return AjudaParametros();
   if (comando == "copia-seguranca") return AjudaCopiaSeguranca();

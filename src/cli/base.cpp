@@ -6,6 +6,7 @@
 #include "cli/saida.h"
 #include "data/abertura.h"
 #include "base/cp1252.h"
+#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 
@@ -22,7 +23,7 @@ std::string TomaOpcaoRecuperar(Argumentos& argumentos) {
   std::string valor = opcao->second;
   argumentos.opcoes.erase("recuperar");
   if (valor != "sim" && valor != "nao")
-    return "A op\xE7\xE3o --recuperar aceita sim ou nao.";
+    return "A opção --recuperar aceita sim ou nao."_cp;
   respostaRecuperacao = valor == "sim";
   return {};
 }
@@ -48,14 +49,14 @@ std::unique_ptr<TDataMod> AbreDados(const std::string& pasta) {
   }
   if (ExisteBaseAnterior(pasta) && !respostaRecuperacao) {
     EscreveErro(
-        "Foi encontrada uma base de dados de uma vers\xE3o anterior em " +
+        "Foi encontrada uma base de dados de uma versão anterior em "_cp +
         local +
         ".\rUse --recuperar sim para recuperar esses dados ou "
-        "--recuperar nao para apag\xE1-los.");
+        "--recuperar nao para apagá-los."_cp);
     return nullptr;
   }
   if (!RecuperaBaseAnterior(*dados, interacao)) {
-    EscreveErro("Erro na convers\xE3o de dados.");
+    EscreveErro("Erro na conversão de dados."_cp);
     return nullptr;
   }
   return dados;

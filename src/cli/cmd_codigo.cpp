@@ -9,6 +9,7 @@
 #include "registers/tabela_consulta.h"
 #include "reports/relatorio_cod_desc.h"
 #include "base/cp1252.h"
+#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 
@@ -23,7 +24,7 @@ int GravaLista(TabelaConsulta tabela, const Argumentos& argumentos,
   std::vector<CodigoDescricao> linhas =
       LinhasDaLista(dados.banco(), tabela, Utf8ParaCp1252(inicio));
   if (linhas.empty()) {
-    Escreve(LegendaCodigo(tabela) + " n\xE3o encontrado.");
+    Escreve(LegendaCodigo(tabela) + " não encontrado."_cp);
     return kSaidaNegativa;
   }
   ParametrosSistema parametros = CarregaParametros(dados.banco());
@@ -40,11 +41,11 @@ int GravaLista(TabelaConsulta tabela, const Argumentos& argumentos,
 int Codigo(const Argumentos& argumentos, const std::string& pastaDados) {
   for (const auto& [nome, valor] : argumentos.opcoes)
     if (nome != "lista")
-      return UsoErrado("Op\xE7\xE3o desconhecida: --" + nome + ".");
+      return UsoErrado("Opção desconhecida: --"_cp + nome + ".");
   const bool lista = argumentos.Tem("lista");
   const std::size_t quantidade = argumentos.posicionais.size();
   if (quantidade != 2 && !(lista && quantidade == 1))
-    return UsoErrado("Informe a tabela e o c\xF3" "digo: quvcli codigo "
+    return UsoErrado("Informe a tabela e o código: quvcli codigo "_cp
                      "cbo|cnae|uf CODIGO.");
   auto tabela = TabelaDeConsulta(argumentos.posicionais[0]);
   if (!tabela)
@@ -57,7 +58,7 @@ int Codigo(const Argumentos& argumentos, const std::string& pastaDados) {
   auto descricao = DescricaoDoCodigo(*tabela, argumentos.posicionais[1],
                                      dados->referencias());
   if (!descricao) {
-    Escreve(LegendaCodigo(*tabela) + " n\xE3o encontrado.");
+    Escreve(LegendaCodigo(*tabela) + " não encontrado."_cp);
     return kSaidaNegativa;
   }
   Escreve(*descricao);

@@ -7,6 +7,7 @@
 #include "cli/interacao_terminal.h"
 #include "cli/saida.h"
 #include "base/cp1252.h"
+#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 
@@ -21,7 +22,7 @@ std::string ConfereUso(const Argumentos& argumentos, const std::string& comando,
   for (const auto& [nome, valor] : argumentos.opcoes) {
     bool conhecida = false;
     for (const char* aceita : aceitas) conhecida |= nome == aceita;
-    if (!conhecida) return "Op\xE7\xE3o desconhecida: --" + nome + ".";
+    if (!conhecida) return "Opção desconhecida: --"_cp + nome + ".";
   }
   return {};
 }

@@ -10,6 +10,7 @@
 #include "rules/mascaras.h"
 #include "rules/salario.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 
@@ -57,14 +58,14 @@ void MostraParametros(Banco& banco) {
   auto formatado = [](const std::string& valor, auto formata) {
     return Vazio(valor) ? std::string() : formata(valor);
   };
-  Escreve(Linha("Compet\xEAncia em vigor", MesBarraAno(d.competencia)));
-  Escreve(Linha("Sal\xE1rio m\xEDnimo",
+  Escreve(Linha("Competência em vigor"_cp, MesBarraAno(d.competencia)));
+  Escreve(Linha("Salário mínimo"_cp,
                 Vazio(d.salario) ? "" : "R$ " + ExibeSalario(d.salario)));
   Escreve(Linha("Tipo de identificador",
                 Vazio(d.tpIdent) ? "" : (cei ? "CEI" : "CNPJ")));
   Escreve(Linha("Identificador", identificador));
-  Escreve(Linha("Raz\xE3o social", Apara(d.razaoSoc)));
-  Escreve(Linha("Endere\xE7o", Apara(d.endereco)));
+  Escreve(Linha("Razão social"_cp, Apara(d.razaoSoc)));
+  Escreve(Linha("Endereço"_cp, Apara(d.endereco)));
   Escreve(Linha("CEP", formatado(d.cep, FormataCEP)));
   Escreve(Linha("UF", Apara(d.uf)));
   Escreve(Linha("DDD", Apara(d.ddd)));
@@ -87,10 +88,9 @@ std::string Preenche(const Argumentos& argumentos, ModeloParametros& modelo) {
     if (!argumentos.Tem(opcao)) continue;
     if (!modelo.Define(campo, argumentos.Valor(opcao)))
       return "O valor de --" + std::string(opcao) +
-             " tem caracteres que o campo n\xE3o aceita ou passa de " +
+             " tem caracteres que o campo não aceita ou passa de "_cp +
              std::to_string(modelo.TamanhoMaximo(campo)) +
-             " posi\xE7\xF5"
-             "es.";
+             " posições."_cp;
   }
   std::string faltam;
   for (const auto& [opcao, campo] : kOpcoesCampo)
@@ -98,7 +98,7 @@ std::string Preenche(const Argumentos& argumentos, ModeloParametros& modelo) {
         campo != C::medCPF && campo != C::edemail)
       faltam += (faltam.empty() ? " --" : ", --") + std::string(opcao);
   if (!modelo.GravarHabilitado())
-    return "Faltam dados obrigat\xF3rios:" + faltam + ".";
+    return "Faltam dados obrigatórios:"_cp + faltam + ".";
   return {};
 }
 
@@ -114,12 +114,11 @@ bool OpcaoConhecida(const std::string& nome) {
 int Parametros(const Argumentos& argumentos, const std::string& pastaDados) {
   if (!argumentos.posicionais.empty())
     return UsoErrado(
-        "O comando parametros n\xE3o recebe argumentos, s\xF3 "
-        "op\xE7\xF5"
-        "es.");
+        "O comando parametros não recebe argumentos, só "_cp
+        "opções."_cp);
   for (const auto& [nome, valor] : argumentos.opcoes)
     if (!OpcaoConhecida(nome))
-      return UsoErrado("Op\xE7\xE3o desconhecida: --" + nome + ".");
+      return UsoErrado("Opção desconhecida: --"_cp + nome + ".");
   auto dados = AbreDados(pastaDados);
   if (!dados) return kSaidaUsoErrado;
   bool altera = false;
@@ -141,7 +140,7 @@ int Parametros(const Argumentos& argumentos, const std::string& pastaDados) {
       EscreveErro("Campo recusado: " + OpcaoDoCampo(interacao.CampoRecusado()));
     return kSaidaNegativa;
   }
-  Escreve("Par\xE2metros gravados.");
+  Escreve("Parâmetros gravados."_cp);
   MostraParametros(dados->banco());
   return kSaidaOk;
 }

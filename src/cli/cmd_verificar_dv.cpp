@@ -5,6 +5,7 @@
 #include "cli/saida.h"
 #include "registers/consulta_dv.h"
 #include "rules/mensagens.h"
+#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 
@@ -14,7 +15,7 @@ int VerificarDV(const Argumentos& argumentos, const std::string& pastaDados) {
       {"cpf", RotuloDV::CPF},   {"pis", RotuloDV::PISPASEP},
       {"cep", RotuloDV::CEP}};
   if (argumentos.posicionais.size() != 2)
-    return UsoErrado("Informe o tipo e o n\xFAmero: quvcli verificar-dv "
+    return UsoErrado("Informe o tipo e o número: quvcli verificar-dv "_cp
                      "cnpj|cei|cpf|pis|cep NUMERO.");
   auto tipo = kTipos.find(argumentos.posicionais[0]);
   if (tipo == kTipos.end())
@@ -25,7 +26,7 @@ int VerificarDV(const Argumentos& argumentos, const std::string& pastaDados) {
   ResultadoDV resultado =
       ConsultaDV(tipo->second, argumentos.posicionais[1], dados->referencias());
   if (!resultado.consultado)
-    return UsoErrado("O n\xFAmero est\xE1 vazio.");
+    return UsoErrado("O número está vazio."_cp);
   Escreve(resultado.resposta);
   if (resultado.codigo <= 0) return kSaidaOk;
   Escreve(TextoMensagem(resultado.codigo, dados->referencias()));

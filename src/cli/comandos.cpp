@@ -6,6 +6,7 @@
 #include "cli/base.h"
 #include "cli/saida.h"
 #include "data/QuvDataModule.h"
+#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 
@@ -43,7 +44,7 @@ Argumentos LeArgumentos(int argc, char** argv, int inicio,
         nome = nome.substr(0, igual);
       } else if (OpcaoTemValor(nome)) {
         if (i + 1 >= argc) {
-          erro = "A op\xE7\xE3o --" + nome + " precisa de um valor.";
+          erro = "A opção --"_cp + nome + " precisa de um valor.";
           return argumentos;
         }
         valor = argv[++i];

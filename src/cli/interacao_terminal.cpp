@@ -1,6 +1,7 @@
 #include "cli/interacao_terminal.h"
 
 #include "cli/saida.h"
+#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 
@@ -24,7 +25,7 @@ void InteracaoTerminal::Mensagem(TipoMensagem tipo, const std::string& texto) {
 bool InteracaoTerminal::Pergunta(const std::string& texto) {
   Escreve(texto, false);
   Escreve(sim_ ? std::string("Resposta: Sim")
-               : "Resposta: N\xE3o (use " + opcaoSim_ +
+               : "Resposta: Não (use "_cp + opcaoSim_ +
                      " para responder Sim)",
           false);
   return sim_;

@@ -8,6 +8,7 @@
 #include "declaration/confirma_contato.h"
 #include "base/cp1252.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 
@@ -39,13 +40,12 @@ struct OpcaoResponsavel {
 const OpcaoResponsavel kResponsavel[] = {
     {"responsavel", "NOME", &ContatoInformado::contato, Entrada::Texto, 40,
      CampoContato::Contato, "--contato",
-     "nome e sobrenome do respons\xE1vel para contato"},
+     "nome e sobrenome do responsável para contato"_cp},
     {"email-responsavel", "E", &ContatoInformado::email, Entrada::Texto, 50,
-     CampoContato::Email, "--email", "e-mail do respons\xE1vel"},
+     CampoContato::Email, "--email", "e-mail do responsável"_cp},
     {"cpf-responsavel", "N", &ContatoInformado::cpf, Entrada::Digitos, 11,
      CampoContato::CPF, "--cpf",
-     "CPF do respons\xE1vel (registros de 240 posi\xE7\xF5"
-     "es)"},
+     "CPF do responsável (registros de 240 posições)"_cp},
     {"cep-responsavel", "N", &ContatoInformado::cep, Entrada::Digitos, 8,
      CampoContato::CEP, nullptr, "CEP do contato"},
     {"uf-responsavel", "UF", &ContatoInformado::uf, Entrada::Letras, 2,
@@ -92,9 +92,9 @@ std::string LeResponsavel(const OpcaoResponsavel& opcao,
   for (char c : texto) aceito = aceito && Aceita(opcao.entrada, c);
   if (aceito) return texto;
   const char* unidade = opcao.entrada == Entrada::Texto     ? " caracteres."
-                        : opcao.entrada == Entrada::Digitos ? " d\xEDgitos."
+                        : opcao.entrada == Entrada::Digitos ? " dígitos."_cp
                                                             : " letras.";
-  erro = std::string("--") + opcao.nome + " aceita at\xE9 " +
+  erro = std::string("--") + opcao.nome + " aceita até "_cp +
          std::to_string(opcao.maximo) + unidade;
   return texto;
 }
@@ -110,12 +110,12 @@ std::string LeValor(const std::string& nome, const std::string& valor,
     std::smatch partes;
     if (!std::regex_match(valor, partes, std::regex("([0-9]{5})=([0-9]{7})")))
       return "--reclassificar precisa de CLASSE=SUBCLASSE (cinco e sete "
-             "d\xEDgitos).";
+             "dígitos)."_cp;
     r.reclassificacoes[partes[1]] = partes[2];
   } else if (nome == "gravar") {
     std::error_code falha;
     if (!fs::is_directory(valor, falha))
-      return "A pasta de --gravar n\xE3o existe: " + Utf8ParaCp1252(valor) +
+      return "A pasta de --gravar não existe: "_cp + Utf8ParaCp1252(valor) +
              ".";
     r.pastaGravacao = valor.ends_with('/') ? valor : valor + "/";
   } else if (const OpcaoResponsavel* opcao = Responsavel(nome)) {
@@ -155,11 +155,10 @@ std::string TodasResponsavel() {
 std::string TextoContatoRecusado(const Parada& p) {
   std::string mensagem = p.mensagem;
   if (!mensagem.ends_with('.')) mensagem += '.';
-  return "Dados do respons\xE1vel para contato recusados: " + mensagem + "\r" +
+  return "Dados do responsável para contato recusados: "_cp + mensagem + "\r" +
          ComoInformar(p.campo) +
-         " As op\xE7\xF5"
-         "es " +
-         TodasResponsavel() + " preenchem a confirma\xE7\xE3o do contato.";
+         " As opções "_cp +
+         TodasResponsavel() + " preenchem a confirmação do contato."_cp;
 }
 
 std::string TextoReclassificacao(const Parada& p) {
@@ -168,18 +167,14 @@ std::string TextoReclassificacao(const Parada& p) {
     return "O estabelecimento " + p.pedido.tipoTexto + " " +
            p.pedido.identificadorFormatado + " declara a classe CNAE 1.1 " +
            classe + "; use --reclassificar " + classe +
-           "=SUBCLASSE com o c\xF3"
-           "digo CNAE 2.0.";
+           "=SUBCLASSE com o código CNAE 2.0."_cp;
   if (p.motivo == MotivoParada::SemCorrespondencia)
-    return "O c\xF3"
-           "digo CNAE " +
-           p.codigo + " n\xE3o corresponde \xE0 classe CNAE 1.1 " + classe +
-           "; use --confirmar-correspondencia para confirm\xE1-lo ou "
-           "informe outro c\xF3"
-           "digo em --reclassificar " +
+    return "O código CNAE "_cp +
+           p.codigo + " não corresponde à classe CNAE 1.1 "_cp + classe +
+           "; use --confirmar-correspondencia para confirmá-lo ou "_cp
+           "informe outro código em --reclassificar "_cp +
            classe + "=SUBCLASSE.";
-  return "C\xF3"
-         "digo CNAE " +
+  return "Código CNAE "_cp +
          p.codigo + " recusado para a classe " + classe + ": " + p.mensagem;
 }
 
@@ -208,7 +203,7 @@ std::string LeRespostasAnalise(const Argumentos& argumentos,
     if (std::string erro = LeValor(nome, valor, respostas); !erro.empty())
       return erro;
   if (respostas.substituir && !respostas.pastaGravacao)
-    return "--substituir s\xF3 vale com --gravar.";
+    return "--substituir só vale com --gravar."_cp;
   return {};
 }
 
@@ -217,13 +212,13 @@ std::string TextoParada(const Parada& p) {
     case MotivoParada::Nenhum:
       break;
     case MotivoParada::ConversaoNaoPedida:
-      return "O arquivo DOVRA \xE9 de compet\xEAncia anterior \xE0 do "
-             "processamento; use --converter para convert\xEA-lo em "
+      return "O arquivo DOVRA é de competência anterior à do "_cp
+             "processamento; use --converter para convertê-lo em "_cp
              "arquivo ACERTO.";
     case MotivoParada::ArquivoExistente:
-      return "O arquivo " + p.arquivo + " j\xE1 existe em " +
+      return "O arquivo " + p.arquivo + " já existe em "_cp +
              Utf8ParaCp1252(p.pasta) +
-             "; use --substituir para substitu\xED-lo.";
+             "; use --substituir para substituí-lo."_cp;
     case MotivoParada::ReclassificacaoFaltando:
     case MotivoParada::ReclassificacaoRecusada:
     case MotivoParada::SemCorrespondencia:
@@ -232,10 +227,10 @@ std::string TextoParada(const Parada& p) {
       return TextoContatoRecusado(p);
     case MotivoParada::ListaCancelada:
       return "Lista cancelada: " + p.titulo +
-             " (use --aceitar-avisos para confirm\xE1-la).";
+             " (use --aceitar-avisos para confirmá-la)."_cp;
     case MotivoParada::Caso6Cancelado:
-      return "Ocorr\xEAncias do Caso 6 canceladas (use --aceitar-avisos para "
-             "confirm\xE1-las).";
+      return "Ocorrências do Caso 6 canceladas (use --aceitar-avisos para "_cp
+             "confirmá-las)."_cp;
   }
   return {};
 }
@@ -244,44 +239,42 @@ std::string AjudaOpcoesAnalise() {
   std::string ajuda =
       "  --autor arquivo|aplicativo    dados do autorizado a usar quando o "
       "registro A\n"
-      "                           difere do cadastro (padr\xE3o: arquivo)\n"
+      "                           difere do cadastro (padrão: arquivo)\n"_cp
       "  --contato arquivo|aplicativo  dados do contato quando o registro Z "
       "difere\n"
-      "                           do cadastro (padr\xE3o: arquivo)\n";
+      "                           do cadastro (padrão: arquivo)\n"_cp;
   for (const auto& opcao : kResponsavel) {
     std::string nome = std::string("  --") + opcao.nome + " " + opcao.valor;
     nome.resize(std::max<std::size_t>(nome.size() + 1, 27), ' ');
     ajuda += nome + opcao.ajuda + "\n";
   }
   ajuda +=
-      "                           Preenchem a confirma\xE7\xE3o do contato "
+      "                           Preenchem a confirmação do contato "_cp
       "antes da\n"
-      "                           grava\xE7\xE3o; sem elas valem o registro Z "
+      "                           gravação; sem elas valem o registro Z "_cp
       "(ou o\n"
       "                           contato gravado com quvcli parametros) e o "
       "CEP,\n"
       "                           a UF e o telefone do registro A. Passam "
       "pelas\n"
-      "                           cr\xEDticas da janela \"Confirma Contato\".\n"
+      "                           críticas da janela \"Confirma Contato\".\n"_cp
       "  --aceitar-avisos         confirma as listas de avisos e as "
-      "ocorr\xEAncias;\n"
+      "ocorrências;\n"_cp
       "                           sem ela, a primeira lista cancela a "
-      "an\xE1lise\n"
-      "  --converter              converte um arquivo DOVRA de compet\xEAncia "
+      "análise\n"_cp
+      "  --converter              converte um arquivo DOVRA de competência "_cp
       "anterior\n"
       "                           em arquivo ACERTO\n"
-      "  --reclassificar CLASSE=SUBCLASSE   novo c\xF3"
-      "digo CNAE 2.0 de "
+      "  --reclassificar CLASSE=SUBCLASSE   novo código CNAE 2.0 de "_cp
       "uma classe\n"
       "                           CNAE 1.1 (pode repetir)\n"
-      "  --confirmar-correspondencia   aceita um c\xF3"
-      "digo de "
-      "--reclassificar que n\xE3o\n"
-      "                           corresponde \xE0 classe CNAE 1.1 (sem ela, "
+      "  --confirmar-correspondencia   aceita um código de "_cp
+      "--reclassificar que não\n"_cp
+      "                           corresponde à classe CNAE 1.1 (sem ela, "_cp
       "a\n"
-      "                           an\xE1lise para)\n"
+      "                           análise para)\n"_cp
       "  --gravar PASTA           grava o arquivo correto na pasta, com o "
-      "nome padr\xE3o\n"
+      "nome padrão\n"_cp
       "  --substituir             substitui um arquivo de mesmo nome na "
       "pasta\n";
   return ajuda;

@@ -11,6 +11,7 @@
 
 #ifdef QUV_PDF
 #include "reports/gui/renderizador.h"
+#include "base/literal_cp1252.h"
 #endif
 
 namespace quv::cli {
@@ -29,14 +30,14 @@ constexpr bool kPdfDisponivel = false;
 std::string ProblemaDoDestino(const std::string& opcao,
                               const std::string& caminho) {
   if (caminho.empty())
-    return "A op\xE7\xE3o --" + opcao + " precisa de um arquivo.";
+    return "A opção --"_cp + opcao + " precisa de um arquivo.";
   const std::string local = Utf8ParaCp1252(caminho);
   std::error_code falha;
   if (fs::is_directory(caminho, falha))
-    return "--" + opcao + ": " + local + " \xE9 uma pasta, n\xE3o um arquivo.";
+    return "--" + opcao + ": " + local + " é uma pasta, não um arquivo."_cp;
   fs::path pasta = fs::path(caminho).parent_path();
   if (!pasta.empty() && !fs::is_directory(pasta, falha))
-    return "A pasta de --" + opcao + " n\xE3o existe: " +
+    return "A pasta de --" + opcao + " não existe: "_cp +
            Utf8ParaCp1252(pasta.string()) + ".";
   return {};
 }
@@ -48,7 +49,7 @@ void GravaSePedido(const Argumentos& argumentos, const char* opcao,
                    const std::function<Relatorio()>& monta) {
   if (!argumentos.Tem(opcao)) return;
   if (!motivo.empty()) {
-    EscreveErro(nome + " n\xE3o gravado: " + motivo);
+    EscreveErro(nome + " não gravado: "_cp + motivo);
     return;
   }
   GravaRelatorioPdf(monta(), argumentos.Valor(opcao));
@@ -61,7 +62,7 @@ std::optional<int> RecusaOpcoesPdf(const Argumentos& argumentos,
   for (const char* nome : nomes) {
     if (!argumentos.Tem(nome)) continue;
     if (!kPdfDisponivel) {
-      EscreveErro("PDF indispon\xEDvel nesta compila\xE7\xE3o.");
+      EscreveErro("PDF indisponível nesta compilação."_cp);
       return kSaidaUsoErrado;
     }
     if (std::string problema = ProblemaDoDestino(nome, argumentos.Valor(nome));
@@ -77,7 +78,7 @@ bool GravaRelatorioPdf(const Relatorio& relatorio, const std::string& caminho) {
 #else
   (void)relatorio;
 #endif
-  EscreveErro("N\xE3o foi poss\xEDvel gravar o PDF " + Utf8ParaCp1252(caminho) +
+  EscreveErro("Não foi possível gravar o PDF "_cp + Utf8ParaCp1252(caminho) +
               ".");
   return false;
 }
@@ -90,17 +91,17 @@ void GravaRelatoriosAnalise(const Argumentos& argumentos,
   std::string semRecibo;
   if (!resultado.recibo)
     semRecibo = argumentos.Tem("gravar")
-                    ? "o arquivo analisado n\xE3o foi gravado."
-                    : "o arquivo s\xF3 \xE9 gravado com --gravar PASTA.";
+                    ? "o arquivo analisado não foi gravado."_cp
+                    : "o arquivo só é gravado com --gravar PASTA."_cp;
   GravaSePedido(argumentos, "recibo", "Recibo", semRecibo,
                 [&] { return TQrRecibo(*resultado.recibo, emissao); });
-  GravaSePedido(argumentos, "relatorio-erros", "Relat\xF3rio de erros",
-                relatorio.erros.empty() ? "o arquivo n\xE3o tem erros." : "",
+  GravaSePedido(argumentos, "relatorio-erros", "Relatório de erros"_cp,
+                relatorio.erros.empty() ? "o arquivo não tem erros."_cp : "",
                 [&] { return TRelErro(cabecalho, relatorio.erros, emissao); });
   GravaSePedido(
-      argumentos, "relatorio-ocorrencias", "Relat\xF3rio de ocorr\xEAncias",
+      argumentos, "relatorio-ocorrencias", "Relatório de ocorrências"_cp,
       relatorio.ocorrencias.empty()
-          ? "o arquivo n\xE3o tem ocorr\xEAncias do Caso 6."
+          ? "o arquivo não tem ocorrências do Caso 6."_cp
           : "",
       [&] { return TRelCaso6(cabecalho, relatorio.ocorrencias, emissao); });
 }

@@ -5,6 +5,7 @@
 #include "data/sequencia.h"
 #include "base/cp1252.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -23,9 +24,8 @@ std::string DefeitoIntegridade(Banco& banco) {
 }
 
 std::string MensagemBaseDanificada(const std::string& defeito) {
-  return "A base de dados est\xE1 danificada (" + Utf8ParaCp1252(defeito) +
-         ").\rRestaure uma C\xF3pia de Seguran\xE7"
-         "a.";
+  return "A base de dados está danificada ("_cp + Utf8ParaCp1252(defeito) +
+         ").\rRestaure uma Cópia de Segurança."_cp;
 }
 
 // Upgrades an older database and completes the catalogue, each in its own
@@ -63,8 +63,8 @@ bool VerificaVersao(Banco& banco, std::string& versaoTexto) {
 }
 
 std::string MensagemVersaoInferior(const std::string& versaoTexto) {
-  return "A vers\xE3o do QUV foi atualizada com uma vers\xE3o inferior.\r"
-         "Execute a atualiza\xE7\xE3o com a vers\xE3o " +
+  return "A versão do QUV foi atualizada com uma versão inferior.\r"_cp
+         "Execute a atualização com a versão "_cp +
          versaoTexto + " ou superior.";
 }
 

@@ -1,6 +1,7 @@
 #include "data/consultas.h"
 
 #include "base/cp1252.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -50,7 +51,7 @@ std::vector<EstabelecimentoLista> EstabelecimentosDaCompetencia(
 }
 
 std::string NomeSoNoAcerto() {
-  return "N\xC3O INFORMADO - USO APENAS NO ACERTO     ";
+  return "NÃO INFORMADO - USO APENAS NO ACERTO     "_cp;
 }
 
 std::vector<EstabelecimentoLista> qryEstabAcerto(Banco& banco,

@@ -10,6 +10,7 @@
 #include "data/sequencia.h"
 #include "base/arquivos.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -255,8 +256,7 @@ bool ImpQUVMOVCAD(Banco& banco, const std::string& pasta,
   if (!comCbo2000) return false;
   TabelaAnterior tabela = TabelaTrabalhador(
       "QUVMOVCAD",
-      "Importando as Movimenta\xE7\xF5"
-      "es.",
+      "Importando as Movimentações."_cp,
       *comCbo2000,
       {Texto("APRENDIZ", 1), Texto("UFCTPS", 2), Texto("TPDEFFISICO", 1)});
   return Importa(banco, pasta, tabela, progresso,

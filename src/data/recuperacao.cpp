@@ -3,6 +3,7 @@
 #include "data/importa_paradox.h"
 #include "data/abertura.h"
 #include "base/arquivos.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -29,7 +30,7 @@ bool ExisteBaseAnterior(const std::string& pasta) {
 }
 
 std::string PerguntaBaseAnterior() {
-  return "Foi encontrada uma base de dados de uma vers\xE3o anterior.\r"
+  return "Foi encontrada uma base de dados de uma versão anterior.\r"_cp
          "Deseja que o QUV recupere esses dados?";
 }
 

@@ -5,6 +5,7 @@
 #include "rules/digitos.h"
 #include "rules/mensagens.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -32,7 +33,7 @@ ConferenciaContato ConfereCPF(BlocoContato& bloco,
   if (cpf.empty() || !SoDigitos(cpf)) return {};
   if (ValorZero(cpf))
     return {kCPFZerado, NomeCampoContato(CampoContato::CPF),
-            "Informe um n\xFAmero de CPF v\xE1lido.", false};
+            "Informe um número de CPF válido."_cp, false};
   bloco.cpf = PreencheEsquerda(cpf, '0', 11);
   return Resposta(CriticaCPF(bloco.cpf), CampoContato::CPF, referencias);
 }

@@ -13,24 +13,23 @@
 #include "declaration/tabelas_analise.h"
 #include "rules/mascaras.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
 namespace {
 
 constexpr char kStatus[] = "AGUARDE - Convertendo arquivo";
-constexpr char kSemRegistros[] =
-    "N\xE3o existe(m) registro(s) a ser(em) convertido(s). "
-    "An\xE1lise cancelada.";
-constexpr char kCancelada[] = "Convers\xE3o de Arquivo CANCELADA.";
-constexpr char kInconsistencia[] =
-    "Inconsist\xEA"
+constexpr const char* kSemRegistros =
+    "Não existe(m) registro(s) a ser(em) convertido(s). "_cp
+    "Análise cancelada."_cp;
+constexpr const char* kCancelada = "Conversão de Arquivo CANCELADA."_cp;
+constexpr const char* kInconsistencia =
+    "Inconsistê"_cp
     "ncia de dados nas tabelas: QUVESTABESTQ e QUVESTABCAD.";
-constexpr char kNaoCadastrados[] =
-    "Para converter as informa\xE7\xF5"
-    "es  para o novo layout do arquivo de acerto, \xE9 necess\xE1rio "
-    "cadastrar os Estabelecimentos abaixo no m\xF3"
-    "dulo \"Gerador - Cadastro de Estabelecimentos\".";
+constexpr const char* kNaoCadastrados =
+    "Para converter as informações  para o novo layout do arquivo de acerto, é necessário "_cp
+    "cadastrar os Estabelecimentos abaixo no módulo \"Gerador - Cadastro de Estabelecimentos\"."_cp;
 
 constexpr char kAtualizacaoInclusao[] = "2";
 constexpr char kRacaCorZero[] = "0";

@@ -2,6 +2,7 @@
 
 #include "rules/mascaras.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -35,8 +36,8 @@ std::vector<ItemComparacao> ComparaAutor(const Declarante& d,
   return {
       {"Identificador: ", Identificacao(d.tpIdent, d.identificador),
        Identificacao(a.tipoIdentificador, a.identificador)},
-      {"Raz\xE3o Social: ", d.razaoSoc, a.razaoSocial},
-      {"Endere\xE7o: ", d.endereco, a.endereco},
+      {"Razão Social: "_cp, d.razaoSoc, a.razaoSocial},
+      {"Endereço: "_cp, d.endereco, a.endereco},
       {"CEP: ", FormataCEP(d.cep), FormataCEP(a.cep)},
       {"UF:", d.uf, a.uf},
       {"DDD:", "(" + d.ddd + ")", "(" + a.ddd + ")"},

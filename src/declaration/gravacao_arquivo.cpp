@@ -16,6 +16,7 @@
 #include "rules/criticas_comum.h"
 #include "base/relogio.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -24,16 +25,16 @@ namespace {
 namespace fs = std::filesystem;
 
 const char kTituloContato[] = "Confirma Contato";
-const char kMensagemContato[] =
-    "Para a impress\xE3o do RECIBO DE GERA\xC7\xC3O, \xE9 necess\xE1rio "
-    "confirmar/informar os dados do Respons\xE1vel para contato.";
-const char kPerguntaGrava[] =
-    "O arquivo foi analisado, est\xE1 correto\re necessita ser gravado.\r"
+const char* const kMensagemContato =
+    "Para a impressão do RECIBO DE GERAÇÃO, é necessário "_cp
+    "confirmar/informar os dados do Responsável para contato."_cp;
+const char* const kPerguntaGrava =
+    "O arquivo foi analisado, está correto\re necessita ser gravado.\r"_cp
     "Grava Arquivo? ";
-const char kTituloDestino[] = "Selecione o Diret\xF3rio destino do arquivo ";
-const char kPerguntaRecibo[] =
-    "Imprime o RECIBO DE GERA\xC7\xC3O DO DOVRA?\rCaso sua declara\xE7\xE3o "
-    "seja encaminhada via internet\rn\xE3o \xE9 necess\xE1rio a impress\xE3o.";
+const char* const kTituloDestino = "Selecione o Diretório destino do arquivo "_cp;
+const char* const kPerguntaRecibo =
+    "Imprime o RECIBO DE GERAÇÃO DO DOVRA?\rCaso sua declaração "_cp
+    "seja encaminhada via internet\rnão é necessário a impressão."_cp;
 
 // The person responsible for the file: name, e-mail (with "@") and CPF.
 struct Responsavel {
@@ -226,7 +227,7 @@ SituacaoAnalise GravaArquivoAnalisado(EstadoAnalise& estado,
   const std::string caminho = (fs::path(pasta) / nome).string();
   if (!GravaLinhas(caminho, estado.linhas)) {
     resultado.mensagem = "Erro ao gravar o arquivo " + Utf8ParaCp1252(caminho) +
-                         ".\rO arquivo n\xE3o foi gravado.";
+                         ".\rO arquivo não foi gravado."_cp;
     interacao.Mensagem(TipoMensagem::Erro, resultado.mensagem);
     return SituacaoAnalise::Interrompido;
   }

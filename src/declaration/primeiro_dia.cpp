@@ -1,6 +1,7 @@
 #include "declaration/primeiro_dia.h"
 
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -18,8 +19,8 @@ bool ConfirmaNumeroPrimeiroDia(const std::string& original,
                                Interacao& interacao) {
   return NumeroPrimeiroDia(digitado) == NumeroPrimeiroDia(original) ||
          interacao.Pergunta(
-             "A informa\xE7\xE3o do PRIMEIRO DIA \xE9 controlada pelo "
-             "aplicativo.\rDeseja realmente alter\xE1-la?");
+             "A informação do PRIMEIRO DIA é controlada pelo "_cp
+             "aplicativo.\rDeseja realmente alterá-la?"_cp);
 }
 
 }  // namespace quv

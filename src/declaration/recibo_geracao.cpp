@@ -5,6 +5,7 @@
 #include "rules/criticas_comum.h"
 #include "rules/mascaras.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -21,7 +22,7 @@ std::string CompetenciaBarras(const std::string& competenciaMesAno) {
 
 std::string TextoCompetenciaRecibo(const std::string& competenciaMesAno) {
   static const char* const kMeses[] = {
-      "JANEIRO", "FEVEREIRO", "MAR\xC7O", "ABRIL",   "MAIO",     "JUNHO",
+      "JANEIRO", "FEVEREIRO", "MARÇO"_cp, "ABRIL",   "MAIO",     "JUNHO",
       "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
   long long mes = NumeroOuMenosUm(Trecho(competenciaMesAno, 0, 2));
   if (mes < 1 || mes > 12) return {};

@@ -5,15 +5,16 @@
 #include "reclass/modelo_reclassificacao.h"
 #include "declaration/confirma_contato.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
 namespace {
 
 // The start of each question the analyser asks.
-const char kPerguntaConversao[] = "A compet\xEAncia do arquivo selecionado";
-const char kPerguntaGravacao[] = "O arquivo foi analisado, est\xE1 correto";
-const char kPerguntaSubstituicao[] = "Arquivo j\xE1 existe.";
+const char* const kPerguntaConversao = "A competência do arquivo selecionado"_cp;
+const char* const kPerguntaGravacao = "O arquivo foi analisado, está correto"_cp;
+const char* const kPerguntaSubstituicao = "Arquivo já existe."_cp;
 
 bool ComecaCom(const std::string& texto, const char* inicio) {
   return texto.rfind(inicio, 0) == 0;

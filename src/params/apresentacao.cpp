@@ -2,6 +2,7 @@
 
 #include "data/declarante.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -16,22 +17,17 @@ bool DeclaranteIncompleto(Banco& banco) {
 
 TextosApresentacao MontaApresentacao(const Configuracao& configuracao) {
   return {
-      {"Bem-vindo ao QUV Windows, o programa que prepara a declara\xE7\xE3o "
-       "mensal de admiss\xF5"
-       "es e desligamentos de empregados entregue "
+      {"Bem-vindo ao QUV Windows, o programa que prepara a declaração "_cp
+       "mensal de admissões e desligamentos de empregados entregue "_cp
        "ao DOVRA.",
-       "Evite multas entregando sua declara\xE7\xE3o ao DOVRA at\xE9 dia 7 "
-       "do m\xEAs subsequente.",
-       "Para  cadastrar  as admiss\xF5"
-       "es e/ou desligamentos  utilize o  "
-       "m\xF3"
-       "dulo  GERADOR  do Menu.",
+       "Evite multas entregando sua declaração ao DOVRA até dia 7 "_cp
+       "do mês subsequente."_cp,
+       "Para  cadastrar  as admissões e/ou desligamentos  utilize o  "_cp
+       "módulo  GERADOR  do Menu."_cp,
        "Se  possuir  sistema  de  Folha   de  Pagamento    Informatizado,  "
-       " utilize  o   m\xF3"
-       "dulo ANALISADOR para valida\xE7\xE3o do "
+       " utilize  o   módulo ANALISADOR para validação do "_cp
        "arquivo DOVRA ou ACERTO.",
-       "Mais informa\xE7\xF5"
-       "es nas p\xE1ginas do operador do DOVRA na "
+       "Mais informações nas páginas do operador do DOVRA na "_cp
        "internet, indicadas abaixo, e na Ajuda do programa."},
       configuracao.paginaInformacao1,
       configuracao.paginaInformacao2};

@@ -1,6 +1,7 @@
 #include "params/aviso_versao.h"
 
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -18,16 +19,15 @@ AvisoNovaVersao AvisoVersao(const ParametrosSistema& parametros,
           ? "."
           : " (" + MesBarraAno(parametros.Competencia) + ").";
   aviso.mensagem =
-      "O operador do DOVRA disponibilizou uma nova vers\xE3o do QUV Windows.\r"
-      "Esta vers\xE3o (" +
+      "O operador do DOVRA disponibilizou uma nova versão do QUV Windows.\r"_cp
+      "Esta versão ("_cp +
       parametros.Versao +
-      ") ainda pode ser usada para declarar a compet\xEAncia em vigor" +
+      ") ainda pode ser usada para declarar a competência em vigor"_cp +
       competencia +
       "\r"
-      "As declara\xE7\xF5"
-      "es das compet\xEAncias seguintes devem ser feitas "
-      "com a nova vers\xE3o,\r"
-      "dispon\xEDvel nas p\xE1ginas do operador do DOVRA na internet\r"
+      "As declarações das competências seguintes devem ser feitas "_cp
+      "com a nova versão,\r"_cp
+      "disponível nas páginas do operador do DOVRA na internet\r"_cp
       "ou em suas unidades regionais.";
   return aviso;
 }
@@ -40,11 +40,11 @@ bool CompetenciaForaDaVersao(const std::string& competencia,
 
 std::string MensagemVersaoDesatualizada(const std::string& competencia,
                                         const Configuracao& configuracao) {
-  return "Esta vers\xE3o do QUV Windows est\xE1 desatualizada.\r"
-         "Para declarar a compet\xEAncia " +
+  return "Esta versão do QUV Windows está desatualizada.\r"_cp
+         "Para declarar a competência "_cp +
          MesBarraAno(competencia) +
-         " \xE9 necess\xE1ria a nova vers\xE3o,\r"
-         "dispon\xEDvel em " +
+         " é necessária a nova versão,\r"_cp
+         "disponível em "_cp +
          configuracao.paginaDownload +
          "\r"
          "ou nas unidades regionais do operador do DOVRA.";

@@ -3,28 +3,26 @@
 #include "data/consultas.h"
 #include "data/sequencia.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
 namespace {
 
-const char kErroTroca[] =
-    "Erro na gera\xE7\xE3o de registros na troca de compet\xEAncia!";
+const char* const kErroTroca =
+    "Erro na geração de registros na troca de competência!"_cp;
 
 std::string MensagemMesAntigo(const std::string& competencia,
                               ModoCompetencia modo) {
   if (modo == ModoCompetencia::Acerto)
-    return "Para cadastrar movimenta\xE7\xF5"
-           "es de compet\xEAncias "
-           "anteriores \xE9 necess\xE1rio que seja informada como "
-           "par\xE2metro a compet\xEAncia em vigor.";
-  return "Para cadastrar movimenta\xE7\xE3o da compet\xEAncia " +
+    return "Para cadastrar movimentações de competências "_cp
+           "anteriores é necessário que seja informada como "_cp
+           "parâmetro a competência em vigor."_cp;
+  return "Para cadastrar movimentação da competência "_cp +
          MesBarraAno(competencia) +
-         ", utilize o M\xF3"
-         "dulo Acerto no Menu Principal.\r"
-         "Este M\xF3"
-         "dulo somente \xE9 liberado para a movimenta\xE7\xE3o "
-         "da compet\xEAncia em vigor.";
+         ", utilize o Módulo Acerto no Menu Principal.\r"_cp
+         "Este Módulo somente é liberado para a movimentação "_cp
+         "da competência em vigor."_cp;
 }
 
 // The stock of every establishment of month `origem`, carried into `destino`.
@@ -60,8 +58,8 @@ bool LiberaCompetencia(Banco& banco, const ParametrosSistema& parametros,
   if (!ExisteCompetencia(banco, competencia, OperadorCompetencia::Maior))
     return true;
   interacao.Mensagem(TipoMensagem::Informacao,
-                     "J\xE1 existe movimenta\xE7\xE3o cadastrada em uma "
-                     "compet\xEAncia posterior a " +
+                     "Já existe movimentação cadastrada em uma "_cp
+                     "competência posterior a "_cp +
                          MesBarraAno(competencia) + ".");
   return false;
 }

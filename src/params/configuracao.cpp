@@ -9,6 +9,7 @@
 
 #include "base/cp1252.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -102,7 +103,7 @@ std::string LeLinha(Configuracao& configuracao, const std::string& linha) {
   if (leitor == Leitores().end())
     return "chave desconhecida \"" + Utf8ParaCp1252(chave) + "\"";
   if (!leitor->second(configuracao, valor))
-    return "valor recusado para \"" + chave + "\"; vale o padr\xE3o";
+    return "valor recusado para \"" + chave + "\"; vale o padrão"_cp;
   return {};
 }
 
@@ -115,7 +116,7 @@ std::string ArquivoConfiguracao() {
 
 Configuracao InterpretaConfiguracao(const std::string& texto) {
   Configuracao configuracao;
-  const std::string bom = "\xEF\xBB\xBF";
+  const std::string bom = "﻿";
   std::istringstream entrada(texto.rfind(bom, 0) == 0 ? texto.substr(3)
                                                       : texto);
   std::string linha;
@@ -136,9 +137,8 @@ Configuracao LeConfiguracao(const std::string& arquivo, bool obrigatorio) {
     Configuracao padrao;
     if (obrigatorio)
       padrao.avisos.push_back(Utf8ParaCp1252(arquivo) +
-                              ": arquivo de configura\xE7\xE3o n\xE3o "
-                              "encontrado; valem os padr\xF5"
-                              "es");
+                              ": arquivo de configuração não "_cp
+                              "encontrado; valem os padrões"_cp);
     return padrao;
   }
   std::stringstream conteudo;

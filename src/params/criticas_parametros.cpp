@@ -9,6 +9,7 @@
 #include "rules/mensagens.h"
 #include "rules/salario.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -89,17 +90,17 @@ bool ModeloParametros::CriticaCompetenciaCampo() {
   texto = PreencheEsquerda(texto, '0', 6);
   long long mes = NumeroOuMenosUm(texto.substr(0, 2));
   long long ano = NumeroOuMenosUm(texto.substr(2));
-  if (mes < 1 || mes > 12) return RecusaTexto(kCampo, "M\xEAs Inv\xE1lido.");
+  if (mes < 1 || mes > 12) return RecusaTexto(kCampo, "Mês Inválido."_cp);
   if (ano * 100 + mes <= 199212)
     return RecusaTexto(kCampo,
-                       "A Compet\xEAncia n\xE3o pode ser menor que 1993.");
+                       "A Competência não pode ser menor que 1993."_cp);
   std::string competencia = CompetenciaDigitada();
   int erro = CriticaCompetencia(competencia, "A", "", fora, "",
                                 parametros_.CompetenciaVigente, "");
   if (erro == 9) {
     texto = CompetenciaDoCampo(competenciaInicial_);
     return RecusaTexto(kCampo,
-                       "Compet\xEAncia ainda n\xE3o pode ser cadastrada.");
+                       "Competência ainda não pode ser cadastrada."_cp);
   }
   if (erro > 0) return Recusa(kCampo, erro);
   if (CompetenciaForaDaVersao(competencia, configuracao_)) {
@@ -161,7 +162,7 @@ bool ModeloParametros::CriticaCPFCampo() {
   std::string cpf = Apara(texto);
   if (cpf.empty() || !SoDigitos(cpf)) return true;
   if (ValorZero(cpf))
-    return RecusaTexto(kCampo, "Informe um n\xFAmero de CPF v\xE1lido.");
+    return RecusaTexto(kCampo, "Informe um número de CPF válido."_cp);
   texto = PreencheEsquerda(cpf, '0', 11);
   if (int erro = CriticaCPF(texto)) return Recusa(kCampo, erro);
   return true;

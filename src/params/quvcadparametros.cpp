@@ -8,6 +8,7 @@
 #include "base/cp1252.h"
 #include "rules/salario.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -233,8 +234,8 @@ bool ModeloParametros::Grava() {
 
 Fechamento ModeloParametros::Fecha() {
   if (!alterado_ ||
-      !interacao_.Pergunta("Os Par\xE2metros foram alterados e n\xE3o foram "
-                           "gravados.\rDeseja grav\xE1-los ?"))
+      !interacao_.Pergunta("Os Parâmetros foram alterados e não foram "_cp
+                           "gravados.\rDeseja gravá-los ?"_cp))
     return Fechamento::Cancelado;
   return Grava() ? Fechamento::Gravado : Fechamento::Permanece;
 }
@@ -252,7 +253,7 @@ bool ModeloParametros::ConfirmaTroca() {
   if (CompetenciaDigitada() == competenciaInicial_ || gerouArquivo_ != "0" ||
       Vazio(competenciaInicial_))
     return true;
-  if (interacao_.Pergunta("N\xE3o foi gerado o arquivo da compet\xEAncia " +
+  if (interacao_.Pergunta("Não foi gerado o arquivo da competência "_cp +
                           MesBarraAno(competenciaInicial_) +
                           ".\rDeseja continuar assim mesmo ?"))
     return true;
@@ -288,7 +289,7 @@ bool ModeloParametros::GravaBase() {
     transacao.Confirma();
   } catch (const ErroBanco&) {
     interacao_.Mensagem(TipoMensagem::Erro,
-                        "Erro na grava\xE7\xE3o dos par\xE2metros.");
+                        "Erro na gravação dos parâmetros."_cp);
     return false;
   }
   return true;

@@ -5,6 +5,7 @@
 
 #include "base/relogio.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -45,7 +46,7 @@ bool ModeloDataHoje::Prossegue() {
     if (consulta.Proxima()) ultima = LeDataCadastro(consulta.Texto(0));
     if (ultima && hoje < *ultima) {
       interacao_.Mensagem(TipoMensagem::Erro,
-                          "Data n\xE3o pode ser inferior a \xFAltima\rdata "
+                          "Data não pode ser inferior a última\rdata "_cp
                           "de acesso: " +
                               FormataData(*ultima));
       return false;
@@ -53,7 +54,7 @@ bool ModeloDataHoje::Prossegue() {
     banco_.Executa("UPDATE QuvD00 SET DataCad = ?", {DataCadastro(hoje)});
   } catch (const ErroBanco&) {
     interacao_.Mensagem(TipoMensagem::Erro,
-                        "Erro na grava\xE7\xE3o da data de acesso.");
+                        "Erro na gravação da data de acesso."_cp);
     return false;
   }
   return true;

@@ -5,6 +5,7 @@
 #include "data/banco.h"
 #include "params/parametros_sistema.h"
 #include "base/interacao.h"
+#include "base/literal_cp1252.h"
 
 // The "Data de Hoje" window without its widgets: it shows the computer's
 // date and refuses one earlier than the last day the program was used
@@ -14,11 +15,10 @@ namespace quv {
 
 // The window's fixed texts.
 inline constexpr const char* kTextoDataCorreta =
-    "Para este aplicativo funcionar em perfeitas condi\xE7\xF5"
-    "es \xE9 "
-    "necess\xE1rio que a data do seu micro computador esteja correta.";
+    "Para este aplicativo funcionar em perfeitas condições é "_cp
+    "necessário que a data do seu micro computador esteja correta."_cp;
 inline constexpr const char* kTextoDataAtual =
-    "A data atual do seu micro \xE9:";
+    "A data atual do seu micro é:"_cp;
 
 class ModeloDataHoje {
  public:

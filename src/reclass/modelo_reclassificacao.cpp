@@ -9,6 +9,7 @@
 #include "rules/criticas_estabelecimento.h"
 #include "rules/mensagens.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -85,7 +86,7 @@ bool ModeloReclassificacao::ClassesCorrespondem() const {
 
 bool ModeloReclassificacao::Grava() {
   if (!ClassesCorrespondem() &&
-      !interacao_.PerguntaComTitulo("Aten\xE7\xE3o",
+      !interacao_.PerguntaComTitulo("Atenção"_cp,
                                     kPerguntaCorrespondencia)) {
     codigo_.clear();
     interacao_.Foca(kDbeCNAE);
@@ -104,7 +105,7 @@ bool ModeloReclassificacao::Grava() {
 
 void ModeloReclassificacao::Cancela() {
   interacao_.Mensagem(TipoMensagem::Atencao,
-                      "An\xE1lise do arquivo cancelada.");
+                      "Análise do arquivo cancelada."_cp);
   cancelado_ = true;
 }
 

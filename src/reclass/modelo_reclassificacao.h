@@ -6,6 +6,7 @@
 #include "base/interacao.h"
 #include "reclass/pedido_reclassificacao.h"
 #include "rules/referencias.h"
+#include "base/literal_cp1252.h"
 
 // The "Reclassificação para o novo código CNAE" window without its widgets:
 // the establishment's labels, the new CNAE 2.0 code typed in dbeCNAE, its
@@ -26,9 +27,7 @@ class ModeloReclassificacao {
   // The question "&Gravar" asks, under the caption "Atenção", when the new
   // code does not correspond to the old class.
   static constexpr const char* kPerguntaCorrespondencia =
-      "O c\xF3"
-      "digo da atividade econ\xF4mica indicado n\xE3o corresponde\rao c\xF3"
-      "digo da atividade informada anteriormente.\rConfirma a atividade "
+      "O código da atividade econômica indicado não corresponde\rao código da atividade informada anteriormente.\rConfirma a atividade "_cp
       "indicada?";
 
   // Every reference must outlive the model; the request gives the labels,

@@ -1,6 +1,7 @@
 #include "registers/consulta_codigo.h"
 
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -8,12 +9,12 @@ namespace {
 
 const FatosConsulta kFatos[] = {
     {TabelaConsulta::Cbo, "cbo", "TABCBO2000", "C_CODI", "C_DESC", "999999;0;_",
-     "RELA\xC7\xC3O DE CBO", "Verificar CBO", "CBO2000", "Consulta CBO", "CBO"},
+     "RELAÇÃO DE CBO"_cp, "Verificar CBO", "CBO2000", "Consulta CBO", "CBO"},
     {TabelaConsulta::Cnae, "cnae", "TABCNAE20", "A_CODI", "A_DESC",
-     "9999999;0;_", "RELA\xC7\xC3O DA TABELA DE ATIVIDADES ECON\xD4MICA",
+     "9999999;0;_", "RELAÇÃO DA TABELA DE ATIVIDADES ECONÔMICA"_cp,
      "Verificar CNAE", "CNAE", "Consulta CNAE", "CNAE"},
     {TabelaConsulta::Uf, "uf", "TABUF", "U_CODI", "U_DESC", ">ll;0;_",
-     "RELA\xC7\xC3O DA TABELA DE UNIDADES DE FEDERA\xC7\xC3O", "Verificar UF",
+     "RELAÇÃO DA TABELA DE UNIDADES DE FEDERAÇÃO"_cp, "Verificar UF",
      "UF", "Consulta UF", "UF"},
 };
 

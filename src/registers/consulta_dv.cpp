@@ -3,6 +3,7 @@
 #include "rules/criticas_estabelecimento.h"
 #include "rules/digitos.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -37,12 +38,12 @@ int Critica(RotuloDV rotulo, std::string& campo,
 
 std::string Resposta(RotuloDV rotulo, int codigo) {
   if (rotulo == RotuloDV::CEP)
-    return codigo <= 0 ? "C\xF3" "digo de CEP Correto"
-                       : "C\xF3" "digo de CEP Inv\xE1lido";
-  if (codigo <= 0) return "D\xEDgito Verificador OK";
+    return codigo <= 0 ? "Código de CEP Correto"_cp
+                       : "Código de CEP Inválido"_cp;
+  if (codigo <= 0) return "Dígito Verificador OK"_cp;
   if (rotulo == RotuloDV::PISPASEP && codigo == 149)
-    return "Este N\xFAmero n\xE3o \xE9 PIS/PASEP";
-  return "D\xEDgito Verificador Errado";
+    return "Este Número não é PIS/PASEP"_cp;
+  return "Dígito Verificador Errado"_cp;
 }
 
 }  // namespace

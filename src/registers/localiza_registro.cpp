@@ -4,6 +4,7 @@
 
 #include "rules/digitos.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -31,9 +32,9 @@ char Letra(const std::string& linha) {
 
 Localizacao PorSequencia(const std::string& texto, int ultimo) {
   long long n = NumeroOuMenosUm(Apara(texto));
-  if (n < 1) return Falha("N\xFAmero de Seq\xFC\xEAncia inv\xE1lido.");
+  if (n < 1) return Falha("Número de Seqüência inválido."_cp);
   if (n - 1 > ultimo)
-    return Falha("Seq\xFC\xEAncia informada maior que o tamanho do arquivo.");
+    return Falha("Seqüência informada maior que o tamanho do arquivo."_cp);
   return {true, static_cast<int>(n - 1), {}};
 }
 
@@ -42,7 +43,7 @@ Localizacao PorIdentificador(const std::vector<std::string>& linhas,
                              const std::string& texto) {
   std::string identificador = PreencheEsquerda(Apara(texto), '0', 14);
   if (CriticaIdentificacao(identificador, "", tipo, "", "") != 0)
-    return Falha("Identificador inv\xE1lido.");
+    return Falha("Identificador inválido."_cp);
   int achada = Procura(linhas, inicio, fim, tipo + identificador,
                        [](const std::string& linha) {
                          char letra = Letra(linha);
@@ -51,7 +52,7 @@ Localizacao PorIdentificador(const std::vector<std::string>& linhas,
                            return Trecho(linha, 1, 15);
                          return std::string();
                        });
-  if (achada < 0) return Falha("Identificador n\xE3o encontrado.");
+  if (achada < 0) return Falha("Identificador não encontrado."_cp);
   return {true, achada, {}};
 }
 
@@ -62,14 +63,14 @@ Localizacao PorPIS(const std::vector<std::string>& linhas, int inicio,
   // The all-zero PIS/PASEP of a first job is a valid search key.
   if (!ValorZero(pis)) {
     int codigo = CriticaPISPASEP(pis, "", "C", zerados);
-    if (codigo != 0 && codigo != 405) return Falha("PIS/PASEP inv\xE1lido.");
+    if (codigo != 0 && codigo != 405) return Falha("PIS/PASEP inválido."_cp);
   }
   int achada = Procura(linhas, inicio, fim, pis, [](const std::string& linha) {
     char letra = Letra(linha);
     return letra == 'C' || letra == 'X' ? Trecho(linha, 21, 11)
                                         : std::string();
   });
-  if (achada < 0) return Falha("PIS/PASEP n\xE3o encontrado.");
+  if (achada < 0) return Falha("PIS/PASEP não encontrado."_cp);
   return {true, achada, {}};
 }
 

@@ -1,4 +1,5 @@
 #include "reports/relatorio_cabecalho.h"
+#include "base/literal_cp1252.h"
 
 #include <utility>
 
@@ -8,13 +9,11 @@ namespace {
 
 // The body that issues the reports, its departments and the program.
 constexpr const char* kLinhasCabecalho[] = {
-    "\xD3RG\xC3O DO REGISTRO DE EMPREGADOS",
+    "ÓRGÃO DO REGISTRO DE EMPREGADOS"_cp,
     "Departamento de Cadastros",
-    "Coordena\xE7\xE3o de Declara\xE7\xF5"
-    "es",
-    "QUV - Declara\xE7\xE3o de Admiss\xF5"
-    "es e Desligamentos",
-    "Vers\xE3o para Windows",
+    "Coordenação de Declarações"_cp,
+    "QUV - Declaração de Admissões e Desligamentos"_cp,
+    "Versão para Windows"_cp,
 };
 
 constexpr double kPassoCabecalho = 3.4;
@@ -54,9 +53,9 @@ Banda TRelCabecalho::CabecalhoPagina(int pagina) const {
     y += kPassoCabecalho;
   }
   const std::string direita[] = {
-      "Emiss\xE3o: " + emissao_.data,
-      "P\xE1gina:  " + std::to_string(pagina),
-      "Vers\xE3o: " + emissao_.versao,
+      "Emissão: "_cp + emissao_.data,
+      "Página:  "_cp + std::to_string(pagina),
+      "Versão: "_cp + emissao_.versao,
   };
   for (int i = 0; i < 3; ++i)
     AcrescentaTexto(banda, xDireita, i * kPassoCabecalho, kLarguraDireita,

@@ -6,6 +6,7 @@
 #include "reports/banda.h"
 #include "reports/metrica_fonte.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -25,8 +26,8 @@ Banda BandaDeclarante(const CabecalhoErros& c) {
     AcrescentaCampo(banda, {x, y, largura, kAlturaCampo}, rotulo, valor);
   };
   campo(10, 1, 60, "Autorizado", c.identificacao);
-  campo(70, 1, 130, "Raz\xE3o Social", c.razaoSocial);
-  campo(10, 9.5, 110, "Endere\xE7o", c.endereco);
+  campo(70, 1, 130, "Razão Social"_cp, c.razaoSocial);
+  campo(10, 9.5, 110, "Endereço"_cp, c.endereco);
   campo(120, 9.5, 14, "UF", c.uf);
   campo(134, 9.5, 24, "CEP", c.cep);
   campo(158, 9.5, 24, "Telefone", c.telefone);
@@ -51,7 +52,7 @@ void TresColunas(Banda& banda, double y, const std::string& tipo,
 Banda Colunas() {
   Banda banda;
   const Fonte fonte = FonteRelatorio(8, true);
-  TresColunas(banda, 0, "Tipo", "Identificador", "Raz\xE3o Social", fonte);
+  TresColunas(banda, 0, "Tipo", "Identificador", "Razão Social"_cp, fonte);
   const double base = AlturaLinha(fonte) + 0.5;
   AcrescentaLinha(banda, kEsquerda, base, kLarguraUtil, 0);
   banda.altura = base + 0.5;
@@ -98,7 +99,7 @@ Relatorio TRelCaso6(const CabecalhoErros& declarante,
                     const Emissao& emissao) {
   TRelCabecalho relatorio(emissao);
   relatorio.DefineTitulos(
-      "", "RELA\xC7\xC3O DE OCORR\xCANCIAS ENCONTRADAS (CASO6)", "");
+      "", "RELAÇÃO DE OCORRÊNCIAS ENCONTRADAS (CASO6)"_cp, "");
   relatorio.Titulo(BandaDeclarante(declarante));
   relatorio.CabecalhoColunas(Colunas());
   for (const auto& grupo : Agrupa(ocorrencias)) {

@@ -5,6 +5,7 @@
 #include "reports/banda.h"
 #include "reports/metrica_fonte.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -20,10 +21,9 @@ Banda Colunas() {
   Banda banda;
   const Fonte fonte = FonteRelatorio(8, true);
   AcrescentaTexto(banda, kXCodigo, 0, kLarguraCodigo,
-                  "C\xD3"
-                  "DIGO",
+                  "CÓDIGO"_cp,
                   fonte);
-  AcrescentaTexto(banda, kXDescricao, 0, kLarguraDescricao, "DESCRI\xC7\xC3O",
+  AcrescentaTexto(banda, kXDescricao, 0, kLarguraDescricao, "DESCRIÇÃO"_cp,
                   fonte);
   const double base = AlturaLinha(fonte) + 0.5;
   AcrescentaLinha(banda, kEsquerda, base, kLarguraUtil, 0);

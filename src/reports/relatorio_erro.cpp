@@ -5,6 +5,7 @@
 #include "reports/banda.h"
 #include "reports/metrica_fonte.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -21,13 +22,11 @@ struct Coluna {
 // take before its text is cut.
 constexpr Coluna kColunas[] = {
     {"Registro", 10, 13, 1},
-    {"Seq\xFC\xEAncia", 23, 15, 1},
-    {"Identifica\xE7\xE3o do Registro", 38, 44, 2},
-    {"Conte\xFA"
-     "do do Campo",
+    {"Seqüência"_cp, 23, 15, 1},
+    {"Identificação do Registro"_cp, 38, 44, 2},
+    {"Conteúdo do Campo"_cp,
      82, 48, 3},
-    {"C\xF3"
-     "digo e Descri\xE7\xE3o do Erro Encontrado",
+    {"Código e Descrição do Erro Encontrado"_cp,
      130, 70, 3},
 };
 
@@ -55,8 +54,8 @@ Banda BandaDeclarante(const CabecalhoErros& c) {
     AcrescentaCampo(banda, {x, y, largura, kAlturaCampo}, rotulo, valor);
   };
   campo(10, 1, 60, "Autorizado", c.identificacao);
-  campo(70, 1, 130, "Raz\xE3o Social", c.razaoSocial);
-  campo(10, 9.5, 100, "Endere\xE7o", c.endereco);
+  campo(70, 1, 130, "Razão Social"_cp, c.razaoSocial);
+  campo(10, 9.5, 100, "Endereço"_cp, c.endereco);
   campo(110, 9.5, 12, "UF", c.uf);
   campo(122, 9.5, 22, "CEP", c.cep);
   campo(144, 9.5, 14, "DDD", c.ddd);
@@ -66,7 +65,7 @@ Banda BandaDeclarante(const CabecalhoErros& c) {
         CincoDigitos(c.totalEstabelecimentos));
   campo(58, 18, 42, "Total de Movimentos Informados",
         CincoDigitos(c.totalMovimentos));
-  campo(100, 18, 100, "Nome do Respons\xE1vel para Contato", c.contato);
+  campo(100, 18, 100, "Nome do Responsável para Contato"_cp, c.contato);
   campo(10, 26.5, 190, "e-mail", Minusculas(c.email));
   banda.altura += 3;
   return banda;

@@ -3,6 +3,7 @@
 #include "reports/banda.h"
 #include "reports/metrica_fonte.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -11,7 +12,7 @@ Relatorio TRelRegBNDecl(const std::vector<std::string>& identificacoes,
   TRelCabecalho relatorio(emissao);
   relatorio.DefineTitulos(
       "",
-      "RELA\xC7\xC3O DE ESTABELECIMENTOS EXISTENTES NO ARQUIVO E N\xC3O "
+      "RELAÇÃO DE ESTABELECIMENTOS EXISTENTES NO ARQUIVO E NÃO "_cp
       "DECLARADOS NO QUV",
       "PARA GERAR O ARQUIVO, ESTES ESTABELECIMENTOS DEVEM SER CADASTRADOS NO "
       "QUV");

@@ -5,6 +5,7 @@
 
 #include "reports/banda.h"
 #include "reports/metrica_fonte.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -12,14 +13,12 @@ namespace {
 
 // The register's name as the receipt's title and the label print it.
 constexpr const char* kNomeRegistro =
-    "DECLARA\xC7\xC3O MENSAL DE ADMISS\xD5"
-    "ES E DESLIGAMENTOS - DOVRA";
+    "DECLARAÇÃO MENSAL DE ADMISSÕES E DESLIGAMENTOS - DOVRA"_cp;
 constexpr const char* kNomeEtiqueta =
-    "DOVRA - Declara\xE7\xE3o Mensal de Admiss\xF5"
-    "es e Desligamentos";
+    "DOVRA - Declaração Mensal de Admissões e Desligamentos"_cp;
 constexpr const char* kAviso =
-    "O extrato do movimento processado poder\xE1 ser impresso no s\xEDtio do "
-    "registro na internet a partir do dia 20 de cada m\xEAs.";
+    "O extrato do movimento processado poderá ser impresso no sítio do "_cp
+    "registro na internet a partir do dia 20 de cada mês."_cp;
 
 constexpr double kLimite = kEsquerda + kLarguraUtil;
 
@@ -32,14 +31,14 @@ Banda BandaDeclarante(const DadosRecibo& r) {
     AcrescentaCampo(banda, {x, y, largura, kAlturaCampo}, rotulo, valor);
   };
   campo(10, 9, 60, "Autorizado", r.autorizado);
-  campo(70, 9, 130, "Raz\xE3o Social", r.razaoSocial);
-  campo(10, 17.5, 120, "Endere\xE7o", r.endereco);
+  campo(70, 9, 130, "Razão Social"_cp, r.razaoSocial);
+  campo(10, 17.5, 120, "Endereço"_cp, r.endereco);
   campo(130, 17.5, 15, "UF", r.uf);
   campo(145, 17.5, 25, "CEP", r.cep);
   campo(170, 17.5, 30, "DDD", r.ddd);
   campo(10, 26, 30, "Telefone", r.telefone);
   campo(40, 26, 20, "Ramal", r.ramal);
-  campo(60, 26, 140, "Nome do Respons\xE1vel para Contato", r.contato);
+  campo(60, 26, 140, "Nome do Responsável para Contato"_cp, r.contato);
   campo(10, 34.5, 190, "e-mail", r.email);
   banda.altura += 3;
   return banda;
@@ -56,8 +55,7 @@ Banda Totais(const DadosRecibo& r) {
       {"Total de Autorizados Informados.............:", 1, false},
       {"Total de Estabelecimentos Informados....:", r.totalEstabelecimentos,
        false},
-      {"Total de Movimenta\xE7\xF5"
-       "es Informadas.......:",
+      {"Total de Movimentações Informadas.......:"_cp,
        r.totalMovimentos, false},
       {"Total de Registros Informados.................:", r.totalRegistros,
        false},
@@ -81,15 +79,14 @@ Banda Totais(const DadosRecibo& r) {
   const Caixa controle{140, 2, 60, 16};
   AcrescentaMoldura(banda, controle);
   AcrescentaTexto(banda, controle.x + 1, controle.y + 1, controle.largura - 2,
-                  "C\xF3"
-                  "digo de Controle",
+                  "Código de Controle"_cp,
                   FonteRelatorio(8), Alinhamento::Centro);
   AcrescentaTexto(banda, controle.x + 1, controle.y + 7, controle.largura - 2,
                   std::to_string(r.codigoControle), FonteRelatorio(16, true),
                   Alinhamento::Centro);
   y += 2;
   AcrescentaTexto(banda, 15, y, 50,
-                  "Confirme tamb\xE9m seu e-mail:", FonteRelatorio(9, true));
+                  "Confirme também seu e-mail:"_cp, FonteRelatorio(9, true));
   AcrescentaTexto(banda, 65, y, kLimite - 65, r.email, fonte);
   banda.altura += 3;
   return banda;
@@ -133,8 +130,7 @@ Banda Etiqueta(const DadosRecibo& r, const Emissao& emissao) {
       {"e-mail:", r.email},
       {"Total de Registros Informados.................:",
        std::to_string(r.totalRegistros)},
-      {"C\xF3"
-       "digo de Controle",
+      {"Código de Controle"_cp,
        std::to_string(r.codigoControle)},
   };
   for (const auto& [rotulo, valor] : campos) {
@@ -155,7 +151,7 @@ Banda Aviso() {
   Banda banda;
   const Fonte fonte = FonteRelatorio(9);
   AcrescentaTexto(banda, kEsquerda, 2, 18,
-                  "Aten\xE7\xE3o:", FonteRelatorio(9, true));
+                  "Atenção:"_cp, FonteRelatorio(9, true));
   AcrescentaTextoQuebrado(banda, 28, 2, kLimite - 28, kAviso, fonte, 3);
   banda.altura += 1;
   return banda;
@@ -165,8 +161,8 @@ Banda Aviso() {
 
 Relatorio TQrRecibo(const DadosRecibo& recibo, const Emissao& emissao) {
   TRelCabecalho relatorio(emissao);
-  relatorio.DefineTitulos("RECIBO DE GERA\xC7\xC3O DO DOVRA", kNomeRegistro,
-                          "Compet\xEAncia: " + recibo.textoCompetencia);
+  relatorio.DefineTitulos("RECIBO DE GERAÇÃO DO DOVRA"_cp, kNomeRegistro,
+                          "Competência: "_cp + recibo.textoCompetencia);
   relatorio.Detalhe(BandaDeclarante(recibo));
   relatorio.Detalhe(Totais(recibo));
   relatorio.Detalhe(Etiqueta(recibo, emissao));

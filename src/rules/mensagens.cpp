@@ -4,6 +4,7 @@
 
 #include "base/interacao.h"
 #include "rules/referencias.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -22,7 +23,7 @@ std::string TextoMensagem(int codigo, const Referencias& referencias) {
   std::string chave = ChaveMensagem(codigo);
   const std::string* texto = referencias.Mensagem(chave);
   if (texto == nullptr)
-    return "Mensagem de Erro n\xE3o encontrada.\rC\xF3gido do Erro: " + chave;
+    return "Mensagem de Erro não encontrada.\rCógido do Erro: "_cp + chave;
   return chave + " - " + *texto;
 }
 

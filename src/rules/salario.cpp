@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -82,13 +83,13 @@ std::string MensagemSalario(LeituraSalario leitura) {
     case LeituraSalario::Vazia:
       break;
     case LeituraSalario::Invalida:
-      return "Sal\xE1rio inv\xE1lido. Informe o valor em reais, como "
+      return "Salário inválido. Informe o valor em reais, como "_cp
              "1.518,00 ou 1518,00.";
     case LeituraSalario::CasasDemais:
-      return "Informe o sal\xE1rio com no m\xE1ximo duas casas decimais, "
+      return "Informe o salário com no máximo duas casas decimais, "_cp
              "como 1.518,00.";
     case LeituraSalario::AcimaDoMaximo:
-      return "Este valor n\xE3o pode ser maior que R$ 999.999,99.";
+      return "Este valor não pode ser maior que R$ 999.999,99."_cp;
   }
   return {};
 }

@@ -12,6 +12,7 @@
 #include "reclass/QuvReclassificacao.h"
 #include "base/arquivos.h"
 #include "base/relogio.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -19,16 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 using R = ResultadoCopia;
 
-const char kSucessoGeracao[] =
-    "Gera\xE7\xE3o da C\xF3pia de Seguran\xE7"
-    "a realizada com sucesso.";
-const char kSucessoRestauracao[] =
-    "Restaura\xE7\xE3o da C\xF3pia de Seguran\xE7"
-    "a realizada com sucesso.";
-const char kErroRestauracao[] =
-    "Erro na restaura\xE7\xE3o da C\xF3pia de Seguran\xE7"
-    "a.";
-const char kCaminhoInvalido[] = "Caminho inv\xE1lido.";
+const char* const kSucessoGeracao =
+    "Geração da Cópia de Segurança realizada com sucesso."_cp;
+const char* const kSucessoRestauracao =
+    "Restauração da Cópia de Segurança realizada com sucesso."_cp;
+const char* const kErroRestauracao =
+    "Erro na restauração da Cópia de Segurança."_cp;
+const char* const kCaminhoInvalido = "Caminho inválido."_cp;
 
 class ProgressoGravado : public Progresso {
  public:
@@ -162,7 +160,7 @@ TEST_F(CopiaSegurancaTest, ArquivoDefeituosoDeixaOsDadosComoEstavam) {
     return destino;
   };
 
-  teste::EscreveArquivo(Arquivo("texto.quv"), "isto n\xE3o \xE9 um zip");
+  teste::EscreveArquivo(Arquivo("texto.quv"), "isto não é um zip"_cp);
   {
     SCOPED_TRACE("nao e zip");
     RestauracaoFalha(Arquivo("texto.quv"));
@@ -199,9 +197,8 @@ TEST_F(CopiaSegurancaTest, CopiaDeVersaoPosteriorERecusada) {
   base.banco().Executa("UPDATE QuvD00 SET Versao = '406'");
   teste::AlteraTabelas(base.banco());
   RestauracaoFalha(Arquivo(),
-                   "Esta C\xF3pia de Seguran\xE7"
-                   "a foi feita por uma vers\xE3o posteriora "
-                   "que esta sendo utilizada, n\xE3o podendo ser restaurada.");
+                   "Esta Cópia de Segurança foi feita por uma versão posteriora "_cp
+                   "que esta sendo utilizada, não podendo ser restaurada."_cp);
 }
 
 TEST(NomeBaseMembro, FicaDentroDaPasta) {
@@ -283,7 +280,7 @@ TEST_F(CopiaSegurancaTest, CopiaDaVersao300EAtualizadaPara406) {
     InsereLinha(banco, "QUVMOVCAD",
                 {{"NUMREG", std::int64_t{3}},
                  {"COMPETENCIA", std::int64_t{200501}},
-                 {"NOME", std::string("JO\xC3O")},
+                 {"NOME", std::string("JOÃO"_cp)},
                  {"GRAUINSTRUCAO", std::string("5")}});
     InsereLinha(banco, "QUVESTABCAD",
                 {{"NUMREG", std::int64_t{3}},
@@ -294,7 +291,7 @@ TEST_F(CopiaSegurancaTest, CopiaDaVersao300EAtualizadaPara406) {
   EXPECT_EQ(interacao.mensagens, std::vector<std::string>{kSucessoRestauracao});
   EXPECT_EQ(Texto("SELECT Versao FROM QuvD00"), "406");
   EXPECT_EQ(Texto("SELECT NOME || '/' || GRAUINSTRUCAO FROM QUVMOVCAD"),
-            "JO\xC3\x83O/05");
+            "JOÃO/05");
   EXPECT_EQ(Texto("SELECT RAZAOSOCIAL FROM QUVESTABCAD"), "EMPRESA DE 2005");
   auto colunas = teste::ColunasDe(base.banco(), "QUVESTABCAD");
   EXPECT_TRUE(colunas.count("NATJUR") && colunas.count("EMAIL"));

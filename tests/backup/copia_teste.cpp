@@ -11,6 +11,7 @@
 #include "data/linha_tabela.h"
 #include "data/sequencia.h"
 #include "base/arquivos.h"
+#include "base/literal_cp1252.h"
 
 namespace quv::teste {
 
@@ -42,20 +43,19 @@ void PreencheTabelas(Banco& banco) {
        {"Competencia", std::int64_t{201112}},
        {"TpIdent", std::string("1")},
        {"Identificador", std::string("11222333000181")},
-       {"RazaoSoc", std::string("CONSTRU\xC7\xC3O S\xC3O JO\xC3O LTDA")},
-       {"Endereco", std::string("RUA DAS AC\xC1"
-                                "CIAS, 10")},
+       {"RazaoSoc", std::string("CONSTRUÇÃO SÃO JOÃO LTDA"_cp)},
+       {"Endereco", std::string("RUA DAS ACÁCIAS, 10"_cp)},
        {"Cep", std::string("01001000")},
        {"Ramal", nullptr},
        {"DataCad", std::string("2011-10-01")},
-       {"Contato", std::string("JOS\xC9 DA SILVA")},
+       {"Contato", std::string("JOSÉ DA SILVA"_cp)},
        {"GerouArquivo", std::int64_t{1}},
        {"CpfResponsavel", std::string("")}});
   InsereLinha(banco, "QUVESTABCAD",
               {{"NUMREG", std::int64_t{3}},
                {"TIPOIDENTIFICADOR", std::string("1")},
                {"IDENTIFICADOR", std::string("11222333000181")},
-               {"RAZAOSOCIAL", std::string("PADARIA P\xC3O QUENTE")},
+               {"RAZAOSOCIAL", std::string("PADARIA PÃO QUENTE"_cp)},
                {"CNAE", std::string("1091100")},
                {"EMAIL", nullptr}});
   InsereLinha(banco, "QUVESTABCAD",
@@ -71,7 +71,7 @@ void PreencheTabelas(Banco& banco) {
                {"TOTALADM", std::int64_t{2}},
                {"TOTALDESL", std::int64_t{3}},
                {"PRIMEIRADECLA", std::string("2")}});
-  const char* nomes[] = {"MARIA DA CONCEI\xC7\xC3O", "ANT\xD4NIO", "ZO\xCB"};
+  const char* nomes[] = {"MARIA DA CONCEIÇÃO"_cp, "ANTÔNIO"_cp, "ZOË"_cp};
   for (int i = 0; i < 3; ++i)
     InsereLinha(banco, "QUVMOVCAD",
                 {{"NUMREG", std::int64_t{3 + 2 * i}},
@@ -87,7 +87,7 @@ void PreencheTabelas(Banco& banco) {
               {{"NUMREG", std::int64_t{3}},
                {"COMPETENCIA", std::int64_t{201110}},
                {"COMPTDECL", std::int64_t{201112}},
-               {"NOME", std::string("JO\xC3O")},
+               {"NOME", std::string("JOÃO"_cp)},
                {"ATUALIZACAO", std::string("1")}});
   banco.Executa("UPDATE TABELAS SET VALOR = 41 WHERE TABELA = 'QUVMOVCAD'");
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "interacao_teste.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -81,7 +82,7 @@ TEST(ArquivosPlataforma, DiscoPresenteEPastaDoPrograma) {
   EXPECT_TRUE(fs::is_directory(programa));
 }
 
-const char kPergunta[] = "Pergunta:Arquivo j\xE1 existe.\rDeseja substituir ?";
+const char* const kPergunta = "Pergunta:Arquivo já existe.\rDeseja substituir ?"_cp;
 
 TEST_F(Arquivos, SelecionaDestinoPerguntaSeOArquivoExiste) {
   fs::create_directory(pasta / "outra");
@@ -117,7 +118,7 @@ TEST_F(Arquivos, SelecionaDestinoCanceladoEPadroes) {
   EXPECT_FALSE(SelecionaDestino("", "", "backup.quv", escolhida, interacao));
   EXPECT_EQ(escolhida, "");
   const std::string padrao =
-      "Seleciona:Selecione o Diret\xF3rio|" + PastaDoPrograma();
+      "Seleciona:Selecione o Diretório|"_cp + PastaDoPrograma();
   EXPECT_EQ(interacao.chamadas,
             (std::vector<std::string>{padrao, kPergunta, padrao}));
 }

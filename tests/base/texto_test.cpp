@@ -1,4 +1,5 @@
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -88,16 +89,16 @@ TEST(Texto, RemoveAcentos) {
     const char* resultado;
     bool trocou;
   } casos[] = {
-      {"Jo\xE3o Concei\xE7\xE3o", "JoAo ConceiCAo", true},
+      {"João Conceição"_cp, "JoAo ConceiCAo", true},
       {"JOSE", "JOSE", false},
       {"\tMARIA\t DA SILVA ", "MARIA DA SILVA", false},
-      {"D'\xC1VILA", "D AVILA", true},
-      {"\xE4\xC0\xEB\xC8\xEF\xCC\xF5\xD2\xFC\xD9", "AAEEIIOOUU", true},
-      {"\xFF\x9F\xFD\xDD \xF1\xD1", "YYYY NN", true},
-      {"N\xBA 1?!", "N  1  ", true},
-      {"\xB4`~^\xAA\xB0\xA8\xB9\xB2\xB3\xA3\xA2\xA7\xAC", "              ",
+      {"D'ÁVILA"_cp, "D AVILA", true},
+      {"äÀëÈïÌõÒüÙ"_cp, "AAEEIIOOUU", true},
+      {"ÿŸýÝ ñÑ"_cp, "YYYY NN", true},
+      {"Nº 1?!"_cp, "N  1  ", true},
+      {"´`~^ª°¨¹²³£¢§¬"_cp, "              ",
        true},
-      {"\xE6\xDF\xF8", "\xE6\xDF\xF8", false},
+      {"æßø"_cp, "æßø"_cp, false},
   };
   for (const auto& caso : casos) {
     std::string texto = caso.texto;

@@ -12,6 +12,7 @@
 #include "interacao_teste.h"
 #include "base/relogio.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -150,8 +151,8 @@ TEST(AbreBase, RecusaBaseDeVersaoPosteriorSemTocarNela) {
     ASSERT_EQ(interacao.mensagens.size(), 1u);
     EXPECT_EQ(interacao.tipos[0], TipoMensagem::Erro);
     EXPECT_EQ(interacao.mensagens[0],
-              "A vers\xE3o do QUV foi atualizada com uma vers\xE3o inferior.\r"
-              "Execute a atualiza\xE7\xE3o com a vers\xE3o 4.07 ou superior.");
+              "A versão do QUV foi atualizada com uma versão inferior.\r"_cp
+              "Execute a atualização com a versão 4.07 ou superior."_cp);
     EXPECT_EQ(motivo, "");
   }
   EXPECT_TRUE(Bytes(arquivo) == antes);
@@ -289,7 +290,7 @@ TEST(AbreBase, BaseDanificadaNaoEhAberta) {
   ASSERT_EQ(interacao.mensagens.size(), 1u) << motivo;
   EXPECT_EQ(interacao.tipos[0], TipoMensagem::Erro);
   EXPECT_EQ(
-      interacao.mensagens[0].rfind("A base de dados est\xE1 danificada", 0), 0u)
+      interacao.mensagens[0].rfind("A base de dados está danificada"_cp, 0), 0u)
       << interacao.mensagens[0];
 }
 

@@ -7,6 +7,7 @@
 #include "data/banco_teste.h"
 #include "interacao_teste.h"
 #include "base/arquivos.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 using teste::InteracaoTeste;
 
 const char* const kPergunta =
-    "Foi encontrada uma base de dados de uma vers\xE3o anterior.\r"
+    "Foi encontrada uma base de dados de uma versão anterior.\r"_cp
     "Deseja que o QUV recupere esses dados?";
 
 void CriaVazio(const fs::path& arquivo) { std::ofstream{arquivo}; }

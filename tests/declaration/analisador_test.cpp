@@ -7,6 +7,7 @@
 #include "declaration/arquivo_teste.h"
 #include "interacao_teste.h"
 #include "base/relogio.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(Analisador, ArquivoCorretoNaoTemErrosNemAvisos) {
   EXPECT_EQ(r.estabelecimentos, 1);
   EXPECT_EQ(r.movimentos, 2);
   EXPECT_EQ(interacao.dadosAutor, 0);
-  EXPECT_EQ(interacao.paineis.back().status, "An\xE1lise conclu\xED" "da");
+  EXPECT_EQ(interacao.paineis.back().status, "Análise concluída"_cp);
 }
 
 struct CasoErro {
@@ -312,7 +313,7 @@ TEST_F(Analisador, ParadasComSuaMensagem) {
     EXPECT_EQ(interacao.mensagens.back().rfind(caso.inicioMensagem, 0), 0u)
         << caso.nome << ": " << interacao.mensagens.back();
     EXPECT_EQ(r.mensagem, interacao.mensagens.back()) << caso.nome;
-    EXPECT_EQ(interacao.paineis.back().status, "An\xE1lise interrompida")
+    EXPECT_EQ(interacao.paineis.back().status, "Análise interrompida"_cp)
         << caso.nome;
   }
 }
@@ -391,7 +392,7 @@ TEST_F(Analisador, DovraDeCompetenciaAnteriorConvertidoEmAcerto) {
   interacao.respostas = {true};
   ResultadoAnalise r = Analisa(arquivo.Linhas());
   ASSERT_FALSE(interacao.perguntas.empty());
-  EXPECT_EQ(interacao.perguntas[0].rfind("A compet\xEAncia do arquivo", 0), 0u);
+  EXPECT_EQ(interacao.perguntas[0].rfind("A competência do arquivo"_cp, 0), 0u);
   EXPECT_EQ(interacao.primeirosDias.size(), 1u);
   EXPECT_EQ(r.tipo, TipoArquivoDeclaracao::Acerto);
   EXPECT_EQ(Codigos(), std::vector<int>{});

@@ -6,6 +6,7 @@
 
 #include "rules/mensagens.h"
 #include "rules/referencias_teste.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -78,17 +79,17 @@ TEST(ConfirmaContato, CpfZeradoTemMensagemPropriaSemHabilitarEdicao) {
   ConferenciaContato resposta =
       ConfirmaBlocoContato(240, bloco, ReferenciasDeTeste());
   EXPECT_EQ(resposta.codigo, kCPFZerado);
-  EXPECT_EQ(resposta.mensagem, "Informe um n\xFAmero de CPF v\xE1lido.");
+  EXPECT_EQ(resposta.mensagem, "Informe um número de CPF válido."_cp);
   EXPECT_FALSE(resposta.habilitaEdicao);
 }
 
 TEST(ConfirmaContato, CamposMostradosComoAsChecagensDeixam) {
   const Referencias referencias = ReferenciasDeTeste();
   BlocoContato bloco = BlocoValido();
-  bloco.contato = "JOS\xC9 DA SILVA";
+  bloco.contato = "JOSÉ DA SILVA"_cp;
   bloco.cep = "01001";
   bloco.ddd = "11  ";
-  bloco.email = "jos\xE9@empresa.com.br";
+  bloco.email = "josé@empresa.com.br"_cp;
   bloco.cpf = "191";
   EXPECT_EQ(ConfirmaBlocoContato(240, bloco, referencias).codigo, 0);
   EXPECT_EQ(bloco.contato, "JOSE DA SILVA");

@@ -12,6 +12,7 @@
 #include "declaration/layout.h"
 #include "declaration/tabelas_analise.h"
 #include "interacao_teste.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -24,18 +25,16 @@ const std::string kE3 = "33000167000101";
 const std::string kCadastrada = "44555666000177";
 const std::string kDesconhecida = "55666777000188";
 
-const char kSemRegistros[] =
-    "N\xE3o existe(m) registro(s) a ser(em) convertido(s). "
-    "An\xE1lise cancelada.";
-const char kCancelada[] = "Convers\xE3o de Arquivo CANCELADA.";
-const char kInconsistencia[] =
-    "Inconsist\xEA"
+const char* const kSemRegistros =
+    "Não existe(m) registro(s) a ser(em) convertido(s). "_cp
+    "Análise cancelada."_cp;
+const char* const kCancelada = "Conversão de Arquivo CANCELADA."_cp;
+const char* const kInconsistencia =
+    "Inconsistê"_cp
     "ncia de dados nas tabelas: QUVESTABESTQ e QUVESTABCAD.";
-const char kNaoCadastrados[] =
-    "Para converter as informa\xE7\xF5"
-    "es  para o novo layout do arquivo de acerto, \xE9 necess\xE1rio "
-    "cadastrar os Estabelecimentos abaixo no m\xF3"
-    "dulo \"Gerador - Cadastro de Estabelecimentos\".";
+const char* const kNaoCadastrados =
+    "Para converter as informações  para o novo layout do arquivo de acerto, é necessário "_cp
+    "cadastrar os Estabelecimentos abaixo no módulo \"Gerador - Cadastro de Estabelecimentos\"."_cp;
 
 RegistroA Autorizado(std::size_t tamanho) {
   RegistroA a;

@@ -1,4 +1,5 @@
 #include "declaration/dados_autor.h"
+#include "base/literal_cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,8 @@ TEST(DadosAutor, CadaLadoFormatadoPeloSeuTipo) {
   a.telefone = "33334444";
   const std::vector<std::string> esperado = {
       "Identificador: |CEI: 12345.67890-12|CNPJ: 11.222.333/0001-81",
-      "Raz\xE3o Social: |EMPRESA LTDA|EMPRESA DO ARQUIVO",
-      "Endere\xE7o: ||",
+      "Razão Social: |EMPRESA LTDA|EMPRESA DO ARQUIVO"_cp,
+      "Endereço: ||"_cp,
       "CEP: |01001-000|70000-000",
       "UF:||",
       "DDD:|(0011)|(  61)",

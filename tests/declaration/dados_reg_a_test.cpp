@@ -6,6 +6,7 @@
 
 #include "rules/mensagens.h"
 #include "rules/referencias_teste.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -153,7 +154,7 @@ TEST(DadosRegA, CamposMostradosComoAsChecagensDeixam) {
 
   // Accents are taken out of accepted texts and left in refused ones.
   CamposDeclarante campos = DeclaranteValido();
-  campos.razaoSocial = "CONSTRU\xC7\xC3O LTDA";
+  campos.razaoSocial = "CONSTRUÇÃO LTDA"_cp;
   campos.endereco = "PRA\307A DA S\311";
   EXPECT_EQ(
       ConfereCampoDeclarante(CampoDeclarante::RazaoSocial, campos, referencias)

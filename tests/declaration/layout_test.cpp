@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -255,9 +256,9 @@ TEST(LayoutNormaliza, RegistroA) {
           {"identificador com letras", {23, 14}, " AB12", "0000000000AB12"},
           {"razao social",
            {37, 35},
-           "  JOS\xC9 \xC1GUA LTDA",
+           "  JOSÉ ÁGUA LTDA"_cp,
            "JOSE AGUA LTDA"},
-          {"endereco", {72, 40}, "RUA S\xC3O JO\xC3O", "RUA SAO JOAO"},
+          {"endereco", {72, 40}, "RUA SÃO JOÃO"_cp, "RUA SAO JOAO"},
           {"cep", {112, 8}, "7000000", "07000000"},
           {"uf fica", {120, 2}, "df", "df"},
           {"ddd", {122, 4}, "61", "0061"},
@@ -289,9 +290,9 @@ TEST(LayoutNormaliza, RegistroB) {
           {"32 a 36 em branco", {32, 5}, "", ""},
           {"razao social",
            {37, 40},
-           "  CAF\xC9 S\xC3O PAULO",
+           "  CAFÉ SÃO PAULO"_cp,
            "CAFE SAO PAULO"},
-          {"bairro", {117, 20}, "JARDIM AM\xC9RICA", "JARDIM AMERICA"},
+          {"bairro", {117, 20}, "JARDIM AMÉRICA"_cp, "JARDIM AMERICA"},
           {"estoque", {139, 5}, "10", "00010"},
           {"cnae", {145, 7}, "471130", "0471130"},
           {"ddd", {152, 4}, "61", "0061"},
@@ -323,7 +324,7 @@ TEST(LayoutNormaliza, MovimentoAtual) {
           {"dia", {68, 2}, "", "00"},
           {"nome",
            {70, 40},
-           " JO\xC3O DA CONCEI\xC7\xC3O",
+           " JOÃO DA CONCEIÇÃO"_cp,
            "JOAO DA CONCEICAO"},
           {"ctps fica", {110, 8}, "123", "123     "},
           {"serie fica", {118, 4}, " 01", " 01 "},
@@ -433,7 +434,7 @@ TEST(LayoutCarga, SeparaLinhas) {
 }
 
 TEST(LayoutCarga, MaiusculasSoAscii) {
-  EXPECT_EQ(Maiusculas("al2009 jo\xE3o"), "AL2009 JO\xE3O");
+  EXPECT_EQ(Maiusculas("al2009 joão"_cp), "AL2009 JOãO"_cp);
 }
 
 TEST(LayoutArquivo, OrdenaRenumera) {

@@ -15,6 +15,7 @@
 #include "interacao_teste.h"
 #include "rules/codigos.h"
 #include "base/relogio.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -87,12 +88,12 @@ std::set<std::string> NomesNaPasta(const fs::path& pasta) {
   return nomes;
 }
 
-const char kPerguntaGrava[] =
-    "O arquivo foi analisado, est\xE1 correto\re necessita ser gravado.\r"
+const char* const kPerguntaGrava =
+    "O arquivo foi analisado, está correto\re necessita ser gravado.\r"_cp
     "Grava Arquivo? ";
-const char kPerguntaRecibo[] =
-    "Imprime o RECIBO DE GERA\xC7\xC3O DO DOVRA?\rCaso sua declara\xE7\xE3o "
-    "seja encaminhada via internet\rn\xE3o \xE9 necess\xE1rio a impress\xE3o.";
+const char* const kPerguntaRecibo =
+    "Imprime o RECIBO DE GERAÇÃO DO DOVRA?\rCaso sua declaração "_cp
+    "seja encaminhada via internet\rnão é necessário a impressão."_cp;
 
 class ResultadoAnaliseTeste : public ::testing::Test {
  protected:
@@ -158,9 +159,9 @@ TEST_F(ResultadoAnaliseTeste, ErrosMostradosENadaGravadoMesmoComAvisos) {
     const char* titulo;
   } casos[] = {
       {TipoArquivoDeclaracao::Dovra,
-       "ERRO(S) ENCONTRADO(S) NO ARQUIVO DOVRA - COMPET\xCANCIA: 03/2011"},
+       "ERRO(S) ENCONTRADO(S) NO ARQUIVO DOVRA - COMPETÊNCIA: 03/2011"_cp},
       {TipoArquivoDeclaracao::Acerto,
-       "ERRO(S) ENCONTRADO(S) NO ARQUIVO ACERTO - COMPET\xCANCIA: 03/2011"},
+       "ERRO(S) ENCONTRADO(S) NO ARQUIVO ACERTO - COMPETÊNCIA: 03/2011"_cp},
   };
   Executa(
       "INSERT INTO QuvErro (NUMREG, RecNo, Sequenci, Registro, Identifi, "
@@ -212,8 +213,8 @@ TEST_F(ResultadoAnaliseTeste, ListasNaOrdemPuladasAsVaziasECancelarInterrompe) {
   const ListaConfirmacao& h = interacao.listas[0];
   EXPECT_EQ(h.categoria, "H");
   EXPECT_EQ(h.titulo,
-            "RELA\xC7\xC3O DE EMPREGADOS COM SAL\xC1RIO MENSAL MENOR QUE 1/2 "
-            "SAL\xC1RIO M\xCDNIMO");
+            "RELAÇÃO DE EMPREGADOS COM SALÁRIO MENSAL MENOR QUE 1/2 "_cp
+            "SALÁRIO MÍNIMO"_cp);
   EXPECT_EQ(h.colunas,
             (std::vector<std::string>{"TIPOREG", "PISPASEP", "NOME",
                                       "REMUNERACAO", "SEQUENCIA", "HORATRAB"}));
@@ -261,8 +262,8 @@ TEST_F(ResultadoAnaliseTeste, ArquivoAtualGravadoComRegistroZEControle) {
   EXPECT_EQ(interacao.tituloContato, "Confirma Contato");
   EXPECT_EQ(
       interacao.mensagemContato,
-      "Para a impress\xE3o do RECIBO DE GERA\xC7\xC3O, \xE9 necess\xE1rio "
-      "confirmar/informar os dados do Respons\xE1vel para contato.");
+      "Para a impressão do RECIBO DE GERAÇÃO, é necessário "_cp
+      "confirmar/informar os dados do Responsável para contato."_cp);
   const BlocoContato& dado = interacao.blocos.at(0);
   EXPECT_EQ(dado.contato, "MARIA DA SILVA");
   EXPECT_EQ(dado.cep, "01001000");
@@ -273,7 +274,7 @@ TEST_F(ResultadoAnaliseTeste, ArquivoAtualGravadoComRegistroZEControle) {
             (std::vector<std::string>{kPerguntaGrava, kPerguntaRecibo}));
   EXPECT_EQ(interacao.titulosPasta,
             (std::vector<std::string>{
-                "Selecione o Diret\xF3rio destino do arquivo DVRA2011.M03"}));
+                "Selecione o Diretório destino do arquivo DVRA2011.M03"_cp}));
 
   const fs::path arquivo = destino / "DVRA2011.M03";
   EXPECT_EQ(resultado.gravado, arquivo.string());
@@ -319,7 +320,7 @@ TEST_F(ResultadoAnaliseTeste, ArquivoAtualGravadoComRegistroZEControle) {
   EXPECT_EQ(r.totalRegistros, 3);
   EXPECT_EQ(r.codigoControle, crc);
   EXPECT_EQ(r.competencia, "03/2011");
-  EXPECT_EQ(r.textoCompetencia, "MAR\xC7O DE 2011");
+  EXPECT_EQ(r.textoCompetencia, "MARÇO DE 2011"_cp);
   EXPECT_EQ(r.codigoEtiqueta, CodigoBase36("1", kCnpj));
   EXPECT_EQ(r.codigoEtiqueta.size(), 8u);
   EXPECT_TRUE(resultado.reciboPedido);
@@ -425,7 +426,7 @@ TEST_F(ResultadoAnaliseTeste,
   ASSERT_EQ(resultado.situacao, SituacaoAnalise::Correto);
   EXPECT_EQ(interacao.perguntas,
             (std::vector<std::string>{
-                kPerguntaGrava, "Arquivo j\xE1 existe.\rDeseja substituir ?",
+                kPerguntaGrava, "Arquivo já existe.\rDeseja substituir ?"_cp,
                 kPerguntaRecibo}));
   EXPECT_EQ(LeBytes(destino / "DVRA2011.M03"), "antigo");
   EXPECT_EQ(LinhasGravadas(outra / "DVRA2011.M03").size(), 4u);
@@ -509,10 +510,9 @@ TEST_F(ResultadoAnaliseTeste, DefinicaoDasListasUsaColunasDaTabela) {
   }
   EXPECT_EQ(ordem, "PCHBDGNMOQSTUVY");
   EXPECT_EQ(DefinicaoListasConfirmacao()[5].titulo,
-            "CONFIRMA SAL\xC1RIO MENSAL INFORMADO SUPERIOR A M\xC9"
-            "DIA?");
+            "CONFIRMA SALÁRIO MENSAL INFORMADO SUPERIOR A MÉDIA?"_cp);
   EXPECT_EQ(DefinicaoListasConfirmacao()[7].titulo,
-            "CONFIRMA A EXIST\xCANCIA DE ALVAR\xC1 AUTORIZANDO MENOR DE 16 "
+            "CONFIRMA A EXISTÊNCIA DE ALVARÁ AUTORIZANDO MENOR DE 16 "_cp
             "ANOS DE IDADE?");
 }
 
@@ -521,9 +521,9 @@ TEST_F(ResultadoAnaliseTeste, PerguntaConversaoMostraAsDuasCompetencias) {
   EXPECT_FALSE(PerguntaConversao(interacao, "122010", "032011"));
   EXPECT_TRUE(PerguntaConversao(interacao, "122010", "032011"));
   EXPECT_EQ(interacao.perguntas[0],
-            "A compet\xEAncia do arquivo selecionado\r\xE9 anterior a do "
-            "processamento.\r\rCompet\xEAncia do Processamento: 03/2011\r"
-            "Compet\xEAncia no Arquivo............: 12/2010\r\r"
+            "A competência do arquivo selecionado\ré anterior a do "_cp
+            "processamento.\r\rCompetência do Processamento: 03/2011\r"_cp
+            "Competência no Arquivo............: 12/2010\r\r"_cp
             "Converte arquivo DOVRA para ACERTO?");
 }
 

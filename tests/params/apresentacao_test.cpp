@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/banco_teste.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -32,15 +33,15 @@ TEST(Apresentacao, ParagrafosFixosELinksDaConfiguracao) {
   TextosApresentacao textos = MontaApresentacao(configuracao);
   ASSERT_EQ(textos.paragrafos.size(), 5u);
   EXPECT_EQ(textos.paragrafos[1],
-            "Evite multas entregando sua declara\xE7\xE3o ao DOVRA at\xE9 dia "
-            "7 do m\xEAs subsequente.");
+            "Evite multas entregando sua declaração ao DOVRA até dia "_cp
+            "7 do mês subsequente."_cp);
   EXPECT_EQ(textos.paragrafos[2],
-            "Para  cadastrar  as admiss\xF5" "es e/ou desligamentos  utilize "
-            "o  m\xF3" "dulo  GERADOR  do Menu.");
+            "Para  cadastrar  as admissões e/ou desligamentos  utilize "_cp
+            "o  módulo  GERADOR  do Menu."_cp);
   EXPECT_EQ(textos.paragrafos[3],
             "Se  possuir  sistema  de  Folha   de  Pagamento    "
-            "Informatizado,   utilize  o   m\xF3" "dulo ANALISADOR para "
-            "valida\xE7\xE3o do arquivo DOVRA ou ACERTO.");
+            "Informatizado,   utilize  o   módulo ANALISADOR para "_cp
+            "validação do arquivo DOVRA ou ACERTO."_cp);
   EXPECT_EQ(textos.link1, configuracao.paginaInformacao1);
   EXPECT_EQ(textos.link2, "https://outra.test");
 }

@@ -5,6 +5,7 @@
 #include "data/banco_teste.h"
 #include "data/sequencia.h"
 #include "interacao_teste.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(MesEmVigor, NovoMesCarregaOEstoqueDoUltimoMes) {
   EXPECT_FALSE(novas.Proxima()) << "o estabelecimento encerrado ficou de fora";
 
   EXPECT_TRUE(Libera("201002"));
-  EXPECT_EQ(Linhas(201002), 2) << "a segunda abertura n\xE3o repete a troca";
+  EXPECT_EQ(Linhas(201002), 2) << "a segunda abertura não repete a troca"_cp;
 }
 
 TEST_F(MesEmVigor, MesAnteriorAbreEnquantoNaoHaMesPosterior) {
@@ -84,8 +85,8 @@ TEST_F(MesEmVigor, MesAnteriorAbreEnquantoNaoHaMesPosterior) {
   ASSERT_EQ(interacao.mensagens.size(), 1u);
   EXPECT_EQ(interacao.tipos[0], TipoMensagem::Informacao);
   EXPECT_EQ(interacao.mensagens[0],
-            "J\xE1 existe movimenta\xE7\xE3o cadastrada em uma "
-            "compet\xEAncia posterior a 01/2010.");
+            "Já existe movimentação cadastrada em uma "_cp
+            "competência posterior a 01/2010."_cp);
 }
 
 TEST_F(MesEmVigor, MesAnteriorSemEstoqueFazATroca) {
@@ -100,16 +101,13 @@ TEST_F(MesEmVigor, MesesAntigosSaoRecusadosComOTextoDoChamador) {
   EXPECT_FALSE(Libera("200911", ModoCompetencia::Acerto));
   ASSERT_EQ(interacao.mensagens.size(), 2u);
   EXPECT_EQ(interacao.mensagens[0],
-            "Para cadastrar movimenta\xE7\xE3o da compet\xEAncia 11/2009, "
-            "utilize o M\xF3"
-            "dulo Acerto no Menu Principal.\rEste M\xF3"
-            "dulo somente \xE9 liberado para a movimenta\xE7\xE3o da "
-            "compet\xEAncia em vigor.");
+            "Para cadastrar movimentação da competência 11/2009, "_cp
+            "utilize o Módulo Acerto no Menu Principal.\rEste Módulo somente é liberado para a movimentação da "_cp
+            "competência em vigor."_cp);
   EXPECT_EQ(interacao.mensagens[1],
-            "Para cadastrar movimenta\xE7\xF5"
-            "es de compet\xEAncias "
-            "anteriores \xE9 necess\xE1rio que seja informada como "
-            "par\xE2metro a compet\xEAncia em vigor.");
+            "Para cadastrar movimentações de competências "_cp
+            "anteriores é necessário que seja informada como "_cp
+            "parâmetro a competência em vigor."_cp);
   EXPECT_EQ(Linhas(200911), 0);
 }
 
@@ -152,7 +150,7 @@ TEST_F(MesEmVigor, TrocaQueFalhaNoMeioNaoDeixaMesPelaMetade) {
   ASSERT_EQ(interacao.mensagens.size(), 1u);
   EXPECT_EQ(interacao.tipos[0], TipoMensagem::Erro);
   EXPECT_EQ(interacao.mensagens[0],
-            "Erro na gera\xE7\xE3o de registros na troca de compet\xEAncia!");
+            "Erro na geração de registros na troca de competência!"_cp);
   EXPECT_EQ(Linhas(201002), 0);
   EXPECT_EQ(base.banco().Escalar(
                 "SELECT VALOR FROM TABELAS WHERE TABELA = 'QUVESTABESTQ'"),

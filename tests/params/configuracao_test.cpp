@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "params/aviso_versao.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -28,22 +29,22 @@ TEST(Configuracao, PadroesSemArquivo) {
 
 TEST(Configuracao, ArquivoSobrepoeOsPadroes) {
   Configuracao c = InterpretaConfiguracao(
-      "\xEF\xBB\xBF# coment\xC3\xA1rio\r\n"
+      "﻿# comentário\r\n"
       "[versao]\r\n"
       "Data_Nova_Versao = 01/02/2012\r\n"
       "ultima_competencia=201206\r\n"
       "\r\n"
-      "; outro coment\xC3\xA1rio\n"
+      "; outro comentário\n"
       "[paginas]\n"
       "pagina_transmissao=https://exemplo.test/envio?a=b\n"
-      "pagina_download = https://exemplo.test/vers\xC3\xA3o\n"
+      "pagina_download = https://exemplo.test/versão\n"
       "[extrato]\n"
       "chave_extrato=00112233\n");
   EXPECT_TRUE(c.avisos.empty()) << c.avisos.front();
   EXPECT_EQ(c.dataNovaVersao, (Data{1, 2, 2012}));
   EXPECT_EQ(c.ultimaCompetencia, "201206");
   EXPECT_EQ(c.paginaTransmissao, "https://exemplo.test/envio?a=b");
-  EXPECT_EQ(c.paginaDownload, "https://exemplo.test/vers\xE3o");
+  EXPECT_EQ(c.paginaDownload, "https://exemplo.test/versão"_cp);
   EXPECT_EQ(c.paginaInformacao1, Configuracao{}.paginaInformacao1);
   EXPECT_EQ(c.chaveExtrato, "00112233");
 }

@@ -8,6 +8,7 @@
 #include "data/declarante.h"
 #include "interacao_teste.h"
 #include "rules/salario.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(JanelaParametros, CampoCriticadoSoAoSairParaAFrente) {
 TEST_F(JanelaParametros, Competencia) {
   Abre();
   const std::string kPosterior =
-      "Compet\xEAncia ainda n\xE3o pode ser cadastrada.";
+      "Competência ainda não pode ser cadastrada."_cp;
   struct Caso {
     const char* texto;
     std::string mensagem;
@@ -106,11 +107,11 @@ TEST_F(JanelaParametros, Competencia) {
       {"02/2010", "", "022010"},
       {"2/2010", "", "022010"},
       {"12/1993", "", "121993"},
-      {"13/2009", "M\xEAs Inv\xE1lido.", "132009"},
-      {"00/2010", "M\xEAs Inv\xE1lido.", "002010"},
-      {"12/1992", "A Compet\xEAncia n\xE3o pode ser menor que 1993.", "121992"},
+      {"13/2009", "Mês Inválido."_cp, "132009"},
+      {"00/2010", "Mês Inválido."_cp, "002010"},
+      {"12/1992", "A Competência não pode ser menor que 1993."_cp, "121992"},
       {"03/2010", kPosterior, ""},
-      {"", "010 - Compet\xEAncia n\xE3o informada ou zerada", ""},
+      {"", "010 - Competência não informada ou zerada"_cp, ""},
   };
   for (const auto& caso : casos) {
     EXPECT_EQ(Critica(C::medcompetencia, caso.texto), caso.mensagem)
@@ -150,9 +151,9 @@ TEST_F(JanelaParametros, VersaoVencidaRecusaCompetenciaPosteriorAUltima) {
 TEST_F(JanelaParametros, SalarioReescritoEmReaisECentavos) {
   Abre();
   const std::string kMaximo =
-      "Este valor n\xE3o pode ser maior que R$ 999.999,99.";
+      "Este valor não pode ser maior que R$ 999.999,99."_cp;
   const std::string kZero =
-      "132 - Sal\xE1rio m\xEDnimo n\xE3o informado ou zerado";
+      "132 - Salário mínimo não informado ou zerado"_cp;
   struct Caso {
     const char* texto;
     const char* campoDepois;
@@ -200,7 +201,7 @@ TEST_F(JanelaParametros, CamposNormalizadosPelaCritica) {
     const char* campoDepois;
   } casos[] = {
       {C::medidentificador, "360305000104", "00360305000104"},
-      {C::edrazaosocial, "a\xE7\xE3o ltda", "ACAO LTDA"},
+      {C::edrazaosocial, "ação ltda"_cp, "ACAO LTDA"},
       {C::medcep, "01001", "01001000"},
       {C::meduf, "sp", "SP"},
       {C::medDDD, "11", "0011"},
@@ -208,7 +209,7 @@ TEST_F(JanelaParametros, CamposNormalizadosPelaCritica) {
       {C::medramal, "12", "00012"},
       {C::medCPF, "52998224725", "52998224725"},
       {C::medCPF, "", ""},
-      {C::edcontato, "Jos\xE9 Silva", "JOSE SILVA"},
+      {C::edcontato, "José Silva"_cp, "JOSE SILVA"},
       {C::edemail, "Maria@Empresa.com.br", "maria@empresa.com.br"},
   };
   for (const auto& caso : casos) {
@@ -216,8 +217,8 @@ TEST_F(JanelaParametros, CamposNormalizadosPelaCritica) {
     EXPECT_EQ(modelo->Texto(caso.campo), caso.campoDepois) << caso.texto;
   }
   EXPECT_EQ(Critica(C::medCPF, "000"),
-            "Informe um n\xFAmero de CPF v\xE1lido.");
-  EXPECT_EQ(Critica(C::edemail, ""), "225 - E-mail n\xE3o informado");
+            "Informe um número de CPF válido."_cp);
+  EXPECT_EQ(Critica(C::edemail, ""), "225 - E-mail não informado"_cp);
   EXPECT_EQ(Critica(C::medcep, "10000100"), kCEPInexistente);
   EXPECT_EQ(Critica(C::edendereco, "RUA SEM NUMERO").substr(0, 3), "123");
   EXPECT_EQ(Critica(C::medidentificador, "11222333000180").substr(0, 3), "024");
@@ -257,7 +258,7 @@ TEST_F(JanelaParametros, GravarHabilitadoComOsDezCamposObrigatorios) {
   ModeloParametros& m = AbrePreenchida();
   EXPECT_TRUE(m.GravarHabilitado());
   m.Define(C::edemail, "");
-  EXPECT_TRUE(m.GravarHabilitado()) << "o e-mail n\xE3o habilita o bot\xE3o";
+  EXPECT_TRUE(m.GravarHabilitado()) << "o e-mail não habilita o botão"_cp;
   for (C campo : {C::medcompetencia, C::edsalariominimo, C::medidentificador,
                   C::edrazaosocial, C::edendereco, C::medcep, C::meduf,
                   C::medDDD, C::medtelefone, C::edcontato}) {
@@ -281,7 +282,7 @@ TEST_F(JanelaParametros, GravaODeclaranteEOProprioEstabelecimento) {
   ASSERT_TRUE(m.Grava()) << (interacao.mensagens.empty()
                                  ? ""
                                  : interacao.mensagens.back());
-  EXPECT_TRUE(interacao.perguntas.empty()) << "sem compet\xEAncia anterior";
+  EXPECT_TRUE(interacao.perguntas.empty()) << "sem competência anterior"_cp;
 
   Declarante d = LeDeclarante(base.banco());
   EXPECT_EQ(d.competencia, "201002");
@@ -325,7 +326,7 @@ TEST_F(JanelaParametros, TrocaDeCompetenciaSemArquivoGeradoPergunta) {
   base.banco().Executa(
       "UPDATE QuvD00 SET Competencia = 201001, GerouArquivo = 0");
   const std::string kPergunta =
-      "N\xE3o foi gerado o arquivo da compet\xEAncia 01/2010.\rDeseja "
+      "Não foi gerado o arquivo da competência 01/2010.\rDeseja "_cp
       "continuar assim mesmo ?";
 
   ModeloParametros& recusa = AbrePreenchida();
@@ -348,7 +349,7 @@ TEST_F(JanelaParametros, ArquivoGeradoDispensaAPerguntaEVoltaAZero) {
   base.banco().Executa(
       "UPDATE QuvD00 SET Competencia = 201002, GerouArquivo = 1");
   ASSERT_TRUE(AbrePreenchida().Grava());
-  EXPECT_EQ(gerou(), 1) << "mesma compet\xEAncia";
+  EXPECT_EQ(gerou(), 1) << "mesma competência"_cp;
 
   base.banco().Executa("UPDATE QuvD00 SET Competencia = 201001");
   ASSERT_TRUE(AbrePreenchida().Grava());
@@ -358,8 +359,8 @@ TEST_F(JanelaParametros, ArquivoGeradoDispensaAPerguntaEVoltaAZero) {
 
 TEST_F(JanelaParametros, FecharPerguntaQuandoAlgumCampoMudou) {
   const std::string kPergunta =
-      "Os Par\xE2metros foram alterados e n\xE3o foram gravados.\rDeseja "
-      "grav\xE1-los ?";
+      "Os Parâmetros foram alterados e não foram gravados.\rDeseja "_cp
+      "gravá-los ?"_cp;
   ModeloParametros& m = Abre();
   m.Entra(C::edrazaosocial);
   m.Sai(C::edrazaosocial, "edendereco");
@@ -375,7 +376,7 @@ TEST_F(JanelaParametros, FecharPerguntaQuandoAlgumCampoMudou) {
   EXPECT_EQ(interacao.perguntas, std::vector<std::string>{kPergunta});
 
   interacao.respostas = {true};
-  EXPECT_EQ(m.Fecha(), Fechamento::Permanece) << "a grava\xE7\xE3o recusou";
+  EXPECT_EQ(m.Fecha(), Fechamento::Permanece) << "a gravação recusou"_cp;
   EXPECT_FALSE(interacao.mensagens.empty());
 
   ModeloParametros& outra = AbrePreenchida();

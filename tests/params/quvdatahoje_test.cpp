@@ -4,6 +4,7 @@
 
 #include "data/banco_teste.h"
 #include "interacao_teste.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -28,8 +29,8 @@ TEST_F(JanelaDataHoje, DataAnteriorAoUltimoAcessoERecusada) {
   ModeloDataHoje janela(base.banco(), interacao);
   EXPECT_FALSE(janela.Prossegue());
   EXPECT_EQ(interacao.mensagens,
-            std::vector<std::string>{"Data n\xE3o pode ser inferior a "
-                                     "\xFAltima\rdata de acesso: 10/03/2010"});
+            std::vector<std::string>{"Data não pode ser inferior a "_cp
+                                     "última\rdata de acesso: 10/03/2010"_cp});
   EXPECT_EQ(interacao.tipos[0], TipoMensagem::Erro);
   EXPECT_EQ(DataCad(), "2010-03-10");
 }

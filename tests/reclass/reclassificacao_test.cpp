@@ -5,17 +5,16 @@
 #include "interacao_teste.h"
 #include "reclass/QuvReclassificacao.h"
 #include "reclass/modelo_reclassificacao.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
 
 using M = ModeloReclassificacao;
 
-const char kPerguntaDePara[] =
-    "O c\xF3"
-    "digo da atividade econ\xF4mica indicado n\xE3o corresponde\rao "
-    "c\xF3"
-    "digo da atividade informada anteriormente.\rConfirma a atividade "
+const char* const kPerguntaDePara =
+    "O código da atividade econômica indicado não corresponde\rao "_cp
+    "código da atividade informada anteriormente.\rConfirma a atividade "_cp
     "indicada?";
 
 class ReclassificacaoTest : public ::testing::Test {
@@ -152,7 +151,7 @@ TEST_F(ReclassificacaoTest, CancelarAvisaENaoGuardaNada) {
   EXPECT_TRUE(modelo.Cancelado());
   ASSERT_EQ(interacao.mensagens.size(), 1u);
   EXPECT_EQ(interacao.tipos[0], TipoMensagem::Atencao);
-  EXPECT_EQ(interacao.mensagens[0], "An\xE1lise do arquivo cancelada.");
+  EXPECT_EQ(interacao.mensagens[0], "Análise do arquivo cancelada."_cp);
   EXPECT_TRUE(Lembradas().empty());
 }
 

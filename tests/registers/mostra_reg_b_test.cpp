@@ -1,4 +1,5 @@
 #include "registers/mostra_reg_b.h"
+#include "base/literal_cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,7 @@ TEST(MostraRegB, PrimeiroDiaComAsMovimentacoes) {
   DadosRegB dados;
   dados.desligados = 1;
   EXPECT_EQ(ConferePrimeiroDia("0", dados).mensagem,
-            "O 1\xBA dia informado incompat\xEDvel com as informa\xE7\xF5"
-            "es\rde admiss\xE3o e desligamento.");
+            "O 1º dia informado incompatível com as informações\rde admissão e desligamento."_cp);
   dados.admitidos = 2;
   EXPECT_EQ(TotalMovimentos(dados), 3);
 }

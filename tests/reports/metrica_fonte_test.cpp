@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/banda.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -25,7 +26,7 @@ TEST(RelatorioMetrica, LarguraSomaOsCaracteresDaFace) {
       {"W", false, 944},
       {"il", false, 223 + 223},
       {"il", true, 278 + 278},
-      {"\xC7\xE3", false, 723 + 557},  // accented letters as their base
+      {"Çã"_cp, false, 723 + 557},  // accented letters as their base
       {"\x81", false, 1000},           // no glyph: a whole em
       {"\t", true, 1000},              // control characters too
   };

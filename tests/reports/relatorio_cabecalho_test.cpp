@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/documento_teste.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -29,16 +30,14 @@ TEST(RelatorioCabecalho, MolduraEmTodasAsPaginas) {
     const Pagina& pagina = documento.paginas[p];
     std::vector<std::string> textos = TextosDaPagina(pagina);
     const std::vector<std::string> esperado = {
-        "\xD3RG\xC3O DO REGISTRO DE EMPREGADOS",
-        "Emiss\xE3o: 05/04/2011",
+        "ÓRGÃO DO REGISTRO DE EMPREGADOS"_cp,
+        "Emissão: 05/04/2011"_cp,
         "Departamento de Cadastros",
-        "P\xE1gina:  " + std::to_string(p + 1),
-        "Coordena\xE7\xE3o de Declara\xE7\xF5"
-        "es",
-        "Vers\xE3o: 406",
-        "QUV - Declara\xE7\xE3o de Admiss\xF5"
-        "es e Desligamentos",
-        "Vers\xE3o para Windows",
+        "Página:  "_cp + std::to_string(p + 1),
+        "Coordenação de Declarações"_cp,
+        "Versão: 406"_cp,
+        "QUV - Declaração de Admissões e Desligamentos"_cp,
+        "Versão para Windows"_cp,
         "PRIMEIRO",
         "TERCEIRO",
     };
@@ -56,7 +55,7 @@ TEST(RelatorioCabecalho, MolduraEmTodasAsPaginas) {
       EXPECT_DOUBLE_EQ(item->caixa.largura, kLarguraUtil);
     }
     const Item* pagina_ =
-        ItemComTexto(pagina, "P\xE1gina:  " + std::to_string(p + 1));
+        ItemComTexto(pagina, "Página:  "_cp + std::to_string(p + 1));
     ASSERT_NE(pagina_, nullptr);
     EXPECT_EQ(pagina_->alinhamento, Alinhamento::Direita);
     EXPECT_DOUBLE_EQ(pagina_->caixa.x + pagina_->caixa.largura,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reports/documento_teste.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -33,7 +34,7 @@ std::vector<std::string> Corpo(const Relatorio& relatorio) {
   std::vector<std::string> corpo;
   for (const Pagina& pagina : relatorio.paginas) {
     std::vector<std::string> textos = TextosDaPagina(pagina);
-    auto razao = std::find(textos.rbegin(), textos.rend(), "Raz\xE3o Social");
+    auto razao = std::find(textos.rbegin(), textos.rend(), "Razão Social"_cp);
     corpo.insert(corpo.end(), razao.base(), textos.end());
   }
   return corpo;
@@ -48,14 +49,14 @@ TEST(RelatorioCaso6, AgrupaPorIdentificador) {
   Relatorio relatorio = TRelCaso6(Declarante(), ocorrencias, kEmissao);
   ASSERT_EQ(relatorio.paginas.size(), 1u);
   EXPECT_EQ(relatorio.titulo,
-            "RELA\xC7\xC3O DE OCORR\xCANCIAS ENCONTRADAS (CASO6)");
+            "RELAÇÃO DE OCORRÊNCIAS ENCONTRADAS (CASO6)"_cp);
   const Pagina& pagina = relatorio.paginas[0];
   std::vector<std::string> textos = TextosDaPagina(pagina);
   EXPECT_NE(std::find(textos.begin(), textos.end(), relatorio.titulo),
             textos.end());
   const std::pair<const char*, const char*> campos[] = {
       {"Autorizado", "CNPJ: 11.222.333/0001-81"},
-      {"Endere\xE7o", "RUA DAS FLORES 100"},
+      {"Endereço"_cp, "RUA DAS FLORES 100"},
       {"UF", "SP"},
       {"CEP", "01001-000"},
       {"Telefone", "32223333"},

@@ -6,28 +6,28 @@
 #include <vector>
 
 #include "reports/documento_teste.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
 
 const Emissao kEmissao{"05/04/2011", "406"};
-const char kCodigo[] =
-    "C\xD3"
-    "DIGO";
-const char kDescricao[] = "DESCRI\xC7\xC3O";
-const char kTitulo[] = "RELA\xC7\xC3O DE CBO";
+const char* const kCodigo =
+    "CÓDIGO"_cp;
+const char* const kDescricao = "DESCRIÇÃO"_cp;
+const char* const kTitulo = "RELAÇÃO DE CBO"_cp;
 
 TEST(RelatorioCodDesc, ListaNaOrdemDada) {
   std::vector<CodigoDescricao> linhas = {{"SP", "SAO PAULO", ""},
                                          {"AC", "ACRE", ""},
                                          {"RJ", "RIO DE JANEIRO", ""}};
   Relatorio relatorio = TRelCodDesc(
-      linhas, "", "RELA\xC7\xC3O DA TABELA DE UNIDADES DE FEDERA\xC7\xC3O", "",
+      linhas, "", "RELAÇÃO DA TABELA DE UNIDADES DE FEDERAÇÃO"_cp, "",
       kEmissao);
   ASSERT_EQ(relatorio.paginas.size(), 1u);
   const Pagina& pagina = relatorio.paginas[0];
   EXPECT_EQ(relatorio.titulo,
-            "RELA\xC7\xC3O DA TABELA DE UNIDADES DE FEDERA\xC7\xC3O");
+            "RELAÇÃO DA TABELA DE UNIDADES DE FEDERAÇÃO"_cp);
   EXPECT_EQ(Coluna(pagina, kCodigo),
             (std::vector<std::string>{"SP", "AC", "RJ"}));
   EXPECT_EQ(Coluna(pagina, kDescricao),

@@ -8,19 +8,19 @@
 
 #include "reports/documento_teste.h"
 #include "reports/metrica_fonte.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
 
 const Emissao kEmissao{"05/04/2011", "406"};
-const char kSequencia[] = "Seq\xFC\xEAncia";
-const char kErro[] =
-    "C\xF3"
-    "digo e Descri\xE7\xE3o do Erro Encontrado";
+const char* const kSequencia = "Seqüência"_cp;
+const char* const kErro =
+    "Código e Descrição do Erro Encontrado"_cp;
 
 CabecalhoErros Cabecalho() {
   CabecalhoErros c;
-  c.titulo = "ERRO(S) ENCONTRADO(S) NO ARQUIVO DOVRA - COMPET\xCANCIA: 03/2011";
+  c.titulo = "ERRO(S) ENCONTRADO(S) NO ARQUIVO DOVRA - COMPETÊNCIA: 03/2011"_cp;
   c.identificacao = "CNPJ: 11.222.333/0001-81";
   c.razaoSocial = "EMPRESA MODELO LTDA";
   c.endereco = "RUA DAS FLORES 100";
@@ -66,8 +66,8 @@ TEST(RelatorioErro, DeclaranteNaPrimeiraPagina) {
   EXPECT_NE(ItemComTexto(pagina, Cabecalho().titulo), nullptr);
   const std::pair<const char*, const char*> campos[] = {
       {"Autorizado", "CNPJ: 11.222.333/0001-81"},
-      {"Raz\xE3o Social", "EMPRESA MODELO LTDA"},
-      {"Endere\xE7o", "RUA DAS FLORES 100"},
+      {"Razão Social"_cp, "EMPRESA MODELO LTDA"},
+      {"Endereço"_cp, "RUA DAS FLORES 100"},
       {"UF", "SP"},
       {"CEP", "01001-000"},
       {"DDD", "0011"},
@@ -75,7 +75,7 @@ TEST(RelatorioErro, DeclaranteNaPrimeiraPagina) {
       {"Ramal", "12"},
       {"Total de Estabelecimentos Informados", "00001"},
       {"Total de Movimentos Informados", ""},
-      {"Nome do Respons\xE1vel para Contato", "MARIA DE SOUZA"},
+      {"Nome do Responsável para Contato"_cp, "MARIA DE SOUZA"},
       {"e-mail", "maria@empresa.com.br"},
   };
   for (const auto& [rotulo, valor] : campos) {
@@ -101,7 +101,7 @@ TEST(RelatorioErro, DezMilErrosPaginamSemSobreposicao) {
   std::vector<std::string> sequencias;
   for (std::size_t p = 0; p < relatorio.paginas.size(); ++p) {
     const Pagina& pagina = relatorio.paginas[p];
-    EXPECT_NE(ItemComTexto(pagina, "P\xE1gina:  " + std::to_string(p + 1)),
+    EXPECT_NE(ItemComTexto(pagina, "Página:  "_cp + std::to_string(p + 1)),
               nullptr);
     EXPECT_NE(ItemComTexto(pagina, Cabecalho().titulo), nullptr);
     EXPECT_EQ(ItemComTexto(pagina, "Autorizado") != nullptr, p == 0);
@@ -127,12 +127,11 @@ TEST(RelatorioErro, TextosLongosFicamNaCaixa) {
   Relatorio relatorio = TRelErro(cabecalho, erros, kEmissao);
   ASSERT_EQ(relatorio.paginas.size(), 1u);
   const Pagina& pagina = relatorio.paginas[0];
-  std::string razao = ValorDoCampo(pagina, "Raz\xE3o Social");
+  std::string razao = ValorDoCampo(pagina, "Razão Social"_cp);
   EXPECT_FALSE(razao.empty());
   EXPECT_LT(razao.size(), 200u);
   EXPECT_EQ(Coluna(pagina,
-                   "Conte\xFA"
-                   "do do Campo")
+                   "Conteúdo do Campo"_cp)
                 .size(),
             3u);
   EXPECT_EQ(Coluna(pagina, kErro).size(), 3u);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reports/documento_teste.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -37,7 +38,7 @@ DadosRecibo Recibo() {
   r.totalPisZerados = 0;
   r.codigoControle = 40406;
   r.competencia = "03/2011";
-  r.textoCompetencia = "MAR\xC7O DE 2011";
+  r.textoCompetencia = "MARÇO DE 2011"_cp;
   r.codigoEtiqueta = "1FJYVFM9";
   return r;
 }
@@ -51,23 +52,23 @@ TEST(RelatorioRecibo, TodosOsItens) {
   ASSERT_EQ(relatorio.paginas.size(), 1u);
   const Pagina& pagina = relatorio.paginas[0];
   std::vector<std::string> textos = TextosDaPagina(pagina);
-  EXPECT_EQ(relatorio.titulo, "RECIBO DE GERA\xC7\xC3O DO DOVRA");
+  EXPECT_EQ(relatorio.titulo, "RECIBO DE GERAÇÃO DO DOVRA"_cp);
   const Item* titulo3 =
-      ItemComTexto(pagina, "Compet\xEAncia: MAR\xC7O DE 2011");
+      ItemComTexto(pagina, "Competência: MARÇO DE 2011"_cp);
   ASSERT_NE(titulo3, nullptr);
   EXPECT_TRUE(titulo3->fonte.negrito);
-  EXPECT_NE(ItemComTexto(pagina, "RECIBO DE GERA\xC7\xC3O DO DOVRA"), nullptr);
+  EXPECT_NE(ItemComTexto(pagina, "RECIBO DE GERAÇÃO DO DOVRA"_cp), nullptr);
 
   const std::pair<const char*, const char*> campos[] = {
       {"Autorizado", "CNPJ: 11.222.333/0001-81"},
-      {"Raz\xE3o Social", "EMPRESA MODELO LTDA"},
-      {"Endere\xE7o", "RUA DAS FLORES 100"},
+      {"Razão Social"_cp, "EMPRESA MODELO LTDA"},
+      {"Endereço"_cp, "RUA DAS FLORES 100"},
       {"UF", "SP"},
       {"CEP", "01001-000"},
       {"DDD", "0011"},
       {"Telefone", "3222-3333"},
       {"Ramal", "12"},
-      {"Nome do Respons\xE1vel para Contato", "MARIA DE SOUZA"},
+      {"Nome do Responsável para Contato"_cp, "MARIA DE SOUZA"},
       {"e-mail", "maria@empresa.com.br"},
   };
   for (const auto& [rotulo, valor] : campos)
@@ -76,14 +77,13 @@ TEST(RelatorioRecibo, TodosOsItens) {
   const std::pair<const char*, const char*> totais[] = {
       {"Total de Autorizados Informados.............:", "1"},
       {"Total de Estabelecimentos Informados....:", "3"},
-      {"Total de Movimenta\xE7\xF5"
-       "es Informadas.......:",
+      {"Total de Movimentações Informadas.......:"_cp,
        "120"},
       {"Total de Registros Informados.................:", "124"},
       {kAcertos, "0"},
       {kPisZerados, "0"},
       {"Total de Registros de Controle................:", "1"},
-      {"Confirme tamb\xE9m seu e-mail:", "maria@empresa.com.br"},
+      {"Confirme também seu e-mail:"_cp, "maria@empresa.com.br"},
       {"Contato:", "MARIA DE SOUZA"},
       {"Telefone:", "(0011) 3222-3333  12"},
       {"e-mail:", "maria@empresa.com.br"},
@@ -99,17 +99,16 @@ TEST(RelatorioRecibo, TodosOsItens) {
             2);
   EXPECT_EQ(Quantas(textos, "124"), 2);
   EXPECT_EQ(Quantas(textos,
-                    "C\xF3"
-                    "digo de Controle"),
+                    "Código de Controle"_cp),
             2);
   EXPECT_EQ(Quantas(textos, "40406"), 2);
   for (const char* texto :
        {"Modelo de Etiqueta", "Carimbo do Recebimento", "03/2011", "1/1",
-        "1FJYVFM9", "05/04/2011", "Aten\xE7\xE3o:"})
+        "1FJYVFM9", "05/04/2011", "Atenção:"_cp})
     EXPECT_EQ(Quantas(textos, texto), 1) << texto;
   std::string todos;
   for (const std::string& texto : textos) todos += texto + " ";
-  EXPECT_NE(todos.find("a partir do dia 20 de cada m\xEAs."),
+  EXPECT_NE(todos.find("a partir do dia 20 de cada mês."_cp),
             std::string::npos);
 
   // The stamp box is an empty frame below its caption.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/referencias.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -43,8 +44,8 @@ TEST(Codigos, AtualizaCRC16) {
       {"123456789", 0x31C3},
       {"abc", 0x9DD6},
       // Bytes above 127 count as unsigned.
-      {"\xE3", 0xCD4D},
-      {"Jo\xE3o", 0x69C5},
+      {"ã"_cp, 0xCD4D},
+      {"João"_cp, 0x69C5},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(AtualizaCRC16(caso.dados.data(), caso.dados.size(), 0), caso.crc)

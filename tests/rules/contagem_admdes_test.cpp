@@ -1,4 +1,5 @@
 #include "rules/contagem_admdes.h"
+#include "base/literal_cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -60,14 +61,10 @@ TEST(ListaAdmDes, ContadoresDesequilibradosEmOrdemDeChave) {
   ASSERT_EQ(erros.size(), 2u);
   EXPECT_EQ(erros[0].sequencia, "000006");
   EXPECT_EQ(erros[0].texto,
-            "CBO: 252105 - Total de Admiss\xF5"
-            "es: 2 - Total de Demiss\xF5"
-            "es: 0");
+            "CBO: 252105 - Total de Admissões: 2 - Total de Demissões: 0"_cp);
   EXPECT_EQ(erros[1].sequencia, "000003");
   EXPECT_EQ(erros[1].texto,
-            "CBO: 717020 - Total de Admiss\xF5"
-            "es: 0 - Total de Demiss\xF5"
-            "es: 3");
+            "CBO: 717020 - Total de Admissões: 0 - Total de Demissões: 3"_cp);
   EXPECT_TRUE(lista.empty());
 }
 

@@ -1,4 +1,5 @@
 #include "rules/criticas_email.h"
+#include "base/literal_cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(CriticaEmail, EnderecosRecusados) {
            "@empresa.com",
            "joao@x@empresa.com",      // a second @
            "joao#x@empresa.com",      // a character outside the set
-           "jo\xE3o@empresa.com",     // an accented letter
+           "joão@empresa.com"_cp,     // an accented letter
            "joao@empresa",            // no point after the domain part
            "joao@.empresa.com",       // @ and point in a row
            "joao.empresa.com",        // no @

@@ -7,19 +7,20 @@
 
 #include "interacao_teste.h"
 #include "rules/referencias.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
 
-const char kNaoEncontrada[] =
-    "Mensagem de Erro n\xE3o encontrada.\rC\xF3gido do Erro: ";
+const char* const kNaoEncontrada =
+    "Mensagem de Erro não encontrada.\rCógido do Erro: "_cp;
 
 class Mensagens : public ::testing::Test {
  protected:
   void SetUp() override {
-    referencias.AcrescentaMensagem("009", "Compet\xEAncia inv\xE1lida");
-    referencias.AcrescentaMensagem("144", "CNPJ inv\xE1lido");
-    referencias.AcrescentaMensagem("1234", "Quatro d\xEDgitos");
+    referencias.AcrescentaMensagem("009", "Competência inválida"_cp);
+    referencias.AcrescentaMensagem("144", "CNPJ inválido"_cp);
+    referencias.AcrescentaMensagem("1234", "Quatro dígitos"_cp);
   }
 
   Referencias referencias;
@@ -30,9 +31,9 @@ TEST_F(Mensagens, TextoMensagem) {
     int codigo;
     std::string texto;
   } casos[] = {
-      {9, "009 - Compet\xEAncia inv\xE1lida"},
-      {144, "144 - CNPJ inv\xE1lido"},
-      {1234, "1234 - Quatro d\xEDgitos"},
+      {9, "009 - Competência inválida"_cp},
+      {144, "144 - CNPJ inválido"_cp},
+      {1234, "1234 - Quatro dígitos"_cp},
       {999, std::string(kNaoEncontrada) + "999"},
       {0, std::string(kNaoEncontrada) + "000"},
   };
@@ -47,7 +48,7 @@ TEST_F(Mensagens, MostraErroFocoMostraEDepoisFoca) {
   MostraErroFoco(999, "edPIS", referencias, interacao);
   EXPECT_EQ(interacao.chamadas,
             (std::vector<std::string>{
-                "Erro:009 - Compet\xEAncia inv\xE1lida",
+                "Erro:009 - Competência inválida"_cp,
                 "Erro:" + std::string(kNaoEncontrada) + "999", "Foca:edPIS"}));
 }
 

@@ -1,4 +1,5 @@
 #include "rules/salario.h"
+#include "base/literal_cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(Salario, FormasDeExibicaoEArmazenamento) {
   EXPECT_EQ(ExibeSalario("sem valor "), "sem valor");
   EXPECT_EQ(SalarioEmCentavos("sem valor"), 0);
   EXPECT_EQ(MensagemSalario(L::AcimaDoMaximo),
-            "Este valor n\xE3o pode ser maior que R$ 999.999,99.");
+            "Este valor não pode ser maior que R$ 999.999,99."_cp);
   EXPECT_EQ(MensagemSalario(L::Valida), "");
 }
 

@@ -17,6 +17,9 @@
 #include "reports/gui/TVisualizaRelatorio.h"
 #include "reports/relatorio_cod_desc.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
+
+using quv::operator""_cp;
 
 namespace {
 
@@ -131,7 +134,7 @@ bool TConsCod::Consulta() {
   Preenche();
   if (linhas_.empty()) {
     InteracaoQt(this).Mensagem(quv::TipoMensagem::Erro,
-                               consulta_.legendaCodigo + " n\xE3o encontrado.");
+                               consulta_.legendaCodigo + " não encontrado."_cp);
     return false;
   }
   grade_->setFocus();

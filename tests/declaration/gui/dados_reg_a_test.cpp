@@ -13,6 +13,9 @@
 #include "declaration/gui/TDadosRegA.h"
 #include "gui/campos_qt.h"
 #include "declaration/gui/janelas_teste.h"
+#include "base/literal_cp1252.h"
+
+using quv::operator""_cp;
 
 // The declarant dialog of the unification driven by its component names.
 
@@ -207,7 +210,7 @@ TEST_F(JanelaDadosRegA, ConsultaUFSoPeloBotao) {
 // names a folder that keeps a picture of it.
 TEST_F(JanelaDadosRegA, CabeEm800x600) {
   TDadosRegA janela("Confirma Dados do Registro \"A\"",
-                    "Os registros \"A\" dos arquivos unificados ser\xE3o "
+                    "Os registros \"A\" dos arquivos unificados serão "_cp
                     "ignorados.",
                     DeclaranteCEI(), DadosCompartilhados().referencias(),
                     interacao);

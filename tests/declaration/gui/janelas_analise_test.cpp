@@ -21,6 +21,9 @@
 #include "declaration/gui/janelas_teste.h"
 #include "declaration/resultado_analise.h"
 #include "base/relogio.h"
+#include "base/literal_cp1252.h"
+
+using quv::operator""_cp;
 
 namespace {
 
@@ -211,12 +214,12 @@ TEST(JanelasAnalise, ListaDeConfirmacaoMostraTituloColunasELinhas) {
 TEST(JanelasAnalise, ListaDeErrosComTituloTotalEImpressao) {
   quv::CabecalhoErros cabecalho;
   cabecalho.titulo =
-      "ERRO(S) ENCONTRADO(S) NO ARQUIVO DOVRA - COMPET\xCANCIA: 03/2011";
+      "ERRO(S) ENCONTRADO(S) NO ARQUIVO DOVRA - COMPETÊNCIA: 03/2011"_cp;
   cabecalho.identificacao = "CNPJ: 11.222.333/0001-81";
   cabecalho.razaoSocial = "EMPRESA MODELO LTDA";
   std::vector<quv::LinhaErro> erros = {
       {"C", "00003", "00001", "CNPJ: 11.222.333/0001-81", "12000000013",
-       "064 - PIS/PASEP inv\xE1lido"},
+       "064 - PIS/PASEP inválido"_cp},
       {"A", "00001", "00002", "CNPJ: 11.222.333/0001-81", "00002",
        "111 - Total de movimentos"}};
   TMostraErro janela(cabecalho, erros, quv::Emissao{"15/04/2011", "4.06"});

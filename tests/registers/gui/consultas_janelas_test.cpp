@@ -16,6 +16,9 @@
 #include "registers/gui/TLocSequencia.h"
 #include "registers/gui/janelas_consulta.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
+
+using quv::operator""_cp;
 
 // The lookup and check-digit windows driven by their component names.
 
@@ -162,7 +165,7 @@ TEST_F(ConsCod, TituloDaColunaAlternaAOrdem) {
   Abre("TABUF", "U_CODI", "U_DESC", ">ll;0;_");
   QHeaderView* titulos = grade->horizontalHeader();
   emit titulos->sectionClicked(0);
-  EXPECT_EQ(grade->item(0, 0)->text(), "AC") << "o primeiro clique mant\xE9m";
+  EXPECT_EQ(grade->item(0, 0)->text(), "AC") << "o primeiro clique mantém"_cp;
   emit titulos->sectionClicked(0);
   EXPECT_EQ(grade->item(0, 0)->text(), "TO");
   emit titulos->sectionClicked(0);
@@ -199,7 +202,7 @@ TEST(ConsCodDesc, ComecaNoCodigoDadoESelecionaALinhaAtual) {
   consulta.codigoInicial = "ZZ";
   EXPECT_TRUE(ConsultaCodigoDescricaoQt(consulta, codigo, base.dados().banco(),
                                         {"05/03/2010", "4.06"}, nullptr));
-  EXPECT_EQ(codigo, "AC") << "sem o c\xF3" "digo, a primeira linha";
+  EXPECT_EQ(codigo, "AC") << "sem o código, a primeira linha"_cp;
 }
 
 // Lines of a small file: record A, an establishment, two movements (one

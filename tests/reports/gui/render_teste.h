@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reports/documento.h"
+#include "base/literal_cp1252.h"
 
 // Small documents and poppler runs shared by the report rendering tests.
 
@@ -24,7 +25,7 @@ inline Item ItemTexto(Caixa caixa, std::string texto, Fonte fonte = {},
 // A report of `paginas` pages, page n holding the text "PAGINA n".
 inline Relatorio RelatorioDePaginas(int paginas) {
   Relatorio relatorio;
-  relatorio.titulo = "Rela\xE7\xE3o de Teste";
+  relatorio.titulo = "Relação de Teste"_cp;
   for (int n = 1; n <= paginas; ++n) {
     Pagina pagina;
     pagina.itens.push_back(

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "reports/gui/render_teste.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(RenderizadorPdf, TextosNasSuasPaginasComFontesEmbutidas) {
   Fonte negrito;
   negrito.negrito = true;
   std::vector<Item>& segunda = relatorio.paginas[1].itens;
-  segunda.push_back(ItemTexto({10, 30, 100, 5}, "RELA\xC7\xC3O DE ERROS",
+  segunda.push_back(ItemTexto({10, 30, 100, 5}, "RELAÇÃO DE ERROS"_cp,
                               negrito, Alinhamento::Centro));
   segunda.push_back(ItemTexto({10, 40, 20, 5}, "EMPRESA DE NOME MUITO LONGO"));
   segunda.push_back(
