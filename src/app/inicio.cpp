@@ -86,9 +86,9 @@ void AjustaDialogoArquivo(QFileDialog& dialogo) {
   if (divisao != nullptr && lugares != nullptr && divisao->count() == 2) {
     const QList<int> tamanhos = divisao->sizes();
     const int total = tamanhos[0] + tamanhos[1];
-    const int largura = static_cast<QAbstractItemView*>(lugares)
-                            ->sizeHintForColumn(0) +
-                        2 * lugares->frameWidth() + 4;
+    const int largura =
+        static_cast<QAbstractItemView*>(lugares)->sizeHintForColumn(0) +
+        2 * lugares->frameWidth() + 4;
     if (largura > tamanhos[0] && largura < total / 2)
       divisao->setSizes({largura, total - largura});
   }

@@ -4,8 +4,8 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QPalette>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVariant>
 #include <algorithm>
@@ -121,8 +121,7 @@ class CursorMascara : public QObject {
     static_cast<QObject*>(campo)->event(evento);
     const QString mascara = campo->property(kPropriedadeMascara).toString();
     if (mascara.isEmpty()) return true;
-    if (campo->hasSelectedText() &&
-        (foco || !SelecaoSoDeVagas(campo, mascara)))
+    if (campo->hasSelectedText() && (foco || !SelecaoSoDeVagas(campo, mascara)))
       return true;
     const Qt::FocusReason razao =
         foco ? static_cast<QFocusEvent*>(evento)->reason() : Qt::MouseFocusReason;
@@ -145,8 +144,9 @@ class CursorMascara : public QObject {
 void LarguraDaMascara(QLineEdit* campo, const QString& mascara) {
   QString exemplo;
   for (const auto& [c, entrada] : Posicoes(mascara))
-    exemplo += !entrada ? c : QString("09Dd#HhBb").contains(c) ? QChar('0')
-                                                               : QChar('M');
+    exemplo += !entrada                           ? c
+               : QString("09Dd#HhBb").contains(c) ? QChar('0')
+                                                  : QChar('M');
   const QFontMetrics metricas(campo->font());
   const int moldura =
       campo->sizeHint().width() - 17 * metricas.horizontalAdvance(QChar('x'));

@@ -35,7 +35,8 @@ QMessageBox::StandardButton Caixa(QWidget* pai, QMessageBox::Icon icone,
     for (const QString& linha : texto.split('\n'))
       largura =
           std::max(largura, rotulo->fontMetrics().horizontalAdvance(linha));
-    const QScreen* tela = pai ? pai->screen() : QGuiApplication::primaryScreen();
+    const QScreen* tela =
+        pai ? pai->screen() : QGuiApplication::primaryScreen();
     if (tela && largura <= tela->availableGeometry().width() * kParteDaTela)
       rotulo->setMinimumWidth(largura + 1);
   }

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTest>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWidget>
 

@@ -6,10 +6,10 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QListView>
-#include <QTest>
-#include <QTreeView>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 
 #include "app/gui/janela_principal_teste.h"
 #include "app/selecao_arquivo.h"
