@@ -4,6 +4,7 @@
 #include <QString>
 
 class QApplication;
+class QFileDialog;
 
 // What the program checks before it creates anything: that no other copy
 // runs on the same data and that the screen is large enough.
@@ -22,9 +23,18 @@ inline constexpr const char* kMensagemResolucao =
 // miss are the program's own.
 void TraduzTextosQt(QApplication& aplicacao);
 
-// Makes the system locale's dates Brazilian Portuguese for this process;
-// called before the application object exists, which reads them once.
-void DatasDoSistemaEmPortugues();
+// Makes the system locale's dates and numbers (the file dialogs' dates and
+// sizes) Brazilian Portuguese for this process; called before the
+// application object exists, which reads them once.
+void FormatosDoSistemaEmPortugues();
+
+// Sizes Qt's file dialogs, as they open, for their Portuguese texts: the
+// columns of sizes, kinds and dates fit what they show, and so do the
+// places beside the list.
+void AjustaDialogosDeArquivo(QApplication& aplicacao);
+
+// The sizing above, for one file dialog.
+void AjustaDialogoArquivo(QFileDialog& dialogo);
 
 // True for a screen of at least 800x600 pixels and 8 bits per pixel.
 bool TelaSuficiente(int largura, int altura, int profundidade);

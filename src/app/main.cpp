@@ -48,10 +48,11 @@ void AvisaConfiguracao(const quv::Configuracao& configuracao,
 }  // namespace
 
 int main(int argc, char** argv) {
-  DatasDoSistemaEmPortugues();
+  FormatosDoSistemaEmPortugues();
   QApplication app(argc, argv);
   app.setApplicationName("QUV Windows");
   TraduzTextosQt(app);
+  AjustaDialogosDeArquivo(app);
   DefinePreviaRelatorio(quv::ImprimeRelatorioQt);
   const std::string pasta =
       quv::PastaDados(PastaDaLinhaDeComando(app.arguments()));

@@ -4,10 +4,11 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QPalette>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVariant>
+#include <algorithm>
 
 #include "gui/texto_qt.h"
 
@@ -78,11 +79,34 @@ qsizetype PrimeiraVaga(const QLineEdit* campo, const QString& mascara) {
   return -1;
 }
 
+// Whether the selection of a masked field holds nothing typed: only blank
+// places and separators, as a double click on an empty group selects.
+bool SelecaoSoDeVagas(const QLineEdit* campo, const QString& mascara) {
+  const auto posicoes = Posicoes(mascara);
+  const QString mostrado = campo->displayText();
+  const qsizetype fim = campo->selectionEnd();
+  for (qsizetype i = campo->selectionStart(); i < fim; ++i) {
+    const auto indice = static_cast<std::size_t>(i);
+    if (indice < posicoes.size() && posicoes[indice].second &&
+        i < mostrado.size() && mostrado[i] != '_')
+      return false;
+  }
+  return true;
+}
+
+// Where the next typed character lands: the start of the selection, if
+// any, else the cursor.
+int OndeDigitar(const QLineEdit* campo) {
+  return campo->hasSelectedText() ? campo->selectionStart()
+                                  : campo->cursorPosition();
+}
+
 // Keeps the cursor of a masked field where typing lands: focus by Tab,
 // Enter or the program puts it on the first blank place (a full field
-// reached by Tab is selected whole, so typing replaces it), and a click to
-// the right of the blanks moves it back to the first of them. A click
-// inside the typed text keeps the cursor where the user clicked.
+// reached by Tab is selected whole, so typing replaces it), and a click (or
+// a double click on blank places) to the right of the blanks moves it back
+// to the first of them. A click inside the typed text keeps the cursor
+// where the user clicked.
 class CursorMascara : public QObject {
  public:
   explicit CursorMascara(QLineEdit* campo) : QObject(campo) {}
@@ -96,7 +120,9 @@ class CursorMascara : public QObject {
     // The field handles the event first, then the cursor is corrected.
     static_cast<QObject*>(campo)->event(evento);
     const QString mascara = campo->property(kPropriedadeMascara).toString();
-    if (mascara.isEmpty() || campo->hasSelectedText()) return true;
+    if (mascara.isEmpty()) return true;
+    if (campo->hasSelectedText() && (foco || !SelecaoSoDeVagas(campo, mascara)))
+      return true;
     const Qt::FocusReason razao =
         foco ? static_cast<QFocusEvent*>(evento)->reason() : Qt::MouseFocusReason;
     if (foco && razao == Qt::MouseFocusReason) return true;
@@ -105,12 +131,29 @@ class CursorMascara : public QObject {
       if (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason ||
           razao == Qt::ShortcutFocusReason)
         campo->selectAll();
-    } else if (campo->cursorPosition() > vaga) {
+    } else if (OndeDigitar(campo) > vaga) {
       campo->setCursorPosition(static_cast<int>(vaga));
     }
     return true;
   }
 };
+
+// Makes a masked field wide enough to show all its places: a digit (or a
+// wide capital, for other places) in each, the separators, and the frame
+// and margins that the field's own size hint allows around its text.
+void LarguraDaMascara(QLineEdit* campo, const QString& mascara) {
+  QString exemplo;
+  for (const auto& [c, entrada] : Posicoes(mascara))
+    exemplo += !entrada                           ? c
+               : QString("09Dd#HhBb").contains(c) ? QChar('0')
+                                                  : QChar('M');
+  const QFontMetrics metricas(campo->font());
+  const int moldura =
+      campo->sizeHint().width() - 17 * metricas.horizontalAdvance(QChar('x'));
+  // One pixel more for the cursor after the last place.
+  const int largura = metricas.horizontalAdvance(exemplo) + moldura + 1;
+  campo->setMinimumWidth(std::max(campo->minimumWidth(), largura));
+}
 
 }  // namespace
 
@@ -135,6 +178,7 @@ void DefineMascara(QLineEdit* campo, const std::string& mascara) {
     campo->installEventFilter(new CursorMascara(campo));
   campo->setProperty(kPropriedadeMascara, qt);
   campo->setInputMask(qt + ";_");
+  LarguraDaMascara(campo, qt);
 }
 
 std::string ValorCampo(const QLineEdit* campo) {

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 #include "gui/TfrmSelDir.h"
 #include "gui/texto_qt.h"
@@ -14,6 +17,30 @@ QString TextoDaCaixa(const std::string& cp1252) {
   QString texto = DoCp1252(cp1252);
   texto.replace('\r', '\n');
   return texto;
+}
+
+// The widest a box grows to keep the program's lines whole, as a share of
+// the screen; longer lines wrap as Qt wraps them.
+constexpr double kParteDaTela = 2.0 / 3.0;
+
+// A message box whose lines break only where the text breaks them: Qt
+// wraps any text wider than about 500 pixels, so the box is widened to its
+// longest line when the screen has room.
+QMessageBox::StandardButton Caixa(QWidget* pai, QMessageBox::Icon icone,
+                                  const QString& titulo, const QString& texto,
+                                  QMessageBox::StandardButtons botoes) {
+  QMessageBox caixa(icone, titulo, texto, botoes, pai);
+  if (auto* rotulo = caixa.findChild<QLabel*>("qt_msgbox_label")) {
+    int largura = 0;
+    for (const QString& linha : texto.split('\n'))
+      largura =
+          std::max(largura, rotulo->fontMetrics().horizontalAdvance(linha));
+    const QScreen* tela =
+        pai ? pai->screen() : QGuiApplication::primaryScreen();
+    if (tela && largura <= tela->availableGeometry().width() * kParteDaTela)
+      rotulo->setMinimumWidth(largura + 1);
+  }
+  return static_cast<QMessageBox::StandardButton>(caixa.exec());
 }
 
 PreviaRelatorioQt& Previa() {
@@ -37,17 +64,18 @@ void MostraMensagem(QWidget* janela, quv::TipoMensagem tipo,
   QWidget* pai = JanelaDasCaixas(janela);
   switch (tipo) {
     case quv::TipoMensagem::Erro:
-      QMessageBox::critical(pai, "Erro", TextoDaCaixa(texto));
+      Caixa(pai, QMessageBox::Critical, "Erro", TextoDaCaixa(texto),
+            QMessageBox::Ok);
       return;
     case quv::TipoMensagem::Atencao:
-      QMessageBox::warning(pai, QString::fromUtf8("Atenção"),
-                           TextoDaCaixa(texto));
+      Caixa(pai, QMessageBox::Warning, QString::fromUtf8("Atenção"),
+            TextoDaCaixa(texto), QMessageBox::Ok);
       return;
     case quv::TipoMensagem::Informacao:
       break;
   }
-  QMessageBox::information(pai, QString::fromUtf8("Informação"),
-                           TextoDaCaixa(texto));
+  Caixa(pai, QMessageBox::Information, QString::fromUtf8("Informação"),
+        TextoDaCaixa(texto), QMessageBox::Ok);
 }
 
 void DefinePreviaRelatorio(PreviaRelatorioQt previa) {
@@ -64,10 +92,9 @@ bool InteracaoQt::Pergunta(const std::string& texto) {
 
 bool InteracaoQt::PerguntaComTitulo(const std::string& titulo,
                                     const std::string& texto) {
-  return QMessageBox::question(JanelaDasCaixas(janela_), DoCp1252(titulo),
-                               TextoDaCaixa(texto),
-                               QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  return Caixa(JanelaDasCaixas(janela_), QMessageBox::Question,
+               DoCp1252(titulo), TextoDaCaixa(texto),
+               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void InteracaoQt::Foca(const std::string& campo) {

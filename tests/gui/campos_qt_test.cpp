@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -88,6 +89,40 @@ TEST(CamposQt, CliqueDepoisDoTextoContinuaEDentroFicaOndeClicou) {
   QTest::mouseClick(&janela.cep, Qt::LeftButton, Qt::NoModifier,
                     QPoint(2, janela.cep.height() / 2));
   EXPECT_EQ(janela.cep.cursorPosition(), 0);
+}
+
+// A double click at the right end of an empty field selects its last
+// group of blanks; typing still starts at the first place.
+TEST(CamposQt, DuploCliqueNoCampoVazioDigitaDoInicio) {
+  Janela janela;
+  const QPoint fim(janela.cep.width() - 3, janela.cep.height() / 2);
+  QTest::mouseClick(&janela.cep, Qt::LeftButton, Qt::NoModifier, fim);
+  QTest::mouseDClick(&janela.cep, Qt::LeftButton, Qt::NoModifier, fim);
+  QTest::mouseRelease(&janela.cep, Qt::LeftButton, Qt::NoModifier, fim);
+  QTest::keyClicks(&janela.cep, "01001000");
+  EXPECT_EQ(ValorCampo(&janela.cep), "01001000");
+}
+
+// A masked field laid out at its preferred size shows its whole value.
+TEST(CamposQt, CampoComMascaraMostraOValorInteiro) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"99.999.999/9999-99;0;_", "11222333000181"},
+      {"9999.999.999.999-9;0;_", "1234567890123"},
+      {"999.999.999-99;0;_", "98765432100"},
+      {">ll;0;_", "WW"},
+  };
+  for (const auto& [mascara, valor] : casos) {
+    QWidget janela;
+    auto* campo = new QLineEdit;
+    auto* layout = new QHBoxLayout(&janela);
+    layout->addWidget(campo);
+    layout->addStretch();
+    DefineMascara(campo, mascara);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    digitacao::Digita(campo, Foco::Clique, valor);
+    EXPECT_TRUE(digitacao::MostraTudo(campo)) << mascara;
+  }
 }
 
 TEST(CamposQt, SomenteLeituraELargura) {

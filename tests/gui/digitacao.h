@@ -55,4 +55,18 @@ inline void Substitui(QLineEdit* campo, const QString& texto) {
   QTest::keyClicks(campo, texto);
 }
 
+// Whether a field shows its whole text: with the cursor at the end, the
+// text is not pushed to the left (a field too narrow hides its start).
+inline bool MostraTudo(QLineEdit* campo) {
+  const auto cursor = [campo](int posicao) {
+    campo->setCursorPosition(posicao);
+    campo->grab();  // painting places the text
+    return campo->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+  };
+  const int inicio = cursor(0);
+  const int fim = cursor(int(campo->displayText().size()));
+  return fim - inicio >=
+         campo->fontMetrics().horizontalAdvance(campo->displayText()) - 1;
+}
+
 }  // namespace digitacao

@@ -1,12 +1,13 @@
 #include "declaration/gui/TfrmMostra.h"
 
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "gui/texto_qt.h"
@@ -69,6 +70,19 @@ TfrmMostra::TfrmMostra(QWidget* pai) : QDialog(pai) {
   grdLista_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grdLista_->verticalHeader()->hide();
   grdLista_->horizontalHeader()->setStretchLastSection(true);
+  // The last column takes the width the window leaves; its texts wrap in
+  // it, so the rows are fitted again when it changes: once the header has
+  // settled (inside the signal the old width still counts), and once for a
+  // burst of changes while the window is dragged wider or narrower.
+  auto* ajuste = new QTimer(this);
+  ajuste->setSingleShot(true);
+  ajuste->setInterval(0);
+  connect(ajuste, &QTimer::timeout, grdLista_,
+          &QTableWidget::resizeRowsToContents);
+  connect(grdLista_->horizontalHeader(), &QHeaderView::sectionResized, ajuste,
+          [this, ajuste](int coluna) {
+            if (coluna == grdLista_->columnCount() - 1) ajuste->start();
+          });
   auto* confirma = new QPushButton(QString::fromUtf8("C&onfirma"), this);
   confirma->setObjectName("btnConfirma");
   confirma->setDefault(true);

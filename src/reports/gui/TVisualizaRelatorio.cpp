@@ -38,10 +38,14 @@ QString& PastaDoUltimoPdf() {
 }
 
 // The file name offered for the PDF: the report's title without the
-// characters a file name cannot hold ("/" and ":" of dates included).
+// characters a file name cannot hold. A caption's ":" is dropped
+// ("COMPETÊNCIA: 03/2011" becomes "COMPETÊNCIA 03-2011"); the others,
+// "/" of dates included, become "-".
 QString NomeSugerido(const std::string& titulo) {
-  QString nome = Texto(titulo).simplified();
-  nome.replace(QRegularExpression(R"([\\/:*?"<>|])"), "-");
+  QString nome = Texto(titulo);
+  nome.remove(':');
+  nome = nome.simplified();
+  nome.replace(QRegularExpression(R"([\\/*?"<>|])"), "-");
   if (nome.isEmpty()) nome = "relatorio";
   return nome + ".pdf";
 }

@@ -4,8 +4,12 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 
 #include "app/gui/janela_principal_teste.h"
 #include "app/selecao_arquivo.h"
@@ -112,6 +116,38 @@ TEST(SelecionaArquivo, SemDisqueteODialogoAbreNaPastaDoPrograma) {
   EXPECT_FALSE(SelecionaArquivoDeclaracao(nullptr, escolhido));
   EXPECT_TRUE(escolhido.isEmpty());
   EXPECT_EQ(pastaDoDialogo, QCoreApplication::applicationDirPath());
+}
+
+// The file dialog's sizes, kinds and dates, and the places beside the
+// list, are shown whole.
+TEST(DialogosArquivo, ColunasELugaresCabemOQueMostram) {
+  QTemporaryDir pasta;
+  for (const char* nome : {"DVRA2011.M03", "recibo.docx"}) {
+    QFile arquivo(pasta.filePath(nome));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(QByteArray(3500, 'A'));
+  }
+  QFileDialog dialogo(nullptr, QString(), pasta.path());
+  dialogo.setOption(QFileDialog::DontUseNativeDialog);
+  AjustaDialogoArquivo(dialogo);
+  dialogo.show();
+  auto* lista = dialogo.findChild<QTreeView*>("treeView");
+  ASSERT_NE(lista, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [lista] { return lista->model()->rowCount(lista->rootIndex()) > 0; }));
+  QApplication::processEvents();
+  const QHeaderView* colunas = lista->header();
+  auto* vista = static_cast<QAbstractItemView*>(lista);
+  for (int coluna = 1; coluna < colunas->count(); ++coluna) {
+    EXPECT_GE(colunas->sectionSize(coluna), vista->sizeHintForColumn(coluna))
+        << coluna;
+    EXPECT_GE(colunas->sectionSize(coluna), colunas->sectionSizeHint(coluna))
+        << coluna;
+  }
+  auto* lugares = dialogo.findChild<QListView*>("sidebar");
+  ASSERT_NE(lugares, nullptr);
+  EXPECT_GE(lugares->viewport()->width(),
+            static_cast<QAbstractItemView*>(lugares)->sizeHintForColumn(0));
 }
 
 }  // namespace

@@ -259,6 +259,27 @@ TEST(DialogosAnalise, Caso6MostraOcorrenciasImprimeEConfirma) {
   }
 }
 
+// A long occurrence wraps in the width its column gets from the window,
+// as shown and after the window is narrowed or widened.
+TEST(DialogosAnalise, Caso6OcorrenciaLongaCabeNaLinha) {
+  quv::CabecalhoErros declarante;
+  const std::vector<quv::LinhaOcorrencia> ocorrencias = {
+      {"CNPJ", "11.222.333/0001-81", "EMPRESA MODELO LTDA",
+       "503 - Verifique: estoque no 1\xBA dia superior a 1.500 empregados"}};
+  TMostraCaso6 janela(declarante, ocorrencias, {"15/04/2011", "4.06"});
+  janela.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+  auto* grade = Filho<QTableWidget>(janela, "grdLista");
+  for (int largura : {janela.width(), 520, 1000}) {
+    janela.resize(largura, janela.height());
+    QApplication::processEvents();
+    // Already fitted: fitting the rows again changes nothing.
+    const int altura = grade->rowHeight(0);
+    grade->resizeRowsToContents();
+    EXPECT_EQ(grade->rowHeight(0), altura) << largura;
+  }
+}
+
 TEST(DialogosAnalise, EstabelecimentosNaoCadastradosListaIdentificacoes) {
   const char* kTexto =
       "Para unificar os arquivos escolhidos, \xE9 necess\xE1rio cadastrar os "

@@ -163,6 +163,20 @@ TEST_F(TelaParametros, PreenchidaPeloTecladoGravaOsCampos) {
   EXPECT_EQ(parametros.Competencia, "201002");
 }
 
+// Every masked field shows its whole value once typed.
+TEST_F(TelaParametros, CamposComMascaraMostramOValorInteiro) {
+  const std::pair<const char*, const char*> valores[] = {
+      {"medcompetencia", "022010"}, {"medidentificador", "11222333000181"},
+      {"medcep", "01001000"},       {"meduf", "SP"},
+      {"medDDD", "0011"},           {"medtelefone", "33334444"},
+      {"medramal", "12345"},        {"medCPF", "98765432100"}};
+  for (const auto& [nome, texto] : valores) {
+    Digita(nome, texto);
+    EXPECT_TRUE(digitacao::MostraTudo(Campo(nome))) << nome;
+  }
+  EXPECT_TRUE(respondedor.caixas.empty());
+}
+
 TEST_F(TelaParametros, CEIEscolhidoTrocaAMascaraEApagaOIdentificador) {
   Digita("medidentificador", "11222333000181");
   QTest::mouseClick(janela->findChild<QWidget*>("rdbCEI"), Qt::LeftButton);

@@ -64,7 +64,8 @@ TEST(TVisualizaRelatorio, MostraOTituloEOsBotoesENavega) {
 TEST(TVisualizaRelatorio, SalvarPdfGravaOArquivoEscolhido) {
   if (!quv::teste::TemPoppler()) GTEST_SKIP() << "poppler-utils ausente";
   QTemporaryDir pasta;
-  const Relatorio relatorio = quv::teste::RelatorioDePaginas(2);
+  Relatorio relatorio = quv::teste::RelatorioDePaginas(2);
+  relatorio.titulo = "ERROS NO ARQUIVO - COMPET\xCANCIA: 03/2011";
   TVisualizaRelatorio janela(relatorio);
   janela.show();
   const QString escolhido = pasta.filePath("lista");
@@ -83,9 +84,8 @@ TEST(TVisualizaRelatorio, SalvarPdfGravaOArquivoEscolhido) {
   });
   Botao(janela, "btnSalvarPdf")->click();
   EXPECT_EQ(filtro, QString("Arquivo PDF (*.pdf)"));
-  EXPECT_FALSE(oferecido.contains('/') || oferecido.contains(':'))
-      << oferecido.toStdString();
-  EXPECT_TRUE(oferecido.endsWith(".pdf")) << oferecido.toStdString();
+  EXPECT_EQ(oferecido,
+            QString::fromUtf8("ERROS NO ARQUIVO - COMPETÊNCIA 03-2011.pdf"));
   const QString pdf = escolhido + ".pdf";
   EXPECT_EQ(aviso, QString::fromUtf8("Relatório gravado em:\n") + pdf);
   ASSERT_TRUE(QFile::exists(pdf));
