@@ -11,6 +11,9 @@
 #include "data/abertura.h"
 #include "params/configuracao.h"
 #include "reports/gui/TVisualizaRelatorio.h"
+#include "base/literal_cp1252.h"
+
+using quv::operator""_cp;
 
 namespace {
 
@@ -79,13 +82,13 @@ int main(int argc, char** argv) {
     splash.reset();
     interacao.Mensagem(quv::TipoMensagem::Erro,
                        "Erro na abertura da base de dados.\rO aplicativo "
-                       "ser\xE1 finalizado.");
+                       "será finalizado."_cp);
     return 1;
   }
   if (!quv::RecuperaBaseAnterior(*dados, interacao)) {
     splash.reset();
     interacao.Mensagem(quv::TipoMensagem::Erro,
-                       "Erro na convers\xE3o de dados.\rO aplicativo ser\xE1 "
+                       "Erro na conversão de dados.\rO aplicativo será "_cp
                        "finalizado.");
     return 1;
   }

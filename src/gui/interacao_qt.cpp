@@ -9,6 +9,9 @@
 
 #include "gui/TfrmSelDir.h"
 #include "gui/texto_qt.h"
+#include "base/literal_cp1252.h"
+
+using quv::operator""_cp;
 
 namespace {
 
@@ -87,7 +90,7 @@ void InteracaoQt::Mensagem(quv::TipoMensagem tipo, const std::string& texto) {
 }
 
 bool InteracaoQt::Pergunta(const std::string& texto) {
-  return PerguntaComTitulo("Confirma\xE7\xE3o", texto);
+  return PerguntaComTitulo("Confirmação"_cp, texto);
 }
 
 bool InteracaoQt::PerguntaComTitulo(const std::string& titulo,
