@@ -41,11 +41,14 @@ Comando& Comando::Liga(int posicao, const Valor& valor) {
 }
 
 Comando& Comando::Liga(int posicao, const std::string& texto) {
-  return Liga(posicao, Valor{texto});
+  Verifica(sqlite3_bind_text(stmt_, posicao, texto.data(),
+                             static_cast<int>(texto.size()), SQLITE_TRANSIENT),
+           banco_.Conexao(), "bind");
+  return *this;
 }
 
 Comando& Comando::Liga(int posicao, const char* texto) {
-  return Liga(posicao, Valor{std::string(texto)});
+  return Liga(posicao, std::string(texto));
 }
 
 Comando& Comando::Liga(int posicao, std::int64_t numero) {

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "data/sequencia.h"
 #include "declaration/analisa_registros.h"
 #include "declaration/gravadores.h"
 #include "declaration/layout.h"
+#include "declaration/layout_campos.h"
 #include "declaration/resultado_analise.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
@@ -27,13 +27,14 @@ char Tipo(const std::string& linha) {
 bool LeArquivo(const std::string& caminho, std::string& conteudo) {
   std::error_code erro;
   if (!std::filesystem::is_regular_file(caminho, erro)) return false;
+  const auto tamanho = std::filesystem::file_size(caminho, erro);
+  if (erro) return false;
   std::ifstream entrada(caminho, std::ios::binary);
   if (!entrada) return false;
-  std::ostringstream leitura;
-  leitura << entrada.rdbuf();
-  if (entrada.bad()) return false;
-  conteudo = leitura.str();
-  return true;
+  conteudo.resize(tamanho);
+  entrada.read(conteudo.data(), static_cast<std::streamsize>(tamanho));
+  conteudo.resize(static_cast<std::size_t>(entrada.gcount()));
+  return !entrada.bad();
 }
 
 ResultadoAnalise Parada(const std::string& mensagem) {
@@ -93,10 +94,17 @@ void IniciaEstado(EstadoAnalise& estado) {
   AtualizaPainel(estado);
 }
 
+// The line fitted to the record length and in upper case, in place.
+void AjustaLinha(std::string& linha, std::size_t tamanho) {
+  linha.resize(tamanho, ' ');
+  for (char& c : linha)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
 // Checks one record; false when the analysis stopped.
 bool AnalisaRegistro(EstadoAnalise& estado, std::size_t i) {
   std::string& linha = estado.linhas[i];
-  linha = Maiusculas(AjustaTamanho(linha, estado.tamanho));
+  AjustaLinha(linha, estado.tamanho);
   char tipo = linha[0];
   if (tipo == ' ') {
     GravaErro(estado, " ", "", "", i, 3, " ");
@@ -120,8 +128,11 @@ bool AnalisaRegistro(EstadoAnalise& estado, std::size_t i) {
       return true;
     case 'C':
       if (estado.tipo == TipoArquivoDeclaracao::Acerto) {
-        GravaErro(estado, "C", Le(linha, {2, 1}), Le(linha, {3, 14}), i, 126,
-                  "C");
+        namespace m = registro_movimento;
+        GravaErro(estado, "C",
+                  TrechoDe(linha, FaixaDe(m::kTipoIdentificador, estado.tamanho)),
+                  TrechoDe(linha, FaixaDe(m::kIdentificador, estado.tamanho)),
+                  i, 126, "C");
         return true;
       }
       break;
@@ -228,6 +239,7 @@ ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
       IniciaEstado(estado);
       concluida = PercorreRegistros(estado);
     }
+    GuardaNumeracao(estado);
     transacao.Confirma();
   }
   ContadorErros() = estado.contadorErros;
@@ -262,8 +274,7 @@ ResultadoAnalise CarregaArquivoAnalise(const std::string& caminho,
   std::vector<std::string> brutas = SeparaLinhas(conteudo);
   conteudo.clear();
   std::size_t tamanho = DecideTamanhoRegistro(brutas);
-  linhasArquivo = PreparaLinhas(brutas, tamanho);
-  brutas.clear();
+  linhasArquivo = PreparaLinhas(std::move(brutas), tamanho);
   std::string mensagem;
   if (linhasArquivo.empty())
     mensagem = "Arquivo vazio. An\xE1lise cancelada.";

@@ -20,7 +20,7 @@ bool Interrompida(EstadoAnalise& estado, const std::string& mensagem) {
   return false;
 }
 
-std::string AnoMesDe(const std::string& mesAno) {
+std::string AnoMesDe(std::string_view mesAno) {
   return Trecho(mesAno, 2, 4) + Trecho(mesAno, 0, 2);
 }
 
@@ -28,9 +28,9 @@ void AtualizaPainel(EstadoAnalise& estado) {
   estado.contexto.interacao.AtualizaPainel(estado.painel);
 }
 
-std::string FormataReais(const std::string& centavos) {
+std::string FormataReais(std::string_view centavos) {
   long long valor = NumeroOuMenosUm(centavos);
-  if (valor < 0) return centavos;
+  if (valor < 0) return std::string(centavos);
   std::string inteiro = std::to_string(valor / 100);
   std::string comPontos;
   for (std::size_t i = 0; i < inteiro.size(); ++i) {
@@ -42,13 +42,13 @@ std::string FormataReais(const std::string& centavos) {
   return comPontos + fracao;
 }
 
-std::string DataComBarras(const std::string& ddmmaaaa) {
+std::string DataComBarras(std::string_view ddmmaaaa) {
   return Trecho(ddmmaaaa, 0, 2) + "/" + Trecho(ddmmaaaa, 2, 2) + "/" +
          Trecho(ddmmaaaa, 4, 4);
 }
 
 LinhaAviso AvisoDoMovimento(const std::string& categoria,
-                            const RegistroMovimento& m) {
+                            const VisaoMovimento& m) {
   LinhaAviso aviso;
   aviso.categoria = categoria;
   aviso.tipoRegistro = m.tipoRegistro;

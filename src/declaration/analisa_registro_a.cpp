@@ -144,7 +144,7 @@ bool CompetenciaAnterior(EstadoAnalise& estado, const RegistroA& a) {
   estado.painel.totalRegistros = std::to_string(estado.linhas.size());
   estado.painel.maximo = static_cast<long>(estado.linhas.size());
   estado.painel.totalMovimentos = convertido.totalMovimentos;
-  estado.painel.totalEstabelecimentos = "0";
+  estado.painel.totalEstabelecimentos = std::to_string(0);
   AtualizaPainel(estado);
   return true;
 }

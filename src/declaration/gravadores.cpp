@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "data/sequencia.h"
 #include "rules/cp1252.h"
 #include "rules/mascaras.h"
 #include "rules/texto.h"
@@ -12,19 +11,19 @@ namespace quv {
 namespace {
 
 std::string CincoDigitos(long numero) {
-  char texto[16];
+  char texto[24];
   std::snprintf(texto, sizeof texto, "%05ld", numero);
   return texto;
 }
 
-std::string Corta(const std::string& texto, std::size_t largura) {
-  return texto.size() > largura ? texto.substr(0, largura) : texto;
+std::string Corta(std::string_view texto, std::size_t largura) {
+  return std::string(texto.substr(0, largura));
 }
 
 // The identifier formatted as the error and occurrence lists show it, or
 // empty when it is neither a CNPJ nor a CEI made of digits.
-std::string IdentificadorFormatado(const std::string& tipo,
-                                   const std::string& identificador) {
+std::string IdentificadorFormatado(std::string_view tipo,
+                                   std::string_view identificador) {
   if (tipo == "1" && SoDigitos(identificador))
     return "CNPJ: " + FormataCNPJ(identificador);
   if (tipo == "2" && !Vazio(identificador) && SoDigitos(identificador))
@@ -42,26 +41,33 @@ std::string MensagemCodigo(int codigo, const Referencias& referencias) {
   return std::string(chave) + " - " + *texto;
 }
 
-std::string IdentificacaoErro(const std::string& registro,
-                              const std::string& tipo,
-                              const std::string& identificador,
-                              const std::string& pis) {
+std::string IdentificacaoErro(std::string_view registro,
+                              std::string_view tipo,
+                              std::string_view identificador,
+                              std::string_view pis) {
   std::string identificacao = IdentificadorFormatado(tipo, identificador);
   if (identificacao.empty() && registro != "Z")
     identificacao = "Identificador Ignorado";
   if (TemSeparador(pis))
-    identificacao += "  PIS/PASEP: " + pis;
+    identificacao.append("  PIS/PASEP: ").append(pis);
   else if (!Vazio(pis))
     identificacao += "  PIS/PASEP: " + FormataPIS(pis);
   return identificacao;
 }
 
-void GravaErro(EstadoAnalise& estado, const std::string& registro,
-               const std::string& tipo, const std::string& identificador,
-               std::size_t linha, int codigo, const std::string& conteudo,
-               const std::string& pis) {
+void GuardaNumeracao(EstadoAnalise& estado) {
+  NumeracaoAnalise& n = estado.numeracao;
+  for (NumeracaoEmLote* numeracao :
+       {&n.erros, &n.avisos, &n.ocorrencias, &n.estoque})
+    numeracao->Guarda();
+}
+
+void GravaErro(EstadoAnalise& estado, std::string_view registro,
+               std::string_view tipo, std::string_view identificador,
+               std::size_t linha, int codigo, std::string_view conteudo,
+               std::string_view pis) {
   Banco& banco = estado.contexto.dados.banco();
-  std::int64_t numReg = ProximoNumReg(banco, "QUVERRO");
+  std::int64_t numReg = estado.numeracao.erros.Proximo();
   Comando& insere = banco.Preparado(
       "INSERT INTO QuvErro (NUMREG, RecNo, Sequenci, Registro, Identifi, "
       "CampoErr, Mensagem) VALUES (?, ?, ?, ?, ?, ?, ?)");
@@ -86,7 +92,7 @@ void GravaOcorrencia(EstadoAnalise& estado, const std::string& tipo,
   std::string formatado = IdentificadorFormatado(tipo, identificador);
   if (auto doisPontos = formatado.find(": "); doisPontos != std::string::npos)
     formatado = formatado.substr(doisPontos + 2);
-  std::int64_t numReg = ProximoNumReg(banco, "QUVCASO6");
+  std::int64_t numReg = estado.numeracao.ocorrencias.Proximo();
   Comando& insere = banco.Preparado(
       "INSERT INTO QuvCaso6 (NUMREG, Tipo, Identificador, RazaoSoc, "
       "Ocorrencia) VALUES (?, ?, ?, ?, ?)");
@@ -102,7 +108,7 @@ void GravaOcorrencia(EstadoAnalise& estado, const std::string& tipo,
 
 void GravaAviso(EstadoAnalise& estado, const LinhaAviso& aviso) {
   Banco& banco = estado.contexto.dados.banco();
-  std::int64_t numReg = ProximoNumReg(banco, "QUVPISZERADO");
+  std::int64_t numReg = estado.numeracao.avisos.Proximo();
   Comando& insere = banco.Preparado(
       "INSERT INTO QuvPisZerado (NUMREG, TIPOARQUIVO, TIPOREG, SEQUENCIA, "
       "PISPASEP, NOME, REMUNERACAO, HORATRAB, DATANASCIMENTO, CBODESATIVADO, "

@@ -18,7 +18,7 @@ constexpr char kInicioAtual[] = "AL2009";
 constexpr Faixa kRacaCor = registro_movimento::kRacaCor.atual;
 constexpr char kRacaCorNaoInformada[] = "9";
 
-bool EhMovimento(const std::string& linha) {
+bool EhMovimento(std::string_view linha) {
   std::string tipo = Maiusculas(Le(linha, registro::kTipo.atual));
   return tipo == "C" || tipo == "X";
 }
@@ -40,40 +40,41 @@ std::size_t DecideTamanhoRegistro(const std::vector<std::string>& linhas) {
   return kTamanhoAntigo;
 }
 
-std::string AjustaTamanho(const std::string& linha, std::size_t tamanho) {
-  std::string ajustada = linha.substr(0, tamanho);
+std::string AjustaTamanho(std::string_view linha, std::size_t tamanho) {
+  std::string ajustada(linha.substr(0, tamanho));
   ajustada.resize(tamanho, ' ');
   return ajustada;
 }
 
-std::vector<std::string> PreparaLinhas(const std::vector<std::string>& linhas,
+std::vector<std::string> PreparaLinhas(std::vector<std::string> linhas,
                                        std::size_t tamanho) {
-  std::vector<std::string> preparadas;
-  for (const auto& linha : linhas) {
-    if (Vazio(linha)) continue;
-    std::string ajustada =
-        AjustaTamanho(Apara(AjustaTamanho(linha, tamanho)), tamanho);
-    if (EhMovimento(ajustada) && Le(ajustada, kRacaCor) == " ")
-      Escreve(ajustada, kRacaCor, kRacaCorNaoInformada);
-    preparadas.push_back(ajustada);
+  std::erase_if(linhas, [](const std::string& linha) { return Vazio(linha); });
+  for (std::string& linha : linhas) {
+    linha.resize(tamanho, ' ');
+    std::string_view aparada = Aparado(linha);
+    linha.erase(0, aparada.data() - linha.data());
+    linha.resize(aparada.size());
+    linha.resize(tamanho, ' ');
+    if (EhMovimento(linha) && TrechoDe(linha, kRacaCor) == " ")
+      Escreve(linha, kRacaCor, kRacaCorNaoInformada);
   }
-  return preparadas;
+  return linhas;
 }
 
 std::vector<std::string> SeparaLinhas(const std::string& conteudo) {
   std::vector<std::string> linhas;
-  std::string atual;
-  for (std::size_t i = 0; i < conteudo.size(); ++i) {
-    char c = conteudo[i];
-    if (c != '\r' && c != '\n') {
-      atual += c;
-      continue;
-    }
-    linhas.push_back(atual);
-    atual.clear();
-    if (c == '\r' && i + 1 < conteudo.size() && conteudo[i + 1] == '\n') ++i;
+  std::size_t inicio = 0;
+  while (inicio < conteudo.size()) {
+    std::size_t fim = inicio;
+    while (fim < conteudo.size() && conteudo[fim] != '\r' &&
+           conteudo[fim] != '\n')
+      ++fim;
+    linhas.emplace_back(conteudo, inicio, fim - inicio);
+    if (fim == conteudo.size()) break;
+    bool crlf = conteudo[fim] == '\r' && fim + 1 < conteudo.size() &&
+                conteudo[fim + 1] == '\n';
+    inicio = fim + (crlf ? 2 : 1);
   }
-  if (!atual.empty()) linhas.push_back(atual);
   bool soFinais = std::all_of(linhas.begin(), linhas.end(),
                               [](const std::string& l) { return l.empty(); });
   if (soFinais) linhas.clear();

@@ -6,38 +6,42 @@
 
 namespace quv {
 
-std::string Trecho(const std::string& texto, std::size_t posicao,
+std::string Trecho(std::string_view texto, std::size_t posicao,
                    std::size_t n) {
-  if (posicao >= texto.size()) return "";
+  return std::string(Recorte(texto, posicao, n));
+}
+
+std::string_view Recorte(std::string_view texto, std::size_t posicao,
+                         std::size_t n) {
+  if (posicao >= texto.size()) return {};
   return texto.substr(posicao, n);
 }
 
-bool NaLista(const std::string& codigo, const char* lista) {
-  std::string item = Apara(codigo);
+bool NaLista(std::string_view codigo, std::string_view lista) {
+  std::string_view item = Aparado(codigo);
   if (item.empty()) return false;
-  std::string_view resto(lista);
-  while (!resto.empty()) {
-    std::size_t virgula = resto.find(',');
-    if (resto.substr(0, virgula) == item) return true;
-    if (virgula == std::string_view::npos) break;
-    resto.remove_prefix(virgula + 1);
+  std::size_t inicio = 0;
+  while (inicio < lista.size()) {
+    std::size_t fim = inicio;
+    while (fim < lista.size() && lista[fim] != ',') ++fim;
+    if (lista.substr(inicio, fim - inicio) == item) return true;
+    inicio = fim + 1;
   }
   return false;
 }
 
-int CriticaListaCurta(const std::string& valor, const char* permitidos,
+int CriticaListaCurta(std::string_view valor, std::string_view permitidos,
                       int vazio, int naoDigitos, int naoPermitido) {
   if (Vazio(valor) || valor == "0") return vazio;
   if (naoDigitos != 0 && !SoDigitos(valor)) return naoDigitos;
-  if (std::string(permitidos).find(valor) == std::string::npos)
-    return naoPermitido;
+  if (permitidos.find(valor) == std::string_view::npos) return naoPermitido;
   return 0;
 }
 
-long long SalarioEmCentavos(const std::string& salarioMinimo) {
-  std::string texto = Apara(salarioMinimo);
-  std::string inteiros = texto;
-  std::string decimais;
+long long SalarioEmCentavos(std::string_view salarioMinimo) {
+  std::string_view texto = Aparado(salarioMinimo);
+  std::string_view inteiros = texto;
+  std::string_view decimais;
   if (std::size_t virgula = texto.find(','); virgula != std::string::npos) {
     inteiros = texto.substr(0, virgula);
     decimais = texto.substr(virgula + 1);
@@ -45,9 +49,12 @@ long long SalarioEmCentavos(const std::string& salarioMinimo) {
   if ((inteiros.empty() && decimais.empty()) || !SoDigitos(inteiros) ||
       !SoDigitos(decimais) || inteiros.size() > 12)
     return 0;
-  decimais = (decimais + "00").substr(0, 2);
   long long reais = inteiros.empty() ? 0 : NumeroOuMenosUm(inteiros);
-  return reais * 100 + NumeroOuMenosUm(decimais);
+  // Centavos from the first two decimals, a missing one counting as zero.
+  long long centavos = 0;
+  for (std::size_t i = 0; i < 2; ++i)
+    centavos = centavos * 10 + (i < decimais.size() ? decimais[i] - '0' : 0);
+  return reais * 100 + centavos;
 }
 
 Data SomaAnos(const Data& data, int anos) { return SomaMeses(data, anos * 12); }
