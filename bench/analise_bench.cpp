@@ -128,7 +128,7 @@ BENCHMARK(BM_AnalisaArquivoCorretoEGrava)
 // What "quvcli analisar ARQUIVO --aceitar-avisos" does between opening the
 // data folder and printing: loads and analyses the file, confirms every
 // list, declines to save (no folder given) and reads the result tables.
-// Answers the number of warning entries read.
+// Answers the number of rows read.
 std::size_t AnalisaComoQuvcli(const std::string& caminho) {
   quv::TDataMod& dados = Base().dados();
   quv::cli::RespostasAnalise respostas;
@@ -137,10 +137,10 @@ std::size_t AnalisaComoQuvcli(const std::string& caminho) {
   quv::ContextoAnalise contexto{dados, interacao, "032011", "545,00"};
   std::vector<std::string> linhas;
   quv::CarregaArquivoAnalise(caminho, contexto, linhas);
-  std::size_t avisos = quv::LeErros(dados.banco()).size();
-  for (const auto& lista : quv::DefinicaoListasConfirmacao())
-    avisos += quv::LeAvisos(dados.banco(), lista.categoria).size();
-  return avisos + quv::LeOcorrencias(dados.banco()).size();
+  std::size_t linhasLidas = quv::LeErros(dados.banco()).size();
+  for (const auto& lista : quv::LeListasConfirmacao(dados.banco()))
+    linhasLidas += lista.linhas.size();
+  return linhasLidas + quv::LeOcorrencias(dados.banco()).size();
 }
 
 // Wall-clock and processor time at one moment; on a busy machine the

@@ -135,11 +135,7 @@ std::string ProblemaDoArquivo(const std::string& arquivo) {
 // The lists and occurrences as the tables hold them after the run.
 void LeResultados(Banco& banco, RelatorioAnalise& relatorio) {
   relatorio.erros = LeErros(banco);
-  for (const auto& definicao : DefinicaoListasConfirmacao()) {
-    ListaConfirmacao lista = definicao;
-    lista.linhas = LeAvisos(banco, definicao.categoria);
-    if (!lista.linhas.empty()) relatorio.avisos.push_back(std::move(lista));
-  }
+  relatorio.avisos = LeListasConfirmacao(banco);
   relatorio.ocorrencias = LeOcorrencias(banco);
 }
 

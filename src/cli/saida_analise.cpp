@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "cli/json.h"
+#include "declaration/avisos_analise.h"
 #include "rules/cp1252.h"
 
 namespace quv::cli {
@@ -67,50 +68,9 @@ std::string CodigoDaMensagem(const std::string& mensagem) {
   return mensagem.substr(0, 3);
 }
 
-std::string Maiusculas(std::string texto) {
-  for (char& c : texto)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return texto;
-}
-
-struct ColunaAviso {
-  const char* coluna;
-  const char* legenda;
-  std::string LinhaAviso::*campo;
-};
-
-// The columns of QuvPisZerado that a confirmation list may show.
-const ColunaAviso kColunas[] = {
-    {"TIPOREG", "Tipo de Registro", &LinhaAviso::tipoRegistro},
-    {"IDENTIFICACAO", "Identifica\xE7\xE3o", &LinhaAviso::identificacao},
-    {"RAZAOSOCIAL", "Raz\xE3o Social", &LinhaAviso::razaoSocial},
-    {"CNAEDESATIVADO", "CNAE Desativado", &LinhaAviso::cnaeDesativado},
-    {"CNAE", "CNAE", &LinhaAviso::cnae},
-    {"DESCCNAE", "Descri\xE7\xE3o CNAE", &LinhaAviso::descCnae},
-    {"PISPASEP", "PIS/PASEP", &LinhaAviso::pisPasep},
-    {"NOME", "Nome do Empregado", &LinhaAviso::nome},
-    {"INSTRUCAO", "Instru\xE7\xE3o", &LinhaAviso::instrucao},
-    {"DESCINSTRUCAO", "Descri\xE7\xE3o Instru\xE7\xE3o",
-     &LinhaAviso::descInstrucao},
-    {"CBODESATIVADO", "CBO Desativado", &LinhaAviso::cboDesativado},
-    {"CBO", "CBO 2000", &LinhaAviso::cbo},
-    {"DESCCBO", "Descri\xE7\xE3o CBO", &LinhaAviso::descCbo},
-    {"REMUNERACAO", "Sal\xE1rio Mensal", &LinhaAviso::remuneracao},
-    {"SEQUENCIA", "Seq\xFC\xEAncia", &LinhaAviso::sequencia},
-    {"HORATRAB", "Horas Trabalhadas", &LinhaAviso::horaTrab},
-    {"DATANASCIMENTO", "Data de Nascimento", &LinhaAviso::dataNascimento},
-};
-
-const ColunaAviso* Coluna(const std::string& nome) {
-  std::string chave = Maiusculas(nome);
-  for (const auto& coluna : kColunas)
-    if (chave == coluna.coluna) return &coluna;
-  return nullptr;
-}
-
 // The JSON key of a column: its name in lower case.
 std::string ChaveJson(const ColunaAviso& coluna) {
-  std::string chave = coluna.coluna;
+  std::string chave(coluna.nome);
   for (char& c : chave)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return chave;
@@ -121,9 +81,8 @@ std::string ChaveJson(const ColunaAviso& coluna) {
 std::vector<const ColunaAviso*> ColunasProprias(const ListaConfirmacao& lista) {
   std::vector<const ColunaAviso*> colunas;
   for (const auto& nome : lista.colunas) {
-    const ColunaAviso* coluna = Coluna(nome);
-    if (coluna && std::string(coluna->coluna) != "TIPOREG" &&
-        std::string(coluna->coluna) != "SEQUENCIA")
+    const ColunaAviso* coluna = ColunaAvisoDe(nome);
+    if (coluna && coluna->nome != "TIPOREG" && coluna->nome != "SEQUENCIA")
       colunas.push_back(coluna);
   }
   return colunas;
@@ -290,9 +249,10 @@ void TextoAvisos(std::string& s, const RelatorioAnalise& r) {
     s += U(lista.titulo) + "\n  ";
     std::vector<const ColunaAviso*> colunas;
     for (const auto& nome : lista.colunas)
-      if (const ColunaAviso* coluna = Coluna(nome)) colunas.push_back(coluna);
+      if (const ColunaAviso* coluna = ColunaAvisoDe(nome))
+        colunas.push_back(coluna);
     for (std::size_t i = 0; i < colunas.size(); ++i)
-      s += (i ? " | " : "") + U(colunas[i]->legenda);
+      s += (i ? " | " : "") + U(std::string(colunas[i]->legenda));
     s += "\n";
     for (const auto& aviso : lista.linhas) {
       s += "  ";

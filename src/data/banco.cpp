@@ -116,11 +116,15 @@ Banco::~Banco() {
   sqlite3_close(db_);
 }
 
-Comando& Banco::Preparado(const std::string& sql) {
-  auto& comando = preparados_[sql];
-  if (!comando) comando = std::make_unique<Comando>(*this, sql);
-  comando->Reinicia();
-  return *comando;
+Comando& Banco::Preparado(std::string_view sql) {
+  auto it = preparados_.find(sql);
+  if (it == preparados_.end())
+    it = preparados_
+             .emplace(sql, std::make_unique<Comando>(*this, std::string(sql)))
+             .first;
+  Comando& comando = *it->second;
+  comando.Reinicia();
+  return comando;
 }
 
 void Banco::ExecutaScript(const std::string& sql) {

@@ -47,7 +47,7 @@ std::string DataComBarras(std::string_view ddmmaaaa) {
          Trecho(ddmmaaaa, 4, 4);
 }
 
-LinhaAviso AvisoDoMovimento(const std::string& categoria,
+LinhaAviso AvisoDoMovimento(std::string_view categoria,
                             const VisaoMovimento& m) {
   LinhaAviso aviso;
   aviso.categoria = categoria;

@@ -18,7 +18,7 @@ std::string DataComBarras(std::string_view ddmmaaaa);
 
 // A warning entry of a record C or X: category, record type, sequence, the
 // PIS/PASEP formatted and the name; the caller fills the other columns.
-LinhaAviso AvisoDoMovimento(const std::string& categoria,
+LinhaAviso AvisoDoMovimento(std::string_view categoria,
                             const VisaoMovimento& movimento);
 
 }  // namespace quv

@@ -1,5 +1,6 @@
 #include "declaration/analisa_comum.h"
 #include "declaration/analisa_registros.h"
+#include "declaration/avisos_analise.h"
 #include "declaration/gravadores.h"
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
@@ -34,13 +35,18 @@ struct Checagem {
                 i, codigo, conteudo, m.pisPasep);
   }
 
-  void Aviso(const std::string& categoria, bool remuneracao, bool horas,
-             bool nascimento) {
+  // A warning of the category with the values its table entry records.
+  LinhaAviso NovoAviso(std::string_view categoria) const {
     LinhaAviso aviso = AvisoDoMovimento(categoria, m);
-    if (remuneracao) aviso.remuneracao = FormataReais(m.remuneracao);
-    if (horas) aviso.horaTrab = m.horas;
-    if (nascimento) aviso.dataNascimento = DataComBarras(m.nascimento);
-    GravaAviso(estado, aviso);
+    const ValoresAviso& valores = CategoriaAvisoDe(categoria).valores;
+    if (valores.remuneracao) aviso.remuneracao = FormataReais(m.remuneracao);
+    if (valores.horas) aviso.horaTrab = m.horas;
+    if (valores.nascimento) aviso.dataNascimento = DataComBarras(m.nascimento);
+    return aviso;
+  }
+
+  void Aviso(std::string_view categoria) {
+    GravaAviso(estado, NovoAviso(categoria));
   }
 
   // Writes a new value of a field into the line; the field's view follows.
@@ -63,9 +69,8 @@ void ChecaPIS(Checagem& c) {
     }
   }
   if (codigo == 405) {
-    LinhaAviso aviso = AvisoDoMovimento("P", c.m);
+    LinhaAviso aviso = c.NovoAviso("P");
     aviso.pisPasep.clear();
-    aviso.remuneracao = FormataReais(c.m.remuneracao);
     GravaAviso(c.estado, aviso);
     return;
   }
@@ -82,7 +87,7 @@ void ChecaNascimento(Checagem& c) {
     referencia.append(c.m.diaDesligamento).append(competencia);
   int codigo = CriticaNascimento(c.m.nascimento, referencia, c.m.tipoMovimento);
   if (codigo == 415)
-    c.Aviso("Y", false, false, true);
+    c.Aviso("Y");
   else
     c.Erro(codigo, c.m.nascimento);
 }
@@ -93,7 +98,7 @@ void ChecaOcupacao(Checagem& c) {
   if (codigo > 0) {
     c.Erro(codigo, c.m.cbo);
   } else if (substituto != c.m.cbo) {
-    LinhaAviso aviso = AvisoDoMovimento("B", c.m);
+    LinhaAviso aviso = c.NovoAviso("B");
     aviso.cboDesativado = c.m.cbo;
     aviso.cbo = substituto;
     if (auto* ocupacao = c.refs.BuscaCBO(ClassificacaoCBO::Cbo2000, substituto))
@@ -110,16 +115,16 @@ void ChecaRemuneracao(Checagem& c) {
   int codigo =
       CriticaRemuneracao(c.m.remuneracao, salario, c.m.horas, c.m.instrucao);
   if (codigo == 401)
-    c.Aviso("V", true, true, false);
+    c.Aviso("V");
   else if (codigo == 416)
-    c.Aviso("G", true, true, false);
+    c.Aviso("G");
   else if (codigo == 417)
-    c.Aviso("D", true, true, false);
+    c.Aviso("D");
   else
     c.Erro(codigo, c.m.remuneracao);
   codigo = CriticaHorasTrab(c.m.horas, c.m.remuneracao, salario);
   if (codigo == 400) {
-    if (c.m.aprendiz != "1") c.Aviso("H", true, true, false);
+    if (c.m.aprendiz != "1") c.Aviso("H");
   } else {
     c.Erro(codigo, c.m.horas);
   }
@@ -131,11 +136,11 @@ void ChecaAdmissao(Checagem& c) {
       c.estado.contexto.salarioMinimo, c.m.remuneracao, c.m.nascimento,
       c.m.tipoRegistro, c.estado.competenciaAAAAMM);
   if (codigo == 409) {
-    c.Aviso("U", false, false, true);
+    c.Aviso("U");
   } else if (codigo == 411) {
-    c.Aviso("T", true, false, true);
+    c.Aviso("T");
   } else if (codigo == 412) {
-    c.Aviso("M", false, false, true);
+    c.Aviso("M");
   } else {
     c.Erro(codigo, c.m.admissao);
     if (codigo == 177) c.Erro(190, c.m.nascimento);
@@ -168,7 +173,7 @@ void ChecaDesligamento(Checagem& c) {
   int codigo = CriticaDiaDesligamento(c.m.diaDesligamento, c.m.tipoMovimento,
                                       competencia, c.m.nascimento);
   if (codigo == 76) {
-    c.Aviso("S", false, false, true);
+    c.Aviso("S");
   } else if (codigo > 0) {
     c.Erro(codigo, c.m.diaDesligamento);
   } else if (NaLista(c.m.tipoMovimento, kTiposDemissao)) {
@@ -219,10 +224,10 @@ void ChecaAprendiz(Checagem& c) {
       break;
     }
     case 413:
-      c.Aviso("O", false, true, true);
+      c.Aviso("O");
       break;
     case 414:
-      c.Aviso("Q", true, false, true);
+      c.Aviso("Q");
       break;
     default:
       break;

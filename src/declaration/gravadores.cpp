@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "declaration/avisos_analise.h"
 #include "rules/cp1252.h"
 #include "rules/mascaras.h"
 #include "rules/texto.h"
@@ -29,6 +30,14 @@ std::string IdentificadorFormatado(std::string_view tipo,
   if (tipo == "2" && !Vazio(identificador) && SoDigitos(identificador))
     return IdentificacaoEstabelecimento(tipo, identificador);
   return {};
+}
+
+// The INSERT of a warning row: NUMREG, then every warning column.
+std::string InsereAviso() {
+  std::string sql =
+      "INSERT INTO QuvPisZerado (NUMREG, " + ListaColunasAviso() + ") VALUES (?";
+  for (std::size_t i = 0; i < ColunasAviso().size(); ++i) sql += ", ?";
+  return sql + ")";
 }
 
 }  // namespace
@@ -107,25 +116,12 @@ void GravaOcorrencia(EstadoAnalise& estado, const std::string& tipo,
 }
 
 void GravaAviso(EstadoAnalise& estado, const LinhaAviso& aviso) {
-  Banco& banco = estado.contexto.dados.banco();
-  std::int64_t numReg = estado.numeracao.avisos.Proximo();
-  Comando& insere = banco.Preparado(
-      "INSERT INTO QuvPisZerado (NUMREG, TIPOARQUIVO, TIPOREG, SEQUENCIA, "
-      "PISPASEP, NOME, REMUNERACAO, HORATRAB, DATANASCIMENTO, CBODESATIVADO, "
-      "CBO, DESCCBO, INSTRUCAO, DESCINSTRUCAO, IDENTIFICACAO, RAZAOSOCIAL, "
-      "CNAEDESATIVADO, CNAE, DESCCNAE) VALUES "
-      "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-  insere.Liga(1, numReg);
-  const std::string* campos[] = {
-      &aviso.categoria,     &aviso.tipoRegistro,  &aviso.sequencia,
-      &aviso.pisPasep,      &aviso.nome,          &aviso.remuneracao,
-      &aviso.horaTrab,      &aviso.dataNascimento, &aviso.cboDesativado,
-      &aviso.cbo,           &aviso.descCbo,       &aviso.instrucao,
-      &aviso.descInstrucao, &aviso.identificacao, &aviso.razaoSocial,
-      &aviso.cnaeDesativado, &aviso.cnae,         &aviso.descCnae};
+  static const std::string kInsere = InsereAviso();
+  Comando& insere = estado.contexto.dados.banco().Preparado(kInsere);
+  insere.Liga(1, estado.numeracao.avisos.Proximo());
   int posicao = 2;
-  for (const std::string* campo : campos)
-    insere.Liga(posicao++, Cp1252ParaUtf8(*campo));
+  for (const ColunaAviso& coluna : ColunasAviso())
+    insere.Liga(posicao++, Cp1252ParaUtf8(aviso.*coluna.campo));
   insere.Executa();
 }
 

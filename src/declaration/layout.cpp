@@ -13,12 +13,6 @@ std::string Le(std::string_view linha, Faixa faixa) {
   return valor;
 }
 
-std::string_view TrechoDe(std::string_view linha, Faixa faixa) {
-  std::size_t inicio = faixa.posicao - 1;
-  if (inicio >= linha.size()) return {};
-  return linha.substr(inicio, faixa.largura);
-}
-
 void Escreve(std::string& linha, Faixa faixa, std::string_view valor) {
   if (faixa.largura == 0) return;
   std::size_t inicio = faixa.posicao - 1;

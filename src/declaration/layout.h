@@ -28,7 +28,11 @@ std::string Le(std::string_view linha, Faixa faixa);
 
 // The field's characters as a view into the line; positions beyond the
 // line are left out of it.
-std::string_view TrechoDe(std::string_view linha, Faixa faixa);
+inline std::string_view TrechoDe(std::string_view linha, Faixa faixa) {
+  std::size_t inicio = faixa.posicao - 1;
+  if (inicio >= linha.size()) return {};
+  return linha.substr(inicio, faixa.largura);
+}
 
 // Writes exactly `faixa.largura` characters at the field: the value cut or
 // blank-filled on the right to the width; the line grows with blanks when

@@ -31,6 +31,13 @@ std::string ChaveOrdem(const std::string& linha) {
          Le(linha, registro_movimento::kPisPasep.atual);
 }
 
+// The position of the first CR or LF from `inicio`, or the end.
+std::size_t FimDaLinha(std::string_view conteudo, std::size_t inicio) {
+  std::size_t lf = std::min(conteudo.find('\n', inicio), conteudo.size());
+  std::size_t cr = conteudo.substr(inicio, lf - inicio).find('\r');
+  return cr == std::string_view::npos ? lf : inicio + cr;
+}
+
 }  // namespace
 
 std::size_t DecideTamanhoRegistro(const std::vector<std::string>& linhas) {
@@ -65,10 +72,7 @@ std::vector<std::string> SeparaLinhas(const std::string& conteudo) {
   std::vector<std::string> linhas;
   std::size_t inicio = 0;
   while (inicio < conteudo.size()) {
-    std::size_t fim = inicio;
-    while (fim < conteudo.size() && conteudo[fim] != '\r' &&
-           conteudo[fim] != '\n')
-      ++fim;
+    std::size_t fim = FimDaLinha(conteudo, inicio);
     linhas.emplace_back(conteudo, inicio, fim - inicio);
     if (fim == conteudo.size()) break;
     bool crlf = conteudo[fim] == '\r' && fim + 1 < conteudo.size() &&

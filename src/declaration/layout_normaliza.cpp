@@ -52,6 +52,7 @@ std::span<char> NaLinha(std::string& linha, Campo campo, std::size_t tamanho) {
 void ZeroEsquerda(std::span<char> campo) {
   std::string_view valor = Aparado({campo.data(), campo.size()});
   std::size_t zeros = campo.size() - valor.size();
+  if (zeros == 0) return;
   std::memmove(campo.data() + zeros, valor.data(), valor.size());
   std::fill_n(campo.data(), zeros, '0');
 }

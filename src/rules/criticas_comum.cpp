@@ -24,7 +24,8 @@ bool NaLista(std::string_view codigo, std::string_view lista) {
   while (inicio < lista.size()) {
     std::size_t fim = inicio;
     while (fim < lista.size() && lista[fim] != ',') ++fim;
-    if (lista.substr(inicio, fim - inicio) == item) return true;
+    if (lista[inicio] == item[0] && lista.substr(inicio, fim - inicio) == item)
+      return true;
     inicio = fim + 1;
   }
   return false;

@@ -8,10 +8,6 @@ namespace quv {
 
 namespace {
 
-bool EhBrancoOuControle(unsigned char c) { return c <= ' '; }
-
-bool EhDigito(char c) { return c >= '0' && c <= '9'; }
-
 // Reads a decimal number with "," as separator and an optional exponent,
 // allowing blanks around it; true when the whole text is one number.
 bool LeNumero(std::string_view texto, bool& zero) {
@@ -47,31 +43,8 @@ bool AnoBissexto(int ano) {
 
 }  // namespace
 
-std::string_view Aparado(std::string_view texto) {
-  std::size_t inicio = 0;
-  std::size_t fim = texto.size();
-  while (inicio < fim && EhBrancoOuControle(texto[inicio])) ++inicio;
-  while (fim > inicio && EhBrancoOuControle(texto[fim - 1])) --fim;
-  return texto.substr(inicio, fim - inicio);
-}
-
 std::string Apara(std::string_view texto) {
   return std::string(Aparado(texto));
-}
-
-bool Vazio(std::string_view texto) { return Aparado(texto).empty(); }
-
-bool TemSeparador(std::string_view texto) {
-  for (char c : texto)
-    if (c == '-' || c == '.' || c == ',' || c == '/' || c == '\\' || c == '*')
-      return true;
-  return false;
-}
-
-bool SoDigitos(std::string_view texto) {
-  for (char c : texto)
-    if (!EhDigito(c)) return false;
-  return true;
 }
 
 bool ValorZero(std::string_view texto) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,14 +10,43 @@
 
 namespace quv {
 
+// The small tests below are called for nearly every field of a file, so
+// they are defined here, where the compiler can inline them.
+
+inline bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+
+// A blank or a control character, which trimming removes.
+inline bool EhBrancoOuControle(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+
+// The text without its leading and trailing blanks and control characters,
+// as a view into it.
+inline std::string_view Aparado(std::string_view texto) {
+  std::size_t inicio = 0;
+  std::size_t fim = texto.size();
+  while (inicio < fim && EhBrancoOuControle(texto[inicio])) ++inicio;
+  while (fim > inicio && EhBrancoOuControle(texto[fim - 1])) --fim;
+  return texto.substr(inicio, fim - inicio);
+}
+
 // Empty after trimming leading and trailing blanks and control characters.
-bool Vazio(std::string_view texto);
+inline bool Vazio(std::string_view texto) { return Aparado(texto).empty(); }
 
 // Holds at least one of "-", ".", ",", "/", "\" or "*".
-bool TemSeparador(std::string_view texto);
+inline bool TemSeparador(std::string_view texto) {
+  for (char c : texto)
+    if (c == '-' || c == '.' || c == ',' || c == '/' || c == '\\' || c == '*')
+      return true;
+  return false;
+}
 
 // Every character is 0-9; an empty text answers true.
-bool SoDigitos(std::string_view texto);
+inline bool SoDigitos(std::string_view texto) {
+  for (char c : texto)
+    if (!EhDigito(c)) return false;
+  return true;
+}
 
 // The text reads as a number (decimal separator ",") equal to zero; a text
 // that is not a number answers false.
@@ -24,10 +54,6 @@ bool ValorZero(std::string_view texto);
 
 // Characters 1-2, 3-4 and 5-8 form an existing day, month and year.
 bool DataValida(std::string_view texto);
-
-// The text without its leading and trailing blanks and control characters,
-// as a view into it.
-std::string_view Aparado(std::string_view texto);
 
 // Leading and trailing blanks and control characters removed.
 std::string Apara(std::string_view texto);
