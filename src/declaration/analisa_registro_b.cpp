@@ -5,6 +5,7 @@
 #include "declaration/analisa_registros.h"
 #include "declaration/gravadores.h"
 #include "declaration/layout.h"
+#include "declaration/layout_campos.h"
 #include "reclass/QuvReclassificacao.h"
 #include "rules/criticas_email.h"
 #include "rules/criticas_estabelecimento.h"
@@ -16,6 +17,12 @@ namespace quv {
 
 namespace {
 
+// A CNAE 2.0 code is the five-digit class of the old layout's class field
+// followed by the two digits of its CNAE field; the current layout holds
+// all seven in its CNAE field.
+constexpr std::size_t kLarguraClasse = registro_b::kClasseAntiga.antiga.largura;
+constexpr std::size_t kLarguraCnae20 = registro_b::kCnae.atual.largura;
+
 // The activity code of a record B split as the checks take it.
 struct CnaeRegistro {
   std::string classe;     // five digits
@@ -24,19 +31,21 @@ struct CnaeRegistro {
 
 CnaeRegistro SeparaCnae(const RegistroB& b, std::size_t tamanho) {
   if (tamanho == kTamanhoAtual)
-    return {b.cnae.substr(0, std::min<std::size_t>(5, b.cnae.size())),
-            b.cnae.size() > 5 ? b.cnae.substr(5) : ""};
+    return {b.cnae.substr(0, kLarguraClasse),
+            b.cnae.size() > kLarguraClasse ? b.cnae.substr(kLarguraClasse)
+                                           : ""};
   return {b.classeAntiga, b.cnae};
 }
 
 // Writes a seven-digit CNAE 2.0 code into the record's fields.
 void GravaCnae(RegistroB& b, const std::string& cnae20, std::size_t tamanho) {
   if (tamanho == kTamanhoAtual) {
-    b.classeAntiga = "     ";
+    b.classeAntiga = std::string(kLarguraClasse, ' ');
     b.cnae = cnae20;
   } else {
-    b.classeAntiga = cnae20.substr(0, 5);
-    b.cnae = cnae20.substr(5, 2);
+    b.classeAntiga = cnae20.substr(0, kLarguraClasse);
+    b.cnae = cnae20.substr(kLarguraClasse,
+                           FaixaDe(registro_b::kCnae, tamanho).largura);
   }
 }
 
@@ -80,7 +89,8 @@ bool Reclassifica(EstadoAnalise& estado, RegistroB& b, const std::string& classe
   const std::string& tipo = b.tipoIdentificador;
   const std::string& ident = b.identificador;
   if (auto lembrado = BuscaReclassificacao(banco, tipo, ident, classe)) {
-    GravaCnae(b, PreencheEsquerda(*lembrado, '0', 7), estado.tamanho);
+    GravaCnae(b, PreencheEsquerda(*lembrado, '0', kLarguraCnae20),
+              estado.tamanho);
     return true;
   }
   ApagaPrimeiraReclassificacao(banco, tipo, ident);
@@ -101,7 +111,7 @@ bool Reclassifica(EstadoAnalise& estado, RegistroB& b, const std::string& classe
   std::string cnae20;
   if (!interacao.Reclassifica(pedido, cnae20))
     return Interrompida(estado, "An\xE1lise do arquivo cancelada.");
-  cnae20 = PreencheEsquerda(Apara(cnae20), '0', 7);
+  cnae20 = PreencheEsquerda(Apara(cnae20), '0', kLarguraCnae20);
   GravaReclassificacao(banco, tipo, ident, classe, cnae20);
   GravaCnae(b, cnae20, estado.tamanho);
   return true;

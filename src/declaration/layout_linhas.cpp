@@ -11,7 +11,9 @@ namespace quv {
 namespace {
 
 // Record type, "L2009" tag and line start of a current-layout record A.
-constexpr Faixa kInicioRegistroA{1, 6};
+constexpr Faixa kInicioRegistroA{
+    registro::kTipo.atual.posicao,
+    registro::kTipo.atual.largura + registro_a::kEtiqueta.atual.largura};
 constexpr char kInicioAtual[] = "AL2009";
 
 // Position 129 holds the race/colour of records C and X.
@@ -19,8 +21,8 @@ constexpr Faixa kRacaCor = registro_movimento::kRacaCor.atual;
 constexpr char kRacaCorNaoInformada[] = "9";
 
 bool EhMovimento(std::string_view linha) {
-  std::string tipo = Maiusculas(Le(linha, registro::kTipo.atual));
-  return tipo == "C" || tipo == "X";
+  std::string_view tipo = TrechoDe(linha, registro::kTipo.atual);
+  return tipo == "C" || tipo == "c" || tipo == "X" || tipo == "x";
 }
 
 // The key the lines of a file are sorted by: establishment, record type,

@@ -81,14 +81,14 @@ bool MesmaJuncao(std::string_view a, std::string_view b, std::string_view c,
   return true;
 }
 
+// The first ten digits are a "1" and nine equal digits, or 1234567890.
 bool PadraoRepetido(std::string_view pis) {
-  static constexpr std::string_view kPadroes[] = {
-      "1000000000", "1111111111", "1222222222", "1333333333",
-      "1444444444", "1555555555", "1666666666", "1777777777",
-      "1888888888", "1999999999", "1234567890"};
-  for (std::string_view padrao : kPadroes)
-    if (pis.substr(0, 10) == padrao) return true;
-  return false;
+  if (pis.size() < 10 || pis[0] != '1') return false;
+  std::string_view noveDigitos = pis.substr(1, 9);
+  bool iguais = EhDigito(noveDigitos[0]) &&
+                noveDigitos.find_first_not_of(noveDigitos[0]) ==
+                    std::string_view::npos;
+  return iguais || pis.substr(0, 10) == "1234567890";
 }
 
 }  // namespace
