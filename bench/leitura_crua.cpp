@@ -16,30 +16,65 @@ namespace m = registro_movimento;
 namespace z = registro_z;
 
 // The fields of each record type, as the layout table places them.
-constexpr Campo kCamposA[] = {
-    a::kEtiqueta,      a::kCompetencia, a::kIndicador,
-    a::kSequencia,     a::kTipoIdentificador,
-    a::kIdentificador, a::kRazaoSocial, a::kEndereco,
-    a::kCep,           a::kUf,          a::kDdd,
-    a::kTelefone,      a::kRamal,       a::kTotalEstabelecimentos,
-    a::kTotalMovimentos};
-constexpr Campo kCamposB[] = {
-    b::kTipoIdentificador, b::kIdentificador, b::kSequencia,
-    b::kPrimeiraDeclaracao, b::kAlteracao,    b::kCep,
-    b::kClasseAntiga,      b::kRazaoSocial,   b::kEndereco,
-    b::kBairro,            b::kUf,            b::kEstoqueInicial,
-    b::kPorte,             b::kCnae,          b::kDdd,
-    b::kTelefone,          b::kEmail};
-constexpr Campo kCamposMovimento[] = {
-    m::kTipoRegistro,   m::kTipoIdentificador, m::kIdentificador,
-    m::kSequencia,      m::kPisPasep,          m::kSexo,
-    m::kNascimento,     m::kInstrucao,         m::kEnchimento,
-    m::kRemuneracao,    m::kHoras,             m::kAdmissao,
-    m::kTipoMovimento,  m::kDiaDesligamento,   m::kNome,
-    m::kCtps,           m::kSerieCtps,         m::kAtualizacao,
-    m::kCompetenciaAcerto, m::kRacaCor,        m::kDeficiencia,
-    m::kCbo,            m::kAprendiz,          m::kUfCtps,
-    m::kTipoDeficiencia, m::kCpf,              m::kCep};
+constexpr Campo kCamposA[] = {a::kEtiqueta,
+                              a::kCompetencia,
+                              a::kIndicador,
+                              a::kSequencia,
+                              a::kTipoIdentificador,
+                              a::kIdentificador,
+                              a::kRazaoSocial,
+                              a::kEndereco,
+                              a::kCep,
+                              a::kUf,
+                              a::kDdd,
+                              a::kTelefone,
+                              a::kRamal,
+                              a::kTotalEstabelecimentos,
+                              a::kTotalMovimentos};
+constexpr Campo kCamposB[] = {b::kTipoIdentificador,
+                              b::kIdentificador,
+                              b::kSequencia,
+                              b::kPrimeiraDeclaracao,
+                              b::kAlteracao,
+                              b::kCep,
+                              b::kClasseAntiga,
+                              b::kRazaoSocial,
+                              b::kEndereco,
+                              b::kBairro,
+                              b::kUf,
+                              b::kEstoqueInicial,
+                              b::kPorte,
+                              b::kCnae,
+                              b::kDdd,
+                              b::kTelefone,
+                              b::kEmail};
+constexpr Campo kCamposMovimento[] = {m::kTipoRegistro,
+                                      m::kTipoIdentificador,
+                                      m::kIdentificador,
+                                      m::kSequencia,
+                                      m::kPisPasep,
+                                      m::kSexo,
+                                      m::kNascimento,
+                                      m::kInstrucao,
+                                      m::kEnchimento,
+                                      m::kRemuneracao,
+                                      m::kHoras,
+                                      m::kAdmissao,
+                                      m::kTipoMovimento,
+                                      m::kDiaDesligamento,
+                                      m::kNome,
+                                      m::kCtps,
+                                      m::kSerieCtps,
+                                      m::kAtualizacao,
+                                      m::kCompetenciaAcerto,
+                                      m::kRacaCor,
+                                      m::kDeficiencia,
+                                      m::kCbo,
+                                      m::kAprendiz,
+                                      m::kUfCtps,
+                                      m::kTipoDeficiencia,
+                                      m::kCpf,
+                                      m::kCep};
 constexpr Campo kCamposZ[] = {z::kContato, z::kEmail,  z::kCpf,
                               z::kOrigem,  z::kVersao, z::kControle};
 
@@ -108,10 +143,10 @@ std::size_t LeituraCrua(const char* caminho) {
     if (largura > 0 && linha[largura - 1] == '\r') --largura;
     const std::size_t quantos = Corta(linha, largura, spans);
     for (std::size_t i = 0; i < quantos; ++i)
-      soma += spans[i].largura +
-              (spans[i].largura > 0 ? static_cast<unsigned char>(
-                                          spans[i].inicio[0])
-                                    : 0);
+      soma +=
+          spans[i].largura +
+          (spans[i].largura > 0 ? static_cast<unsigned char>(spans[i].inicio[0])
+                                : 0);
     linha = fimLinha + 1;
   }
   std::free(texto);

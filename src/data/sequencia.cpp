@@ -23,8 +23,8 @@ NumeracaoEmLote::NumeracaoEmLote(Banco& banco, std::string tabela)
 
 std::int64_t NumeracaoEmLote::Proximo() {
   if (!valor_) {
-    valor_ = banco_.Escalar("SELECT VALOR FROM TABELAS WHERE TABELA = ?",
-                            {tabela_});
+    valor_ =
+        banco_.Escalar("SELECT VALOR FROM TABELAS WHERE TABELA = ?", {tabela_});
     if (!valor_) throw ErroBanco("Tabela sem numeração: " + tabela_);
   }
   *valor_ += 2;

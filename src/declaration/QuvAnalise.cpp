@@ -129,10 +129,11 @@ bool AnalisaRegistro(EstadoAnalise& estado, std::size_t i) {
     case 'C':
       if (estado.tipo == TipoArquivoDeclaracao::Acerto) {
         namespace m = registro_movimento;
-        GravaErro(estado, "C",
-                  TrechoDe(linha, FaixaDe(m::kTipoIdentificador, estado.tamanho)),
-                  TrechoDe(linha, FaixaDe(m::kIdentificador, estado.tamanho)),
-                  i, 126, "C");
+        GravaErro(
+            estado, "C",
+            TrechoDe(linha, FaixaDe(m::kTipoIdentificador, estado.tamanho)),
+            TrechoDe(linha, FaixaDe(m::kIdentificador, estado.tamanho)), i, 126,
+            "C");
         return true;
       }
       break;

@@ -268,8 +268,13 @@ void ChecaFinais(Checagem& c, std::size_t tamanho) {
 void AnalisaMovimento(EstadoAnalise& estado, std::size_t i) {
   ++estado.movimentos;
   std::string& linha = estado.linhas[i];
-  Checagem c{estado, linha, NormalizaMovimentoNaLinha(linha, estado.tamanho),
-             i, estado.contexto.dados.referencias(), false, {}};
+  Checagem c{estado,
+             linha,
+             NormalizaMovimentoNaLinha(linha, estado.tamanho),
+             i,
+             estado.contexto.dados.referencias(),
+             false,
+             {}};
   c.acerto = c.m.tipoRegistro == "X";
   c.competenciaAcerto = AnoMesDe(c.m.competenciaAcerto);
   const EstabelecimentoCorrente& e = estado.estab;

@@ -49,8 +49,8 @@ void UsaDeclaranteDoAplicativo(RegistroA& a, const Declarante& d) {
   namespace ra = registro_a;
   a.tipoIdentificador = d.tpIdent;
   a.identificador = d.identificador;
-  a.razaoSocial = PreencheDireita(RazaoSocialDoRegistro(d), ' ',
-                                  Largura(ra::kRazaoSocial));
+  a.razaoSocial =
+      PreencheDireita(RazaoSocialDoRegistro(d), ' ', Largura(ra::kRazaoSocial));
   a.endereco = PreencheDireita(d.endereco, ' ', Largura(ra::kEndereco));
   a.cep = d.cep;
   a.uf = d.uf;

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "declaration/analisa_comum.h"
-#include "declaration/avalia_estoque.h"
 #include "declaration/analisa_registros.h"
+#include "declaration/avalia_estoque.h"
 #include "declaration/gravadores.h"
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
@@ -31,9 +31,9 @@ struct CnaeRegistro {
 
 CnaeRegistro SeparaCnae(const RegistroB& b, std::size_t tamanho) {
   if (tamanho == kTamanhoAtual)
-    return {b.cnae.substr(0, kLarguraClasse),
-            b.cnae.size() > kLarguraClasse ? b.cnae.substr(kLarguraClasse)
-                                           : ""};
+    return {
+        b.cnae.substr(0, kLarguraClasse),
+        b.cnae.size() > kLarguraClasse ? b.cnae.substr(kLarguraClasse) : ""};
   return {b.classeAntiga, b.cnae};
 }
 
@@ -258,8 +258,8 @@ void FechaMovimentosEstabelecimento(EstadoAnalise& estado) {
   if (inicial < 0) return;
   for (int ocorrencia : AvaliaEstoque(
            estado.contexto.dados.banco(), estado.numeracao.estoque,
-           static_cast<int>(NumeroOuMenosUm(estado.competenciaAAAAMM)),
-           inicial, e.tipo, e.identificador, e.desligamentos, e.admissoes))
+           static_cast<int>(NumeroOuMenosUm(estado.competenciaAAAAMM)), inicial,
+           e.tipo, e.identificador, e.desligamentos, e.admissoes))
     GravaOcorrencia(estado, e.tipo, e.identificador, e.razaoSocial, ocorrencia);
 }
 

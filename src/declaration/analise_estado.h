@@ -110,8 +110,8 @@ struct EstadoAnalise {
   std::vector<std::string>& linhas;
   std::size_t tamanho;
   TipoArquivoDeclaracao tipo = TipoArquivoDeclaracao::Dovra;
-  Declarante declarante{};        // QuvD00 at the start
-  std::string competenciaAAAAMM{};  // the competência in force
+  Declarante declarante{};           // QuvD00 at the start
+  std::string competenciaAAAAMM{};   // the competência in force
   std::string competenciaArquivo{};  // AAAAMM of record A
   long estabelecimentos = 0;
   long movimentos = 0;
@@ -120,12 +120,12 @@ struct EstadoAnalise {
   EstabelecimentoCorrente estab{};
   std::set<std::string> estabelecimentosVistos{};
   ListaContaAdmDes balanco{};
-  CabecalhoErros cabecalho{};     // declarant of the file, for the error list
-  std::string contato{};          // contact name, e-mail and CPF in hand
+  CabecalhoErros cabecalho{};  // declarant of the file, for the error list
+  std::string contato{};       // contact name, e-mail and CPF in hand
   std::string email{};
   std::string cpfResponsavel{};
   bool temRegistroZ = false;
-  std::string origemLida{};       // origin flag of the file's record Z
+  std::string origemLida{};  // origin flag of the file's record Z
   bool avisoReclassificacaoMostrado = false;
   long contadorErros = 0;
   PainelAnalise painel{};

@@ -69,8 +69,8 @@ void Acrescenta(Banco& banco, std::int64_t numReg, const std::string& tipo,
 std::vector<int> AvaliaEstoque(Banco& banco, NumeracaoEmLote& numeracao,
                                int competenciaVigente, std::int64_t s,
                                const std::string& tipo,
-                               const std::string& identificador,
-                               std::int64_t d, std::int64_t a) {
+                               const std::string& identificador, std::int64_t d,
+                               std::int64_t a) {
   std::vector<LinhaEstoque> linhas = PrimeirasLinhas(banco, tipo, identificador);
   std::optional<std::int64_t> finalAnterior;
   bool acrescenta = true;

@@ -38,20 +38,20 @@ constexpr std::string_view kCnaeIncompativel[] = {
 constexpr std::string_view kRemuneracaoEHoras[] = {
     "TIPOREG", "PISPASEP", "NOME", "REMUNERACAO", "SEQUENCIA", "HORATRAB"};
 constexpr std::string_view kCboDesativado[] = {
-    "TIPOREG", "PISPASEP", "NOME", "CBODESATIVADO", "CBO", "DESCCBO",
-    "SEQUENCIA"};
+    "TIPOREG", "PISPASEP", "NOME",     "CBODESATIVADO",
+    "CBO",     "DESCCBO",  "SEQUENCIA"};
 constexpr std::string_view kRemuneracao[] = {"TIPOREG", "PISPASEP", "NOME",
                                              "REMUNERACAO", "SEQUENCIA"};
-constexpr std::string_view kCnaeDesativado[] = {
-    "IDENTIFICACAO", "RAZAOSOCIAL", "CNAEDESATIVADO", "CNAE", "DESCCNAE",
-    "SEQUENCIA"};
+constexpr std::string_view kCnaeDesativado[] = {"IDENTIFICACAO",  "RAZAOSOCIAL",
+                                                "CNAEDESATIVADO", "CNAE",
+                                                "DESCCNAE",       "SEQUENCIA"};
 constexpr std::string_view kNascimento[] = {"TIPOREG", "PISPASEP", "NOME",
                                             "SEQUENCIA", "DATANASCIMENTO"};
 constexpr std::string_view kHorasENascimento[] = {
     "TIPOREG", "PISPASEP", "NOME", "SEQUENCIA", "HORATRAB", "DATANASCIMENTO"};
 constexpr std::string_view kRemuneracaoENascimento[] = {
-    "TIPOREG", "PISPASEP", "NOME", "REMUNERACAO", "SEQUENCIA",
-    "DATANASCIMENTO"};
+    "TIPOREG",     "PISPASEP",  "NOME",
+    "REMUNERACAO", "SEQUENCIA", "DATANASCIMENTO"};
 
 constexpr ValoresAviso kSoRemuneracao{true, false, false};
 constexpr ValoresAviso kRemuneracaoHoras{true, true, false};

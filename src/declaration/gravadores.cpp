@@ -34,8 +34,8 @@ std::string IdentificadorFormatado(std::string_view tipo,
 
 // The INSERT of a warning row: NUMREG, then every warning column.
 std::string InsereAviso() {
-  std::string sql =
-      "INSERT INTO QuvPisZerado (NUMREG, " + ListaColunasAviso() + ") VALUES (?";
+  std::string sql = "INSERT INTO QuvPisZerado (NUMREG, " + ListaColunasAviso() +
+                    ") VALUES (?";
   for (std::size_t i = 0; i < ColunasAviso().size(); ++i) sql += ", ?";
   return sql + ")";
 }
@@ -50,8 +50,7 @@ std::string MensagemCodigo(int codigo, const Referencias& referencias) {
   return std::string(chave) + " - " + *texto;
 }
 
-std::string IdentificacaoErro(std::string_view registro,
-                              std::string_view tipo,
+std::string IdentificacaoErro(std::string_view registro, std::string_view tipo,
                               std::string_view identificador,
                               std::string_view pis) {
   std::string identificacao = IdentificadorFormatado(tipo, identificador);

@@ -34,8 +34,7 @@ void GuardaNumeracao(EstadoAnalise& estado);
 
 // "Identifi" of an error row: "CNPJ: ..."/"CEI: ..."/"Identificador
 // Ignorado" (empty for records Z), then the PIS/PASEP when given.
-std::string IdentificacaoErro(std::string_view registro,
-                              std::string_view tipo,
+std::string IdentificacaoErro(std::string_view registro, std::string_view tipo,
                               std::string_view identificador,
                               std::string_view pis);
 

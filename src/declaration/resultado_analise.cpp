@@ -82,8 +82,10 @@ const std::vector<ListaConfirmacao>& DefinicaoListasConfirmacao() {
     std::vector<ListaConfirmacao> definicoes;
     for (const CategoriaAviso& categoria : CategoriasAviso())
       definicoes.push_back(
-          {std::string(categoria.codigo), std::string(categoria.titulo),
-           {categoria.colunas.begin(), categoria.colunas.end()}, {}});
+          {std::string(categoria.codigo),
+           std::string(categoria.titulo),
+           {categoria.colunas.begin(), categoria.colunas.end()},
+           {}});
     return definicoes;
   }();
   return listas;

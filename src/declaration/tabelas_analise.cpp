@@ -41,10 +41,10 @@ std::vector<LinhaErro> LeErros(Banco& banco) {
 }
 
 std::vector<LinhaAviso> LeAvisos(Banco& banco, const std::string& categoria) {
-  Comando& consulta = banco.Preparado(
-      "SELECT " + ListaColunasAviso() +
-      " FROM QuvPisZerado WHERE TIPOARQUIVO = ?1 "
-      "ORDER BY TIPOREG, PISPASEP, NUMREG");
+  Comando& consulta =
+      banco.Preparado("SELECT " + ListaColunasAviso() +
+                      " FROM QuvPisZerado WHERE TIPOARQUIVO = ?1 "
+                      "ORDER BY TIPOREG, PISPASEP, NUMREG");
   consulta.Liga(1, Cp1252ParaUtf8(categoria));
   return LinhasAviso(consulta);
 }

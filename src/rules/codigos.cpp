@@ -35,7 +35,8 @@ constexpr std::array<std::array<uint16_t, 256>, 8> MontaTabelasCRC16() {
   for (std::size_t k = 1; k < 8; ++k)
     for (unsigned b = 0; b < 256; ++b) {
       uint16_t crc = tabelas[k - 1][b];
-      tabelas[k][b] = static_cast<uint16_t>((crc << 8) ^ kTabelaCRC16[crc >> 8]);
+      tabelas[k][b] =
+          static_cast<uint16_t>((crc << 8) ^ kTabelaCRC16[crc >> 8]);
     }
   return tabelas;
 }
@@ -54,7 +55,8 @@ std::string EmBase36(unsigned long long numero) {
 
 }  // namespace
 
-std::string CodigoBase36(std::string_view tipo, std::string_view identificador) {
+std::string CodigoBase36(std::string_view tipo,
+                         std::string_view identificador) {
   std::string prefixo;
   std::string parte;
   if (tipo == "1") {

@@ -6,8 +6,7 @@
 
 namespace quv {
 
-std::string Trecho(std::string_view texto, std::size_t posicao,
-                   std::size_t n) {
+std::string Trecho(std::string_view texto, std::size_t posicao, std::size_t n) {
   return std::string(Recorte(texto, posicao, n));
 }
 

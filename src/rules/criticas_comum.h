@@ -18,8 +18,7 @@ inline constexpr std::string_view kTiposAdmissaoMes = "10,20,25,70";
 inline constexpr std::string_view kTiposDemissao = "31,32,40,43,45,50,60,80";
 
 // Up to n bytes from the 0-based position; empty when the text is shorter.
-std::string Trecho(std::string_view texto, std::size_t posicao,
-                   std::size_t n);
+std::string Trecho(std::string_view texto, std::size_t posicao, std::size_t n);
 
 // The same bytes as a view into the text.
 std::string_view Recorte(std::string_view texto, std::size_t posicao,

@@ -97,8 +97,7 @@ int CriticaCompetencia(std::string_view competencia,
                        std::string_view tipoRegistro,
                        std::string_view dataAdmissao, bool& fora,
                        std::string_view diaDesligamento,
-                       std::string_view referencia,
-                       std::string_view tipoMov) {
+                       std::string_view referencia, std::string_view tipoMov) {
   if (Vazio(competencia)) return 10;
   if (TemSeparador(competencia)) return 11;
   if (!SoDigitos(competencia) || competencia.size() != 6) return 12;
@@ -116,8 +115,8 @@ int CriticaCompetencia(std::string_view competencia,
   return 0;
 }
 
-int CriticaNascimento(std::string_view nascimento,
-                      std::string_view admissao, std::string_view tipoMov) {
+int CriticaNascimento(std::string_view nascimento, std::string_view admissao,
+                      std::string_view tipoMov) {
   if (int erro = CriticaFormatoData(nascimento, kErrosNascimento)) return erro;
   std::optional<Data> nascido = LeDataDDMMAAAA(nascimento);
   std::optional<Data> admitido = LeDataDDMMAAAA(admissao);
@@ -134,8 +133,7 @@ int CriticaNascimento(std::string_view nascimento,
 int CriticaAdmissao(std::string_view admissao, std::string_view tipoMov,
                     std::string_view competenciaAcerto,
                     std::string_view salarioMinimo,
-                    std::string_view remuneracao,
-                    std::string_view nascimento,
+                    std::string_view remuneracao, std::string_view nascimento,
                     std::string_view tipoRegistro,
                     std::string_view competencia) {
   if (int erro = CriticaFormatoData(admissao, kErrosAdmissao)) return erro;

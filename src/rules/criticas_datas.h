@@ -19,13 +19,12 @@ int CriticaCompetencia(std::string_view competencia,
                        std::string_view tipoRegistro,
                        std::string_view dataAdmissao, bool& fora,
                        std::string_view diaDesligamento,
-                       std::string_view referencia,
-                       std::string_view tipoMov);
+                       std::string_view referencia, std::string_view tipoMov);
 
 // Birth date: 69 to 75, 77 or 141 when it is not a date; 115, 220 or 415
 // when the admission comes more than 80 years after it; else 0.
-int CriticaNascimento(std::string_view nascimento,
-                      std::string_view admissao, std::string_view tipoMov);
+int CriticaNascimento(std::string_view nascimento, std::string_view admissao,
+                      std::string_view tipoMov);
 
 // Admission date against the clock, the birth date, the competência
 // (yyyymm, of the file) and, in an X record, the corrected competência:
@@ -35,8 +34,7 @@ int CriticaNascimento(std::string_view nascimento,
 int CriticaAdmissao(std::string_view admissao, std::string_view tipoMov,
                     std::string_view competenciaAcerto,
                     std::string_view salarioMinimo,
-                    std::string_view remuneracao,
-                    std::string_view nascimento,
+                    std::string_view remuneracao, std::string_view nascimento,
                     std::string_view tipoRegistro,
                     std::string_view competencia);
 

@@ -35,7 +35,8 @@ bool DominioValido(std::string_view endereco) {
       endereco.find('@', arroba + 1) != std::string_view::npos)
     return false;
   std::size_t fim = arroba + 1;
-  while (fim < endereco.size() && (Palavra(endereco[fim]) || endereco[fim] == '-'))
+  while (fim < endereco.size() &&
+         (Palavra(endereco[fim]) || endereco[fim] == '-'))
     ++fim;
   return fim > arroba + 1 && fim < endereco.size() && endereco[fim] == '.';
 }

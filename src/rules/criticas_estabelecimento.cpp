@@ -48,8 +48,7 @@ int CriticaCodigoCNAE(std::string_view codigo, std::string_view razaoSocial,
 
 // The declared total at the A record, after its own blank and digit tests:
 // the special declarant must declare at least 500.
-int CriticaTotalDeclarante(std::string_view declarado,
-                           std::string_view tipo,
+int CriticaTotalDeclarante(std::string_view declarado, std::string_view tipo,
                            std::string_view identificador) {
   if (tipo == "1" && identificador == kCNPJEspecial &&
       NumeroOuMenosUm(declarado) < 500)
@@ -144,8 +143,7 @@ int CriticaDDD(std::string_view tipoRegistro, std::string_view ddd,
   return 0;
 }
 
-int CriticaTelefone(std::string_view tipoRegistro,
-                    std::string_view telefone) {
+int CriticaTelefone(std::string_view tipoRegistro, std::string_view telefone) {
   bool estabelecimento = tipoRegistro == "B";
   std::string numero = NormalizaTelefone(telefone);
   if (Vazio(numero) && !estabelecimento) return 49;
@@ -193,8 +191,7 @@ int CriticaPorte(std::string_view porte) {
 
 int CriticaCNAE(std::string_view classe, std::string_view razaoSocial,
                 std::string_view tipo, CNAEAnterior cnaeAnterior,
-                std::string_view complemento,
-                std::string_view identificador,
+                std::string_view complemento, std::string_view identificador,
                 const Referencias& referencias, std::string& classificacao) {
   classificacao = "0";
   if (Vazio(classe)) return 39;

@@ -54,8 +54,7 @@ int CriticaDDD(std::string_view tipoRegistro, std::string_view ddd,
 
 // Telephone number: 0, 49, 50, 51 or 163 (fewer than eight significant
 // digits). An establishment (record "B") may leave it blank or zero.
-int CriticaTelefone(std::string_view tipoRegistro,
-                    std::string_view telefone);
+int CriticaTelefone(std::string_view tipoRegistro, std::string_view telefone);
 
 // E-mail holding a blank: 201; otherwise (also when blank) 0.
 int CriticaEspaco(std::string_view email);
@@ -84,8 +83,7 @@ int CriticaPorte(std::string_view porte);
 // declarants whose CNPJ root is 00000000 must declare their own code.
 int CriticaCNAE(std::string_view classe, std::string_view razaoSocial,
                 std::string_view tipo, CNAEAnterior cnaeAnterior,
-                std::string_view complemento,
-                std::string_view identificador,
+                std::string_view complemento, std::string_view identificador,
                 const Referencias& referencias, std::string& classificacao);
 
 // Initial stock: 59 when not digits only; at the final judgement, 112 when

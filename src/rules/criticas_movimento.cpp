@@ -71,8 +71,8 @@ int CriticaInstrucao(std::string_view instrucao, std::string_view cbo,
 }
 
 int CriticaRemuneracao(std::string_view remuneracao,
-                       std::string_view salarioMinimo,
-                       std::string_view horas, std::string_view instrucao) {
+                       std::string_view salarioMinimo, std::string_view horas,
+                       std::string_view instrucao) {
   if (Vazio(remuneracao)) return 85;
   if (TemSeparador(remuneracao)) return 87;
   if (!SoDigitos(remuneracao)) return 86;
@@ -140,9 +140,7 @@ int CriticaCTPS(std::string_view ctps) {
   return 0;
 }
 
-int CriticaSerieCTPS(std::string_view serie) {
-  return Vazio(serie) ? 109 : 0;
-}
+int CriticaSerieCTPS(std::string_view serie) { return Vazio(serie) ? 109 : 0; }
 
 int CriticaUFCTPS(std::string_view uf, const Referencias& referencias) {
   if (Vazio(uf)) return 216;

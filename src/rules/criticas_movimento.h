@@ -36,8 +36,8 @@ int CriticaInstrucao(std::string_view instrucao, std::string_view cbo,
 // 401 (hourly pay below the minimum hourly pay), 416 (pay far above the
 // schooling's range) and 417 (full time below one minimum wage), or 0.
 int CriticaRemuneracao(std::string_view remuneracao,
-                       std::string_view salarioMinimo,
-                       std::string_view horas, std::string_view instrucao);
+                       std::string_view salarioMinimo, std::string_view horas,
+                       std::string_view instrucao);
 
 // Weekly hours: 0, 89, 90, 91 (outside 1 to 44) or 400 (13 hours or more
 // paid below half the minimum wage; compared only when the pay is a

@@ -85,9 +85,9 @@ bool MesmaJuncao(std::string_view a, std::string_view b, std::string_view c,
 bool PadraoRepetido(std::string_view pis) {
   if (pis.size() < 10 || pis[0] != '1') return false;
   std::string_view noveDigitos = pis.substr(1, 9);
-  bool iguais = EhDigito(noveDigitos[0]) &&
-                noveDigitos.find_first_not_of(noveDigitos[0]) ==
-                    std::string_view::npos;
+  bool iguais =
+      EhDigito(noveDigitos[0]) &&
+      noveDigitos.find_first_not_of(noveDigitos[0]) == std::string_view::npos;
   return iguais || pis.substr(0, 10) == "1234567890";
 }
 
@@ -143,8 +143,7 @@ bool DVPISValido(std::string_view pis, std::string& dv) {
 }
 
 int CriticaIdentificacao(std::string_view identificador,
-                         std::string_view tipoRegistro,
-                         std::string_view tipo,
+                         std::string_view tipoRegistro, std::string_view tipo,
                          std::string_view identificadorEstab,
                          std::string_view tipoEstab) {
   if (Vazio(identificador)) return kIdentVazioOuZero;

@@ -35,8 +35,7 @@ bool DVPISValido(std::string_view pis, std::string& dv);
 // movement or correction record (`tipoRegistro` "C" or "X") an otherwise
 // valid identifier of another establishment than its B record gives 27.
 int CriticaIdentificacao(std::string_view identificador,
-                         std::string_view tipoRegistro,
-                         std::string_view tipo,
+                         std::string_view tipoRegistro, std::string_view tipo,
                          std::string_view identificadorEstab,
                          std::string_view tipoEstab);
 

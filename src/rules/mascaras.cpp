@@ -41,9 +41,8 @@ std::string FormataTelefone(std::string_view telefone8) {
 std::string IdentificacaoEstabelecimento(std::string_view tipo,
                                          std::string_view identificador) {
   if (tipo == "1") return "CNPJ: " + FormataCNPJ(identificador);
-  return "CEI: " + FormataCEI(identificador.size() > 2
-                                  ? identificador.substr(2)
-                                  : std::string_view());
+  return "CEI: " + FormataCEI(identificador.size() > 2 ? identificador.substr(2)
+                                                       : std::string_view());
 }
 
 }  // namespace quv

@@ -11,11 +11,11 @@ namespace quv {
 
 std::string AplicaMascara(std::string_view valor, std::string_view mascara);
 
-std::string FormataCNPJ(std::string_view cnpj14);  // ##.###.###/####-##
-std::string FormataCEI(std::string_view cei12);    // #####.#####-##
-std::string FormataCPF(std::string_view cpf11);    // ###.###.###-##
-std::string FormataPIS(std::string_view pis11);    // ###.#####.##-#
-std::string FormataCEP(std::string_view cep8);     // #####-###
+std::string FormataCNPJ(std::string_view cnpj14);         // ##.###.###/####-##
+std::string FormataCEI(std::string_view cei12);           // #####.#####-##
+std::string FormataCPF(std::string_view cpf11);           // ###.###.###-##
+std::string FormataPIS(std::string_view pis11);           // ###.#####.##-#
+std::string FormataCEP(std::string_view cep8);            // #####-###
 std::string FormataTelefone(std::string_view telefone8);  // ####-####
 
 // "CNPJ: " + the identifier formatted, or for type "2" "CEI: " + its

@@ -27,8 +27,7 @@ const Ocupacao* Referencias::BuscaCBO(ClassificacaoCBO classificacao,
                  codigo);
 }
 
-const TipoMovimento* Referencias::BuscaTipoMov(
-    std::string_view codigo) const {
+const TipoMovimento* Referencias::BuscaTipoMov(std::string_view codigo) const {
   return Procura(tiposMov_, codigo);
 }
 
@@ -61,12 +60,12 @@ const std::string* Referencias::BitmapCEP(std::string_view prefixo) const {
 
 bool Referencias::PalavraReservada(std::string_view nome) const {
   std::size_t fim = nome.find_last_not_of(' ');
-  return palavras_.contains(
-      fim == std::string_view::npos ? std::string_view() : nome.substr(0, fim + 1));
+  return palavras_.contains(fim == std::string_view::npos
+                                ? std::string_view()
+                                : nome.substr(0, fim + 1));
 }
 
-const std::string* Referencias::CBOAtual(
-    std::string_view codigoAntigo) const {
+const std::string* Referencias::CBOAtual(std::string_view codigoAntigo) const {
   return Procura(cboDesativados_, codigoAntigo);
 }
 

@@ -40,20 +40,24 @@ TEST(AvaliaEstoque, FinalDeUmArquivoAnteriorComparadoComOInicial) {
   Banco& banco = base.banco();
   NumeracaoEmLote numeracao(banco, "QUVESTQANALISADOR");
   const std::string cnpj = "11222333000181";
-  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201102, 10, "1", cnpj, 2, 5), Ocorrencias{});
+  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201102, 10, "1", cnpj, 2, 5),
+            Ocorrencias{});
   // The final stock of February was 13; March starting at 12 differs.
   EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201103, 12, "1", cnpj, 0, 0),
             Ocorrencias{500});
   EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvEstqAnalisador"), 2);
   // Analysing March again replaces its row and compares with February.
-  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201103, 13, "1", cnpj, 0, 0), Ocorrencias{});
+  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201103, 13, "1", cnpj, 0, 0),
+            Ocorrencias{});
   EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvEstqAnalisador"), 2);
   // A later file (April) drops February and keeps March and April.
-  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201104, 13, "1", cnpj, 0, 0), Ocorrencias{});
+  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201104, 13, "1", cnpj, 0, 0),
+            Ocorrencias{});
   EXPECT_EQ(banco.Escalar("SELECT MIN(COMPETENCIA) FROM QuvEstqAnalisador"),
             201103);
   // An earlier file than both rows appends nothing.
-  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201101, 1, "1", cnpj, 0, 0), Ocorrencias{});
+  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201101, 1, "1", cnpj, 0, 0),
+            Ocorrencias{});
   EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvEstqAnalisador"), 2);
 }
 
