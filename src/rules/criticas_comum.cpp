@@ -10,12 +10,6 @@ std::string Trecho(std::string_view texto, std::size_t posicao, std::size_t n) {
   return std::string(Recorte(texto, posicao, n));
 }
 
-std::string_view Recorte(std::string_view texto, std::size_t posicao,
-                         std::size_t n) {
-  if (posicao >= texto.size()) return {};
-  return texto.substr(posicao, n);
-}
-
 bool NaLista(std::string_view codigo, std::string_view lista) {
   std::string_view item = Aparado(codigo);
   if (item.empty()) return false;

@@ -21,8 +21,11 @@ inline constexpr std::string_view kTiposDemissao = "31,32,40,43,45,50,60,80";
 std::string Trecho(std::string_view texto, std::size_t posicao, std::size_t n);
 
 // The same bytes as a view into the text.
-std::string_view Recorte(std::string_view texto, std::size_t posicao,
-                         std::size_t n);
+inline std::string_view Recorte(std::string_view texto, std::size_t posicao,
+                                std::size_t n) {
+  if (posicao >= texto.size()) return {};
+  return texto.substr(posicao, n);
+}
 
 // True when the trimmed code is one of the items of a comma-separated list.
 bool NaLista(std::string_view codigo, std::string_view lista);

@@ -48,6 +48,10 @@ std::string Apara(std::string_view texto) {
 }
 
 bool ValorZero(std::string_view texto) {
+  // Most values are plain digits, which read as zero when all are "0".
+  std::string_view aparado = Aparado(texto);
+  if (!aparado.empty() && SoDigitos(aparado))
+    return aparado.find_first_not_of('0') == std::string_view::npos;
   bool zero = false;
   return LeNumero(texto, zero) && zero;
 }
@@ -222,15 +226,5 @@ std::string Minusculas(std::string_view texto) {
   return saida;
 }
 
-long long NumeroOuMenosUm(std::string_view texto) {
-  std::string_view t = Aparado(texto);
-  if (t.empty() || !SoDigitos(t)) return -1;
-  long long valor = 0;
-  for (char c : t) {
-    if (valor > 99999999999999LL) return -1;
-    valor = valor * 10 + (c - '0');
-  }
-  return valor;
-}
 
 }  // namespace quv

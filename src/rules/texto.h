@@ -107,6 +107,15 @@ std::string Minusculas(std::string_view texto);
 
 // Text to a non-negative whole number, or -1 when it is blank or not
 // digits only (a guard for the rules, which test digits first).
-long long NumeroOuMenosUm(std::string_view texto);
+inline long long NumeroOuMenosUm(std::string_view texto) {
+  std::string_view t = Aparado(texto);
+  if (t.empty() || !SoDigitos(t)) return -1;
+  long long valor = 0;
+  for (char c : t) {
+    if (valor > 99999999999999LL) return -1;
+    valor = valor * 10 + (c - '0');
+  }
+  return valor;
+}
 
 }  // namespace quv
