@@ -2,6 +2,7 @@
 
 #include "bench/dados_ficticios.h"
 #include "declaration/layout.h"
+#include "declaration/layout_campos.h"
 
 namespace quv::bench {
 
@@ -137,7 +138,9 @@ std::vector<std::string> GeraDovra(const ParametrosGerador& p) {
   }
   linhas.push_back(MontaRegistroZ(Contato(), kTamanhoAtual));
   for (std::size_t i = 0; i + 1 < linhas.size(); ++i)
-    Escreve(linhas[i], {17, 5}, Digitos(static_cast<long long>(i + 1), 5));
+    Escreve(linhas[i], registro::kSequencia.atual,
+            Digitos(static_cast<long long>(i + 1),
+                    static_cast<int>(registro::kSequencia.atual.largura)));
   return linhas;
 }
 

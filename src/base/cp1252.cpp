@@ -39,7 +39,7 @@ char ByteDe(char32_t c) {
 }
 
 // Decodes one UTF-8 sequence at i; advances i; returns U+FFFD on bad input.
-char32_t LeUtf8(const std::string& s, std::size_t& i) {
+char32_t LeUtf8(std::string_view s, std::size_t& i) {
   auto b = static_cast<unsigned char>(s[i++]);
   if (b < 0x80) return b;
   int extras = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
@@ -55,9 +55,17 @@ char32_t LeUtf8(const std::string& s, std::size_t& i) {
   return c;
 }
 
+// Plain ASCII reads the same in both encodings.
+bool SoAscii(std::string_view texto) {
+  for (char c : texto)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
-std::string Cp1252ParaUtf8(const std::string& cp1252) {
+std::string Cp1252ParaUtf8(std::string_view cp1252) {
+  if (SoAscii(cp1252)) return std::string(cp1252);
   std::string saida;
   saida.reserve(cp1252.size() + cp1252.size() / 8);
   for (char byte : cp1252) {
@@ -69,7 +77,8 @@ std::string Cp1252ParaUtf8(const std::string& cp1252) {
   return saida;
 }
 
-std::string Utf8ParaCp1252(const std::string& utf8) {
+std::string Utf8ParaCp1252(std::string_view utf8) {
+  if (SoAscii(utf8)) return std::string(utf8);
   std::string saida;
   saida.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) saida += ByteDe(LeUtf8(utf8, i));

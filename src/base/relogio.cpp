@@ -39,14 +39,17 @@ Data Hoje() {
 
 void DefineHoje(std::optional<Data> data) { HojeFixo() = data; }
 
-std::optional<Data> LeDataBarras(const std::string& texto) {
+std::optional<Data> LeDataBarras(std::string_view texto) {
   if (texto.size() != 10 || texto[2] != '/' || texto[5] != '/')
     return std::nullopt;
-  return LeDataDDMMAAAA(texto.substr(0, 2) + texto.substr(3, 2) +
-                        texto.substr(6, 4));
+  char ddmmaaaa[8];
+  texto.copy(ddmmaaaa, 2);
+  texto.copy(ddmmaaaa + 2, 2, 3);
+  texto.copy(ddmmaaaa + 4, 4, 6);
+  return LeDataDDMMAAAA({ddmmaaaa, sizeof ddmmaaaa});
 }
 
-std::optional<Data> LeDataDDMMAAAA(const std::string& texto) {
+std::optional<Data> LeDataDDMMAAAA(std::string_view texto) {
   if (!DataValida(texto)) return std::nullopt;
   auto numero = [&](std::size_t de, std::size_t n) {
     int valor = 0;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The one clock of the program. QUV_HOJE=dd/mm/aaaa sets today's date for
 // tests and demonstrations; tests may also fix it with DefineHoje.
@@ -28,10 +29,10 @@ Data Hoje();
 void DefineHoje(std::optional<Data> data);
 
 // "dd/mm/aaaa" to a date; nullopt when it is not one.
-std::optional<Data> LeDataBarras(const std::string& texto);
+std::optional<Data> LeDataBarras(std::string_view texto);
 
 // Eight characters ddmmaaaa to a date; nullopt when it is not one.
-std::optional<Data> LeDataDDMMAAAA(const std::string& texto);
+std::optional<Data> LeDataDDMMAAAA(std::string_view texto);
 
 std::string FormataData(const Data& data);  // "dd/mm/aaaa"
 

@@ -1,19 +1,18 @@
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace quv {
 
 namespace {
 
-bool EhBrancoOuControle(unsigned char c) { return c <= ' '; }
-
-bool EhDigito(char c) { return c >= '0' && c <= '9'; }
-
 // Reads a decimal number with "," as separator and an optional exponent,
 // allowing blanks around it; true when the whole text is one number.
-bool LeNumero(const std::string& texto, bool& zero) {
-  std::string t = Apara(texto);
+bool LeNumero(std::string_view texto, bool& zero) {
+  std::string_view t = Aparado(texto);
   std::size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   bool algumDigito = false;
@@ -45,32 +44,20 @@ bool AnoBissexto(int ano) {
 
 }  // namespace
 
-std::string Apara(const std::string& texto) {
-  std::size_t inicio = 0;
-  std::size_t fim = texto.size();
-  while (inicio < fim && EhBrancoOuControle(texto[inicio])) ++inicio;
-  while (fim > inicio && EhBrancoOuControle(texto[fim - 1])) --fim;
-  return texto.substr(inicio, fim - inicio);
+std::string Apara(std::string_view texto) {
+  return std::string(Aparado(texto));
 }
 
-bool Vazio(const std::string& texto) { return Apara(texto).empty(); }
-
-bool TemSeparador(const std::string& texto) {
-  return texto.find_first_of("-.,/\\*") != std::string::npos;
-}
-
-bool SoDigitos(const std::string& texto) {
-  for (char c : texto)
-    if (!EhDigito(c)) return false;
-  return true;
-}
-
-bool ValorZero(const std::string& texto) {
+bool ValorZero(std::string_view texto) {
+  // Most values are plain digits, which read as zero when all are "0".
+  std::string_view aparado = Aparado(texto);
+  if (!aparado.empty() && SoDigitos(aparado))
+    return aparado.find_first_not_of('0') == std::string_view::npos;
   bool zero = false;
   return LeNumero(texto, zero) && zero;
 }
 
-bool DataValida(const std::string& texto) {
+bool DataValida(std::string_view texto) {
   if (texto.size() < 8) return false;
   for (std::size_t i = 0; i < 8; ++i)
     if (!EhDigito(texto[i])) return false;
@@ -88,28 +75,31 @@ bool DataValida(const std::string& texto) {
   return dia <= limite;
 }
 
-std::string PreencheEsquerda(const std::string& texto, char caractere,
+std::string PreencheEsquerda(std::string_view texto, char caractere,
                              std::size_t n) {
-  std::string aparado = Apara(texto);
-  if (aparado.size() == n) return texto;
-  if (aparado.size() > n) return aparado;
-  return std::string(n - aparado.size(), caractere) + aparado;
+  std::string_view aparado = Aparado(texto);
+  if (aparado.size() == n) return std::string(texto);
+  if (aparado.size() > n) return std::string(aparado);
+  std::string saida(n - aparado.size(), caractere);
+  saida += aparado;
+  return saida;
 }
 
-std::string PreencheDireita(const std::string& texto, char caractere,
+std::string PreencheDireita(std::string_view texto, char caractere,
                             std::size_t n) {
-  std::string aparado = Apara(texto);
-  if (aparado.size() == n) return texto;
-  if (aparado.size() > n) return aparado;
-  return aparado + std::string(n - aparado.size(), caractere);
+  std::string_view aparado = Aparado(texto);
+  if (aparado.size() == n) return std::string(texto);
+  std::string saida(aparado);
+  if (aparado.size() < n) saida.append(n - aparado.size(), caractere);
+  return saida;
 }
 
 std::string NumeroComZeros(long long numero, std::size_t n) {
   return PreencheEsquerda(std::to_string(numero), '0', n);
 }
 
-void SubstituiPrimeira(std::string& texto, const std::string& de,
-                       const std::string& para) {
+void SubstituiPrimeira(std::string& texto, std::string_view de,
+                       std::string_view para) {
   if (de.empty()) return;
   std::size_t pos = texto.find(de);
   if (pos != std::string::npos) texto.replace(pos, de.size(), para);
@@ -117,66 +107,70 @@ void SubstituiPrimeira(std::string& texto, const std::string& de,
 
 namespace {
 
-std::string RemoveCaracteres(const std::string& texto, const char* removidos) {
+std::string RemoveCaracteres(std::string_view texto,
+                             std::string_view removidos) {
   std::string saida;
   saida.reserve(texto.size());
   for (char c : texto)
-    if (std::strchr(removidos, c) == nullptr || c == '\0') saida += c;
+    if (std::find(removidos.begin(), removidos.end(), c) == removidos.end())
+      saida += c;
   return saida;
 }
 
 }  // namespace
 
-std::string RemovePontuacao(const std::string& texto) {
+std::string RemovePontuacao(std::string_view texto) {
   return RemoveCaracteres(texto, "./-,");
 }
 
-std::string RemoveSeparadorDecimal(const std::string& texto) {
+std::string RemoveSeparadorDecimal(std::string_view texto) {
   return RemoveCaracteres(texto, ",.");
 }
 
-std::string NormalizaTelefone(const std::string& texto) {
+std::string NormalizaTelefone(std::string_view texto) {
   std::string limpo = RemoveCaracteres(texto, " -");
   if (limpo.size() >= 8) return limpo;
   return std::string(8 - limpo.size(), ' ') + limpo;
 }
 
-std::string RemoveTabulacao(const std::string& texto) {
+std::string RemoveTabulacao(std::string_view texto) {
   return Apara(RemoveCaracteres(texto, "\t"));
 }
 
 namespace {
 
-// Replacement of each Windows-1252 byte, or 0 to keep it.
-char SubstitutoAcento(unsigned char c) {
-  static const struct {
+// The replacement of every Windows-1252 byte, 0 where the byte is kept.
+constexpr std::array<char, 256> MontaSubstitutos() {
+  struct Grupo {
     const char* letras;
     char substituto;
-  } kTabela[] = {
-      {"\xE4\xE2\xE3\xE1\xE0\xC4\xC2\xC3\xC1\xC0", 'A'},
-      {"\xEB\xEA\xE9\xE8\xCB\xCA\xC9\xC8", 'E'},
-      {"\xEF\xEE\xED\xEC\xCF\xCE\xCD\xCC", 'I'},
-      {"\xF6\xF4\xF5\xF3\xF2\xD6\xD4\xD5\xD3\xD2", 'O'},
-      {"\xFC\xFB\xFA\xF9\xDC\xDB\xDA\xD9", 'U'},
-      {"\xFF\xFD\x9F\xDD", 'Y'},
-      {"\xE7\xC7", 'C'},
-      {"\xF1\xD1", 'N'},
-      {"\xB4`~^'\xAA\xB0\xA8\xBA\xB9\xB2\xB3\xA3\xA2\xA7\xAC?!", ' '},
   };
-  for (const auto& linha : kTabela)
-    if (std::strchr(linha.letras, static_cast<char>(c)) != nullptr)
-      return linha.substituto;
-  return 0;
+  constexpr Grupo kGrupos[] = {
+      {"äâãáàÄÂÃÁÀ"_cp, 'A'},
+      {"ëêéèËÊÉÈ"_cp, 'E'},
+      {"ïîíìÏÎÍÌ"_cp, 'I'},
+      {"öôõóòÖÔÕÓÒ"_cp, 'O'},
+      {"üûúùÜÛÚÙ"_cp, 'U'},
+      {"ÿýŸÝ"_cp, 'Y'},
+      {"çÇ"_cp, 'C'},
+      {"ñÑ"_cp, 'N'},
+      {"´`~^'ª°¨º¹²³£¢§¬?!"_cp, ' '},
+  };
+  std::array<char, 256> substitutos{};
+  for (const Grupo& grupo : kGrupos)
+    for (const char* c = grupo.letras; *c != '\0'; ++c)
+      substitutos[static_cast<unsigned char>(*c)] = grupo.substituto;
+  return substitutos;
 }
 
-}  // namespace
+constexpr std::array<char, 256> kSubstitutos = MontaSubstitutos();
 
-bool RemoveAcentos(std::string& texto) {
-  texto = RemoveTabulacao(texto);
+// Replaces the accented letters and signs of the text; answers whether
+// anything was replaced.
+bool TrocaAcentos(std::span<char> texto) {
   bool trocou = false;
   for (char& c : texto) {
-    if (c == ' ' || c == '\0') continue;
-    char novo = SubstitutoAcento(static_cast<unsigned char>(c));
+    char novo = kSubstitutos[static_cast<unsigned char>(c)];
     if (novo != 0) {
       c = novo;
       trocou = true;
@@ -185,38 +179,57 @@ bool RemoveAcentos(std::string& texto) {
   return trocou;
 }
 
-bool DivideTexto(const std::string& texto, const std::string& separador,
-                 std::string& antes, std::string& depois) {
+}  // namespace
+
+bool RemoveAcentos(std::string& texto) {
+  texto = RemoveTabulacao(texto);
+  return TrocaAcentos(texto);
+}
+
+std::size_t RemoveAcentos(std::span<char> texto) {
+  std::size_t tamanho = 0;
+  for (char c : texto)
+    if (c != '\t') texto[tamanho++] = c;
+  std::string_view aparado = Aparado({texto.data(), tamanho});
+  std::memmove(texto.data(), aparado.data(), aparado.size());
+  TrocaAcentos(texto.first(aparado.size()));
+  return aparado.size();
+}
+
+bool DivideTexto(std::string_view texto, std::string_view separador,
+                 std::string_view& antes, std::string_view& depois) {
   std::size_t pos = texto.find(separador);
-  if (separador.empty() || pos == std::string::npos) return false;
+  if (separador.empty() || pos == std::string_view::npos) return false;
   antes = texto.substr(0, pos);
   depois = texto.substr(pos + separador.size());
   return !Vazio(antes) && !Vazio(depois);
 }
 
-std::string Maiusculas(const std::string& texto) {
-  std::string saida = texto;
+bool DivideTexto(std::string_view texto, std::string_view separador,
+                 std::string& antes, std::string& depois) {
+  if (separador.empty() || texto.find(separador) == std::string_view::npos)
+    return false;
+  std::string_view antesVisto;
+  std::string_view depoisVisto;
+  bool divide = DivideTexto(texto, separador, antesVisto, depoisVisto);
+  antes = antesVisto;
+  depois = depoisVisto;
+  return divide;
+}
+
+std::string Maiusculas(std::string_view texto) {
+  std::string saida(texto);
   for (char& c : saida)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return saida;
 }
 
-std::string Minusculas(const std::string& texto) {
-  std::string saida = texto;
+std::string Minusculas(std::string_view texto) {
+  std::string saida(texto);
   for (char& c : saida)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return saida;
 }
 
-long long NumeroOuMenosUm(const std::string& texto) {
-  std::string t = Apara(texto);
-  if (t.empty() || !SoDigitos(t)) return -1;
-  long long valor = 0;
-  for (char c : t) {
-    if (valor > 99999999999999LL) return -1;
-    valor = valor * 10 + (c - '0');
-  }
-  return valor;
-}
 
 }  // namespace quv

@@ -1,75 +1,124 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 
 // Text helpers shared by every part of the program. All of them work on
 // Windows-1252 bytes; positions are byte offsets.
 
 namespace quv {
 
+// The small tests below are called for nearly every field of a file, so
+// they are defined here, where the compiler can inline them.
+
+inline bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+
+// A blank or a control character, which trimming removes.
+inline bool EhBrancoOuControle(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+
+// The text without its leading and trailing blanks and control characters,
+// as a view into it.
+inline std::string_view Aparado(std::string_view texto) {
+  std::size_t inicio = 0;
+  std::size_t fim = texto.size();
+  while (inicio < fim && EhBrancoOuControle(texto[inicio])) ++inicio;
+  while (fim > inicio && EhBrancoOuControle(texto[fim - 1])) --fim;
+  return texto.substr(inicio, fim - inicio);
+}
+
 // Empty after trimming leading and trailing blanks and control characters.
-bool Vazio(const std::string& texto);
+inline bool Vazio(std::string_view texto) { return Aparado(texto).empty(); }
 
 // Holds at least one of "-", ".", ",", "/", "\" or "*".
-bool TemSeparador(const std::string& texto);
+inline bool TemSeparador(std::string_view texto) {
+  for (char c : texto)
+    if (c == '-' || c == '.' || c == ',' || c == '/' || c == '\\' || c == '*')
+      return true;
+  return false;
+}
 
 // Every character is 0-9; an empty text answers true.
-bool SoDigitos(const std::string& texto);
+inline bool SoDigitos(std::string_view texto) {
+  for (char c : texto)
+    if (!EhDigito(c)) return false;
+  return true;
+}
 
 // The text reads as a number (decimal separator ",") equal to zero; a text
 // that is not a number answers false.
-bool ValorZero(const std::string& texto);
+bool ValorZero(std::string_view texto);
 
 // Characters 1-2, 3-4 and 5-8 form an existing day, month and year.
-bool DataValida(const std::string& texto);
+bool DataValida(std::string_view texto);
 
 // Leading and trailing blanks and control characters removed.
-std::string Apara(const std::string& texto);
+std::string Apara(std::string_view texto);
 
 // Trims and fills in front (or at the end) with the character up to n;
 // a trimmed text longer than n comes back trimmed, not cut; a text whose
 // trimmed length is exactly n comes back unchanged.
-std::string PreencheEsquerda(const std::string& texto, char caractere,
+std::string PreencheEsquerda(std::string_view texto, char caractere,
                              std::size_t n);
-std::string PreencheDireita(const std::string& texto, char caractere,
+std::string PreencheDireita(std::string_view texto, char caractere,
                             std::size_t n);
 
 // A whole number written with zeros in front up to n digits ("00042").
 std::string NumeroComZeros(long long numero, std::size_t n);
 
 // Replaces the first occurrence of `de` in the text by `para`.
-void SubstituiPrimeira(std::string& texto, const std::string& de,
-                       const std::string& para);
+void SubstituiPrimeira(std::string& texto, std::string_view de,
+                       std::string_view para);
 
 // Removes every ".", "/", "-" and ",".
-std::string RemovePontuacao(const std::string& texto);
+std::string RemovePontuacao(std::string_view texto);
 
 // Removes every "," and "."; blanks stay.
-std::string RemoveSeparadorDecimal(const std::string& texto);
+std::string RemoveSeparadorDecimal(std::string_view texto);
 
 // Removes blanks and "-", then fills with blanks in front to 8 characters.
-std::string NormalizaTelefone(const std::string& texto);
+std::string NormalizaTelefone(std::string_view texto);
 
 // Removes every tab character, then trims.
-std::string RemoveTabulacao(const std::string& texto);
+std::string RemoveTabulacao(std::string_view texto);
 
 // Removes tabs and trims, then replaces accented letters by plain upper-case
 // letters and a few signs by a blank; answers whether anything was replaced.
 bool RemoveAcentos(std::string& texto);
 
+// The same on characters in place: the result is moved to the front of
+// `texto` and its length answered; what lies after it is left as it was.
+std::size_t RemoveAcentos(std::span<char> texto);
+
 // Splits at the first occurrence of the separator; true only when both
 // sides are non-blank. Without the separator the outputs stay untouched.
-bool DivideTexto(const std::string& texto, const std::string& separador,
+bool DivideTexto(std::string_view texto, std::string_view separador,
                  std::string& antes, std::string& depois);
 
+// The same with the two sides as views into the text.
+bool DivideTexto(std::string_view texto, std::string_view separador,
+                 std::string_view& antes, std::string_view& depois);
+
 // Upper-case of the ASCII letters; other bytes are kept.
-std::string Maiusculas(const std::string& texto);
+std::string Maiusculas(std::string_view texto);
 
 // Lower-case of the ASCII letters; other bytes are kept.
-std::string Minusculas(const std::string& texto);
+std::string Minusculas(std::string_view texto);
 
 // Text to a non-negative whole number, or -1 when it is blank or not
 // digits only (a guard for the rules, which test digits first).
-long long NumeroOuMenosUm(const std::string& texto);
+inline long long NumeroOuMenosUm(std::string_view texto) {
+  std::string_view t = Aparado(texto);
+  if (t.empty() || !SoDigitos(t)) return -1;
+  long long valor = 0;
+  for (char c : t) {
+    if (valor > 99999999999999LL) return -1;
+    valor = valor * 10 + (c - '0');
+  }
+  return valor;
+}
 
 }  // namespace quv

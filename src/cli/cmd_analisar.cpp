@@ -15,6 +15,7 @@
 #include "params/parametros_sistema.h"
 #include "base/cp1252.h"
 #include "rules/salario.h"
+#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 
@@ -64,11 +65,11 @@ OpcoesAnalise LeOpcoes(const Argumentos& argumentos) {
     bool sinal = kOpcoesSinal.count(nome) > 0 ||
                  (OpcaoDeAnalise(nome) && !OpcaoDeAnaliseTemValor(nome));
     if (!sinal && kOpcoesValor.count(nome) == 0 && !OpcaoDeAnalise(nome)) {
-      opcoes.erro = "Op\xE7\xE3o desconhecida: --" + nome + ".";
+      opcoes.erro = "Opção desconhecida: --"_cp + nome + ".";
       return opcoes;
     }
     if (sinal && !valor.empty()) {
-      opcoes.erro = "A op\xE7\xE3o --" + nome + " n\xE3o recebe valor.";
+      opcoes.erro = "A opção --"_cp + nome + " não recebe valor."_cp;
       return opcoes;
     }
   }
@@ -90,24 +91,20 @@ std::string ProblemaDoArquivo(const std::string& arquivo) {
   const std::string caminho = Utf8ParaCp1252(arquivo);
   std::error_code falha;
   fs::file_status estado = fs::status(arquivo, falha);
-  if (!fs::exists(estado)) return "Arquivo n\xE3o encontrado: " + caminho + ".";
+  if (!fs::exists(estado)) return "Arquivo não encontrado: "_cp + caminho + ".";
   if (fs::is_directory(estado))
-    return caminho + " \xE9 uma pasta, n\xE3o um arquivo.";
+    return caminho + " é uma pasta, não um arquivo."_cp;
   std::ifstream entrada(arquivo, std::ios::binary);
   if (entrada) entrada.peek();
   if (!entrada.is_open() || entrada.bad())
-    return "N\xE3o foi poss\xEDvel ler o arquivo " + caminho + ".";
+    return "Não foi possível ler o arquivo "_cp + caminho + ".";
   return {};
 }
 
 // The lists and occurrences as the tables hold them after the run.
 void LeResultados(Banco& banco, RelatorioAnalise& relatorio) {
   relatorio.erros = LeErros(banco);
-  for (const auto& definicao : DefinicaoListasConfirmacao()) {
-    ListaConfirmacao lista = definicao;
-    lista.linhas = LeAvisos(banco, definicao.categoria);
-    if (!lista.linhas.empty()) relatorio.avisos.push_back(std::move(lista));
-  }
+  relatorio.avisos = LeListasConfirmacao(banco);
   relatorio.ocorrencias = LeOcorrencias(banco);
 }
 
@@ -142,8 +139,7 @@ int Saida(SituacaoAnalise situacao) {
 int Analisar(const Argumentos& argumentos, const std::string& pastaDados) {
   if (argumentos.posicionais.size() != 1)
     return UsoErrado(
-        "Informe um arquivo: quvcli analisar ARQUIVO [op\xE7\xF5"
-        "es].");
+        "Informe um arquivo: quvcli analisar ARQUIVO [opções]."_cp);
   OpcoesAnalise opcoes = LeOpcoes(argumentos);
   if (!opcoes.erro.empty()) return UsoErrado(opcoes.erro);
   if (auto recusa = RecusaOpcoesPdf(
@@ -164,11 +160,11 @@ int Analisar(const Argumentos& argumentos, const std::string& pastaDados) {
       opcoes.salario.empty() ? parametros.SalarioMinimo : opcoes.salario;
   if (competencia.empty())
     return UsoErrado(
-        "A compet\xEAncia em vigor n\xE3o est\xE1 cadastrada; "
+        "A competência em vigor não está cadastrada; "_cp
         "use --competencia MMAAAA.");
   if (salario.empty())
     return UsoErrado(
-        "O sal\xE1rio m\xEDnimo n\xE3o est\xE1 cadastrado; use "
+        "O salário mínimo não está cadastrado; use "_cp
         "--salario VALOR.");
 
   InteracaoRespostas interacao(opcoes.respostas, dados->banco(),

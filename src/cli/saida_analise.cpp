@@ -4,6 +4,8 @@
 
 #include "cli/json.h"
 #include "base/cp1252.h"
+#include "declaration/avisos_analise.h"
+#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 
@@ -67,50 +69,9 @@ std::string CodigoDaMensagem(const std::string& mensagem) {
   return mensagem.substr(0, 3);
 }
 
-std::string Maiusculas(std::string texto) {
-  for (char& c : texto)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return texto;
-}
-
-struct ColunaAviso {
-  const char* coluna;
-  const char* legenda;
-  std::string LinhaAviso::*campo;
-};
-
-// The columns of QuvPisZerado that a confirmation list may show.
-const ColunaAviso kColunas[] = {
-    {"TIPOREG", "Tipo de Registro", &LinhaAviso::tipoRegistro},
-    {"IDENTIFICACAO", "Identifica\xE7\xE3o", &LinhaAviso::identificacao},
-    {"RAZAOSOCIAL", "Raz\xE3o Social", &LinhaAviso::razaoSocial},
-    {"CNAEDESATIVADO", "CNAE Desativado", &LinhaAviso::cnaeDesativado},
-    {"CNAE", "CNAE", &LinhaAviso::cnae},
-    {"DESCCNAE", "Descri\xE7\xE3o CNAE", &LinhaAviso::descCnae},
-    {"PISPASEP", "PIS/PASEP", &LinhaAviso::pisPasep},
-    {"NOME", "Nome do Empregado", &LinhaAviso::nome},
-    {"INSTRUCAO", "Instru\xE7\xE3o", &LinhaAviso::instrucao},
-    {"DESCINSTRUCAO", "Descri\xE7\xE3o Instru\xE7\xE3o",
-     &LinhaAviso::descInstrucao},
-    {"CBODESATIVADO", "CBO Desativado", &LinhaAviso::cboDesativado},
-    {"CBO", "CBO 2000", &LinhaAviso::cbo},
-    {"DESCCBO", "Descri\xE7\xE3o CBO", &LinhaAviso::descCbo},
-    {"REMUNERACAO", "Sal\xE1rio Mensal", &LinhaAviso::remuneracao},
-    {"SEQUENCIA", "Seq\xFC\xEAncia", &LinhaAviso::sequencia},
-    {"HORATRAB", "Horas Trabalhadas", &LinhaAviso::horaTrab},
-    {"DATANASCIMENTO", "Data de Nascimento", &LinhaAviso::dataNascimento},
-};
-
-const ColunaAviso* Coluna(const std::string& nome) {
-  std::string chave = Maiusculas(nome);
-  for (const auto& coluna : kColunas)
-    if (chave == coluna.coluna) return &coluna;
-  return nullptr;
-}
-
 // The JSON key of a column: its name in lower case.
 std::string ChaveJson(const ColunaAviso& coluna) {
-  std::string chave = coluna.coluna;
+  std::string chave(coluna.nome);
   for (char& c : chave)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return chave;
@@ -121,9 +82,8 @@ std::string ChaveJson(const ColunaAviso& coluna) {
 std::vector<const ColunaAviso*> ColunasProprias(const ListaConfirmacao& lista) {
   std::vector<const ColunaAviso*> colunas;
   for (const auto& nome : lista.colunas) {
-    const ColunaAviso* coluna = Coluna(nome);
-    if (coluna && std::string(coluna->coluna) != "TIPOREG" &&
-        std::string(coluna->coluna) != "SEQUENCIA")
+    const ColunaAviso* coluna = ColunaAvisoDe(nome);
+    if (coluna && coluna->nome != "TIPOREG" && coluna->nome != "SEQUENCIA")
       colunas.push_back(coluna);
   }
   return colunas;
@@ -247,12 +207,12 @@ void JsonNaoCadastrados(EscritorJson& json,
 void TextoCabecalho(std::string& s, const RelatorioAnalise& r) {
   const ResultadoAnalise& res = r.resultado;
   s += "Arquivo: " + Caminho(r.arquivo) + "\n";
-  s += U("Situa\xE7\xE3o: ") + NomeSituacao(r.situacao) + "\n";
+  s += U("Situação: "_cp) + NomeSituacao(r.situacao) + "\n";
   if (!r.mensagem.empty()) s += "Mensagem: " + Recuado(U(r.mensagem), 2) + "\n";
   s += std::string("Tipo: ") + NomeTipo(res.tipo);
   if (res.tamanhoRegistro > 0)
     s += "   Tamanho do registro: " + std::to_string(res.tamanhoRegistro);
-  s += U("   Compet\xEAncia: ") + U(res.competencia) + "\n";
+  s += U("   Competência: "_cp) + U(res.competencia) + "\n";
   s += "Total de registros no arquivo: " + std::to_string(res.linhas) + "\n";
   s += "Total de estabelecimentos: " + std::to_string(res.estabelecimentos) +
        "\n";
@@ -268,8 +228,8 @@ void TextoMensagens(std::string& s, const RelatorioAnalise& r) {
   for (const auto& mensagem : r.mensagens) {
     const char* tipo = mensagem.tipo == TipoMensagem::Erro ? "Erro"
                        : mensagem.tipo == TipoMensagem::Atencao
-                           ? "Aten\xE7\xE3o"
-                           : "Informa\xE7\xE3o";
+                           ? "Atenção"_cp
+                           : "Informação"_cp;
     s += "  " + U(tipo) + ": " + Recuado(U(mensagem.texto), 4) + "\n";
   }
   s += "\n";
@@ -281,16 +241,15 @@ void TextoErros(std::string& s, const RelatorioAnalise& r) {
       r.cabecalho ? r.cabecalho->titulo
                   : std::string("ERRO(S) ENCONTRADO(S) NO ARQUIVO ") +
                         NomeTipo(r.resultado.tipo) +
-                        " - COMPET\xCANCIA: " + r.resultado.competencia;
+                        " - COMPETÊNCIA: "_cp + r.resultado.competencia;
   char total[16];
   std::snprintf(total, sizeof total, "%05zu", r.erros.size());
   s += U(titulo) + "\nTotal de Erros no Arquivo: " + total + "\n";
   for (const auto& erro : r.erros) {
-    s += U("  Registro " + erro.registro + "  Seq\xFC\xEAncia " +
+    s += U("  Registro " + erro.registro + "  Seqüência "_cp +
            erro.sequencia + "  " + erro.identificacao) +
          "\n";
-    s += U("    Conte\xFA"
-           "do do Campo: " +
+    s += U("    Conteúdo do Campo: "_cp +
            erro.conteudo) +
          "\n";
     s += "    " + U(erro.mensagem) + "\n";
@@ -303,9 +262,10 @@ void TextoAvisos(std::string& s, const RelatorioAnalise& r) {
     s += U(lista.titulo) + "\n  ";
     std::vector<const ColunaAviso*> colunas;
     for (const auto& nome : lista.colunas)
-      if (const ColunaAviso* coluna = Coluna(nome)) colunas.push_back(coluna);
+      if (const ColunaAviso* coluna = ColunaAvisoDe(nome))
+        colunas.push_back(coluna);
     for (std::size_t i = 0; i < colunas.size(); ++i)
-      s += (i ? " | " : "") + U(colunas[i]->legenda);
+      s += (i ? " | " : "") + U(std::string(colunas[i]->legenda));
     s += "\n";
     for (const auto& aviso : lista.linhas) {
       s += "  ";
@@ -319,9 +279,9 @@ void TextoAvisos(std::string& s, const RelatorioAnalise& r) {
 
 void TextoOcorrencias(std::string& s, const RelatorioAnalise& r) {
   if (r.ocorrencias.empty()) return;
-  s += U("Mostra Caso 6 - Total de Ocorr\xEAncias no Arquivo: ") +
+  s += U("Mostra Caso 6 - Total de Ocorrências no Arquivo: "_cp) +
        std::to_string(r.ocorrencias.size()) + "\n";
-  s += U("  Tipo | Identificador | Raz\xE3o Social | Ocorr\xEAncia") + "\n";
+  s += U("  Tipo | Identificador | Razão Social | Ocorrência"_cp) + "\n";
   for (const auto& o : r.ocorrencias)
     s += "  " +
          U(o.tipo + " | " + o.identificador + " | " +
@@ -334,7 +294,7 @@ void TextoNaoCadastrados(std::string& s, const RelatorioAnalise& r) {
   if (r.naoCadastrados.empty()) return;
   s += "Estabelecimentos a cadastrar:\n";
   for (const auto& e : r.naoCadastrados)
-    s += U("  Seq\xFC\xEAncia " + e.sequencia + "  " + e.identificacao) + "\n";
+    s += U("  Seqüência "_cp + e.sequencia + "  " + e.identificacao) + "\n";
   s += "\n";
 }
 
@@ -342,8 +302,7 @@ void TextoGravacao(std::string& s, const RelatorioAnalise& r) {
   if (r.resultado.gravado.empty()) return;
   s += "Arquivo gravado: " + Caminho(r.resultado.gravado) + "\n";
   if (r.resultado.codigoControle)
-    s += U("C\xF3"
-           "digo de Controle: ") +
+    s += U("Código de Controle: "_cp) +
          std::to_string(*r.resultado.codigoControle) + "\n";
 }
 

@@ -41,11 +41,14 @@ Comando& Comando::Liga(int posicao, const Valor& valor) {
 }
 
 Comando& Comando::Liga(int posicao, const std::string& texto) {
-  return Liga(posicao, Valor{texto});
+  Verifica(sqlite3_bind_text(stmt_, posicao, texto.data(),
+                             static_cast<int>(texto.size()), SQLITE_TRANSIENT),
+           banco_.Conexao(), "bind");
+  return *this;
 }
 
 Comando& Comando::Liga(int posicao, const char* texto) {
-  return Liga(posicao, Valor{std::string(texto)});
+  return Liga(posicao, std::string(texto));
 }
 
 Comando& Comando::Liga(int posicao, std::int64_t numero) {
@@ -113,11 +116,15 @@ Banco::~Banco() {
   sqlite3_close(db_);
 }
 
-Comando& Banco::Preparado(const std::string& sql) {
-  auto& comando = preparados_[sql];
-  if (!comando) comando = std::make_unique<Comando>(*this, sql);
-  comando->Reinicia();
-  return *comando;
+Comando& Banco::Preparado(std::string_view sql) {
+  auto it = preparados_.find(sql);
+  if (it == preparados_.end())
+    it = preparados_
+             .emplace(sql, std::make_unique<Comando>(*this, std::string(sql)))
+             .first;
+  Comando& comando = *it->second;
+  comando.Reinicia();
+  return comando;
 }
 
 void Banco::ExecutaScript(const std::string& sql) {

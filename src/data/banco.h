@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -80,7 +81,7 @@ class Banco {
 
   // A statement kept prepared for the whole connection, rewound and with
   // its bindings cleared: for statements run many times in a row.
-  Comando& Preparado(const std::string& sql);
+  Comando& Preparado(std::string_view sql);
 
   std::int64_t LinhasAlteradas() const;
   std::string UltimoErro() const;
@@ -90,7 +91,7 @@ class Banco {
  private:
   sqlite3* db_ = nullptr;
   std::string arquivo_;
-  std::map<std::string, std::unique_ptr<Comando>> preparados_;
+  std::map<std::string, std::unique_ptr<Comando>, std::less<>> preparados_;
 };
 
 // Begins a transaction, or a nested one inside another (a savepoint); the

@@ -1,5 +1,7 @@
 #include "data/sequencia.h"
 
+#include <utility>
+
 #include "data/catalogo.h"
 #include "base/texto.h"
 
@@ -14,6 +16,25 @@ std::int64_t ProximoNumReg(Banco& banco, const std::string& tabela) {
   std::int64_t numero = comando.Inteiro(0);
   comando.Executa();
   return numero;
+}
+
+NumeracaoEmLote::NumeracaoEmLote(Banco& banco, std::string tabela)
+    : banco_(banco), tabela_(std::move(tabela)) {}
+
+std::int64_t NumeracaoEmLote::Proximo() {
+  if (!valor_) {
+    valor_ =
+        banco_.Escalar("SELECT VALOR FROM TABELAS WHERE TABELA = ?", {tabela_});
+    if (!valor_) throw ErroBanco("Tabela sem numeração: " + tabela_);
+  }
+  *valor_ += 2;
+  return *valor_ - 1;
+}
+
+void NumeracaoEmLote::Guarda() {
+  if (!valor_) return;
+  banco_.Executa("UPDATE TABELAS SET VALOR = ? WHERE TABELA = ?",
+                 {*valor_, tabela_});
 }
 
 bool LimpaTabela(Banco& banco, const std::string& tabela) {

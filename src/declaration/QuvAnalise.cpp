@@ -2,22 +2,23 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "data/sequencia.h"
 #include "declaration/analisa_registros.h"
 #include "declaration/gravadores.h"
 #include "declaration/layout.h"
+#include "declaration/layout_campos.h"
 #include "declaration/resultado_analise.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
 namespace {
 
-const char kForaDoPadrao[] = "Arquivo fora do padr\xE3o DOVRA. An\xE1lise cancelada.";
+const char* const kForaDoPadrao = "Arquivo fora do padrão DOVRA. Análise cancelada."_cp;
 
 char Tipo(const std::string& linha) {
   return linha.empty() ? ' ' : static_cast<char>(std::toupper(
@@ -27,13 +28,14 @@ char Tipo(const std::string& linha) {
 bool LeArquivo(const std::string& caminho, std::string& conteudo) {
   std::error_code erro;
   if (!std::filesystem::is_regular_file(caminho, erro)) return false;
+  const auto tamanho = std::filesystem::file_size(caminho, erro);
+  if (erro) return false;
   std::ifstream entrada(caminho, std::ios::binary);
   if (!entrada) return false;
-  std::ostringstream leitura;
-  leitura << entrada.rdbuf();
-  if (entrada.bad()) return false;
-  conteudo = leitura.str();
-  return true;
+  conteudo.resize(tamanho);
+  entrada.read(conteudo.data(), static_cast<std::streamsize>(tamanho));
+  conteudo.resize(static_cast<std::size_t>(entrada.gcount()));
+  return !entrada.bad();
 }
 
 ResultadoAnalise Parada(const std::string& mensagem) {
@@ -49,17 +51,17 @@ bool ConfereEstrutura(EstadoAnalise& estado) {
   if (linhas.size() > 1 && Tipo(linhas[1]) == 'X')
     return Interrompe(
         estado,
-        "Este arquivo foi gerado por uma vers\xE3o antiga do QUV.\r\xC9 "
-        "necess\xE1rio convert\xEA-lo para o novo layout do arquivo de "
+        "Este arquivo foi gerado por uma versão antiga do QUV.\rÉ "_cp
+        "necessário convertê-lo para o novo layout do arquivo de "_cp
         "acerto.\rClique em \"Converter Layout do Arquivo de Acerto\" no menu "
-        "Ferramentas.\rAn\xE1lise Cancelada.");
+        "Ferramentas.\rAnálise Cancelada."_cp);
   if (linhas.empty() || Tipo(linhas[0]) != 'A')
     return Interrompe(estado, std::string(kForaDoPadrao) +
-                                  "\r\rRegistro \"A\" n\xE3o \xE9 o primeiro "
+                                  "\r\rRegistro \"A\" não é o primeiro "_cp
                                   "no arquivo.");
   if (linhas.size() < 2 || Tipo(linhas[1]) != 'B')
     return Interrompe(estado, std::string(kForaDoPadrao) +
-                                  "\r\rRegistro \"B\" n\xE3o \xE9 o segundo "
+                                  "\r\rRegistro \"B\" não é o segundo "_cp
                                   "no arquivo.");
   return true;
 }
@@ -93,10 +95,17 @@ void IniciaEstado(EstadoAnalise& estado) {
   AtualizaPainel(estado);
 }
 
+// The line fitted to the record length and in upper case, in place.
+void AjustaLinha(std::string& linha, std::size_t tamanho) {
+  linha.resize(tamanho, ' ');
+  for (char& c : linha)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
 // Checks one record; false when the analysis stopped.
 bool AnalisaRegistro(EstadoAnalise& estado, std::size_t i) {
   std::string& linha = estado.linhas[i];
-  linha = Maiusculas(AjustaTamanho(linha, estado.tamanho));
+  AjustaLinha(linha, estado.tamanho);
   char tipo = linha[0];
   if (tipo == ' ') {
     GravaErro(estado, " ", "", "", i, 3, " ");
@@ -120,8 +129,12 @@ bool AnalisaRegistro(EstadoAnalise& estado, std::size_t i) {
       return true;
     case 'C':
       if (estado.tipo == TipoArquivoDeclaracao::Acerto) {
-        GravaErro(estado, "C", Le(linha, {2, 1}), Le(linha, {3, 14}), i, 126,
-                  "C");
+        namespace m = registro_movimento;
+        GravaErro(
+            estado, "C",
+            TrechoDe(linha, FaixaDe(m::kTipoIdentificador, estado.tamanho)),
+            TrechoDe(linha, FaixaDe(m::kIdentificador, estado.tamanho)), i, 126,
+            "C");
         return true;
       }
       break;
@@ -228,14 +241,15 @@ ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
       IniciaEstado(estado);
       concluida = PercorreRegistros(estado);
     }
+    GuardaNumeracao(estado);
     transacao.Confirma();
   }
   ContadorErros() = estado.contadorErros;
   PreencheTotais(estado, resultado);
   // The records are read: the lists and questions that follow are no longer
   // part of the wait.
-  estado.painel.status = concluida ? "An\xE1lise conclu\xED" "da"
-                                   : "An\xE1lise interrompida";
+  estado.painel.status = concluida ? "Análise concluída"_cp
+                                   : "Análise interrompida"_cp;
   AtualizaPainel(estado);
   FimDaAnalise fim{contexto};
   if (!concluida) {
@@ -260,18 +274,17 @@ ResultadoAnalise CarregaArquivoAnalise(const std::string& caminho,
   std::string conteudo;
   if (!LeArquivo(caminho, conteudo)) {
     const std::string mensagem =
-        "Erro de leitura no disco. An\xE1lise cancelada.";
+        "Erro de leitura no disco. Análise cancelada."_cp;
     contexto.interacao.Mensagem(TipoMensagem::Erro, mensagem);
     return Parada(mensagem);
   }
   std::vector<std::string> brutas = SeparaLinhas(conteudo);
   conteudo.clear();
   std::size_t tamanho = DecideTamanhoRegistro(brutas);
-  linhasArquivo = PreparaLinhas(brutas, tamanho);
-  brutas.clear();
+  linhasArquivo = PreparaLinhas(std::move(brutas), tamanho);
   std::string mensagem;
   if (linhasArquivo.empty())
-    mensagem = "Arquivo vazio. An\xE1lise cancelada.";
+    mensagem = "Arquivo vazio. Análise cancelada."_cp;
   else if (linhasArquivo.size() == 1)
     mensagem = kForaDoPadrao;
   if (!mensagem.empty()) {

@@ -19,7 +19,7 @@ bool Interrompida(EstadoAnalise& estado, const std::string& mensagem) {
   return false;
 }
 
-std::string AnoMesDe(const std::string& mesAno) {
+std::string AnoMesDe(std::string_view mesAno) {
   return Trecho(mesAno, 2, 4) + Trecho(mesAno, 0, 2);
 }
 
@@ -27,18 +27,18 @@ void AtualizaPainel(EstadoAnalise& estado) {
   estado.contexto.interacao.AtualizaPainel(estado.painel);
 }
 
-std::string FormataReais(const std::string& centavos) {
+std::string FormataReais(std::string_view centavos) {
   long long valor = NumeroOuMenosUm(centavos);
-  return valor < 0 ? centavos : FormataSalario(valor);
+  return valor < 0 ? std::string(centavos) : FormataSalario(valor);
 }
 
-std::string DataComBarras(const std::string& ddmmaaaa) {
+std::string DataComBarras(std::string_view ddmmaaaa) {
   return Trecho(ddmmaaaa, 0, 2) + "/" + Trecho(ddmmaaaa, 2, 2) + "/" +
          Trecho(ddmmaaaa, 4, 4);
 }
 
-LinhaAviso AvisoDoMovimento(const std::string& categoria,
-                            const RegistroMovimento& m) {
+LinhaAviso AvisoDoMovimento(std::string_view categoria,
+                            const VisaoMovimento& m) {
   LinhaAviso aviso;
   aviso.categoria = categoria;
   aviso.tipoRegistro = m.tipoRegistro;

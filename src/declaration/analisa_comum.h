@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "declaration/layout.h"
 #include "declaration/tabelas_analise.h"
@@ -11,14 +12,14 @@ namespace quv {
 
 // A pay field's digits (centavos) in the salary's display form
 // ("1.234,56"); a field that is not digits comes back as it is.
-std::string FormataReais(const std::string& centavos);
+std::string FormataReais(std::string_view centavos);
 
 // DDMMAAAA as DD/MM/AAAA.
-std::string DataComBarras(const std::string& ddmmaaaa);
+std::string DataComBarras(std::string_view ddmmaaaa);
 
 // A warning entry of a record C or X: category, record type, sequence, the
 // PIS/PASEP formatted and the name; the caller fills the other columns.
-LinhaAviso AvisoDoMovimento(const std::string& categoria,
-                            const RegistroMovimento& movimento);
+LinhaAviso AvisoDoMovimento(std::string_view categoria,
+                            const VisaoMovimento& movimento);
 
 }  // namespace quv

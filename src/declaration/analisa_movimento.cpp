@@ -1,7 +1,9 @@
 #include "declaration/analisa_comum.h"
 #include "declaration/analisa_registros.h"
+#include "declaration/avisos_analise.h"
 #include "declaration/gravadores.h"
 #include "declaration/layout.h"
+#include "declaration/layout_campos.h"
 #include "rules/codigos.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_datas.h"
@@ -15,28 +17,44 @@ namespace quv {
 
 namespace {
 
-// The record being checked, with what its checks share.
+// The record being checked, with what its checks share. The fields are
+// views into the line, normalised; a check that replaces a value writes it
+// into the line.
 struct Checagem {
   EstadoAnalise& estado;
-  RegistroMovimento m;
+  std::string& linha;
+  VisaoMovimento m;
   std::size_t i;
   const Referencias& refs;
   bool acerto;                // a record X
   std::string competenciaAcerto;  // AAAAMM of a record X's corrected month
 
-  void Erro(int codigo, const std::string& conteudo) {
+  void Erro(int codigo, std::string_view conteudo) {
     if (codigo > 0)
       GravaErro(estado, m.tipoRegistro, m.tipoIdentificador, m.identificador,
                 i, codigo, conteudo, m.pisPasep);
   }
 
-  void Aviso(const std::string& categoria, bool remuneracao, bool horas,
-             bool nascimento) {
+  // A warning of the category with the values its table entry records.
+  LinhaAviso NovoAviso(std::string_view categoria) const {
     LinhaAviso aviso = AvisoDoMovimento(categoria, m);
-    if (remuneracao) aviso.remuneracao = FormataReais(m.remuneracao);
-    if (horas) aviso.horaTrab = m.horas;
-    if (nascimento) aviso.dataNascimento = DataComBarras(m.nascimento);
-    GravaAviso(estado, aviso);
+    const ValoresAviso& valores = CategoriaAvisoDe(categoria).valores;
+    if (valores.remuneracao) aviso.remuneracao = FormataReais(m.remuneracao);
+    if (valores.horas) aviso.horaTrab = m.horas;
+    if (valores.nascimento) aviso.dataNascimento = DataComBarras(m.nascimento);
+    return aviso;
+  }
+
+  void Aviso(std::string_view categoria) {
+    GravaAviso(estado, NovoAviso(categoria));
+  }
+
+  // Writes a new value of a field into the line; the field's view follows.
+  void Troca(std::string_view VisaoMovimento::*campo, Campo posicao,
+             std::string_view valor) {
+    Faixa faixa = FaixaDe(posicao, estado.tamanho);
+    Escreve(linha, faixa, valor);
+    m.*campo = TrechoDe(linha, faixa).substr(0, valor.size());
   }
 };
 
@@ -44,15 +62,15 @@ void ChecaPIS(Checagem& c) {
   int codigo = CriticaPISPASEP(c.m.pisPasep, c.m.tipoMovimento,
                                c.m.tipoRegistro, c.estado.pisZerados);
   if (codigo == 61 || codigo == 62) {
-    if (c.m.pisPasep.find_first_of("123456789") == std::string::npos) {
-      c.m.pisPasep = "00000000000";
+    if (c.m.pisPasep.find_first_of("123456789") == std::string_view::npos) {
+      c.Troca(&VisaoMovimento::pisPasep, registro_movimento::kPisPasep,
+              "00000000000");
       return;
     }
   }
   if (codigo == 405) {
-    LinhaAviso aviso = AvisoDoMovimento("P", c.m);
+    LinhaAviso aviso = c.NovoAviso("P");
     aviso.pisPasep.clear();
-    aviso.remuneracao = FormataReais(c.m.remuneracao);
     GravaAviso(c.estado, aviso);
     return;
   }
@@ -60,14 +78,16 @@ void ChecaPIS(Checagem& c) {
 }
 
 void ChecaNascimento(Checagem& c) {
-  const std::string& competencia =
+  std::string_view competencia =
       c.acerto ? c.m.competenciaAcerto : c.estado.contexto.competenciaMesAno;
-  std::string referencia = NaLista(c.m.tipoMovimento, kTiposAdmissao)
-                               ? c.m.admissao
-                               : c.m.diaDesligamento + competencia;
+  std::string referencia;
+  if (NaLista(c.m.tipoMovimento, kTiposAdmissao))
+    referencia = c.m.admissao;
+  else
+    referencia.append(c.m.diaDesligamento).append(competencia);
   int codigo = CriticaNascimento(c.m.nascimento, referencia, c.m.tipoMovimento);
   if (codigo == 415)
-    c.Aviso("Y", false, false, true);
+    c.Aviso("Y");
   else
     c.Erro(codigo, c.m.nascimento);
 }
@@ -78,13 +98,13 @@ void ChecaOcupacao(Checagem& c) {
   if (codigo > 0) {
     c.Erro(codigo, c.m.cbo);
   } else if (substituto != c.m.cbo) {
-    LinhaAviso aviso = AvisoDoMovimento("B", c.m);
+    LinhaAviso aviso = c.NovoAviso("B");
     aviso.cboDesativado = c.m.cbo;
     aviso.cbo = substituto;
     if (auto* ocupacao = c.refs.BuscaCBO(ClassificacaoCBO::Cbo2000, substituto))
       aviso.descCbo = ocupacao->descricao;
     GravaAviso(c.estado, aviso);
-    c.m.cbo = substituto;
+    c.Troca(&VisaoMovimento::cbo, registro_movimento::kCbo, substituto);
   }
   c.Erro(CriticaInstrucao(c.m.instrucao, c.m.cbo, "CBO2000", c.refs),
          c.m.instrucao);
@@ -95,16 +115,16 @@ void ChecaRemuneracao(Checagem& c) {
   int codigo =
       CriticaRemuneracao(c.m.remuneracao, salario, c.m.horas, c.m.instrucao);
   if (codigo == 401)
-    c.Aviso("V", true, true, false);
+    c.Aviso("V");
   else if (codigo == 416)
-    c.Aviso("G", true, true, false);
+    c.Aviso("G");
   else if (codigo == 417)
-    c.Aviso("D", true, true, false);
+    c.Aviso("D");
   else
     c.Erro(codigo, c.m.remuneracao);
   codigo = CriticaHorasTrab(c.m.horas, c.m.remuneracao, salario);
   if (codigo == 400) {
-    if (c.m.aprendiz != "1") c.Aviso("H", true, true, false);
+    if (c.m.aprendiz != "1") c.Aviso("H");
   } else {
     c.Erro(codigo, c.m.horas);
   }
@@ -116,11 +136,11 @@ void ChecaAdmissao(Checagem& c) {
       c.estado.contexto.salarioMinimo, c.m.remuneracao, c.m.nascimento,
       c.m.tipoRegistro, c.estado.competenciaAAAAMM);
   if (codigo == 409) {
-    c.Aviso("U", false, false, true);
+    c.Aviso("U");
   } else if (codigo == 411) {
-    c.Aviso("T", true, false, true);
+    c.Aviso("T");
   } else if (codigo == 412) {
-    c.Aviso("M", false, false, true);
+    c.Aviso("M");
   } else {
     c.Erro(codigo, c.m.admissao);
     if (codigo == 177) c.Erro(190, c.m.nascimento);
@@ -148,24 +168,28 @@ void ChecaTipoMovimento(Checagem& c) {
 }
 
 void ChecaDesligamento(Checagem& c) {
-  const std::string competencia =
+  std::string_view competencia =
       c.acerto ? c.competenciaAcerto : c.estado.competenciaAAAAMM;
   int codigo = CriticaDiaDesligamento(c.m.diaDesligamento, c.m.tipoMovimento,
                                       competencia, c.m.nascimento);
   if (codigo == 76) {
-    c.Aviso("S", false, false, true);
+    c.Aviso("S");
   } else if (codigo > 0) {
     c.Erro(codigo, c.m.diaDesligamento);
-  } else if (NaLista(c.m.tipoMovimento, kTiposDemissao) &&
-             !DataValida(c.m.diaDesligamento + Trecho(competencia, 4, 2) +
-                         Trecho(competencia, 0, 4))) {
-    c.Erro(145, c.m.diaDesligamento);
+  } else if (NaLista(c.m.tipoMovimento, kTiposDemissao)) {
+    std::string data(c.m.diaDesligamento);
+    data.append(Recorte(competencia, 4, 2)).append(Recorte(competencia, 0, 4));
+    if (!DataValida(data)) c.Erro(145, c.m.diaDesligamento);
   }
 }
 
 void ChecaDocumentos(Checagem& c) {
   c.Erro(CriticaNome(c.m.nome), c.m.nome);
-  if (!Vazio(c.m.ctps)) c.m.ctps = PreencheEsquerda(Apara(c.m.ctps), '0', 8);
+  const Campo ctps = registro_movimento::kCtps;
+  if (!Vazio(c.m.ctps))
+    c.Troca(&VisaoMovimento::ctps, ctps,
+            PreencheEsquerda(Aparado(c.m.ctps), '0',
+                             FaixaDe(ctps, c.estado.tamanho).largura));
   c.Erro(CriticaCTPS(c.m.ctps), c.m.ctps);
   c.Erro(CriticaSerieCTPS(c.m.serieCtps), c.m.serieCtps);
   c.Erro(CriticaUFCTPS(c.m.ufCtps, c.refs), c.m.ufCtps);
@@ -195,15 +219,15 @@ void ChecaAprendiz(Checagem& c) {
     case 213: {
       const CodigoDescricao* instrucao = c.refs.Busca(
           TabelaCodigo::Instrucao, PreencheEsquerda(c.m.instrucao, '0', 2));
-      c.Erro(codigo, c.m.instrucao + " - " +
+      c.Erro(codigo, std::string(c.m.instrucao) + " - " +
                          (instrucao ? instrucao->descricao : std::string()));
       break;
     }
     case 413:
-      c.Aviso("O", false, true, true);
+      c.Aviso("O");
       break;
     case 414:
-      c.Aviso("Q", true, false, true);
+      c.Aviso("Q");
       break;
     default:
       break;
@@ -222,11 +246,12 @@ void ChecaFinais(Checagem& c, std::size_t tamanho) {
                 estado.balanco, std::to_string(c.i),
                 PreencheEsquerda(c.m.cbo, '0', 6), c.m.tipoMovimento);
   if (NaLista(c.m.tipoMovimento, kTiposDemissao)) {
-    std::string admissao = Trecho(c.m.admissao, 4, 4) +
-                           Trecho(c.m.admissao, 2, 2) +
-                           Trecho(c.m.admissao, 0, 2);
-    if (admissao > estado.competenciaArquivo + c.m.diaDesligamento)
-      c.Erro(178, c.m.admissao);
+    std::string admissao(Recorte(c.m.admissao, 4, 4));
+    admissao.append(Recorte(c.m.admissao, 2, 2))
+        .append(Recorte(c.m.admissao, 0, 2));
+    std::string desligamento = estado.competenciaArquivo;
+    desligamento += c.m.diaDesligamento;
+    if (admissao > desligamento) c.Erro(178, c.m.admissao);
   }
   if (!c.acerto) return;
   bool fora = false;
@@ -243,9 +268,13 @@ void ChecaFinais(Checagem& c, std::size_t tamanho) {
 void AnalisaMovimento(EstadoAnalise& estado, std::size_t i) {
   ++estado.movimentos;
   std::string& linha = estado.linhas[i];
-  Checagem c{estado, LeMovimento(linha, estado.tamanho), i,
-             estado.contexto.dados.referencias(), false, {}};
-  NormalizaCampos(c.m, estado.tamanho);
+  Checagem c{estado,
+             linha,
+             NormalizaMovimentoNaLinha(linha, estado.tamanho),
+             i,
+             estado.contexto.dados.referencias(),
+             false,
+             {}};
   c.acerto = c.m.tipoRegistro == "X";
   c.competenciaAcerto = AnoMesDe(c.m.competenciaAcerto);
   const EstabelecimentoCorrente& e = estado.estab;
@@ -266,7 +295,6 @@ void AnalisaMovimento(EstadoAnalise& estado, std::size_t i) {
   ChecaDocumentos(c);
   ChecaAprendiz(c);
   ChecaFinais(c, estado.tamanho);
-  linha = MontaMovimento(c.m, estado.tamanho);
 }
 
 void AnalisaRegistroZ(EstadoAnalise& estado, std::size_t i) {

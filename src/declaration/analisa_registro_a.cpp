@@ -1,9 +1,8 @@
-#include <algorithm>
-
 #include "declaration/analisa_registros.h"
 #include "declaration/conversao_acerto.h"
 #include "declaration/gravadores.h"
 #include "declaration/layout.h"
+#include "declaration/layout_campos.h"
 #include "declaration/resultado_analise.h"
 #include "rules/criticas_datas.h"
 #include "rules/criticas_estabelecimento.h"
@@ -11,6 +10,7 @@
 #include "rules/mascaras.h"
 #include "rules/mensagens.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -24,29 +24,40 @@ bool NumerosIguais(const std::string& a, const std::string& b,
              PreencheEsquerda(Apara(b), '0', largura);
 }
 
-bool MesmoDeclarante(const RegistroA& a, const Declarante& d) {
-  std::string razao = d.razaoSoc.substr(0, std::min<std::size_t>(35, d.razaoSoc.size()));
-  return Apara(a.tipoIdentificador) == Apara(d.tpIdent) &&
-         Apara(a.identificador) == Apara(d.identificador) &&
-         Apara(a.razaoSocial) == Apara(razao) &&
-         Apara(a.endereco) == Apara(d.endereco) &&
-         Apara(a.cep) == Apara(d.cep) && Apara(a.uf) == Apara(d.uf) &&
-         NumerosIguais(a.ddd, d.ddd, 4) &&
-         NumerosIguais(a.telefone, d.telefone, 8) &&
-         NumerosIguais(a.ramal, d.ramal, 5);
+// The width of a field of record A, the same in both layouts.
+constexpr std::size_t Largura(Campo campo) { return campo.atual.largura; }
+
+// The program's company name as record A holds it.
+std::string RazaoSocialDoRegistro(const Declarante& d) {
+  return d.razaoSoc.substr(0, Largura(registro_a::kRazaoSocial));
 }
 
-// The declarant of the program written over positions 22 to 138.
+bool MesmoDeclarante(const RegistroA& a, const Declarante& d) {
+  namespace ra = registro_a;
+  return Apara(a.tipoIdentificador) == Apara(d.tpIdent) &&
+         Apara(a.identificador) == Apara(d.identificador) &&
+         Apara(a.razaoSocial) == Apara(RazaoSocialDoRegistro(d)) &&
+         Apara(a.endereco) == Apara(d.endereco) &&
+         Apara(a.cep) == Apara(d.cep) && Apara(a.uf) == Apara(d.uf) &&
+         NumerosIguais(a.ddd, d.ddd, Largura(ra::kDdd)) &&
+         NumerosIguais(a.telefone, d.telefone, Largura(ra::kTelefone)) &&
+         NumerosIguais(a.ramal, d.ramal, Largura(ra::kRamal));
+}
+
+// The declarant of the program written over its fields, from the identifier
+// type to the extension.
 void UsaDeclaranteDoAplicativo(RegistroA& a, const Declarante& d) {
+  namespace ra = registro_a;
   a.tipoIdentificador = d.tpIdent;
   a.identificador = d.identificador;
-  a.razaoSocial = PreencheDireita(d.razaoSoc.substr(0, std::min<std::size_t>(35, d.razaoSoc.size())), ' ', 35);
-  a.endereco = PreencheDireita(d.endereco, ' ', 40);
+  a.razaoSocial =
+      PreencheDireita(RazaoSocialDoRegistro(d), ' ', Largura(ra::kRazaoSocial));
+  a.endereco = PreencheDireita(d.endereco, ' ', Largura(ra::kEndereco));
   a.cep = d.cep;
   a.uf = d.uf;
-  a.ddd = PreencheEsquerda(Apara(d.ddd), ' ', 4);
-  a.telefone = PreencheEsquerda(Apara(d.telefone), ' ', 8);
-  a.ramal = PreencheEsquerda(Apara(d.ramal), ' ', 5);
+  a.ddd = PreencheEsquerda(Apara(d.ddd), ' ', Largura(ra::kDdd));
+  a.telefone = PreencheEsquerda(Apara(d.telefone), ' ', Largura(ra::kTelefone));
+  a.ramal = PreencheEsquerda(Apara(d.ramal), ' ', Largura(ra::kRamal));
 }
 
 // Step 2: the declarant of the file against the program's; false when the
@@ -66,7 +77,7 @@ bool ComparaDeclarante(EstadoAnalise& estado, std::size_t i) {
       break;
   }
   return Interrompida(estado,
-                      "Dados do Autorizado n\xE3o confirmados. An\xE1lise "
+                      "Dados do Autorizado não confirmados. Análise "_cp
                       "cancelada.");
 }
 
@@ -135,14 +146,14 @@ bool CompetenciaAnterior(EstadoAnalise& estado, const RegistroA& a) {
   if (!PerguntaConversao(estado.contexto.interacao, a.competencia,
                          estado.contexto.competenciaMesAno))
     return Interrompida(estado,
-                        "Convers\xE3o do arquivo DOVRA para ACERTO recusada. "
-                        "An\xE1lise cancelada.");
+                        "Conversão do arquivo DOVRA para ACERTO recusada. "_cp
+                        "Análise cancelada."_cp);
   if (!ConverteDovraParaAcerto(estado, AnoMesDe(a.competencia))) return false;
   RegistroA convertido = LeRegistroA(estado.linhas[0], estado.tamanho);
   estado.painel.totalRegistros = std::to_string(estado.linhas.size());
   estado.painel.maximo = static_cast<long>(estado.linhas.size());
   estado.painel.totalMovimentos = convertido.totalMovimentos;
-  estado.painel.totalEstabelecimentos = "0";
+  estado.painel.totalEstabelecimentos = std::to_string(0);
   AtualizaPainel(estado);
   return true;
 }

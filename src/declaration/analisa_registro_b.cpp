@@ -1,20 +1,28 @@
 #include <algorithm>
 
 #include "declaration/analisa_comum.h"
-#include "declaration/avalia_estoque.h"
 #include "declaration/analisa_registros.h"
+#include "declaration/avalia_estoque.h"
 #include "declaration/gravadores.h"
 #include "declaration/layout.h"
+#include "declaration/layout_campos.h"
 #include "reclass/QuvReclassificacao.h"
 #include "rules/criticas_email.h"
 #include "rules/criticas_estabelecimento.h"
 #include "rules/digitos.h"
 #include "rules/mascaras.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
 namespace {
+
+// A CNAE 2.0 code is the five-digit class of the old layout's class field
+// followed by the two digits of its CNAE field; the current layout holds
+// all seven in its CNAE field.
+constexpr std::size_t kLarguraClasse = registro_b::kClasseAntiga.antiga.largura;
+constexpr std::size_t kLarguraCnae20 = registro_b::kCnae.atual.largura;
 
 // The activity code of a record B split as the checks take it.
 struct CnaeRegistro {
@@ -24,19 +32,21 @@ struct CnaeRegistro {
 
 CnaeRegistro SeparaCnae(const RegistroB& b, std::size_t tamanho) {
   if (tamanho == kTamanhoAtual)
-    return {b.cnae.substr(0, std::min<std::size_t>(5, b.cnae.size())),
-            b.cnae.size() > 5 ? b.cnae.substr(5) : ""};
+    return {
+        b.cnae.substr(0, kLarguraClasse),
+        b.cnae.size() > kLarguraClasse ? b.cnae.substr(kLarguraClasse) : ""};
   return {b.classeAntiga, b.cnae};
 }
 
 // Writes a seven-digit CNAE 2.0 code into the record's fields.
 void GravaCnae(RegistroB& b, const std::string& cnae20, std::size_t tamanho) {
   if (tamanho == kTamanhoAtual) {
-    b.classeAntiga = "     ";
+    b.classeAntiga = std::string(kLarguraClasse, ' ');
     b.cnae = cnae20;
   } else {
-    b.classeAntiga = cnae20.substr(0, 5);
-    b.cnae = cnae20.substr(5, 2);
+    b.classeAntiga = cnae20.substr(0, kLarguraClasse);
+    b.cnae = cnae20.substr(kLarguraClasse,
+                           FaixaDe(registro_b::kCnae, tamanho).largura);
   }
 }
 
@@ -80,7 +90,8 @@ bool Reclassifica(EstadoAnalise& estado, RegistroB& b, const std::string& classe
   const std::string& tipo = b.tipoIdentificador;
   const std::string& ident = b.identificador;
   if (auto lembrado = BuscaReclassificacao(banco, tipo, ident, classe)) {
-    GravaCnae(b, PreencheEsquerda(*lembrado, '0', 7), estado.tamanho);
+    GravaCnae(b, PreencheEsquerda(*lembrado, '0', kLarguraCnae20),
+              estado.tamanho);
     return true;
   }
   ApagaPrimeiraReclassificacao(banco, tipo, ident);
@@ -88,10 +99,10 @@ bool Reclassifica(EstadoAnalise& estado, RegistroB& b, const std::string& classe
   if (!estado.avisoReclassificacaoMostrado) {
     interacao.Mensagem(
         TipoMensagem::Atencao,
-        "O arquivo que est\xE1 sendo analisado possui c\xF3" "digo CNAE "
-        "1.1.\rPara esta vers\xE3o do QUV s\xF3 \xE9 permitida a "
-        "declara\xE7\xE3o com o c\xF3" "digo CNAE 2.0.\r\xC9 necess\xE1rio "
-        "fazer a reclassifica\xE7\xE3o para continuar analisando o arquivo.");
+        "O arquivo que está sendo analisado possui código CNAE "_cp
+        "1.1.\rPara esta versão do QUV só é permitida a "_cp
+        "declaração com o código CNAE 2.0.\rÉ necessário "_cp
+        "fazer a reclassificação para continuar analisando o arquivo."_cp);
     estado.avisoReclassificacaoMostrado = true;
   }
   PedidoReclassificacao pedido{tipo == "1" ? "CNPJ" : "CEI",
@@ -100,8 +111,8 @@ bool Reclassifica(EstadoAnalise& estado, RegistroB& b, const std::string& classe
                                Apara(b.razaoSocial), tipo, ident, classe};
   std::string cnae20;
   if (!interacao.Reclassifica(pedido, cnae20))
-    return Interrompida(estado, "An\xE1lise do arquivo cancelada.");
-  cnae20 = PreencheEsquerda(Apara(cnae20), '0', 7);
+    return Interrompida(estado, "Análise do arquivo cancelada."_cp);
+  cnae20 = PreencheEsquerda(Apara(cnae20), '0', kLarguraCnae20);
   GravaReclassificacao(banco, tipo, ident, classe, cnae20);
   GravaCnae(b, cnae20, estado.tamanho);
   return true;
@@ -209,9 +220,9 @@ bool ConfereEncerramento(EstadoAnalise& estado) {
   return Interrompe(
       estado, "O estabelecimento\r" + Apara(e.razaoSocial) + "\r" +
                   IdentificacaoEstabelecimento(e.tipo, e.identificador) +
-                  "\rpossui o \xFAltimo dia diferente de zero.\rEncerramento "
-                  "de Atividades n\xE3o permitido.\rA gera\xE7\xE3o do arquivo "
-                  "ser\xE1 CANCELADA.");
+                  "\rpossui o último dia diferente de zero.\rEncerramento "_cp
+                  "de Atividades não permitido.\rA geração do arquivo "_cp
+                  "será CANCELADA."_cp);
 }
 
 bool AnalisaRegistroB(EstadoAnalise& estado, std::size_t i) {
@@ -247,9 +258,9 @@ void FechaMovimentosEstabelecimento(EstadoAnalise& estado) {
   long long inicial = NumeroOuMenosUm(e.estoqueInicial);
   if (inicial < 0) return;
   for (int ocorrencia : AvaliaEstoque(
-           estado.contexto.dados.banco(),
-           static_cast<int>(NumeroOuMenosUm(estado.competenciaAAAAMM)),
-           inicial, e.tipo, e.identificador, e.desligamentos, e.admissoes))
+           estado.contexto.dados.banco(), estado.numeracao.estoque,
+           static_cast<int>(NumeroOuMenosUm(estado.competenciaAAAAMM)), inicial,
+           e.tipo, e.identificador, e.desligamentos, e.admissoes))
     GravaOcorrencia(estado, e.tipo, e.identificador, e.razaoSocial, ocorrencia);
 }
 

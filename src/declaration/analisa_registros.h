@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "declaration/analise_estado.h"
 
@@ -31,7 +32,7 @@ bool Interrompe(EstadoAnalise& estado, const std::string& mensagem);
 bool Interrompida(EstadoAnalise& estado, const std::string& mensagem);
 
 // The competência in force as AAAAMM, from its MMAAAA.
-std::string AnoMesDe(const std::string& mesAno);
+std::string AnoMesDe(std::string_view mesAno);
 
 // Shows the analysis window's panels.
 void AtualizaPainel(EstadoAnalise& estado);

@@ -8,6 +8,7 @@
 
 #include "data/QuvDataModule.h"
 #include "data/declarante.h"
+#include "data/sequencia.h"
 #include "declaration/interacao_analise.h"
 #include "rules/contagem_admdes.h"
 
@@ -89,13 +90,28 @@ struct EstabelecimentoCorrente {
   long desligamentosC = 0;
 };
 
+// The row numbers of the result tables, drawn in memory during an analysis
+// and stored in TABELAS at its end (GuardaNumeracao).
+struct NumeracaoAnalise {
+  NumeracaoEmLote erros;        // QuvErro
+  NumeracaoEmLote avisos;       // QuvPisZerado
+  NumeracaoEmLote ocorrencias;  // QuvCaso6
+  NumeracaoEmLote estoque;      // QuvEstqAnalisador
+
+  explicit NumeracaoAnalise(Banco& banco)
+      : erros(banco, "QUVERRO"),
+        avisos(banco, "QUVPISZERADO"),
+        ocorrencias(banco, "QUVCASO6"),
+        estoque(banco, "QUVESTQANALISADOR") {}
+};
+
 struct EstadoAnalise {
   ContextoAnalise& contexto;
   std::vector<std::string>& linhas;
   std::size_t tamanho;
   TipoArquivoDeclaracao tipo = TipoArquivoDeclaracao::Dovra;
-  Declarante declarante{};       // QuvD00 at the start
-  std::string competenciaAAAAMM{};  // the competência in force
+  Declarante declarante{};           // QuvD00 at the start
+  std::string competenciaAAAAMM{};   // the competência in force
   std::string competenciaArquivo{};  // AAAAMM of record A
   long estabelecimentos = 0;
   long movimentos = 0;
@@ -104,18 +120,19 @@ struct EstadoAnalise {
   EstabelecimentoCorrente estab{};
   std::set<std::string> estabelecimentosVistos{};
   ListaContaAdmDes balanco{};
-  CabecalhoErros cabecalho{};     // declarant of the file, for the error list
-  std::string contato{};          // contact name, e-mail and CPF in hand
+  CabecalhoErros cabecalho{};  // declarant of the file, for the error list
+  std::string contato{};       // contact name, e-mail and CPF in hand
   std::string email{};
   std::string cpfResponsavel{};
   bool temRegistroZ = false;
-  std::string origemLida{};       // origin flag of the file's record Z
+  std::string origemLida{};  // origin flag of the file's record Z
   bool avisoReclassificacaoMostrado = false;
   long contadorErros = 0;
   PainelAnalise painel{};
   bool interrompida = false;
   bool paradaComErros = false;  // stopped at the error list
   std::string mensagemParada{};
+  NumeracaoAnalise numeracao{contexto.dados.banco()};
 };
 
 }  // namespace quv

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "data/sequencia.h"
 #include "base/cp1252.h"
 
 namespace quv {
@@ -21,8 +20,7 @@ struct LinhaEstoque {
 // it in the order of QUVESTQANALISAI1, which may be another establishment's.
 std::vector<LinhaEstoque> PrimeirasLinhas(Banco& banco, const std::string& tipo,
                                           const std::string& identificador) {
-  Comando consulta(
-      banco,
+  Comando& consulta = banco.Preparado(
       "SELECT NUMREG, TIPO, IDENTIFICADOR, COMPETENCIA, EstoqueFinal "
       "FROM QuvEstqAnalisador WHERE (TIPO, IDENTIFICADOR) >= "
       "(?1 COLLATE NOCASE, ?2 COLLATE NOCASE) "
@@ -44,15 +42,35 @@ bool MesmoEstabelecimento(const LinhaEstoque& linha, const std::string& tipo,
 }
 
 void Apaga(Banco& banco, std::int64_t numReg) {
-  banco.Executa("DELETE FROM QuvEstqAnalisador WHERE NUMREG = ?", {numReg});
+  banco.Preparado("DELETE FROM QuvEstqAnalisador WHERE NUMREG = ?")
+      .Liga(1, numReg)
+      .Executa();
+}
+
+void Acrescenta(Banco& banco, std::int64_t numReg, const std::string& tipo,
+                const std::string& identificador, int competencia,
+                std::int64_t inicial, std::int64_t final) {
+  banco
+      .Preparado(
+          "INSERT INTO QuvEstqAnalisador (NUMREG, TIPO, IDENTIFICADOR, "
+          "COMPETENCIA, ESTOQUEINICIAL, EstoqueFinal) "
+          "VALUES (?, ?, ?, ?, ?, ?)")
+      .Liga(1, numReg)
+      .Liga(2, Cp1252ParaUtf8(tipo))
+      .Liga(3, Cp1252ParaUtf8(identificador))
+      .Liga(4, std::int64_t{competencia})
+      .Liga(5, std::to_string(inicial))
+      .Liga(6, std::to_string(final))
+      .Executa();
 }
 
 }  // namespace
 
-std::vector<int> AvaliaEstoque(Banco& banco, int competenciaVigente,
-                               std::int64_t s, const std::string& tipo,
-                               const std::string& identificador,
-                               std::int64_t d, std::int64_t a) {
+std::vector<int> AvaliaEstoque(Banco& banco, NumeracaoEmLote& numeracao,
+                               int competenciaVigente, std::int64_t s,
+                               const std::string& tipo,
+                               const std::string& identificador, std::int64_t d,
+                               std::int64_t a) {
   std::vector<LinhaEstoque> linhas = PrimeirasLinhas(banco, tipo, identificador);
   std::optional<std::int64_t> finalAnterior;
   bool acrescenta = true;
@@ -76,12 +94,8 @@ std::vector<int> AvaliaEstoque(Banco& banco, int competenciaVigente,
   }
   std::vector<int> ocorrencias;
   if (acrescenta) {
-    banco.Executa(
-        "INSERT INTO QuvEstqAnalisador (NUMREG, TIPO, IDENTIFICADOR, "
-        "COMPETENCIA, ESTOQUEINICIAL, EstoqueFinal) VALUES (?, ?, ?, ?, ?, ?)",
-        {ProximoNumReg(banco, "QUVESTQANALISADOR"), Cp1252ParaUtf8(tipo),
-         Cp1252ParaUtf8(identificador), std::int64_t{competenciaVigente},
-         std::to_string(s), std::to_string(s + a - d)});
+    Acrescenta(banco, numeracao.Proximo(), tipo, identificador,
+               competenciaVigente, s, s + a - d);
     if (finalAnterior && *finalAnterior != s) ocorrencias.push_back(500);
   }
   if (s == 0 && (a > 50 || d > 50)) ocorrencias.push_back(501);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/banco.h"
+#include "data/sequencia.h"
 
 // The stock bookkeeping of the analyser: each establishment's initial and
 // final stock per competência in QuvEstqAnalisador, kept for the whole run,
@@ -16,8 +17,10 @@ namespace quv {
 // competência in force and answers the occurrence numbers to record (500
 // final stock of an earlier file differs from this initial stock, 501 many
 // movements without stock, 502 movements out of proportion to the stock,
-// 503 very large stock), in that order.
-std::vector<int> AvaliaEstoque(Banco& banco, int competenciaVigente,
+// 503 very large stock), in that order. New rows are numbered by
+// `numeracao` (of QUVESTQANALISADOR).
+std::vector<int> AvaliaEstoque(Banco& banco, NumeracaoEmLote& numeracao,
+                               int competenciaVigente,
                                std::int64_t estoqueInicial,
                                const std::string& tipo,
                                const std::string& identificador,

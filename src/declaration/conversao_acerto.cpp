@@ -36,8 +36,10 @@ constexpr char kRacaCorZero[] = "0";
 constexpr char kRacaCorNaoInformada[] = "9";
 constexpr int kErroNaoCadastrado = 206;
 constexpr char kSequenciaA[] = "00001";
-// Record A ends its fields at position 148; the rest is blank.
-constexpr std::size_t kFimRegistroA = 148;
+// Record A ends its fields with the total of movements; the rest is blank.
+constexpr std::size_t kFimRegistroA =
+    registro_a::kTotalMovimentos.atual.posicao +
+    registro_a::kTotalMovimentos.atual.largura - 1;
 
 using Estabelecimentos = std::map<std::string, EstabelecimentoConversao>;
 

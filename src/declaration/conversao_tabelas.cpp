@@ -12,7 +12,7 @@ namespace quv {
 
 namespace {
 
-constexpr std::size_t kLarguraClasse = 5;
+constexpr std::size_t kLarguraClasse = registro_b::kClasseAntiga.antiga.largura;
 constexpr std::size_t kLarguraRegistroAux = 150;
 constexpr std::size_t kLarguraCompetencia = 6;
 constexpr char kCboSemCodigo[] = "000000";

@@ -125,16 +125,21 @@ bool ConfirmaResponsavel(EstadoAnalise& estado, const Responsavel& responsavel,
   return true;
 }
 
-// Record A with the confirmed CEP, UF, DDD, telephone and extension.
+// Record A with the confirmed CEP, UF, DDD, telephone and extension, each
+// trimmed and filled to its field's width.
 void CompletaRegistroA(std::string& linha, const BlocoContato& bloco,
                        std::size_t tamanho) {
   namespace a = registro_a;
-  Escreve(linha, FaixaDe(a::kCep, tamanho), Direita(bloco.cep, '0', 8));
-  Escreve(linha, FaixaDe(a::kUf, tamanho), Direita(bloco.uf, ' ', 2));
-  Escreve(linha, FaixaDe(a::kDdd, tamanho), Esquerda(bloco.ddd, '0', 4));
-  Escreve(linha, FaixaDe(a::kTelefone, tamanho),
-          Esquerda(bloco.telefone, ' ', 8));
-  Escreve(linha, FaixaDe(a::kRamal, tamanho), Esquerda(bloco.ramal, ' ', 5));
+  const Faixa cep = FaixaDe(a::kCep, tamanho);
+  const Faixa uf = FaixaDe(a::kUf, tamanho);
+  const Faixa ddd = FaixaDe(a::kDdd, tamanho);
+  const Faixa telefone = FaixaDe(a::kTelefone, tamanho);
+  const Faixa ramal = FaixaDe(a::kRamal, tamanho);
+  Escreve(linha, cep, Direita(bloco.cep, '0', cep.largura));
+  Escreve(linha, uf, Direita(bloco.uf, ' ', uf.largura));
+  Escreve(linha, ddd, Esquerda(bloco.ddd, '0', ddd.largura));
+  Escreve(linha, telefone, Esquerda(bloco.telefone, ' ', telefone.largura));
+  Escreve(linha, ramal, Esquerda(bloco.ramal, ' ', ramal.largura));
 }
 
 // Record Z of the confirmed contact, with the origin flag and the version;
@@ -146,10 +151,11 @@ std::string NovoRegistroZ(const EstadoAnalise& estado,
   RegistroZ z;
   z.contato = Apara(bloco.contato);
   z.email = email;
-  z.cpf = Esquerda(bloco.cpf, '0', 11);
+  z.cpf = Esquerda(bloco.cpf, '0', registro_z::kCpf.atual.largura);
   z.origem =
       estado.origemLida == "2" || estado.contexto.origemGerador ? "2" : "1";
-  z.versao = Direita(estado.declarante.versao, '0', 3);
+  z.versao = Direita(estado.declarante.versao, '0',
+                     FaixaDe(registro_z::kVersao, estado.tamanho).largura);
   return MontaRegistroZ(z, estado.tamanho);
 }
 
@@ -170,10 +176,13 @@ std::FILE* CriaTemporario(const fs::path& destino, fs::path& temporario) {
 
 std::uint16_t CodigoControle(const std::vector<std::string>& linhas,
                              std::size_t tamanho) {
+  // The last line counts up to its check value.
+  const std::size_t antesDoControle =
+      FaixaDe(registro_z::kControle, tamanho).posicao - 1;
   std::uint16_t crc = 0;
   for (std::size_t i = 0; i < linhas.size(); ++i) {
     std::size_t n = linhas[i].size();
-    if (i + 1 == linhas.size()) n = std::min(n, tamanho - 5);
+    if (i + 1 == linhas.size()) n = std::min(n, antesDoControle);
     crc = AtualizaCRC16(linhas[i].data(), n, crc);
   }
   return crc;
@@ -216,8 +225,9 @@ SituacaoAnalise GravaArquivoAnalisado(EstadoAnalise& estado,
   else
     estado.linhas.push_back(z);
   const std::uint16_t controle = CodigoControle(estado.linhas, estado.tamanho);
-  Escreve(estado.linhas.back(), {estado.tamanho - 4, 5},
-          Esquerda(std::to_string(controle), ' ', 5));
+  const Faixa campoControle = FaixaDe(registro_z::kControle, estado.tamanho);
+  Escreve(estado.linhas.back(), campoControle,
+          Esquerda(std::to_string(controle), ' ', campoControle.largura));
   resultado.codigoControle = controle;
 
   if (!interacao.Pergunta(kPerguntaGrava)) return SituacaoAnalise::Correto;

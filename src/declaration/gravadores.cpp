@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "data/sequencia.h"
+#include "declaration/avisos_analise.h"
 #include "base/cp1252.h"
 #include "rules/mascaras.h"
 #include "base/texto.h"
@@ -11,19 +11,27 @@ namespace quv {
 
 namespace {
 
-std::string Corta(const std::string& texto, std::size_t largura) {
-  return texto.size() > largura ? texto.substr(0, largura) : texto;
+std::string Corta(std::string_view texto, std::size_t largura) {
+  return std::string(texto.substr(0, largura));
 }
 
 // The identifier formatted as the error and occurrence lists show it, or
 // empty when it is neither a CNPJ nor a CEI made of digits.
-std::string IdentificadorFormatado(const std::string& tipo,
-                                   const std::string& identificador) {
+std::string IdentificadorFormatado(std::string_view tipo,
+                                   std::string_view identificador) {
   if (tipo == "1" && SoDigitos(identificador))
     return "CNPJ: " + FormataCNPJ(identificador);
   if (tipo == "2" && !Vazio(identificador) && SoDigitos(identificador))
     return IdentificacaoEstabelecimento(tipo, identificador);
   return {};
+}
+
+// The INSERT of a warning row: NUMREG, then every warning column.
+std::string InsereAviso() {
+  std::string sql = "INSERT INTO QuvPisZerado (NUMREG, " + ListaColunasAviso() +
+                    ") VALUES (?";
+  for (std::size_t i = 0; i < ColunasAviso().size(); ++i) sql += ", ?";
+  return sql + ")";
 }
 
 }  // namespace
@@ -36,26 +44,32 @@ std::string MensagemCodigo(int codigo, const Referencias& referencias) {
   return std::string(chave) + " - " + *texto;
 }
 
-std::string IdentificacaoErro(const std::string& registro,
-                              const std::string& tipo,
-                              const std::string& identificador,
-                              const std::string& pis) {
+std::string IdentificacaoErro(std::string_view registro, std::string_view tipo,
+                              std::string_view identificador,
+                              std::string_view pis) {
   std::string identificacao = IdentificadorFormatado(tipo, identificador);
   if (identificacao.empty() && registro != "Z")
     identificacao = "Identificador Ignorado";
   if (TemSeparador(pis))
-    identificacao += "  PIS/PASEP: " + pis;
+    identificacao.append("  PIS/PASEP: ").append(pis);
   else if (!Vazio(pis))
     identificacao += "  PIS/PASEP: " + FormataPIS(pis);
   return identificacao;
 }
 
-void GravaErro(EstadoAnalise& estado, const std::string& registro,
-               const std::string& tipo, const std::string& identificador,
-               std::size_t linha, int codigo, const std::string& conteudo,
-               const std::string& pis) {
+void GuardaNumeracao(EstadoAnalise& estado) {
+  NumeracaoAnalise& n = estado.numeracao;
+  for (NumeracaoEmLote* numeracao :
+       {&n.erros, &n.avisos, &n.ocorrencias, &n.estoque})
+    numeracao->Guarda();
+}
+
+void GravaErro(EstadoAnalise& estado, std::string_view registro,
+               std::string_view tipo, std::string_view identificador,
+               std::size_t linha, int codigo, std::string_view conteudo,
+               std::string_view pis) {
   Banco& banco = estado.contexto.dados.banco();
-  std::int64_t numReg = ProximoNumReg(banco, "QUVERRO");
+  std::int64_t numReg = estado.numeracao.erros.Proximo();
   Comando& insere = banco.Preparado(
       "INSERT INTO QuvErro (NUMREG, RecNo, Sequenci, Registro, Identifi, "
       "CampoErr, Mensagem) VALUES (?, ?, ?, ?, ?, ?, ?)");
@@ -80,7 +94,7 @@ void GravaOcorrencia(EstadoAnalise& estado, const std::string& tipo,
   std::string formatado = IdentificadorFormatado(tipo, identificador);
   if (auto doisPontos = formatado.find(": "); doisPontos != std::string::npos)
     formatado = formatado.substr(doisPontos + 2);
-  std::int64_t numReg = ProximoNumReg(banco, "QUVCASO6");
+  std::int64_t numReg = estado.numeracao.ocorrencias.Proximo();
   Comando& insere = banco.Preparado(
       "INSERT INTO QuvCaso6 (NUMREG, Tipo, Identificador, RazaoSoc, "
       "Ocorrencia) VALUES (?, ?, ?, ?, ?)");
@@ -95,25 +109,12 @@ void GravaOcorrencia(EstadoAnalise& estado, const std::string& tipo,
 }
 
 void GravaAviso(EstadoAnalise& estado, const LinhaAviso& aviso) {
-  Banco& banco = estado.contexto.dados.banco();
-  std::int64_t numReg = ProximoNumReg(banco, "QUVPISZERADO");
-  Comando& insere = banco.Preparado(
-      "INSERT INTO QuvPisZerado (NUMREG, TIPOARQUIVO, TIPOREG, SEQUENCIA, "
-      "PISPASEP, NOME, REMUNERACAO, HORATRAB, DATANASCIMENTO, CBODESATIVADO, "
-      "CBO, DESCCBO, INSTRUCAO, DESCINSTRUCAO, IDENTIFICACAO, RAZAOSOCIAL, "
-      "CNAEDESATIVADO, CNAE, DESCCNAE) VALUES "
-      "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-  insere.Liga(1, numReg);
-  const std::string* campos[] = {
-      &aviso.categoria,     &aviso.tipoRegistro,  &aviso.sequencia,
-      &aviso.pisPasep,      &aviso.nome,          &aviso.remuneracao,
-      &aviso.horaTrab,      &aviso.dataNascimento, &aviso.cboDesativado,
-      &aviso.cbo,           &aviso.descCbo,       &aviso.instrucao,
-      &aviso.descInstrucao, &aviso.identificacao, &aviso.razaoSocial,
-      &aviso.cnaeDesativado, &aviso.cnae,         &aviso.descCnae};
+  static const std::string kInsere = InsereAviso();
+  Comando& insere = estado.contexto.dados.banco().Preparado(kInsere);
+  insere.Liga(1, estado.numeracao.avisos.Proximo());
   int posicao = 2;
-  for (const std::string* campo : campos)
-    insere.Liga(posicao++, Cp1252ParaUtf8(*campo));
+  for (const ColunaAviso& coluna : ColunasAviso())
+    insere.Liga(posicao++, Cp1252ParaUtf8(aviso.*coluna.campo));
   insere.Executa();
 }
 

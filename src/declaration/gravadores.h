@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "declaration/analise_estado.h"
 
@@ -14,10 +15,10 @@ namespace quv {
 // Appends an error of a record: the sequence is the line index + 1, the
 // identification is built from the type, identifier and PIS/PASEP, the
 // message is the code's text of TabMsg, and the error counter grows.
-void GravaErro(EstadoAnalise& estado, const std::string& registro,
-               const std::string& tipo, const std::string& identificador,
-               std::size_t linha, int codigo, const std::string& conteudo,
-               const std::string& pis = {});
+void GravaErro(EstadoAnalise& estado, std::string_view registro,
+               std::string_view tipo, std::string_view identificador,
+               std::size_t linha, int codigo, std::string_view conteudo,
+               std::string_view pis = {});
 
 // Appends a stock occurrence of an establishment.
 void GravaOcorrencia(EstadoAnalise& estado, const std::string& tipo,
@@ -27,12 +28,15 @@ void GravaOcorrencia(EstadoAnalise& estado, const std::string& tipo,
 // Appends a warning entry; NUMREG is drawn here.
 void GravaAviso(EstadoAnalise& estado, const LinhaAviso& aviso);
 
+// Stores the row numbers the writers drew into TABELAS; the analysis runs
+// it before committing.
+void GuardaNumeracao(EstadoAnalise& estado);
+
 // "Identifi" of an error row: "CNPJ: ..."/"CEI: ..."/"Identificador
 // Ignorado" (empty for records Z), then the PIS/PASEP when given.
-std::string IdentificacaoErro(const std::string& registro,
-                              const std::string& tipo,
-                              const std::string& identificador,
-                              const std::string& pis);
+std::string IdentificacaoErro(std::string_view registro, std::string_view tipo,
+                              std::string_view identificador,
+                              std::string_view pis);
 
 // The code in three digits, " - " and its TabMsg text, or "Erro Indefinido".
 std::string MensagemCodigo(int codigo, const Referencias& referencias);

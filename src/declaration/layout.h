@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The one definition of the declaration file: positions and widths of every
@@ -23,25 +24,33 @@ struct Faixa {
 };
 
 // The field's characters; positions beyond the line read as blanks.
-std::string Le(const std::string& linha, Faixa faixa);
+std::string Le(std::string_view linha, Faixa faixa);
+
+// The field's characters as a view into the line; positions beyond the
+// line are left out of it.
+inline std::string_view TrechoDe(std::string_view linha, Faixa faixa) {
+  std::size_t inicio = faixa.posicao - 1;
+  if (inicio >= linha.size()) return {};
+  return linha.substr(inicio, faixa.largura);
+}
 
 // Writes exactly `faixa.largura` characters at the field: the value cut or
 // blank-filled on the right to the width; the line grows with blanks when
-// shorter.
-void Escreve(std::string& linha, Faixa faixa, const std::string& valor);
+// shorter (then the value must not be a view into the line).
+void Escreve(std::string& linha, Faixa faixa, std::string_view valor);
 
 // Record length of a file: 240 when some line starts with "A" and holds
 // "L2009" in positions 2 to 6 (either case), else 150.
 std::size_t DecideTamanhoRegistro(const std::vector<std::string>& linhas);
 
 // The line cut to the record length and blank-filled to it.
-std::string AjustaTamanho(const std::string& linha, std::size_t tamanho);
+std::string AjustaTamanho(std::string_view linha, std::size_t tamanho);
 
 // Loading of a file's lines: blank lines dropped, each line cut to the
 // record length, trimmed of blanks and control characters at both ends and
 // blank-filled to it, and a blank race/colour (position 129) of a record C
 // or X (either case) replaced by "9".
-std::vector<std::string> PreparaLinhas(const std::vector<std::string>& linhas,
+std::vector<std::string> PreparaLinhas(std::vector<std::string> linhas,
                                        std::size_t tamanho);
 
 // Splits file contents into lines at CR, LF or CR LF; the last line needs
@@ -89,36 +98,42 @@ struct RegistroB {
   std::string email;              // current only: 164-213
 };
 
-// Records C (movement) and X (correction): the same fields.
-struct RegistroMovimento {
-  std::string tipoRegistro;       // "C" or "X"
-  std::string tipoIdentificador;  // 2
-  std::string identificador;      // 3-16
-  std::string sequencia;          // 17-21
-  std::string pisPasep;           // 22-32
-  std::string sexo;               // 33
-  std::string nascimento;         // 34-41 DDMMAAAA
-  std::string instrucao;          // current 42-43; old 42
-  std::string enchimento;         // current 44-47; old 43-47
-  std::string remuneracao;        // 48-55
-  std::string horas;              // 56-57
-  std::string admissao;           // 58-65
-  std::string tipoMovimento;      // 66-67
-  std::string diaDesligamento;    // 68-69
-  std::string nome;               // 70-109
-  std::string ctps;               // 110-117
-  std::string serieCtps;          // 118-121
-  std::string atualizacao;        // 122
-  std::string competenciaAcerto;  // 123-128 MMAAAA
-  std::string racaCor;            // 129
-  std::string deficiencia;        // 130
-  std::string cbo;                // 131-136
-  std::string aprendiz;           // 137
-  std::string ufCtps;             // 138-139
-  std::string tipoDeficiencia;    // 140
-  std::string cpf;                // current only: 141-151
-  std::string cep;                // current only: 152-159
+// Records C (movement) and X (correction): the same fields. With
+// std::string the record owns its values; with std::string_view they are
+// views into the line it was read from (VisaoMovimento).
+template <typename Texto>
+struct MovimentoDe {
+  Texto tipoRegistro;       // "C" or "X"
+  Texto tipoIdentificador;  // 2
+  Texto identificador;      // 3-16
+  Texto sequencia;          // 17-21
+  Texto pisPasep;           // 22-32
+  Texto sexo;               // 33
+  Texto nascimento;         // 34-41 DDMMAAAA
+  Texto instrucao;          // current 42-43; old 42
+  Texto enchimento;         // current 44-47; old 43-47
+  Texto remuneracao;        // 48-55
+  Texto horas;              // 56-57
+  Texto admissao;           // 58-65
+  Texto tipoMovimento;      // 66-67
+  Texto diaDesligamento;    // 68-69
+  Texto nome;               // 70-109
+  Texto ctps;               // 110-117
+  Texto serieCtps;          // 118-121
+  Texto atualizacao;        // 122
+  Texto competenciaAcerto;  // 123-128 MMAAAA
+  Texto racaCor;            // 129
+  Texto deficiencia;        // 130
+  Texto cbo;                // 131-136
+  Texto aprendiz;           // 137
+  Texto ufCtps;             // 138-139
+  Texto tipoDeficiencia;    // 140
+  Texto cpf;                // current only: 141-151
+  Texto cep;                // current only: 152-159
 };
+
+using RegistroMovimento = MovimentoDe<std::string>;
+using VisaoMovimento = MovimentoDe<std::string_view>;
 
 // Record Z (contact and trailer).
 struct RegistroZ {
@@ -131,10 +146,10 @@ struct RegistroZ {
 };
 
 // Reading: each field's characters as they stand in the line.
-RegistroA LeRegistroA(const std::string& linha, std::size_t tamanho);
-RegistroB LeRegistroB(const std::string& linha, std::size_t tamanho);
-RegistroMovimento LeMovimento(const std::string& linha, std::size_t tamanho);
-RegistroZ LeRegistroZ(const std::string& linha, std::size_t tamanho);
+RegistroA LeRegistroA(std::string_view linha, std::size_t tamanho);
+RegistroB LeRegistroB(std::string_view linha, std::size_t tamanho);
+RegistroMovimento LeMovimento(std::string_view linha, std::size_t tamanho);
+RegistroZ LeRegistroZ(std::string_view linha, std::size_t tamanho);
 
 // Writing: the record of the layout, each field written at its position
 // (values placed as they are, cut or blank-filled to the width), the rest
@@ -157,8 +172,11 @@ std::string NormalizaRegistroA(const std::string& linha, std::size_t tamanho,
 std::string NormalizaRegistroB(const std::string& linha, std::size_t tamanho);
 std::string NormalizaMovimento(const std::string& linha, std::size_t tamanho);
 
-// The normalisation of a record C or X already read into its fields.
-void NormalizaCampos(RegistroMovimento& registro, std::size_t tamanho);
+// The same normalisation of a record C or X done in its line, which must be
+// `tamanho` long; answers views into the line of the values as normalised
+// (a name without its trailing blanks, a blank CBO as empty).
+VisaoMovimento NormalizaMovimentoNaLinha(std::string& linha,
+                                         std::size_t tamanho);
 
 // File names: "DVRA" + year + ".M" + month of an AAAAMM competência, and
 // "A" + day + year + ".M" + month of a date.

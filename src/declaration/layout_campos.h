@@ -60,6 +60,8 @@ inline constexpr Campo kTelefone = Igual(126, 8);
 inline constexpr Campo kRamal = Igual(134, 5);
 inline constexpr Campo kTotalEstabelecimentos = Igual(139, 5);
 inline constexpr Campo kTotalMovimentos = Igual(144, 5);
+// The declarant's identifier type and identifier together.
+inline constexpr Campo kChaveDeclarante = Igual(22, 15);
 }  // namespace registro_a
 
 namespace registro_b {

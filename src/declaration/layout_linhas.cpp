@@ -11,16 +11,18 @@ namespace quv {
 namespace {
 
 // Record type, "L2009" tag and line start of a current-layout record A.
-constexpr Faixa kInicioRegistroA{1, 6};
+constexpr Faixa kInicioRegistroA{
+    registro::kTipo.atual.posicao,
+    registro::kTipo.atual.largura + registro_a::kEtiqueta.atual.largura};
 constexpr char kInicioAtual[] = "AL2009";
 
 // Position 129 holds the race/colour of records C and X.
 constexpr Faixa kRacaCor = registro_movimento::kRacaCor.atual;
 constexpr char kRacaCorNaoInformada[] = "9";
 
-bool EhMovimento(const std::string& linha) {
-  std::string tipo = Maiusculas(Le(linha, registro::kTipo.atual));
-  return tipo == "C" || tipo == "X";
+bool EhMovimento(std::string_view linha) {
+  std::string_view tipo = TrechoDe(linha, registro::kTipo.atual);
+  return tipo == "C" || tipo == "c" || tipo == "X" || tipo == "x";
 }
 
 // The key the lines of a file are sorted by: establishment, record type,
@@ -29,6 +31,13 @@ std::string ChaveOrdem(const std::string& linha) {
   return Le(linha, registro::kChaveEstabelecimento.atual) +
          Le(linha, registro::kTipo.atual) +
          Le(linha, registro_movimento::kPisPasep.atual);
+}
+
+// The position of the first CR or LF from `inicio`, or the end.
+std::size_t FimDaLinha(std::string_view conteudo, std::size_t inicio) {
+  std::size_t lf = std::min(conteudo.find('\n', inicio), conteudo.size());
+  std::size_t cr = conteudo.substr(inicio, lf - inicio).find('\r');
+  return cr == std::string_view::npos ? lf : inicio + cr;
 }
 
 }  // namespace
@@ -40,40 +49,38 @@ std::size_t DecideTamanhoRegistro(const std::vector<std::string>& linhas) {
   return kTamanhoAntigo;
 }
 
-std::string AjustaTamanho(const std::string& linha, std::size_t tamanho) {
-  std::string ajustada = linha.substr(0, tamanho);
+std::string AjustaTamanho(std::string_view linha, std::size_t tamanho) {
+  std::string ajustada(linha.substr(0, tamanho));
   ajustada.resize(tamanho, ' ');
   return ajustada;
 }
 
-std::vector<std::string> PreparaLinhas(const std::vector<std::string>& linhas,
+std::vector<std::string> PreparaLinhas(std::vector<std::string> linhas,
                                        std::size_t tamanho) {
-  std::vector<std::string> preparadas;
-  for (const auto& linha : linhas) {
-    if (Vazio(linha)) continue;
-    std::string ajustada =
-        AjustaTamanho(Apara(AjustaTamanho(linha, tamanho)), tamanho);
-    if (EhMovimento(ajustada) && Le(ajustada, kRacaCor) == " ")
-      Escreve(ajustada, kRacaCor, kRacaCorNaoInformada);
-    preparadas.push_back(ajustada);
+  std::erase_if(linhas, [](const std::string& linha) { return Vazio(linha); });
+  for (std::string& linha : linhas) {
+    linha.resize(tamanho, ' ');
+    std::string_view aparada = Aparado(linha);
+    linha.erase(0, aparada.data() - linha.data());
+    linha.resize(aparada.size());
+    linha.resize(tamanho, ' ');
+    if (EhMovimento(linha) && TrechoDe(linha, kRacaCor) == " ")
+      Escreve(linha, kRacaCor, kRacaCorNaoInformada);
   }
-  return preparadas;
+  return linhas;
 }
 
 std::vector<std::string> SeparaLinhas(const std::string& conteudo) {
   std::vector<std::string> linhas;
-  std::string atual;
-  for (std::size_t i = 0; i < conteudo.size(); ++i) {
-    char c = conteudo[i];
-    if (c != '\r' && c != '\n') {
-      atual += c;
-      continue;
-    }
-    linhas.push_back(atual);
-    atual.clear();
-    if (c == '\r' && i + 1 < conteudo.size() && conteudo[i + 1] == '\n') ++i;
+  std::size_t inicio = 0;
+  while (inicio < conteudo.size()) {
+    std::size_t fim = FimDaLinha(conteudo, inicio);
+    linhas.emplace_back(conteudo, inicio, fim - inicio);
+    if (fim == conteudo.size()) break;
+    bool crlf = conteudo[fim] == '\r' && fim + 1 < conteudo.size() &&
+                conteudo[fim + 1] == '\n';
+    inicio = fim + (crlf ? 2 : 1);
   }
-  if (!atual.empty()) linhas.push_back(atual);
   bool soFinais = std::all_of(linhas.begin(), linhas.end(),
                               [](const std::string& l) { return l.empty(); });
   if (soFinais) linhas.clear();

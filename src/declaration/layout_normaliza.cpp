@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "declaration/layout.h"
-#include "declaration/layout_campos.h"
+#include "declaration/layout_ligacoes.h"
 #include "base/texto.h"
 
 namespace quv {
@@ -35,6 +37,31 @@ void SoNumeroTelefone(std::string& valor, Campo campo, std::size_t tamanho) {
                              [](char c) { return c == ' ' || c == '-'; }),
               valor.end());
   ZeroEsquerda(valor, campo, tamanho);
+}
+
+// The field's characters in the line, to be rewritten in place; empty for
+// a field the layout lacks.
+std::span<char> NaLinha(std::string& linha, Campo campo, std::size_t tamanho) {
+  Faixa faixa = FaixaDe(campo, tamanho);
+  if (faixa.largura == 0) return {};
+  return {linha.data() + faixa.posicao - 1, faixa.largura};
+}
+
+// ZeroEsquerda of a field in place: the value trimmed and moved to the
+// right end, "0" before it.
+void ZeroEsquerda(std::span<char> campo) {
+  std::string_view valor = Aparado({campo.data(), campo.size()});
+  std::size_t zeros = campo.size() - valor.size();
+  if (zeros == 0) return;
+  std::memmove(campo.data() + zeros, valor.data(), valor.size());
+  std::fill_n(campo.data(), zeros, '0');
+}
+
+// A name in place: SemAcentos, then blanks after it; answers its length.
+std::size_t SemAcentos(std::span<char> campo) {
+  std::size_t tamanho = RemoveAcentos(campo);
+  std::fill(campo.begin() + tamanho, campo.end(), ' ');
+  return tamanho;
 }
 
 }  // namespace
@@ -88,42 +115,40 @@ std::string NormalizaRegistroB(const std::string& linha, std::size_t tamanho) {
 }
 
 std::string NormalizaMovimento(const std::string& linha, std::size_t tamanho) {
-  RegistroMovimento r = LeMovimento(linha, tamanho);
-  NormalizaCampos(r, tamanho);
-  return MontaMovimento(r, tamanho);
+  std::string normalizada = AjustaTamanho(linha, tamanho);
+  NormalizaMovimentoNaLinha(normalizada, tamanho);
+  return normalizada;
 }
 
-void NormalizaCampos(RegistroMovimento& r, std::size_t tamanho) {
+VisaoMovimento NormalizaMovimentoNaLinha(std::string& linha,
+                                         std::size_t tamanho) {
   namespace m = registro_movimento;
-  ZeroEsquerda({{&r.tipoIdentificador, m::kTipoIdentificador},
-                {&r.identificador, m::kIdentificador},
-                {&r.sequencia, m::kSequencia},
-                {&r.pisPasep, m::kPisPasep},
-                {&r.sexo, m::kSexo},
-                {&r.nascimento, m::kNascimento},
-                {&r.instrucao, m::kInstrucao},
-                {&r.remuneracao, m::kRemuneracao},
-                {&r.horas, m::kHoras},
-                {&r.admissao, m::kAdmissao},
-                {&r.tipoMovimento, m::kTipoMovimento},
-                {&r.diaDesligamento, m::kDiaDesligamento},
-                {&r.atualizacao, m::kAtualizacao},
-                {&r.deficiencia, m::kDeficiencia},
-                {&r.aprendiz, m::kAprendiz},
-                {&r.cpf, m::kCpf},
-                {&r.cep, m::kCep}},
-               tamanho);
-  r.enchimento.assign(FaixaDe(m::kEnchimento, tamanho).largura, '0');
-  SemAcentos(r.nome);
-  if (Vazio(r.cbo))
-    r.cbo.clear();
+  const auto& ligacoes = kLigacoesMovimento<std::string_view>;
+  LimpaForaDosCampos(linha, tamanho, ligacoes);
+  for (Campo numerico :
+       {m::kTipoIdentificador, m::kIdentificador, m::kSequencia, m::kPisPasep,
+        m::kSexo, m::kNascimento, m::kInstrucao, m::kRemuneracao, m::kHoras,
+        m::kAdmissao, m::kTipoMovimento, m::kDiaDesligamento, m::kAtualizacao,
+        m::kDeficiencia, m::kAprendiz, m::kCpf, m::kCep})
+    ZeroEsquerda(NaLinha(linha, numerico, tamanho));
+  std::span<char> enchimento = NaLinha(linha, m::kEnchimento, tamanho);
+  std::fill(enchimento.begin(), enchimento.end(), '0');
+  std::size_t tamanhoNome = SemAcentos(NaLinha(linha, m::kNome, tamanho));
+  std::span<char> cbo = NaLinha(linha, m::kCbo, tamanho);
+  const bool semCbo = Vazio({cbo.data(), cbo.size()});
+  if (semCbo)
+    std::fill(cbo.begin(), cbo.end(), ' ');
   else
-    ZeroEsquerda(r.cbo, m::kCbo, tamanho);
+    ZeroEsquerda(cbo);
   // The competência of a correction is rebuilt from its month and year.
-  std::string mes = r.competenciaAcerto.substr(0, m::kLarguraMesAcerto);
-  std::string ano = r.competenciaAcerto.substr(m::kLarguraMesAcerto);
-  r.competenciaAcerto = PreencheEsquerda(Apara(mes), '0', mes.size()) +
-                        PreencheEsquerda(Apara(ano), '0', ano.size());
+  std::span<char> competencia = NaLinha(linha, m::kCompetenciaAcerto, tamanho);
+  ZeroEsquerda(competencia.first(m::kLarguraMesAcerto));
+  ZeroEsquerda(competencia.subspan(m::kLarguraMesAcerto));
+
+  VisaoMovimento r = LeCampos(linha, tamanho, ligacoes);
+  r.nome = r.nome.substr(0, tamanhoNome);
+  if (semCbo) r.cbo = {};
+  return r;
 }
 
 }  // namespace quv

@@ -1,11 +1,15 @@
 #include "declaration/resultado_analise.h"
 
+#include <map>
+
+#include "declaration/avisos_analise.h"
 #include "declaration/gravacao_arquivo.h"
 #include "declaration/layout.h"
 #include "declaration/recibo_geracao.h"
 #include "declaration/tabelas_analise.h"
 #include "rules/mascaras.h"
 #include "base/texto.h"
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -48,18 +52,14 @@ std::string TituloErros(TipoArquivoDeclaracao tipo,
                         const std::string& competenciaBarras) {
   return std::string("ERRO(S) ENCONTRADO(S) NO ARQUIVO ") +
          (tipo == TipoArquivoDeclaracao::Acerto ? "ACERTO" : "DOVRA") +
-         " - COMPET\xCANCIA: " + competenciaBarras;
+         " - COMPETÊNCIA: "_cp + competenciaBarras;
 }
 
 // Shows the confirmation lists that have entries, in order; false when the
 // user cancels one.
 bool ConfirmaListas(EstadoAnalise& estado) {
-  for (const ListaConfirmacao& definicao : DefinicaoListasConfirmacao()) {
-    ListaConfirmacao lista = definicao;
-    lista.linhas = LeAvisos(BancoDe(estado), lista.categoria);
-    if (lista.linhas.empty()) continue;
+  for (const ListaConfirmacao& lista : LeListasConfirmacao(BancoDe(estado)))
     if (!estado.contexto.interacao.MostraConfirmacao(lista)) return false;
-  }
   return true;
 }
 
@@ -79,81 +79,30 @@ SituacaoAnalise Desfecho(EstadoAnalise& estado, ResultadoAnalise& resultado) {
 }  // namespace
 
 const std::vector<ListaConfirmacao>& DefinicaoListasConfirmacao() {
-  static const std::vector<ListaConfirmacao> listas = {
-      {"P",
-       "EMPREGADOS COM PIS/PASEP ZERADOS - PRIMEIRO EMPREGO",
-       {"NOME", "REMUNERACAO", "SEQUENCIA"},
-       {}},
-      {"C",
-       "RELA\xC7\xC3O DE ESTABELECIMENTOS COM RAZ\xC3O SOCIAL E CNAE "
-       "INCOMPAT\xCDVEIS",
-       {"IDENTIFICACAO", "RAZAOSOCIAL", "CNAE", "DESCCNAE", "SEQUENCIA"},
-       {}},
-      {"H",
-       "RELA\xC7\xC3O DE EMPREGADOS COM SAL\xC1RIO MENSAL MENOR QUE 1/2 "
-       "SAL\xC1RIO M\xCDNIMO",
-       {"TIPOREG", "PISPASEP", "NOME", "REMUNERACAO", "SEQUENCIA", "HORATRAB"},
-       {}},
-      {"B",
-       "RELA\xC7\xC3O DE EMPREGADOS COM CBO DESATIVADO (J\xC1 CONVERTIDO)",
-       {"TIPOREG", "PISPASEP", "NOME", "CBODESATIVADO", "CBO", "DESCCBO",
-        "SEQUENCIA"},
-       {}},
-      {"D",
-       "CONFIRMA SAL\xC1RIO MENSAL INFORMADO INFERIOR AO SAL\xC1RIO "
-       "M\xCDNIMMO?",
-       {"TIPOREG", "PISPASEP", "NOME", "REMUNERACAO", "SEQUENCIA"},
-       {}},
-      {"G",
-       "CONFIRMA SAL\xC1RIO MENSAL INFORMADO SUPERIOR A M\xC9"
-       "DIA?",
-       {"TIPOREG", "PISPASEP", "NOME", "REMUNERACAO", "SEQUENCIA"},
-       {}},
-      {"N",
-       "RELA\xC7\xC3O DE ESTABELECIMENTOS COM CNAE DESATIVADO (J\xC1 "
-       "CONVERTIDO)",
-       {"IDENTIFICACAO", "RAZAOSOCIAL", "CNAEDESATIVADO", "CNAE", "DESCCNAE",
-        "SEQUENCIA"},
-       {}},
-      {"M",
-       "CONFIRMA A EXIST\xCANCIA DE ALVAR\xC1 AUTORIZANDO MENOR DE 16 ANOS DE "
-       "IDADE?",
-       {"TIPOREG", "PISPASEP", "NOME", "SEQUENCIA", "DATANASCIMENTO"},
-       {}},
-      {"O",
-       "CONFIRMA HORAS TRABALHADAS SUPERIOR AO INDICADO PARA APRENDIZ?",
-       {"TIPOREG", "PISPASEP", "NOME", "SEQUENCIA", "HORATRAB",
-        "DATANASCIMENTO"},
-       {}},
-      {"Q",
-       "CONFIRMA SAL\xC1RIO MENSAL INFERIOR AO INDICADO PARA APRENDIZ?",
-       {"TIPOREG", "PISPASEP", "NOME", "REMUNERACAO", "SEQUENCIA",
-        "DATANASCIMENTO"},
-       {}},
-      {"S",
-       "CONFIRMA IDADE MENOR QUE 10 ANOS PARA EMPREGADO?",
-       {"TIPOREG", "PISPASEP", "NOME", "SEQUENCIA", "DATANASCIMENTO"},
-       {}},
-      {"T",
-       "EMPREGADO MENOR DE 18 ANOS COM REMUN. MAIOR QUE 3 SAL\xC1RIOS "
-       "M\xCDNIMOS?",
-       {"TIPOREG", "PISPASEP", "NOME", "REMUNERACAO", "SEQUENCIA",
-        "DATANASCIMENTO"},
-       {}},
-      {"U",
-       "CONFIRMA EMPREGADO MENOR DE 18 ANOS DE IDADE?",
-       {"TIPOREG", "PISPASEP", "NOME", "SEQUENCIA", "DATANASCIMENTO"},
-       {}},
-      {"V",
-       "RELA\xC7\xC3O DE EMPREGADOS COM SAL\xC1RIO MENSAL MENOR DO QUE O "
-       "M\xCDNIMO PERMITIDO",
-       {"TIPOREG", "PISPASEP", "NOME", "REMUNERACAO", "SEQUENCIA", "HORATRAB"},
-       {}},
-      {"Y",
-       "RELA\xC7\xC3O DE EMPREGADOS COM IDADE SUPERIOR A 80 ANOS",
-       {"TIPOREG", "PISPASEP", "NOME", "SEQUENCIA", "DATANASCIMENTO"},
-       {}},
-  };
+  static const std::vector<ListaConfirmacao> listas = [] {
+    std::vector<ListaConfirmacao> definicoes;
+    for (const CategoriaAviso& categoria : CategoriasAviso())
+      definicoes.push_back(
+          {std::string(categoria.codigo),
+           std::string(categoria.titulo),
+           {categoria.colunas.begin(), categoria.colunas.end()},
+           {}});
+    return definicoes;
+  }();
+  return listas;
+}
+
+std::vector<ListaConfirmacao> LeListasConfirmacao(Banco& banco) {
+  std::map<std::string, std::vector<LinhaAviso>> porCategoria;
+  for (LinhaAviso& aviso : LeTodosAvisos(banco))
+    porCategoria[aviso.categoria].push_back(std::move(aviso));
+  std::vector<ListaConfirmacao> listas;
+  for (const ListaConfirmacao& definicao : DefinicaoListasConfirmacao()) {
+    auto linhas = porCategoria.find(definicao.categoria);
+    if (linhas == porCategoria.end()) continue;
+    listas.push_back(definicao);
+    listas.back().linhas = std::move(linhas->second);
+  }
   return listas;
 }
 
@@ -204,10 +153,10 @@ bool PerguntaConversao(Interacao& interacao,
                        const std::string& competenciaArquivo,
                        const std::string& competenciaVigente) {
   return interacao.Pergunta(
-      "A compet\xEAncia do arquivo selecionado\r\xE9 anterior a do "
-      "processamento.\r\rCompet\xEAncia do Processamento: " +
+      "A competência do arquivo selecionado\ré anterior a do "_cp
+      "processamento.\r\rCompetência do Processamento: "_cp +
       CompetenciaBarras(competenciaVigente) + "\r" +
-      "Compet\xEAncia no Arquivo............: " +
+      "Competência no Arquivo............: "_cp +
       CompetenciaBarras(competenciaArquivo) + "\r\r" +
       "Converte arquivo DOVRA para ACERTO?");
 }

@@ -35,7 +35,11 @@ bool PerguntaConversao(Interacao& interacao,
                        const std::string& competenciaVigente);
 
 // The confirmation lists in the order they are shown: category, title and
-// visible columns.
+// visible columns (from the table of warning categories).
 const std::vector<ListaConfirmacao>& DefinicaoListasConfirmacao();
+
+// The confirmation lists that have entries, in the order they are shown,
+// with their rows read from QuvPisZerado.
+std::vector<ListaConfirmacao> LeListasConfirmacao(Banco& banco);
 
 }  // namespace quv

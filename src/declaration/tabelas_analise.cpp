@@ -1,5 +1,6 @@
 #include "declaration/tabelas_analise.h"
 
+#include "declaration/avisos_analise.h"
 #include "base/cp1252.h"
 
 namespace quv {
@@ -9,6 +10,20 @@ namespace {
 // Column `coluna` of the current row as Windows-1252.
 std::string Coluna(const Comando& consulta, int coluna) {
   return Utf8ParaCp1252(consulta.Texto(coluna));
+}
+
+// The rows of a query over the warning columns, in the order of
+// ListaColunasAviso.
+std::vector<LinhaAviso> LinhasAviso(Comando& consulta) {
+  std::vector<LinhaAviso> avisos;
+  while (consulta.Proxima()) {
+    LinhaAviso aviso;
+    int posicao = 0;
+    for (const ColunaAviso& coluna : ColunasAviso())
+      aviso.*coluna.campo = Coluna(consulta, posicao++);
+    avisos.push_back(std::move(aviso));
+  }
+  return avisos;
 }
 
 }  // namespace
@@ -26,27 +41,18 @@ std::vector<LinhaErro> LeErros(Banco& banco) {
 }
 
 std::vector<LinhaAviso> LeAvisos(Banco& banco, const std::string& categoria) {
-  Comando consulta(
-      banco,
-      "SELECT TIPOARQUIVO, TIPOREG, SEQUENCIA, PISPASEP, NOME, REMUNERACAO, "
-      "HORATRAB, DATANASCIMENTO, CBODESATIVADO, CBO, DESCCBO, INSTRUCAO, "
-      "DESCINSTRUCAO, IDENTIFICACAO, RAZAOSOCIAL, CNAEDESATIVADO, CNAE, "
-      "DESCCNAE FROM QuvPisZerado WHERE TIPOARQUIVO = ?1 "
-      "ORDER BY TIPOREG, PISPASEP, NUMREG");
+  Comando& consulta =
+      banco.Preparado("SELECT " + ListaColunasAviso() +
+                      " FROM QuvPisZerado WHERE TIPOARQUIVO = ?1 "
+                      "ORDER BY TIPOREG, PISPASEP, NUMREG");
   consulta.Liga(1, Cp1252ParaUtf8(categoria));
-  std::vector<LinhaAviso> avisos;
-  while (consulta.Proxima()) {
-    LinhaAviso a;
-    std::string* campos[] = {
-        &a.categoria,     &a.tipoRegistro,  &a.sequencia,   &a.pisPasep,
-        &a.nome,          &a.remuneracao,   &a.horaTrab,    &a.dataNascimento,
-        &a.cboDesativado, &a.cbo,           &a.descCbo,     &a.instrucao,
-        &a.descInstrucao, &a.identificacao, &a.razaoSocial, &a.cnaeDesativado,
-        &a.cnae,          &a.descCnae};
-    for (int i = 0; i < 18; ++i) *campos[i] = Coluna(consulta, i);
-    avisos.push_back(std::move(a));
-  }
-  return avisos;
+  return LinhasAviso(consulta);
+}
+
+std::vector<LinhaAviso> LeTodosAvisos(Banco& banco) {
+  return LinhasAviso(banco.Preparado(
+      "SELECT " + ListaColunasAviso() +
+      " FROM QuvPisZerado ORDER BY TIPOARQUIVO, TIPOREG, PISPASEP, NUMREG"));
 }
 
 std::vector<LinhaOcorrencia> LeOcorrencias(Banco& banco) {

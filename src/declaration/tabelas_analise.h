@@ -56,6 +56,9 @@ std::vector<LinhaErro> LeErros(Banco& banco);
 // The warning entries of one category, by record type and PIS/PASEP.
 std::vector<LinhaAviso> LeAvisos(Banco& banco, const std::string& categoria);
 
+// Every warning entry, by category, then as LeAvisos orders them.
+std::vector<LinhaAviso> LeTodosAvisos(Banco& banco);
+
 // QuvCaso6 in NUMREG order.
 std::vector<LinhaOcorrencia> LeOcorrencias(Banco& banco);
 

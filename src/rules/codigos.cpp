@@ -25,6 +25,24 @@ constexpr std::array<uint16_t, 256> MontaTabelaCRC16() {
 
 constexpr std::array<uint16_t, 256> kTabelaCRC16 = MontaTabelaCRC16();
 
+// kTabelasCRC16[k][b]: the CRC of byte b followed by k zero bytes. Since the
+// CRC is linear, the CRC after eight bytes is the xor of each byte's entry
+// (the first two bytes xored with the CRC so far), so eight bytes take
+// eight independent lookups instead of a chain of eight.
+constexpr std::array<std::array<uint16_t, 256>, 8> MontaTabelasCRC16() {
+  std::array<std::array<uint16_t, 256>, 8> tabelas{};
+  tabelas[0] = kTabelaCRC16;
+  for (std::size_t k = 1; k < 8; ++k)
+    for (unsigned b = 0; b < 256; ++b) {
+      uint16_t crc = tabelas[k - 1][b];
+      tabelas[k][b] =
+          static_cast<uint16_t>((crc << 8) ^ kTabelaCRC16[crc >> 8]);
+    }
+  return tabelas;
+}
+
+constexpr auto kTabelasCRC16 = MontaTabelasCRC16();
+
 std::string EmBase36(unsigned long long numero) {
   static const char kDigitos[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   std::string saida;
@@ -37,8 +55,8 @@ std::string EmBase36(unsigned long long numero) {
 
 }  // namespace
 
-std::string CodigoBase36(const std::string& tipo,
-                         const std::string& identificador) {
+std::string CodigoBase36(std::string_view tipo,
+                         std::string_view identificador) {
   std::string prefixo;
   std::string parte;
   if (tipo == "1") {
@@ -57,18 +75,25 @@ std::string CodigoBase36(const std::string& tipo,
 }
 
 uint16_t AtualizaCRC16(const char* dados, std::size_t tamanho, uint16_t crc) {
-  for (std::size_t i = 0; i < tamanho; ++i) {
-    unsigned b = static_cast<unsigned char>(dados[i]);
-    crc = static_cast<uint16_t>(kTabelaCRC16[((crc >> 8) ^ b) & 0xFF] ^
-                                ((crc & 0xFF) << 8));
+  const auto* bytes = reinterpret_cast<const unsigned char*>(dados);
+  std::size_t i = 0;
+  for (; i + 8 <= tamanho; i += 8) {
+    const auto& t = kTabelasCRC16;
+    crc = static_cast<uint16_t>(
+        t[7][(crc >> 8) ^ bytes[i]] ^ t[6][(crc & 0xFF) ^ bytes[i + 1]] ^
+        t[5][bytes[i + 2]] ^ t[4][bytes[i + 3]] ^ t[3][bytes[i + 4]] ^
+        t[2][bytes[i + 5]] ^ t[1][bytes[i + 6]] ^ t[0][bytes[i + 7]]);
   }
+  for (; i < tamanho; ++i)
+    crc = static_cast<uint16_t>(kTabelaCRC16[((crc >> 8) ^ bytes[i]) & 0xFF] ^
+                                ((crc & 0xFF) << 8));
   return crc;
 }
 
-std::string ConverteCBO(const std::string& codigo,
+std::string ConverteCBO(std::string_view codigo,
                         const Referencias& referencias) {
   const std::string* atual = referencias.CBOAtual(codigo);
-  if (atual == nullptr) return codigo;
+  if (atual == nullptr) return std::string(codigo);
   return PreencheEsquerda(Apara(*atual), '0', 6);
 }
 

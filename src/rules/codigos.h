@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Codes computed from data: the base-36 code of an establishment, the
@@ -17,8 +18,7 @@ class Referencias;
 // of a CNPJ (`tipo` "1") or "1" + characters 3-13 of a CEI (`tipo` "2"),
 // zero-filled to 13 decimal digits. Empty when `tipo` is neither or those
 // characters are not digits.
-std::string CodigoBase36(const std::string& tipo,
-                         const std::string& identificador);
+std::string CodigoBase36(std::string_view tipo, std::string_view identificador);
 
 // The CRC-16/XMODEM (polynomial 0x1021, no reflection, no final xor) after
 // `tamanho` bytes of `dados`, continuing from `crc` (callers start at 0).
@@ -26,7 +26,7 @@ uint16_t AtualizaCRC16(const char* dados, std::size_t tamanho, uint16_t crc);
 
 // The current code of a deactivated CBO 2002 code, trimmed and zero-filled
 // to six characters; any other code comes back unchanged.
-std::string ConverteCBO(const std::string& codigo,
+std::string ConverteCBO(std::string_view codigo,
                         const Referencias& referencias);
 
 // "C" when any line starts with "C" or "c", else "X" when any starts with

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Balance of admissions and dismissals of one employee in one occupation of
@@ -19,9 +20,9 @@ struct TContaADMDES {
   int demissoes = 0;
 };
 
-// Counters keyed by identifier type + identifier + PIS/PASEP + CBO, in key
-// order. The analyser or the movement register owns it.
-using ListaContaAdmDes = std::map<std::string, TContaADMDES>;
+// Counters keyed by identifier type + identifier + PIS/PASEP + CBO. The
+// analyser or the movement register owns it.
+using ListaContaAdmDes = std::unordered_map<std::string, TContaADMDES>;
 
 // A counter left unbalanced: error 195 against the record of `sequencia`,
 // with its explanation text (Windows-1252) and the key's establishment and
@@ -39,10 +40,10 @@ struct ErroAdmDes {
 // `substitui`, the movement replaces one of the other kind, whose count
 // goes down. Answers 195 when the key's counts now differ by 2 or more,
 // else 0; a new key always answers 0.
-int ContaAdmDes(const std::string& tipo, const std::string& identificador,
-                const std::string& pis, bool substitui, ListaContaAdmDes& lista,
-                const std::string& sequencia, const std::string& cbo,
-                const std::string& tipoMov);
+int ContaAdmDes(std::string_view tipo, std::string_view identificador,
+                std::string_view pis, bool substitui, ListaContaAdmDes& lista,
+                std::string_view sequencia, std::string_view cbo,
+                std::string_view tipoMov);
 
 // The errors to record for every counter whose counts differ by more than
 // one, in key order; empties the list.

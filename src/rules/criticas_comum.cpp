@@ -6,31 +6,29 @@
 
 namespace quv {
 
-std::string Trecho(const std::string& texto, std::size_t posicao,
-                   std::size_t n) {
-  if (posicao >= texto.size()) return "";
-  return texto.substr(posicao, n);
+std::string Trecho(std::string_view texto, std::size_t posicao, std::size_t n) {
+  return std::string(Recorte(texto, posicao, n));
 }
 
-bool NaLista(const std::string& codigo, const char* lista) {
-  std::string item = Apara(codigo);
+bool NaLista(std::string_view codigo, std::string_view lista) {
+  std::string_view item = Aparado(codigo);
   if (item.empty()) return false;
-  std::string_view resto(lista);
-  while (!resto.empty()) {
-    std::size_t virgula = resto.find(',');
-    if (resto.substr(0, virgula) == item) return true;
-    if (virgula == std::string_view::npos) break;
-    resto.remove_prefix(virgula + 1);
+  std::size_t inicio = 0;
+  while (inicio < lista.size()) {
+    std::size_t fim = inicio;
+    while (fim < lista.size() && lista[fim] != ',') ++fim;
+    if (lista[inicio] == item[0] && lista.substr(inicio, fim - inicio) == item)
+      return true;
+    inicio = fim + 1;
   }
   return false;
 }
 
-int CriticaListaCurta(const std::string& valor, const char* permitidos,
+int CriticaListaCurta(std::string_view valor, std::string_view permitidos,
                       int vazio, int naoDigitos, int naoPermitido) {
   if (Vazio(valor) || valor == "0") return vazio;
   if (naoDigitos != 0 && !SoDigitos(valor)) return naoDigitos;
-  if (std::string(permitidos).find(valor) == std::string::npos)
-    return naoPermitido;
+  if (permitidos.find(valor) == std::string_view::npos) return naoPermitido;
   return 0;
 }
 

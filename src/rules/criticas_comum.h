@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/relogio.h"
 
@@ -11,22 +12,28 @@ namespace quv {
 
 // Movement types that admit an employee, those that admit in the month of
 // the declaration (without 35) and those that dismiss one.
-inline constexpr const char* kTiposAdmissao = "10,20,25,35,70";
-inline constexpr const char* kTiposAdmissaoMes = "10,20,25,70";
-inline constexpr const char* kTiposDemissao = "31,32,40,43,45,50,60,80";
+inline constexpr std::string_view kTiposAdmissao = "10,20,25,35,70";
+inline constexpr std::string_view kTiposAdmissaoMes = "10,20,25,70";
+inline constexpr std::string_view kTiposDemissao = "31,32,40,43,45,50,60,80";
 
 // Up to n bytes from the 0-based position; empty when the text is shorter.
-std::string Trecho(const std::string& texto, std::size_t posicao,
-                   std::size_t n);
+std::string Trecho(std::string_view texto, std::size_t posicao, std::size_t n);
+
+// The same bytes as a view into the text.
+inline std::string_view Recorte(std::string_view texto, std::size_t posicao,
+                                std::size_t n) {
+  if (posicao >= texto.size()) return {};
+  return texto.substr(posicao, n);
+}
 
 // True when the trimmed code is one of the items of a comma-separated list.
-bool NaLista(const std::string& codigo, const char* lista);
+bool NaLista(std::string_view codigo, std::string_view lista);
 
 // The rule of a code from a short list: blank or the single text "0" gives
 // `vazio`; a value that is not digits only gives `naoDigitos` (0: digits
 // are not tested); a value that does not occur in the text `permitidos`
 // gives `naoPermitido`. Callers pass a single character.
-int CriticaListaCurta(const std::string& valor, const char* permitidos,
+int CriticaListaCurta(std::string_view valor, std::string_view permitidos,
                       int vazio, int naoDigitos, int naoPermitido);
 
 // The date moved by whole years (an age is measured in whole months).

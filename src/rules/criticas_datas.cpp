@@ -30,20 +30,20 @@ constexpr ErrosData kErrosNascimento{69, 70, 71, 77, 72, 73, 74, 75, 0, 141};
 constexpr ErrosData kErrosAdmissao{92, 93, 97, 94, 98, 95, 99, 100, 148, 140};
 
 // 0 when the text is a date, else the first failure's number.
-int CriticaFormatoData(const std::string& data, const ErrosData& erros) {
+int CriticaFormatoData(std::string_view data, const ErrosData& erros) {
   if (Vazio(data)) return erros.vazia;
   if (TemSeparador(data)) return erros.separador;
   if (!SoDigitos(data)) return erros.naoDigitos;
   if (ValorZero(data)) return erros.vazia;
-  std::string dia = Trecho(data, 0, 2);
+  std::string_view dia = Recorte(data, 0, 2);
   if (Vazio(dia)) return erros.diaVazio;
   long long numeroDia = NumeroOuMenosUm(dia);
   if (numeroDia < 1 || numeroDia > 31) return erros.diaForaFaixa;
-  std::string mes = Trecho(data, 2, 2);
+  std::string_view mes = Recorte(data, 2, 2);
   if (Vazio(mes)) return erros.mesVazio;
   long long numeroMes = NumeroOuMenosUm(mes);
   if (numeroMes < 1 || numeroMes > 12) return erros.mesForaFaixa;
-  std::string ano = Trecho(data, 4, 4);
+  std::string_view ano = Recorte(data, 4, 4);
   if (Vazio(ano)) return erros.anoVazio;
   if (erros.anoAntigo != 0 && NumeroOuMenosUm(ano) <= 1899)
     return erros.anoAntigo;
@@ -53,27 +53,32 @@ int CriticaFormatoData(const std::string& data, const ErrosData& erros) {
 
 // The date of a day (one or two digits) in a competência yyyymm, or
 // nullopt when there is no such day.
-std::optional<Data> DiaNaCompetencia(const std::string& dia,
-                                     const std::string& competencia) {
+std::optional<Data> DiaNaCompetencia(std::string_view dia,
+                                     std::string_view competencia) {
   long long numeroDia = NumeroOuMenosUm(dia);
   if (numeroDia < 1 || numeroDia > 31) return std::nullopt;
-  std::string dd = (numeroDia < 10 ? "0" : "") + std::to_string(numeroDia);
-  return LeDataDDMMAAAA(dd + Trecho(competencia, 4, 2) +
-                        Trecho(competencia, 0, 4));
+  std::string_view mes = Recorte(competencia, 4, 2);
+  std::string_view ano = Recorte(competencia, 0, 4);
+  if (mes.size() != 2 || ano.size() != 4) return std::nullopt;
+  char data[8] = {static_cast<char>('0' + numeroDia / 10),
+                  static_cast<char>('0' + numeroDia % 10)};
+  mes.copy(data + 2, 2);
+  ano.copy(data + 4, 4);
+  return LeDataDDMMAAAA({data, sizeof data});
 }
 
 // A competência of six digits as yyyymm, or -1.
-long long NumeroCompetencia(const std::string& competencia) {
+long long NumeroCompetencia(std::string_view competencia) {
   if (competencia.size() != 6) return -1;
   return NumeroOuMenosUm(competencia);
 }
 
 // The corrected competência of an X record (already six digits) against
 // the reference, the admission date, the dismissal day and the clock.
-int CriticaCompetenciaAcerto(long long competencia, const std::string& texto,
-                             const std::string& dataAdmissao,
-                             const std::string& diaDesligamento,
-                             long long referencia, const std::string& tipoMov) {
+int CriticaCompetenciaAcerto(long long competencia, std::string_view texto,
+                             std::string_view dataAdmissao,
+                             std::string_view diaDesligamento,
+                             long long referencia, std::string_view tipoMov) {
   if (competencia >= referencia) return 154;
   std::optional<Data> admissao = LeDataDDMMAAAA(dataAdmissao);
   if (!admissao) return 0;
@@ -89,12 +94,11 @@ int CriticaCompetenciaAcerto(long long competencia, const std::string& texto,
 
 }  // namespace
 
-int CriticaCompetencia(const std::string& competencia,
-                       const std::string& tipoRegistro,
-                       const std::string& dataAdmissao, bool& fora,
-                       const std::string& diaDesligamento,
-                       const std::string& referencia,
-                       const std::string& tipoMov) {
+int CriticaCompetencia(std::string_view competencia,
+                       std::string_view tipoRegistro,
+                       std::string_view dataAdmissao, bool& fora,
+                       std::string_view diaDesligamento,
+                       std::string_view referencia, std::string_view tipoMov) {
   if (Vazio(competencia)) return 10;
   if (TemSeparador(competencia)) return 11;
   if (!SoDigitos(competencia) || competencia.size() != 6) return 12;
@@ -112,8 +116,8 @@ int CriticaCompetencia(const std::string& competencia,
   return 0;
 }
 
-int CriticaNascimento(const std::string& nascimento,
-                      const std::string& admissao, const std::string& tipoMov) {
+int CriticaNascimento(std::string_view nascimento, std::string_view admissao,
+                      std::string_view tipoMov) {
   if (int erro = CriticaFormatoData(nascimento, kErrosNascimento)) return erro;
   std::optional<Data> nascido = LeDataDDMMAAAA(nascimento);
   std::optional<Data> admitido = LeDataDDMMAAAA(admissao);
@@ -127,13 +131,12 @@ int CriticaNascimento(const std::string& nascimento,
   return 415;
 }
 
-int CriticaAdmissao(const std::string& admissao, const std::string& tipoMov,
-                    const std::string& competenciaAcerto,
-                    const std::string& salarioMinimo,
-                    const std::string& remuneracao,
-                    const std::string& nascimento,
-                    const std::string& tipoRegistro,
-                    const std::string& competencia) {
+int CriticaAdmissao(std::string_view admissao, std::string_view tipoMov,
+                    std::string_view competenciaAcerto,
+                    std::string_view salarioMinimo,
+                    std::string_view remuneracao, std::string_view nascimento,
+                    std::string_view tipoRegistro,
+                    std::string_view competencia) {
   if (int erro = CriticaFormatoData(admissao, kErrosAdmissao)) return erro;
   Data admitido = *LeDataDDMMAAAA(admissao);
   if (Anterior(Hoje(), admitido)) return 101;
@@ -161,9 +164,9 @@ int CriticaAdmissao(const std::string& admissao, const std::string& tipoMov,
   return 0;
 }
 
-int CriticaDiaDesligamento(const std::string& dia, const std::string& tipoMov,
-                           const std::string& competencia,
-                           const std::string& nascimento) {
+int CriticaDiaDesligamento(std::string_view dia, std::string_view tipoMov,
+                           std::string_view competencia,
+                           std::string_view nascimento) {
   if (!NaLista(tipoMov, kTiposDemissao)) return 0;
   if (Vazio(dia)) return 105;
   if (!SoDigitos(dia)) return 113;

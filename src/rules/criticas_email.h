@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <string_view>
 
 // Rule of the e-mail address of the declarant and the establishments.
 
@@ -14,6 +15,6 @@ inline constexpr std::size_t kTamanhoEmail = 50;
 // in a row, a "." after the domain's first part and a final "." followed by
 // two or three letters. Otherwise 194, also for a trimmed address longer
 // than kTamanhoEmail. Callers first check blanks with CriticaEspaco.
-int CriticaEmail(const std::string& email);
+int CriticaEmail(std::string_view email);
 
 }  // namespace quv

@@ -14,8 +14,8 @@ constexpr const char* kEnderecosSemNumero[] = {
     "FAZENDA", "FAZENDOLA", "FAZENDINHA", "CHACARA", "SITIO",
     "GRANJA",  "USINA",     "RANCHO",     "S/N",     "SN"};
 
-bool TemDigito(const std::string& texto) {
-  return texto.find_first_of("0123456789") != std::string::npos;
+bool TemDigito(std::string_view texto) {
+  return texto.find_first_of("0123456789") != std::string_view::npos;
 }
 
 // The codes a condominium, a city hall and a declarant whose CNPJ root is
@@ -29,8 +29,8 @@ struct CodigosObrigatorios {
 constexpr CodigosObrigatorios kCNAE20{"8112500", "8411600", "6422100"};
 constexpr CodigosObrigatorios kCNAE1{"70408", "75116", "65226"};
 
-int CriticaCodigoCNAE(const std::string& codigo, const std::string& razaoSocial,
-                      const std::string& tipo, const std::string& identificador,
+int CriticaCodigoCNAE(std::string_view codigo, std::string_view razaoSocial,
+                      std::string_view tipo, std::string_view identificador,
                       const CodigosObrigatorios& obrigatorios) {
   std::string nome = Maiusculas(razaoSocial);
   auto contem = [&nome](const char* palavra) {
@@ -40,7 +40,7 @@ int CriticaCodigoCNAE(const std::string& codigo, const std::string& razaoSocial,
       codigo != obrigatorios.condominio)
     return 407;
   if (contem("PREFEITURA") && codigo != obrigatorios.prefeitura) return 407;
-  if (tipo == "1" && Trecho(identificador, 0, 8) == "00000000" &&
+  if (tipo == "1" && Recorte(identificador, 0, 8) == "00000000" &&
       codigo != obrigatorios.raizZero)
     return 147;
   return 0;
@@ -48,9 +48,8 @@ int CriticaCodigoCNAE(const std::string& codigo, const std::string& razaoSocial,
 
 // The declared total at the A record, after its own blank and digit tests:
 // the special declarant must declare at least 500.
-int CriticaTotalDeclarante(const std::string& declarado,
-                           const std::string& tipo,
-                           const std::string& identificador) {
+int CriticaTotalDeclarante(std::string_view declarado, std::string_view tipo,
+                           std::string_view identificador) {
   if (tipo == "1" && identificador == kCNPJEspecial &&
       NumeroOuMenosUm(declarado) < 500)
     return 144;
@@ -58,7 +57,7 @@ int CriticaTotalDeclarante(const std::string& declarado,
 }
 
 // At the end of the file a numeric declared total must equal the count.
-int CriticaTotalFinal(const std::string& declarado, int contado, int erro) {
+int CriticaTotalFinal(std::string_view declarado, int contado, int erro) {
   if (SoDigitos(declarado) && NumeroOuMenosUm(declarado) != contado)
     return erro;
   return 0;
@@ -66,12 +65,12 @@ int CriticaTotalFinal(const std::string& declarado, int contado, int erro) {
 
 }  // namespace
 
-int CriticaTipoIdentificacao(const std::string& tipo) {
+int CriticaTipoIdentificacao(std::string_view tipo) {
   return CriticaListaCurta(tipo, "12", 20, 21, 19);
 }
 
-int CriticaRazaoSocial(const std::string& razaoSocial, const std::string& tipo,
-                       const std::string& identificador,
+int CriticaRazaoSocial(std::string_view razaoSocial, std::string_view tipo,
+                       std::string_view identificador,
                        const Referencias& referencias) {
   if (Vazio(razaoSocial)) return 31;
   if (referencias.PalavraReservada(razaoSocial)) return 152;
@@ -81,7 +80,7 @@ int CriticaRazaoSocial(const std::string& razaoSocial, const std::string& tipo,
   return 0;
 }
 
-int CriticaEndereco(const std::string& endereco) {
+int CriticaEndereco(std::string_view endereco) {
   if (Vazio(endereco)) return 32;
   if (TemDigito(endereco)) return 0;
   std::string maiusculo = Maiusculas(endereco);
@@ -90,21 +89,21 @@ int CriticaEndereco(const std::string& endereco) {
   return 123;
 }
 
-int CriticaBairro(const std::string& bairro) { return Vazio(bairro) ? 33 : 0; }
+int CriticaBairro(std::string_view bairro) { return Vazio(bairro) ? 33 : 0; }
 
-int CriticaCEP(const std::string& cep, const Referencias& referencias) {
+int CriticaCEP(std::string_view cep, const Referencias& referencias) {
   if (Vazio(cep)) return 34;
-  if (Vazio(Trecho(cep, 5, 3))) return 35;
+  if (Vazio(Recorte(cep, 5, 3))) return 35;
   if (TemSeparador(cep)) return 38;
   if (!SoDigitos(cep)) return 37;
   if (ValorZero(cep)) return 34;
-  if (!CEPExiste(Trecho(cep, 0, 8), referencias)) return 36;
+  if (!CEPExiste(Recorte(cep, 0, 8), referencias)) return 36;
   return 0;
 }
 
-bool CEPExiste(const std::string& cep, const Referencias& referencias) {
-  const std::string* bitmap = referencias.BitmapCEP(Trecho(cep, 0, 5));
-  std::string sufixo = Trecho(cep, 5, 3);
+bool CEPExiste(std::string_view cep, const Referencias& referencias) {
+  const std::string* bitmap = referencias.BitmapCEP(Recorte(cep, 0, 5));
+  std::string_view sufixo = Recorte(cep, 5, 3);
   long long n = sufixo.size() == 3 ? NumeroOuMenosUm(sufixo) : -1;
   if (bitmap == nullptr || n < 0 ||
       static_cast<std::size_t>(n / 8) >= bitmap->size())
@@ -113,22 +112,22 @@ bool CEPExiste(const std::string& cep, const Referencias& referencias) {
   return (byte >> (n % 8)) & 1;
 }
 
-int CriticaUF(const std::string& uf, const std::string& cep,
+int CriticaUF(std::string_view uf, std::string_view cep,
               const Referencias& referencias) {
   if (Vazio(uf)) return 43;
   const UnidadeFederacao* unidade = referencias.BuscaUF(uf);
   if (unidade == nullptr) return 44;
   if (Vazio(cep)) return 0;
   // A prefix that is not a number cannot lie in the range.
-  long long prefixo = NumeroOuMenosUm(Trecho(cep, 0, 5));
+  long long prefixo = NumeroOuMenosUm(Recorte(cep, 0, 5));
   if (prefixo < 0 || prefixo < NumeroOuMenosUm(unidade->cepInicial) ||
       prefixo > NumeroOuMenosUm(unidade->cepFinal))
     return 45;
   return 0;
 }
 
-int CriticaDDD(const std::string& tipoRegistro, const std::string& ddd,
-               const std::string& uf, const Referencias& referencias) {
+int CriticaDDD(std::string_view tipoRegistro, std::string_view ddd,
+               std::string_view uf, const Referencias& referencias) {
   bool estabelecimento = tipoRegistro == "B";
   if (Vazio(ddd) && !estabelecimento) return 46;
   if (TemSeparador(ddd)) return 47;
@@ -144,8 +143,7 @@ int CriticaDDD(const std::string& tipoRegistro, const std::string& ddd,
   return 0;
 }
 
-int CriticaTelefone(const std::string& tipoRegistro,
-                    const std::string& telefone) {
+int CriticaTelefone(std::string_view tipoRegistro, std::string_view telefone) {
   bool estabelecimento = tipoRegistro == "B";
   std::string numero = NormalizaTelefone(telefone);
   if (Vazio(numero) && !estabelecimento) return 49;
@@ -158,20 +156,20 @@ int CriticaTelefone(const std::string& tipoRegistro,
   return 163;
 }
 
-int CriticaEspaco(const std::string& email) {
+int CriticaEspaco(std::string_view email) {
   if (Vazio(email)) return 0;
-  return email.find(' ') != std::string::npos ? 201 : 0;
+  return email.find(' ') != std::string_view::npos ? 201 : 0;
 }
 
-int CriticaContato(const std::string& contato) {
+int CriticaContato(std::string_view contato) {
   if (Vazio(contato)) return 133;
-  std::string primeiro, resto;
+  std::string_view primeiro, resto;
   if (!DivideTexto(contato, " ", primeiro, resto)) return 197;
   if (!NomeValido(primeiro)) return 199;
   return 0;
 }
 
-bool NomeValido(const std::string& palavra) {
+bool NomeValido(std::string_view palavra) {
   auto letra = [](char c) { return c >= 'A' && c <= 'Z'; };
   if (palavra.size() <= 1) return false;
   if (!letra(palavra[0]) || !letra(palavra[1])) return false;
@@ -179,22 +177,21 @@ bool NomeValido(const std::string& palavra) {
   return palavra[0] != palavra[1];
 }
 
-int CriticaAlteracaoEstab(const std::string& alteracao) {
+int CriticaAlteracaoEstab(std::string_view alteracao) {
   return CriticaListaCurta(alteracao, "123", 14, 15, 13);
 }
 
-int CriticaPrimeiraDeclaracao(const std::string& primeiraDeclaracao) {
+int CriticaPrimeiraDeclaracao(std::string_view primeiraDeclaracao) {
   return CriticaListaCurta(primeiraDeclaracao, "12", 28, 30, 29);
 }
 
-int CriticaPorte(const std::string& porte) {
+int CriticaPorte(std::string_view porte) {
   return CriticaListaCurta(porte, "1234", 134, 0, 135);
 }
 
-int CriticaCNAE(const std::string& classe, const std::string& razaoSocial,
-                const std::string& tipo, CNAEAnterior cnaeAnterior,
-                const std::string& complemento,
-                const std::string& identificador,
+int CriticaCNAE(std::string_view classe, std::string_view razaoSocial,
+                std::string_view tipo, CNAEAnterior cnaeAnterior,
+                std::string_view complemento, std::string_view identificador,
                 const Referencias& referencias, std::string& classificacao) {
   classificacao = "0";
   if (Vazio(classe)) return 39;
@@ -216,7 +213,7 @@ int CriticaCNAE(const std::string& classe, const std::string& razaoSocial,
   return 41;
 }
 
-int CriticaEstoque(const std::string& estoque, Apuracao apuracao, int admissoes,
+int CriticaEstoque(std::string_view estoque, Apuracao apuracao, int admissoes,
                    int demissoes) {
   if (!SoDigitos(estoque)) return 59;
   if (apuracao == Apuracao::Registro) return 0;
@@ -224,8 +221,8 @@ int CriticaEstoque(const std::string& estoque, Apuracao apuracao, int admissoes,
   return inicial + admissoes - demissoes < 0 ? 112 : 0;
 }
 
-int CriticaTotalEstab(const std::string& declarado, const std::string& tipo,
-                      const std::string& identificador, int contado,
+int CriticaTotalEstab(std::string_view declarado, std::string_view tipo,
+                      std::string_view identificador, int contado,
                       Apuracao apuracao) {
   if (apuracao == Apuracao::Final)
     return CriticaTotalFinal(declarado, contado, 52);
@@ -235,8 +232,8 @@ int CriticaTotalEstab(const std::string& declarado, const std::string& tipo,
   return CriticaTotalDeclarante(declarado, tipo, identificador);
 }
 
-int CriticaTotalMov(const std::string& declarado, const std::string& tipo,
-                    const std::string& identificador, int contado,
+int CriticaTotalMov(std::string_view declarado, std::string_view tipo,
+                    std::string_view identificador, int contado,
                     Apuracao apuracao, bool arquivoAceito) {
   if (apuracao == Apuracao::Final)
     return CriticaTotalFinal(declarado, contado, 55);
@@ -245,7 +242,7 @@ int CriticaTotalMov(const std::string& declarado, const std::string& tipo,
   return CriticaTotalDeclarante(declarado, tipo, identificador);
 }
 
-int CriticaSequencia(const std::string& sequencia, long long posicao) {
+int CriticaSequencia(std::string_view sequencia, long long posicao) {
   if (Vazio(sequencia)) return 17;
   if (!SoDigitos(sequencia)) return 18;
   if (ValorZero(sequencia)) return 17;

@@ -13,7 +13,7 @@ namespace {
 
 // A number typed in a field that is not blank, not zero and digits only,
 // or nullopt.
-std::optional<long long> NumeroUsavel(const std::string& texto) {
+std::optional<long long> NumeroUsavel(std::string_view texto) {
   if (Vazio(texto) || ValorZero(texto) || !SoDigitos(texto))
     return std::nullopt;
   long long valor = NumeroOuMenosUm(texto);
@@ -22,7 +22,7 @@ std::optional<long long> NumeroUsavel(const std::string& texto) {
 }
 
 // A pay typed in centavos, or nullopt when it is blank or not digits only.
-std::optional<long long> Centavos(const std::string& remuneracao) {
+std::optional<long long> Centavos(std::string_view remuneracao) {
   if (Vazio(remuneracao) || !SoDigitos(remuneracao)) return std::nullopt;
   long long valor = NumeroOuMenosUm(remuneracao);
   if (valor < 0) return std::nullopt;
@@ -31,16 +31,16 @@ std::optional<long long> Centavos(const std::string& remuneracao) {
 
 }  // namespace
 
-int CriticaSexo(const std::string& sexo) {
+int CriticaSexo(std::string_view sexo) {
   return CriticaListaCurta(sexo, "12", 66, 67, 68);
 }
 
-ClassificacaoCBO ClassificacaoPorNome(const std::string& classificacao) {
+ClassificacaoCBO ClassificacaoPorNome(std::string_view classificacao) {
   return classificacao == "CBO2000" ? ClassificacaoCBO::Cbo2000
                                     : ClassificacaoCBO::Cbo;
 }
 
-int CriticaCBO(const std::string& cbo, const std::string& classificacao,
+int CriticaCBO(std::string_view cbo, std::string_view classificacao,
                const Referencias& referencias) {
   if (Vazio(cbo)) return 81;
   if (TemSeparador(cbo)) return 84;
@@ -52,8 +52,8 @@ int CriticaCBO(const std::string& cbo, const std::string& classificacao,
   return 0;
 }
 
-int CriticaInstrucao(const std::string& instrucao, const std::string& cbo,
-                     const std::string& classificacao,
+int CriticaInstrucao(std::string_view instrucao, std::string_view cbo,
+                     std::string_view classificacao,
                      const Referencias& referencias) {
   std::string codigo = PreencheEsquerda(instrucao, '0', 2);
   if (Vazio(codigo)) return 78;
@@ -70,9 +70,9 @@ int CriticaInstrucao(const std::string& instrucao, const std::string& cbo,
   return 0;
 }
 
-int CriticaRemuneracao(const std::string& remuneracao,
-                       const std::string& salarioMinimo,
-                       const std::string& horas, const std::string& instrucao) {
+int CriticaRemuneracao(std::string_view remuneracao,
+                       std::string_view salarioMinimo, std::string_view horas,
+                       std::string_view instrucao) {
   if (Vazio(remuneracao)) return 85;
   if (TemSeparador(remuneracao)) return 87;
   if (!SoDigitos(remuneracao)) return 86;
@@ -94,8 +94,8 @@ int CriticaRemuneracao(const std::string& remuneracao,
   return resultado;
 }
 
-int CriticaHorasTrab(const std::string& horas, const std::string& remuneracao,
-                     const std::string& salarioMinimo) {
+int CriticaHorasTrab(std::string_view horas, std::string_view remuneracao,
+                     std::string_view salarioMinimo) {
   if (Vazio(horas)) return 89;
   if (!SoDigitos(horas)) return 90;
   if (ValorZero(horas)) return 89;
@@ -107,7 +107,7 @@ int CriticaHorasTrab(const std::string& horas, const std::string& remuneracao,
   return 0;
 }
 
-int CriticaTipoMov(const std::string& tipoMov, const std::string& pis,
+int CriticaTipoMov(std::string_view tipoMov, std::string_view pis,
                    int& admissoes, int& demissoes,
                    const Referencias& referencias) {
   if (Vazio(tipoMov)) return 103;
@@ -123,44 +123,42 @@ int CriticaTipoMov(const std::string& tipoMov, const std::string& pis,
   return 0;
 }
 
-int CriticaNome(const std::string& nome) {
+int CriticaNome(std::string_view nome) {
   if (Vazio(nome)) return 107;
-  std::string primeiro, resto;
+  std::string_view primeiro, resto;
   if (!DivideTexto(nome, " ", primeiro, resto)) return 185;
   if (!NomeValido(primeiro)) return 198;
   return 0;
 }
 
-int CriticaCTPS(const std::string& ctps) {
+int CriticaCTPS(std::string_view ctps) {
   if (Vazio(ctps)) return 108;
   if (!SoDigitos(ctps)) return 215;
   if (ValorZero(ctps)) return 108;
   return 0;
 }
 
-int CriticaSerieCTPS(const std::string& serie) {
-  return Vazio(serie) ? 109 : 0;
-}
+int CriticaSerieCTPS(std::string_view serie) { return Vazio(serie) ? 109 : 0; }
 
-int CriticaUFCTPS(const std::string& uf, const Referencias& referencias) {
+int CriticaUFCTPS(std::string_view uf, const Referencias& referencias) {
   if (Vazio(uf)) return 216;
   return referencias.BuscaUF(uf) == nullptr ? 214 : 0;
 }
 
-int CriticaAtualizacao(const std::string& atualizacao) {
+int CriticaAtualizacao(std::string_view atualizacao) {
   return CriticaListaCurta(atualizacao, "12", 111, 0, 110);
 }
 
-int CriticaRacaCor(const std::string& racaCor, const Referencias& referencias) {
+int CriticaRacaCor(std::string_view racaCor, const Referencias& referencias) {
   if (Vazio(racaCor)) return 403;
   return referencias.Busca(TabelaCodigo::RacaCor, racaCor) == nullptr ? 137 : 0;
 }
 
-int CriticaDeficiencia(const std::string& deficiencia) {
+int CriticaDeficiencia(std::string_view deficiencia) {
   return CriticaListaCurta(deficiencia, "12", 138, 0, 139);
 }
 
-int CriticaTipoDeficiencia(const std::string& tipoDeficiencia,
+int CriticaTipoDeficiencia(std::string_view tipoDeficiencia,
                            const Referencias& referencias) {
   if (Vazio(tipoDeficiencia)) return 217;
   if (!SoDigitos(tipoDeficiencia)) return 218;
@@ -170,11 +168,11 @@ int CriticaTipoDeficiencia(const std::string& tipoDeficiencia,
   return 0;
 }
 
-int CriticaAprendiz(const std::string& admissao, const std::string& nascimento,
-                    const std::string& horas, const std::string& instrucao,
-                    const std::string& salarioMinimo,
-                    const std::string& remuneracao, const std::string& aprendiz,
-                    const std::string& deficiencia) {
+int CriticaAprendiz(std::string_view admissao, std::string_view nascimento,
+                    std::string_view horas, std::string_view instrucao,
+                    std::string_view salarioMinimo,
+                    std::string_view remuneracao, std::string_view aprendiz,
+                    std::string_view deficiencia) {
   std::optional<Data> admitido = LeDataDDMMAAAA(admissao);
   std::optional<Data> nascido = LeDataDDMMAAAA(nascimento);
   if (!admitido || !nascido) return 0;

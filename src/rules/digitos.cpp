@@ -31,19 +31,19 @@ constexpr int kPISZeradoPrimeiroEmprego = 405;
 
 constexpr int kPrimeiroEmprego = 10;
 
-int Digito(const std::string& texto, std::size_t posicao) {
+int Digito(std::string_view texto, std::size_t posicao) {
   return texto[posicao] - '0';
 }
 
 // Sum of the digits from the left, each times its weight.
 template <std::size_t N>
-int SomaPonderada(const std::string& texto, const std::array<int, N>& pesos) {
+int SomaPonderada(std::string_view texto, const std::array<int, N>& pesos) {
   int soma = 0;
   for (std::size_t i = 0; i < N; ++i) soma += Digito(texto, i) * pesos[i];
   return soma;
 }
 
-bool DigitosDeTamanho(const std::string& texto, std::size_t tamanho) {
+bool DigitosDeTamanho(std::string_view texto, std::size_t tamanho) {
   return texto.size() == tamanho && SoDigitos(texto);
 }
 
@@ -53,35 +53,47 @@ int DigitoModulo11(int soma) {
   return digito == 10 ? 0 : digito;
 }
 
-bool ComecaCom(const std::string& texto, const std::string& prefixo) {
+bool ComecaCom(std::string_view texto, std::string_view prefixo) {
   return texto.compare(0, prefixo.size(), prefixo) == 0;
 }
 
-int CriticaCNPJ(const std::string& cnpj) {
+int CriticaCNPJ(std::string_view cnpj) {
   if (ComecaCom(cnpj, "99999999")) return kCNPJRaizOuFilialInvalida;
   if (cnpj.size() >= 12 && cnpj.compare(8, 4, "0000") == 0)
     return kCNPJRaizOuFilialInvalida;
   return DVCNPJValido(cnpj) ? 0 : kIdentDigitoErrado;
 }
 
-int CriticaCEI(const std::string& identificador) {
+int CriticaCEI(std::string_view identificador) {
   if (!ComecaCom(identificador, "00")) return kCEISemZeros;
   return DVCEIValido(identificador.substr(2)) ? 0 : kIdentDigitoErrado;
 }
 
-bool PadraoRepetido(const std::string& pis) {
-  static const char* const kPadroes[] = {
-      "1000000000", "1111111111", "1222222222", "1333333333",
-      "1444444444", "1555555555", "1666666666", "1777777777",
-      "1888888888", "1999999999", "1234567890"};
-  for (const char* padrao : kPadroes)
-    if (pis.compare(0, 10, padrao) == 0) return true;
-  return false;
+// True when a + b and c + d are the same text.
+bool MesmaJuncao(std::string_view a, std::string_view b, std::string_view c,
+                 std::string_view d) {
+  if (a.size() + b.size() != c.size() + d.size()) return false;
+  auto caractere = [](std::string_view x, std::string_view y, std::size_t i) {
+    return i < x.size() ? x[i] : y[i - x.size()];
+  };
+  for (std::size_t i = 0; i < a.size() + b.size(); ++i)
+    if (caractere(a, b, i) != caractere(c, d, i)) return false;
+  return true;
+}
+
+// The first ten digits are a "1" and nine equal digits, or 1234567890.
+bool PadraoRepetido(std::string_view pis) {
+  if (pis.size() < 10 || pis[0] != '1') return false;
+  std::string_view noveDigitos = pis.substr(1, 9);
+  bool iguais =
+      EhDigito(noveDigitos[0]) &&
+      noveDigitos.find_first_not_of(noveDigitos[0]) == std::string_view::npos;
+  return iguais || pis.substr(0, 10) == "1234567890";
 }
 
 }  // namespace
 
-bool DVCNPJValido(const std::string& cnpj) {
+bool DVCNPJValido(std::string_view cnpj) {
   if (!DigitosDeTamanho(cnpj, 14)) return false;
   static constexpr std::array<int, 12> kPesos1 = {5, 4, 3, 2, 9, 8,
                                                   7, 6, 5, 4, 3, 2};
@@ -92,7 +104,7 @@ bool DVCNPJValido(const std::string& cnpj) {
   return Digito(cnpj, 12) == c1 && Digito(cnpj, 13) == c2;
 }
 
-bool DVCEIValido(const std::string& cei) {
+bool DVCEIValido(std::string_view cei) {
   if (!DigitosDeTamanho(cei, 12)) return false;
   static constexpr std::array<int, 11> kPesos = {7, 4, 1, 8, 5, 2,
                                                  1, 6, 3, 7, 4};
@@ -102,7 +114,7 @@ bool DVCEIValido(const std::string& cei) {
   return Digito(cei, 11) == digito;
 }
 
-bool DVCPFValido(const std::string& cpf) {
+bool DVCPFValido(std::string_view cpf) {
   if (!DigitosDeTamanho(cpf, 11)) return false;
   static constexpr std::array<int, 9> kPesos1 = {10, 9, 8, 7, 6, 5, 4, 3, 2};
   static constexpr std::array<int, 9> kPesos2 = {11, 10, 9, 8, 7, 6, 5, 4, 3};
@@ -113,15 +125,15 @@ bool DVCPFValido(const std::string& cpf) {
   return Digito(cpf, 9) == c1 && Digito(cpf, 10) == c2;
 }
 
-bool PrefixoPISValido(const std::string& pis) {
+bool PrefixoPISValido(std::string_view pis) {
   if (pis.size() < 3 || !SoDigitos(pis.substr(0, 3))) return false;
-  int p = std::stoi(pis.substr(0, 3));
+  long long p = NumeroOuMenosUm(pis.substr(0, 3));
   bool emFaixa = (p >= 100 && p <= 108) || (p >= 120 && p <= 166) ||
                  (p >= 169 && p <= 299);
   return emFaixa && p != 267 && p != 268;
 }
 
-bool DVPISValido(const std::string& pis, std::string& dv) {
+bool DVPISValido(std::string_view pis, std::string& dv) {
   dv.clear();
   if (!DigitosDeTamanho(pis, 11)) return false;
   static constexpr std::array<int, 10> kPesos = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
@@ -130,11 +142,10 @@ bool DVPISValido(const std::string& pis, std::string& dv) {
   return digito != 10 && Digito(pis, 10) == digito;
 }
 
-int CriticaIdentificacao(const std::string& identificador,
-                         const std::string& tipoRegistro,
-                         const std::string& tipo,
-                         const std::string& identificadorEstab,
-                         const std::string& tipoEstab) {
+int CriticaIdentificacao(std::string_view identificador,
+                         std::string_view tipoRegistro, std::string_view tipo,
+                         std::string_view identificadorEstab,
+                         std::string_view tipoEstab) {
   if (Vazio(identificador)) return kIdentVazioOuZero;
   if (TemSeparador(identificador)) return kIdentComSeparador;
   if (!SoDigitos(identificador)) return kIdentNaoNumerico;
@@ -143,12 +154,12 @@ int CriticaIdentificacao(const std::string& identificador,
   if (tipo == "1") resultado = CriticaCNPJ(identificador);
   if (tipo == "2") resultado = CriticaCEI(identificador);
   if (resultado == 0 && (tipoRegistro == "C" || tipoRegistro == "X") &&
-      tipo + identificador != tipoEstab + identificadorEstab)
+      !MesmaJuncao(tipo, identificador, tipoEstab, identificadorEstab))
     resultado = kIdentOutroEstab;
   return resultado;
 }
 
-int CriticaCPF(const std::string& cpf) {
+int CriticaCPF(std::string_view cpf) {
   if (Vazio(cpf)) return 0;
   if (TemSeparador(cpf)) return kCPFComSeparador;
   if (!SoDigitos(cpf)) return kCPFNaoNumerico;
@@ -156,8 +167,8 @@ int CriticaCPF(const std::string& cpf) {
   return DVCPFValido(cpf) ? 0 : kCPFDigitoErrado;
 }
 
-int CriticaPISPASEP(const std::string& pis, const std::string& tipoMov,
-                    const std::string& tipoRegistro, int& contadorZerados) {
+int CriticaPISPASEP(std::string_view pis, std::string_view tipoMov,
+                    std::string_view tipoRegistro, int& contadorZerados) {
   if (TemSeparador(pis)) return kPISComSeparador;
   if (!SoDigitos(pis)) return kPISNaoNumerico;
   if (PadraoRepetido(pis)) return kPISRepetidoOuDigitoDez;

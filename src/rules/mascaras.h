@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Display masks of identifiers, postal codes and telephones: each "#", "0"
 // or "9" of the mask takes the next character of the value, other mask
@@ -8,18 +9,18 @@
 
 namespace quv {
 
-std::string AplicaMascara(const std::string& valor, const std::string& mascara);
+std::string AplicaMascara(std::string_view valor, std::string_view mascara);
 
-std::string FormataCNPJ(const std::string& cnpj14);  // ##.###.###/####-##
-std::string FormataCEI(const std::string& cei12);    // #####.#####-##
-std::string FormataCPF(const std::string& cpf11);    // ###.###.###-##
-std::string FormataPIS(const std::string& pis11);    // ###.#####.##-#
-std::string FormataCEP(const std::string& cep8);     // #####-###
-std::string FormataTelefone(const std::string& telefone8);  // ####-####
+std::string FormataCNPJ(std::string_view cnpj14);         // ##.###.###/####-##
+std::string FormataCEI(std::string_view cei12);           // #####.#####-##
+std::string FormataCPF(std::string_view cpf11);           // ###.###.###-##
+std::string FormataPIS(std::string_view pis11);           // ###.#####.##-#
+std::string FormataCEP(std::string_view cep8);            // #####-###
+std::string FormataTelefone(std::string_view telefone8);  // ####-####
 
 // "CNPJ: " + the identifier formatted, or for type "2" "CEI: " + its
 // characters 3 to 14 formatted.
-std::string IdentificacaoEstabelecimento(const std::string& tipo,
-                                         const std::string& identificador);
+std::string IdentificacaoEstabelecimento(std::string_view tipo,
+                                         std::string_view identificador);
 
 }  // namespace quv

@@ -2,11 +2,14 @@
 
 namespace quv {
 
+static_assert(static_cast<std::size_t>(TabelaCodigo::CboNaoPermitido) + 1 ==
+              kTabelasCodigo);
+
 namespace {
 
 template <typename Mapa>
 const typename Mapa::mapped_type* Procura(const Mapa& mapa,
-                                          const std::string& chave) {
+                                          std::string_view chave) {
   auto it = mapa.find(chave);
   return it == mapa.end() ? nullptr : &it->second;
 }
@@ -14,30 +17,28 @@ const typename Mapa::mapped_type* Procura(const Mapa& mapa,
 }  // namespace
 
 const CodigoDescricao* Referencias::Busca(TabelaCodigo tabela,
-                                          const std::string& codigo) const {
-  auto it = codigos_.find(tabela);
-  return it == codigos_.end() ? nullptr : Procura(it->second, codigo);
+                                          std::string_view codigo) const {
+  return Procura(codigos_[static_cast<std::size_t>(tabela)], codigo);
 }
 
 const Ocupacao* Referencias::BuscaCBO(ClassificacaoCBO classificacao,
-                                      const std::string& codigo) const {
+                                      std::string_view codigo) const {
   return Procura(classificacao == ClassificacaoCBO::Cbo2000 ? cbo2000_ : cbo_,
                  codigo);
 }
 
-const TipoMovimento* Referencias::BuscaTipoMov(
-    const std::string& codigo) const {
+const TipoMovimento* Referencias::BuscaTipoMov(std::string_view codigo) const {
   return Procura(tiposMov_, codigo);
 }
 
-const UnidadeFederacao* Referencias::BuscaUF(const std::string& codigo) const {
+const UnidadeFederacao* Referencias::BuscaUF(std::string_view codigo) const {
   return Procura(ufs_, codigo);
 }
 
 namespace {
 
 // The number of a five-digit prefix, or -1.
-int NumeroPrefixo(const std::string& prefixo) {
+int NumeroPrefixo(std::string_view prefixo) {
   if (prefixo.size() != 5) return -1;
   int numero = 0;
   for (char c : prefixo) {
@@ -49,7 +50,7 @@ int NumeroPrefixo(const std::string& prefixo) {
 
 }  // namespace
 
-const std::string* Referencias::BitmapCEP(const std::string& prefixo) const {
+const std::string* Referencias::BitmapCEP(std::string_view prefixo) const {
   int numero = NumeroPrefixo(prefixo);
   if (numero < 0 || static_cast<std::size_t>(numero) >= ceps_.size() ||
       ceps_[numero].empty())
@@ -57,23 +58,24 @@ const std::string* Referencias::BitmapCEP(const std::string& prefixo) const {
   return &ceps_[numero];
 }
 
-bool Referencias::PalavraReservada(const std::string& nome) const {
+bool Referencias::PalavraReservada(std::string_view nome) const {
   std::size_t fim = nome.find_last_not_of(' ');
-  return palavras_.count(fim == std::string::npos ? "" : nome.substr(0, fim + 1)) > 0;
+  return palavras_.contains(fim == std::string_view::npos
+                                ? std::string_view()
+                                : nome.substr(0, fim + 1));
 }
 
-const std::string* Referencias::CBOAtual(
-    const std::string& codigoAntigo) const {
+const std::string* Referencias::CBOAtual(std::string_view codigoAntigo) const {
   return Procura(cboDesativados_, codigoAntigo);
 }
 
-const std::string* Referencias::Mensagem(const std::string& codigo) const {
+const std::string* Referencias::Mensagem(std::string_view codigo) const {
   return Procura(mensagens_, codigo);
 }
 
 void Referencias::Acrescenta(TabelaCodigo tabela, CodigoDescricao linha) {
   std::string chave = linha.codigo;
-  codigos_[tabela][chave] = std::move(linha);
+  codigos_[static_cast<std::size_t>(tabela)][chave] = std::move(linha);
 }
 
 void Referencias::AcrescentaCBO(ClassificacaoCBO classificacao,
@@ -117,9 +119,8 @@ void Referencias::AcrescentaMensagem(const std::string& codigo,
 
 std::vector<CodigoDescricao> Referencias::Linhas(TabelaCodigo tabela) const {
   std::vector<CodigoDescricao> linhas;
-  auto it = codigos_.find(tabela);
-  if (it == codigos_.end()) return linhas;
-  for (const auto& [codigo, linha] : it->second) linhas.push_back(linha);
+  for (const auto& [codigo, linha] : codigos_[static_cast<std::size_t>(tabela)])
+    linhas.push_back(linha);
   return linhas;
 }
 

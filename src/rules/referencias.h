@@ -1,7 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The reference tables the rules consult, held in memory: the data layer
@@ -19,6 +24,9 @@ enum class TabelaCodigo {
   Cnae20,        // TABCNAE20 (CNAE 2.0 subclasses, seven digits)
   CboNaoPermitido,  // TABCBO2000NAOPERMITIDO
 };
+
+// How many TabelaCodigo there are.
+inline constexpr std::size_t kTabelasCodigo = 6;
 
 struct CodigoDescricao {
   std::string codigo;
@@ -52,25 +60,27 @@ enum class ClassificacaoCBO { Cbo2000, Cbo };
 
 class Referencias {
  public:
+  // Lookups take the code as it stands (a view into a record is fine) and
+  // build no text.
   const CodigoDescricao* Busca(TabelaCodigo tabela,
-                               const std::string& codigo) const;
+                               std::string_view codigo) const;
   const Ocupacao* BuscaCBO(ClassificacaoCBO classificacao,
-                           const std::string& codigo) const;
-  const TipoMovimento* BuscaTipoMov(const std::string& codigo) const;
-  const UnidadeFederacao* BuscaUF(const std::string& codigo) const;
+                           std::string_view codigo) const;
+  const TipoMovimento* BuscaTipoMov(std::string_view codigo) const;
+  const UnidadeFederacao* BuscaUF(std::string_view codigo) const;
 
   // The 125-byte bitmap of a five-digit CEP prefix, or null.
-  const std::string* BitmapCEP(const std::string& prefixo) const;
+  const std::string* BitmapCEP(std::string_view prefixo) const;
 
   // Whole company names refused as such (TabPalavras); the blanks that
   // fill a fixed-width field are not part of the name.
-  bool PalavraReservada(const std::string& nome) const;
+  bool PalavraReservada(std::string_view nome) const;
 
   // CODATUAL of a deactivated CBO 2002 code, or null.
-  const std::string* CBOAtual(const std::string& codigoAntigo) const;
+  const std::string* CBOAtual(std::string_view codigoAntigo) const;
 
   // DESERRO of a three-digit key of TabMsg, or null.
-  const std::string* Mensagem(const std::string& codigo) const;
+  const std::string* Mensagem(std::string_view codigo) const;
 
   void Acrescenta(TabelaCodigo tabela, CodigoDescricao linha);
   void AcrescentaCBO(ClassificacaoCBO classificacao, Ocupacao linha);
@@ -87,15 +97,32 @@ class Referencias {
   std::vector<CodigoDescricao> Linhas(TabelaCodigo tabela) const;
 
  private:
-  std::map<TabelaCodigo, std::map<std::string, CodigoDescricao>> codigos_;
-  std::map<std::string, Ocupacao> cbo2000_;
-  std::map<std::string, Ocupacao> cbo_;
-  std::map<std::string, TipoMovimento> tiposMov_;
-  std::map<std::string, UnidadeFederacao> ufs_;
+  // Maps by code that are searched with views (std::less<> compares a
+  // view with the keys).
+  template <typename Valor>
+  using PorCodigo = std::map<std::string, Valor, std::less<>>;
+
+  // The hash of a code, for a view as for a key.
+  struct HashCodigo {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view codigo) const {
+      return std::hash<std::string_view>{}(codigo);
+    }
+  };
+  // The large tables, searched for every movement and never listed.
+  template <typename Valor>
+  using PorCodigoSemOrdem =
+      std::unordered_map<std::string, Valor, HashCodigo, std::equal_to<>>;
+
+  std::array<PorCodigo<CodigoDescricao>, kTabelasCodigo> codigos_;
+  PorCodigoSemOrdem<Ocupacao> cbo2000_;
+  PorCodigoSemOrdem<Ocupacao> cbo_;
+  PorCodigo<TipoMovimento> tiposMov_;
+  PorCodigo<UnidadeFederacao> ufs_;
   std::vector<std::string> ceps_;  // by prefix number; empty when absent
-  std::map<std::string, bool> palavras_;
-  std::map<std::string, std::string> cboDesativados_;
-  std::map<std::string, std::string> mensagens_;
+  PorCodigo<bool> palavras_;
+  PorCodigo<std::string> cboDesativados_;
+  PorCodigo<std::string> mensagens_;
 };
 
 }  // namespace quv

@@ -49,7 +49,7 @@ Salario Leitura(LeituraSalario leitura) { return {leitura, 0}; }
 
 }  // namespace
 
-Salario LeSalario(const std::string& texto) {
+Salario LeSalario(std::string_view texto) {
   const std::string limpo = Apara(texto);
   if (limpo.empty()) return Leitura(LeituraSalario::Vazia);
   std::string_view reais = limpo, decimais;
@@ -110,7 +110,7 @@ std::string SalarioArmazenado(long long centavos) {
   return std::to_string(centavos / 100) + "," + fracao;
 }
 
-long long SalarioEmCentavos(const std::string& texto) {
+long long SalarioEmCentavos(std::string_view texto) {
   Salario salario = LeSalario(texto);
   return salario.leitura == LeituraSalario::Valida ? salario.centavos : 0;
 }

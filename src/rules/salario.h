@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The salary in reais as people in Brazil type and read it: "." groups the
 // thousands and "," comes before the centavos. It is read into whole
@@ -32,7 +33,7 @@ struct Salario {
 // followed by one or two digits at the end is taken as the decimal
 // separator ("545.5", "1.00" is one real). Anything else (blanks inside,
 // a sign, "1.0000", "1,000.00") is Invalida.
-Salario LeSalario(const std::string& texto);
+Salario LeSalario(std::string_view texto);
 
 // The message that refuses a reading; empty for Valida and Vazia, whose
 // meaning depends on the field. Windows-1252.
@@ -45,7 +46,7 @@ std::string FormataSalario(long long centavos);
 std::string SalarioArmazenado(long long centavos);
 
 // A stored or typed salary in centavos; 0 when it does not read as one.
-long long SalarioEmCentavos(const std::string& texto);
+long long SalarioEmCentavos(std::string_view texto);
 
 // A stored salary in its display form; a text that does not read as a
 // salary comes back trimmed, as it is.

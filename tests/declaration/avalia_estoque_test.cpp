@@ -27,7 +27,8 @@ TEST(AvaliaEstoque, OcorrenciasPelosNumerosDoMes) {
   };
   for (const auto& caso : casos) {
     teste::BaseTemporaria base;
-    EXPECT_EQ(AvaliaEstoque(base.banco(), 201103, caso.s, "1",
+    NumeracaoEmLote numeracao(base.banco(), "QUVESTQANALISADOR");
+    EXPECT_EQ(AvaliaEstoque(base.banco(), numeracao, 201103, caso.s, "1",
                             "11222333000181", caso.d, caso.a),
               caso.esperadas)
         << caso.s << "/" << caso.a << "/" << caso.d;
@@ -37,31 +38,37 @@ TEST(AvaliaEstoque, OcorrenciasPelosNumerosDoMes) {
 TEST(AvaliaEstoque, FinalDeUmArquivoAnteriorComparadoComOInicial) {
   teste::BaseTemporaria base;
   Banco& banco = base.banco();
+  NumeracaoEmLote numeracao(banco, "QUVESTQANALISADOR");
   const std::string cnpj = "11222333000181";
-  EXPECT_EQ(AvaliaEstoque(banco, 201102, 10, "1", cnpj, 2, 5), Ocorrencias{});
+  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201102, 10, "1", cnpj, 2, 5),
+            Ocorrencias{});
   // The final stock of February was 13; March starting at 12 differs.
-  EXPECT_EQ(AvaliaEstoque(banco, 201103, 12, "1", cnpj, 0, 0),
+  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201103, 12, "1", cnpj, 0, 0),
             Ocorrencias{500});
   EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvEstqAnalisador"), 2);
   // Analysing March again replaces its row and compares with February.
-  EXPECT_EQ(AvaliaEstoque(banco, 201103, 13, "1", cnpj, 0, 0), Ocorrencias{});
+  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201103, 13, "1", cnpj, 0, 0),
+            Ocorrencias{});
   EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvEstqAnalisador"), 2);
   // A later file (April) drops February and keeps March and April.
-  EXPECT_EQ(AvaliaEstoque(banco, 201104, 13, "1", cnpj, 0, 0), Ocorrencias{});
+  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201104, 13, "1", cnpj, 0, 0),
+            Ocorrencias{});
   EXPECT_EQ(banco.Escalar("SELECT MIN(COMPETENCIA) FROM QuvEstqAnalisador"),
             201103);
   // An earlier file than both rows appends nothing.
-  EXPECT_EQ(AvaliaEstoque(banco, 201101, 1, "1", cnpj, 0, 0), Ocorrencias{});
+  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201101, 1, "1", cnpj, 0, 0),
+            Ocorrencias{});
   EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvEstqAnalisador"), 2);
 }
 
 TEST(AvaliaEstoque, OutroEstabelecimentoNaoEComparado) {
   teste::BaseTemporaria base;
-  EXPECT_EQ(AvaliaEstoque(base.banco(), 201102, 10, "1", "11222333000181", 0,
-                          0),
+  NumeracaoEmLote numeracao(base.banco(), "QUVESTQANALISADOR");
+  EXPECT_EQ(AvaliaEstoque(base.banco(), numeracao, 201102, 10, "1",
+                          "11222333000181", 0, 0),
             Ocorrencias{});
-  EXPECT_EQ(AvaliaEstoque(base.banco(), 201103, 99, "1", "11222333000262", 0,
-                          0),
+  EXPECT_EQ(AvaliaEstoque(base.banco(), numeracao, 201103, 99, "1",
+                          "11222333000262", 0, 0),
             Ocorrencias{});
 }
 

@@ -1,4 +1,5 @@
 #include "gui/interacao_qt.h"
+#include "base/literal_cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+
+using quv::operator""_cp;
 
 // The program's message boxes.
 
@@ -17,7 +20,7 @@ TEST(DialogoMensagem, LinhasDoTextoNaoSaoQuebradas) {
   QWidget janela;
   janela.show();
   const std::string texto =
-      "O operador do DOVRA disponibilizou uma nova vers\xE3o do QUV Windows."
+      "O operador do DOVRA disponibilizou uma nova versão do QUV Windows."_cp
       "\rOK.";
   int largura = 0;
   QFont fonte;

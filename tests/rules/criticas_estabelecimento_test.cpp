@@ -13,7 +13,7 @@ class CriticasEstabelecimento : public ::testing::Test {
 };
 
 struct CasoSimples {
-  int (*regra)(const std::string&);
+  int (*regra)(std::string_view);
   const char* nome;
   const char* valor;
   int esperado;

@@ -16,7 +16,7 @@ const std::string kMinimo = "545,00";
 
 TEST(CriticasMovimentoSimples, RegrasDeUmCampo) {
   struct {
-    int (*regra)(const std::string&);
+    int (*regra)(std::string_view);
     const char* nome;
     const char* valor;
     int esperado;
@@ -56,7 +56,7 @@ TEST(CriticasMovimentoSimples, RegrasDeUmCampo) {
 
 TEST_F(CriticasMovimento, CodigosDasTabelas) {
   struct {
-    int (*regra)(const std::string&, const Referencias&);
+    int (*regra)(std::string_view, const Referencias&);
     const char* nome;
     const char* valor;
     int esperado;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "registers/localiza_registro.h"
+#include "declaration/localiza_registro.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -21,6 +21,9 @@
 #include "registers/gui/interacao_janelas.h"
 #include "reports/gui/TVisualizaRelatorio.h"
 #include "reports/gui/render_teste.h"
+#include "base/literal_cp1252.h"
+
+using quv::operator""_cp;
 
 // The analyser's dialogs driven by their component names: the declarant
 // and contact choices, the occurrence and unregistered-establishment lists
@@ -220,7 +223,7 @@ TEST(DialogosAnalise, Caso6MostraOcorrenciasImprimeEConfirma) {
   const std::vector<quv::LinhaOcorrencia> ocorrencias = {
       {"CNPJ", "11.222.333/0001-81", "EMPRESA LTDA",
        "500 - Estoque do primeiro dia diferente"},
-      {"CEI", "12345.67890-12", "OBRA \xC1GUA CLARA",
+      {"CEI", "12345.67890-12", "OBRA ÁGUA CLARA"_cp,
        "501 - Estoque final negativo"}};
   const std::pair<const char*, int> botoes[] = {
       {"btnConfirma", QDialog::Accepted}, {"btnCancela", QDialog::Rejected}};
@@ -265,7 +268,7 @@ TEST(DialogosAnalise, Caso6OcorrenciaLongaCabeNaLinha) {
   quv::CabecalhoErros declarante;
   const std::vector<quv::LinhaOcorrencia> ocorrencias = {
       {"CNPJ", "11.222.333/0001-81", "EMPRESA MODELO LTDA",
-       "503 - Verifique: estoque no 1\xBA dia superior a 1.500 empregados"}};
+       "503 - Verifique: estoque no 1º dia superior a 1.500 empregados"_cp}};
   TMostraCaso6 janela(declarante, ocorrencias, {"15/04/2011", "4.06"});
   janela.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
@@ -282,15 +285,14 @@ TEST(DialogosAnalise, Caso6OcorrenciaLongaCabeNaLinha) {
 
 TEST(DialogosAnalise, EstabelecimentosNaoCadastradosListaIdentificacoes) {
   const char* kTexto =
-      "Para unificar os arquivos escolhidos, \xE9 necess\xE1rio cadastrar os "
-      "Estabelecimentos abaixo no m\xF3"
-      "dulo \"Gerador - Cadastro de "
+      "Para unificar os arquivos escolhidos, é necessário cadastrar os "_cp
+      "Estabelecimentos abaixo no módulo \"Gerador - Cadastro de "_cp
       "Estabelecimentos\".";
   const std::vector<quv::LinhaErro> erros = {
       {"X", "00003", "00001", "CNPJ: 11.222.333/0001-81", "111222333000181",
-       "206 - Estabelecimento n\xE3o cadastrado"},
+       "206 - Estabelecimento não cadastrado"_cp},
       {"X", "00007", "00002", "CEI: 12345.67890-12", "200123456789012",
-       "206 - Estabelecimento n\xE3o cadastrado"}};
+       "206 - Estabelecimento não cadastrado"_cp}};
   TMostraEstabNCad janela(kTexto, erros, {"15/04/2011", "4.06"});
   EXPECT_EQ(
       janela.windowTitle(),

@@ -15,6 +15,9 @@
 #include "params/gui/Ttelaparametros.h"
 #include "registers/gui/interacao_janelas.h"
 #include "base/relogio.h"
+#include "base/literal_cp1252.h"
+
+using quv::operator""_cp;
 
 // The parameters window driven from the keyboard on 05/03/2010 (month in
 // force 02/2010), over a new database whose declarant is blank.
@@ -79,7 +82,7 @@ TEST_F(TelaParametros, CampoConferidoSoAoAvancar) {
   Tecla(Qt::Key_Backtab);
   EXPECT_EQ(Foco(), "medcompetencia");
   ASSERT_TRUE(respondedor.caixas.empty())
-      << "voltar n\xE3o confere: " << respondedor.caixas[0].texto.toStdString();
+      << "voltar não confere: "_cp << respondedor.caixas[0].texto.toStdString();
 
   Digita("medcompetencia", "132009");
   Tecla(Qt::Key_Tab);
@@ -89,12 +92,12 @@ TEST_F(TelaParametros, CampoConferidoSoAoAvancar) {
 
   Digita("medcompetencia", "022010");
   Tecla(Qt::Key_Return);
-  EXPECT_EQ(Foco(), "edsalariominimo") << "Enter avan\xE7" "a";
+  EXPECT_EQ(Foco(), "edsalariominimo") << "Enter avança"_cp;
   EXPECT_EQ(respondedor.caixas.size(), 1u);
 
   Tecla(Qt::Key_Tab);
   ASSERT_EQ(respondedor.caixas.size(), 2u);
-  EXPECT_TRUE(respondedor.caixas[1].texto.startsWith("132")) << "sal\xE1rio zero";
+  EXPECT_TRUE(respondedor.caixas[1].texto.startsWith("132")) << "salário zero"_cp;
   EXPECT_EQ(Foco(), "edsalariominimo");
 
   // "&Fechar" lies later but never checks what is left.

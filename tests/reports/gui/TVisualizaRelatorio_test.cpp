@@ -16,6 +16,9 @@
 #include <functional>
 
 #include "reports/gui/render_teste.h"
+#include "base/literal_cp1252.h"
+
+using quv::operator""_cp;
 
 namespace {
 
@@ -65,7 +68,7 @@ TEST(TVisualizaRelatorio, SalvarPdfGravaOArquivoEscolhido) {
   if (!quv::teste::TemPoppler()) GTEST_SKIP() << "poppler-utils ausente";
   QTemporaryDir pasta;
   Relatorio relatorio = quv::teste::RelatorioDePaginas(2);
-  relatorio.titulo = "ERROS NO ARQUIVO - COMPET\xCANCIA: 03/2011";
+  relatorio.titulo = "ERROS NO ARQUIVO - COMPETÊNCIA: 03/2011"_cp;
   TVisualizaRelatorio janela(relatorio);
   janela.show();
   const QString escolhido = pasta.filePath("lista");

@@ -1,7 +1,9 @@
-#include "registers/localiza_registro.h"
+#include "declaration/localiza_registro.h"
 
 #include <algorithm>
 
+#include "declaration/layout.h"
+#include "declaration/layout_campos.h"
 #include "rules/digitos.h"
 #include "base/texto.h"
 #include "base/literal_cp1252.h"
@@ -22,8 +24,9 @@ int Procura(const std::vector<std::string>& linhas, int inicio, int fim,
   return -1;
 }
 
-std::string Trecho(const std::string& linha, std::size_t de, std::size_t n) {
-  return linha.size() > de ? linha.substr(de, n) : std::string();
+// The characters of a field as the line holds them, none beyond its end.
+std::string LeCampo(const std::string& linha, Campo campo) {
+  return std::string(TrechoDe(linha, campo.atual));
 }
 
 char Letra(const std::string& linha) {
@@ -41,15 +44,18 @@ Localizacao PorSequencia(const std::string& texto, int ultimo) {
 Localizacao PorIdentificador(const std::vector<std::string>& linhas,
                              int inicio, int fim, const std::string& tipo,
                              const std::string& texto) {
-  std::string identificador = PreencheEsquerda(Apara(texto), '0', 14);
+  std::string identificador = PreencheEsquerda(
+      Apara(texto), '0', registro_b::kIdentificador.atual.largura);
   if (CriticaIdentificacao(identificador, "", tipo, "", "") != 0)
     return Falha("Identificador inválido."_cp);
   int achada = Procura(linhas, inicio, fim, tipo + identificador,
                        [](const std::string& linha) {
                          char letra = Letra(linha);
-                         if (letra == 'A') return Trecho(linha, 21, 15);
+                         if (letra == 'A')
+                           return LeCampo(linha, registro_a::kChaveDeclarante);
                          if (letra == 'B' || letra == 'C' || letra == 'X')
-                           return Trecho(linha, 1, 15);
+                           return LeCampo(linha,
+                                          registro::kChaveEstabelecimento);
                          return std::string();
                        });
   if (achada < 0) return Falha("Identificador não encontrado."_cp);
@@ -58,7 +64,8 @@ Localizacao PorIdentificador(const std::vector<std::string>& linhas,
 
 Localizacao PorPIS(const std::vector<std::string>& linhas, int inicio,
                    int fim, const std::string& texto) {
-  std::string pis = PreencheEsquerda(Apara(texto), '0', 11);
+  std::string pis = PreencheEsquerda(
+      Apara(texto), '0', registro_movimento::kPisPasep.atual.largura);
   int zerados = 0;
   // The all-zero PIS/PASEP of a first job is a valid search key.
   if (!ValorZero(pis)) {
@@ -67,8 +74,9 @@ Localizacao PorPIS(const std::vector<std::string>& linhas, int inicio,
   }
   int achada = Procura(linhas, inicio, fim, pis, [](const std::string& linha) {
     char letra = Letra(linha);
-    return letra == 'C' || letra == 'X' ? Trecho(linha, 21, 11)
-                                        : std::string();
+    return letra == 'C' || letra == 'X'
+               ? LeCampo(linha, registro_movimento::kPisPasep)
+               : std::string();
   });
   if (achada < 0) return Falha("PIS/PASEP não encontrado."_cp);
   return {true, achada, {}};
