@@ -22,7 +22,7 @@ struct Utf8 {
 };
 
 // The Windows-1252 byte of a code point from 0x80 up, or -1.
-consteval int ByteCp1252(unsigned ponto) {
+constexpr int ByteCp1252(unsigned ponto) {
   if (ponto >= 0xA0 && ponto <= 0xFF) return static_cast<int>(ponto);
   constexpr unsigned kAltos[32] = {
       0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -41,7 +41,7 @@ struct Cp1252 {
 
 // Decodes the UTF-8 text and writes its Windows-1252 bytes.
 template <std::size_t N>
-consteval Cp1252<N> Converte(const Utf8<N>& texto) {
+constexpr Cp1252<N> Converte(const Utf8<N>& texto) {
   Cp1252<N> saida;
   std::size_t j = 0;
   for (std::size_t i = 0; i + 1 < N;) {
