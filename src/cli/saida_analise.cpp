@@ -4,6 +4,7 @@
 
 #include "cli/json.h"
 #include "base/cp1252.h"
+#include "base/texto.h"
 #include "declaration/avisos_analise.h"
 #include "base/literal_cp1252.h"
 
@@ -242,9 +243,8 @@ void TextoErros(std::string& s, const RelatorioAnalise& r) {
                   : std::string("ERRO(S) ENCONTRADO(S) NO ARQUIVO ") +
                         NomeTipo(r.resultado.tipo) +
                         " - COMPETÊNCIA: "_cp + r.resultado.competencia;
-  char total[16];
-  std::snprintf(total, sizeof total, "%05zu", r.erros.size());
-  s += U(titulo) + "\nTotal de Erros no Arquivo: " + total + "\n";
+  s += U(titulo) + "\nTotal de Erros no Arquivo: " +
+       NumeroComZeros(static_cast<long long>(r.erros.size()), 5) + "\n";
   for (const auto& erro : r.erros) {
     s += U("  Registro " + erro.registro + "  Seqüência "_cp +
            erro.sequencia + "  " + erro.identificacao) +
