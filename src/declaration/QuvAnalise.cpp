@@ -221,9 +221,11 @@ bool PercorreRegistros(EstadoAnalise& estado) {
 }  // namespace
 
 void LimpaResultadosAnalise(Banco& banco) {
+  Transacao transacao(banco);
   LimpaTabela(banco, "QuvErro");
   LimpaTabela(banco, "QuvPisZerado");
   LimpaTabela(banco, "QuvCaso6");
+  transacao.Confirma();
 }
 
 ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,

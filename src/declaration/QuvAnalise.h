@@ -25,7 +25,7 @@ ResultadoAnalise CarregaArquivoAnalise(const std::string& caminho,
 ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
                                 std::size_t tamanho, ContextoAnalise& contexto);
 
-// Empties QuvErro, QuvPisZerado and QuvCaso6.
+// Empties QuvErro, QuvPisZerado and QuvCaso6, in one transaction.
 void LimpaResultadosAnalise(Banco& banco);
 
 }  // namespace quv
