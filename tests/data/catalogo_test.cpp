@@ -70,6 +70,29 @@ TEST(Sequencia, ProximoNumRegCresceDeDoisEmDois) {
   EXPECT_THROW(ProximoNumReg(base.banco(), "NAOEXISTE"), ErroBanco);
 }
 
+TEST(Sequencia, NumeracaoEmLoteDaOsNumerosDeProximoNumRegEGuardaNoFim) {
+  teste::BaseTemporaria base;
+  Banco& banco = base.banco();
+  banco.Executa("UPDATE TABELAS SET VALOR = 10 WHERE TABELA = 'QUVERRO'");
+  NumeracaoEmLote numeracao(banco, "QUVERRO");
+  EXPECT_EQ(numeracao.Proximo(), 11);
+  EXPECT_EQ(numeracao.Proximo(), 13);
+  auto valor = [&] {
+    return banco.Escalar("SELECT VALOR FROM TABELAS WHERE TABELA = 'QUVERRO'");
+  };
+  EXPECT_EQ(valor(), 10);  // nothing stored before Guarda
+  numeracao.Guarda();
+  EXPECT_EQ(valor(), 14);
+  EXPECT_EQ(ProximoNumReg(banco, "QUVERRO"), 15);
+
+  NumeracaoEmLote semUso(banco, "QUVCASO6");
+  semUso.Guarda();
+  EXPECT_EQ(banco.Escalar("SELECT VALOR FROM TABELAS WHERE TABELA = 'QUVCASO6'"),
+            1);
+  NumeracaoEmLote inexistente(banco, "NAOEXISTE");
+  EXPECT_THROW(inexistente.Proximo(), ErroBanco);
+}
+
 TEST(Sequencia, LimpaTabelaEsvaziaERecomecaANumeracao) {
   teste::BaseTemporaria base;
   Banco& banco = base.banco();
