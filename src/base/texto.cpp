@@ -205,18 +205,6 @@ bool DivideTexto(std::string_view texto, std::string_view separador,
   return !Vazio(antes) && !Vazio(depois);
 }
 
-bool DivideTexto(std::string_view texto, std::string_view separador,
-                 std::string& antes, std::string& depois) {
-  if (separador.empty() || texto.find(separador) == std::string_view::npos)
-    return false;
-  std::string_view antesVisto;
-  std::string_view depoisVisto;
-  bool divide = DivideTexto(texto, separador, antesVisto, depoisVisto);
-  antes = antesVisto;
-  depois = depoisVisto;
-  return divide;
-}
-
 std::string Maiusculas(std::string_view texto) {
   std::string saida(texto);
   for (char& c : saida)

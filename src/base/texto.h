@@ -93,12 +93,9 @@ bool RemoveAcentos(std::string& texto);
 // `texto` and its length answered; what lies after it is left as it was.
 std::size_t RemoveAcentos(std::span<char> texto);
 
-// Splits at the first occurrence of the separator; true only when both
-// sides are non-blank. Without the separator the outputs stay untouched.
-bool DivideTexto(std::string_view texto, std::string_view separador,
-                 std::string& antes, std::string& depois);
-
-// The same with the two sides as views into the text.
+// Splits at the first occurrence of the separator into views of the two
+// sides; true only when both are non-blank. Without the separator the
+// outputs stay untouched.
 bool DivideTexto(std::string_view texto, std::string_view separador,
                  std::string_view& antes, std::string_view& depois);
 

@@ -135,7 +135,7 @@ TEST(Texto, DivideTexto) {
       {"a = ", "=", false, "a ", " "},      {"abc", "=", false, "fica", "fica"},
   };
   for (const auto& caso : casos) {
-    std::string antes = "fica", depois = "fica";
+    std::string_view antes = "fica", depois = "fica";
     EXPECT_EQ(DivideTexto(caso.texto, caso.separador, antes, depois),
               caso.dividiu)
         << caso.texto;
