@@ -88,6 +88,8 @@ void IniciaEstado(EstadoAnalise& estado) {
   if (estado.tamanho == kTamanhoAtual)
     estado.cpfResponsavel = estado.declarante.cpfResponsavel;
   estado.tipo = DecideTipoArquivo(estado.linhas);
+  // Nearly every line is a movement with a balance of its own.
+  estado.balanco.reserve(estado.linhas.size());
   estado.painel.nomeArquivo = contexto.nomeArquivo;
   estado.painel.status = "AGUARDE - Analisando arquivo";
   estado.painel.totalRegistros = std::to_string(estado.linhas.size());
