@@ -7,17 +7,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/literal_cp1252.h"
+#include "base/relogio.h"
 #include "bench/gerador_dovra.h"
 #include "bench/leitura_crua.h"
 #include "data/QuvDataModule.h"
 #include "data/sequencia.h"
 #include "declaration/QuvAnalise.h"
 #include "declaration/layout.h"
-#include "base/relogio.h"
 #include "declaration/respostas_analise.h"
 #include "declaration/resultado_analise.h"
 #include "declaration/tabelas_analise.h"
-#include "base/literal_cp1252.h"
 
 using quv::operator""_cp;
 

@@ -15,14 +15,14 @@
 #include "app/TTelaApresentacao.h"
 #include "app/TfrmQUVSplash.h"
 #include "app/inicio.h"
-#include "gui/interacao_qt.h"
+#include "base/cp1252.h"
 #include "bench/base_inicio.h"
 #include "data/QuvDataModule.h"
 #include "data/abertura.h"
+#include "gui/interacao_qt.h"
 #include "params/configuracao.h"
 #include "params/gui/TDataHoje.h"
 #include "reclass/cbo_desativados.h"
-#include "base/cp1252.h"
 
 // How long the desktop program takes from opening the data module of a
 // database with 100,000 movements to its first modal window, the date

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/literal_cp1252.h"
 #include "reports/gui/renderizador.h"
 #include "reports/relatorio_erro.h"
-#include "base/literal_cp1252.h"
 
 using quv::operator""_cp;
 

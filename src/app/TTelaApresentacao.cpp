@@ -5,12 +5,12 @@
 #include <QVBoxLayout>
 
 #include "app/fundo.h"
-#include "gui/texto_qt.h"
-#include "data/abertura.h"
-#include "params/aviso_versao.h"
-#include "params/apresentacao.h"
-#include "reclass/cbo_desativados.h"
 #include "base/literal_cp1252.h"
+#include "data/abertura.h"
+#include "gui/texto_qt.h"
+#include "params/apresentacao.h"
+#include "params/aviso_versao.h"
+#include "reclass/cbo_desativados.h"
 
 using quv::operator""_cp;
 
@@ -61,8 +61,8 @@ bool TTelaApresentacao::PrimeiraAtivacao() {
   if (quv::DeclaranteIncompleto(dados_.banco()))
     resultado = Apresentacao() && Parametros();
   if (resultado) {
-    const auto convertidos = quv::ConverteCBODesativados(
-        dados_.banco(), parametros_.Competencia);
+    const auto convertidos =
+        quv::ConverteCBODesativados(dados_.banco(), parametros_.Competencia);
     if (convertidos && *convertidos > 0)
       interacao_.Mensagem(quv::TipoMensagem::Atencao, kMensagemCBOConvertidos);
   }

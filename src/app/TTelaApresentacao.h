@@ -5,13 +5,13 @@
 #include <functional>
 
 #include "app/icones.h"
-#include "registers/gui/interacao_janelas.h"
 #include "backup/gui/TfrmCopiaSeguranca.h"
 #include "data/QuvDataModule.h"
 #include "params/configuracao.h"
 #include "params/parametros_sistema.h"
 #include "registers/consulta_codigo.h"
 #include "registers/consulta_dv.h"
+#include "registers/gui/interacao_janelas.h"
 
 class QAction;
 class QMenu;
@@ -67,8 +67,7 @@ class TTelaApresentacao : public QMainWindow {
   void MontaRelatoriosGerador(QMenu* menu);
   void MontaRelatoriosArquivo(QMenu* menu);
   QWidget* MontaPainel();
-  QWidget* MontaPar(const QString& titulo, QLabel*& valor,
-                    const QString& nome);
+  QWidget* MontaPar(const QString& titulo, QLabel*& valor, const QString& nome);
   // Makes the action run `comando`, or disables it when there is none.
   QAction* Liga(QAction* acao, std::function<void()> comando);
   // A menu item running `comando`, disabled when there is none.

@@ -21,13 +21,15 @@ TfrmSobre::TfrmSobre(const QString& versao, const QString& link1,
   figura->setPixmap(LogoQUV(96));
   lblVersao_ = new QLabel;
   lblVersao_->setObjectName("lblVersao");
-  auto* orgao = new QLabel(QString::fromUtf8("Órgão do Registro de Empregados"));
+  auto* orgao =
+      new QLabel(QString::fromUtf8("Órgão do Registro de Empregados"));
   orgao->setObjectName("lblOrgao");
-  auto* registro = new QLabel(QString::fromUtf8(
-      "DOVRA - Declaração de Admissões e Desligamentos"));
+  auto* registro = new QLabel(
+      QString::fromUtf8("DOVRA - Declaração de Admissões e Desligamentos"));
   registro->setObjectName("lblRegistro");
   auto* textos = new QVBoxLayout;
-  for (QLabel* rotulo : {lblVersao_, orgao, registro}) textos->addWidget(rotulo);
+  for (QLabel* rotulo : {lblVersao_, orgao, registro})
+    textos->addWidget(rotulo);
   textos->addSpacing(8);
   textos->addWidget(Link(link1, "lblLink1"));
   textos->addWidget(Link(link2, "lblLink2"));
@@ -50,9 +52,9 @@ TfrmSobre::TfrmSobre(const QString& versao, const QString& link1,
 }
 
 QLabel* TfrmSobre::Link(const QString& endereco, const QString& nome) {
-  auto* rotulo = new QLabel(QString("<a href=\"%1\">%2</a>")
-                                .arg(endereco.toHtmlEscaped(),
-                                     endereco.toHtmlEscaped()));
+  auto* rotulo =
+      new QLabel(QString("<a href=\"%1\">%2</a>")
+                     .arg(endereco.toHtmlEscaped(), endereco.toHtmlEscaped()));
   rotulo->setObjectName(nome);
   rotulo->setTextFormat(Qt::RichText);
   rotulo->setCursor(Qt::PointingHandCursor);

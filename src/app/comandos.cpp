@@ -6,11 +6,11 @@
 
 #include "app/TTelaApresentacao.h"
 #include "app/TfrmSobre.h"
+#include "base/literal_cp1252.h"
 #include "gui/ajuda.h"
 #include "gui/texto_qt.h"
 #include "params/competencia.h"
 #include "reports/gui/impressora_escolhida.h"
-#include "base/literal_cp1252.h"
 
 using quv::operator""_cp;
 

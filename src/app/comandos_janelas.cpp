@@ -56,7 +56,7 @@ bool TTelaApresentacao::Apresentacao() {
 bool TTelaApresentacao::Parametros() {
   const bool gravou =
       MostraParametros(dados_, configuracao_, parametros_,
-                         ConsultaNasTabelas(dados_, parametros_), this);
+                       ConsultaNasTabelas(dados_, parametros_), this);
   if (gravou) CarregaParametros();
   return gravou;
 }

@@ -5,9 +5,7 @@
 
 #include "app/logo.h"
 
-Fundo::Fundo(QWidget* parent) : QWidget(parent) {
-  setObjectName("imgFundo");
-}
+Fundo::Fundo(QWidget* parent) : QWidget(parent) { setObjectName("imgFundo"); }
 
 void Fundo::paintEvent(QPaintEvent*) {
   QPainter pintor(this);
@@ -28,8 +26,7 @@ void Fundo::paintEvent(QPaintEvent*) {
                   Qt::AlignCenter, "QUV");
   pintor.setFont(legenda);
   pintor.setPen(QColor(255, 255, 255, 170));
-  pintor.drawText(QRect(0, topo + medidaTitulo.height(), width(),
-                        medidaLegenda.height()),
-                  Qt::AlignCenter,
-                  QString::fromUtf8("Admissões e desligamentos do mês"));
+  pintor.drawText(
+      QRect(0, topo + medidaTitulo.height(), width(), medidaLegenda.height()),
+      Qt::AlignCenter, QString::fromUtf8("Admissões e desligamentos do mês"));
 }

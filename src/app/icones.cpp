@@ -51,10 +51,10 @@ void Selo(QPainter& p, QPointF centro, qreal raio, const QColor& cor,
   const qreal m = raio * 0.5;
   if (sinal == '+' || sinal == '-')
     p.drawLine(centro + QPointF(-m, 0), centro + QPointF(m, 0));
-  if (sinal == '+')
-    p.drawLine(centro + QPointF(0, -m), centro + QPointF(0, m));
+  if (sinal == '+') p.drawLine(centro + QPointF(0, -m), centro + QPointF(0, m));
   if (sinal == 'v') {
-    QPolygonF marca{centro + QPointF(-m, 0), centro + QPointF(-m * 0.2, m * 0.8),
+    QPolygonF marca{centro + QPointF(-m, 0),
+                    centro + QPointF(-m * 0.2, m * 0.8),
                     centro + QPointF(m, -m * 0.7)};
     p.drawPolyline(marca);
   }
@@ -81,7 +81,7 @@ void Disco(QPainter& p, bool entrando) {
   p.drawRect(QRectF(9, 19, 12, 8));
   const QPolygonF entra{{22, 3},  {30, 3},  {30, 10}, {33, 10},
                         {26, 17}, {19, 10}, {22, 10}};
-  const QPolygonF sai{{26, 2},  {33, 9},  {30, 9}, {30, 17},
+  const QPolygonF sai{{26, 2},  {33, 9}, {30, 9}, {30, 17},
                       {22, 17}, {22, 9}, {19, 9}};
   const QPolygonF& seta = entrando ? entra : sai;
   p.setBrush(entrando ? kVerde : kLaranja);
@@ -192,8 +192,8 @@ void DesenhaTransmitir(QPainter& p) {
   p.drawLine(QPointF(3, 17), QPointF(25, 17));
   p.drawLine(QPointF(14, 6), QPointF(14, 28));
   p.setBrush(kVerde);
-  p.drawPolygon(QPolygonF{{26, 2}, {32, 8}, {28.5, 8}, {28.5, 14}, {23.5, 14},
-                          {23.5, 8}, {20, 8}});
+  p.drawPolygon(QPolygonF{
+      {26, 2}, {32, 8}, {28.5, 8}, {28.5, 14}, {23.5, 14}, {23.5, 8}, {20, 8}});
 }
 
 void DesenhaImpExtrato(QPainter& p) {
@@ -230,28 +230,44 @@ void DesenhaSair(QPainter& p) {
   p.setBrush(kPapel);
   p.drawEllipse(QPointF(16, 17), 1.2, 1.2);
   p.setBrush(kVermelho);
-  p.drawPolygon(QPolygonF{{20, 13}, {25, 13}, {25, 9}, {31, 16}, {25, 23},
-                          {25, 19}, {20, 19}});
+  p.drawPolygon(QPolygonF{
+      {20, 13}, {25, 13}, {25, 9}, {31, 16}, {25, 23}, {25, 19}, {20, 19}});
 }
 
 void Desenha(QPainter& p, Icone icone) {
   switch (icone) {
-    case Icone::Analisador: return DesenhaAnalisador(p);
-    case Icone::CadEstab: return DesenhaCadEstab(p);
-    case Icone::Gerador: return DesenhaGerador(p);
-    case Icone::GerarArq: return DesenhaGerarArq(p);
-    case Icone::Acerto: return DesenhaAcerto(p);
-    case Icone::ArqAcerto: return DesenhaArqAcerto(p);
-    case Icone::Consulta: return DesenhaConsulta(p);
-    case Icone::Parametros: return DesenhaParametros(p);
-    case Icone::Unifica: return DesenhaUnifica(p);
-    case Icone::GeraBkp: return Disco(p, true);
-    case Icone::RestauraBkp: return Disco(p, false);
-    case Icone::Transmitir: return DesenhaTransmitir(p);
-    case Icone::ImpExtrato: return DesenhaImpExtrato(p);
-    case Icone::ConfigImp: return DesenhaConfigImp(p);
-    case Icone::Ajuda: return DesenhaAjuda(p);
-    case Icone::Sair: return DesenhaSair(p);
+    case Icone::Analisador:
+      return DesenhaAnalisador(p);
+    case Icone::CadEstab:
+      return DesenhaCadEstab(p);
+    case Icone::Gerador:
+      return DesenhaGerador(p);
+    case Icone::GerarArq:
+      return DesenhaGerarArq(p);
+    case Icone::Acerto:
+      return DesenhaAcerto(p);
+    case Icone::ArqAcerto:
+      return DesenhaArqAcerto(p);
+    case Icone::Consulta:
+      return DesenhaConsulta(p);
+    case Icone::Parametros:
+      return DesenhaParametros(p);
+    case Icone::Unifica:
+      return DesenhaUnifica(p);
+    case Icone::GeraBkp:
+      return Disco(p, true);
+    case Icone::RestauraBkp:
+      return Disco(p, false);
+    case Icone::Transmitir:
+      return DesenhaTransmitir(p);
+    case Icone::ImpExtrato:
+      return DesenhaImpExtrato(p);
+    case Icone::ConfigImp:
+      return DesenhaConfigImp(p);
+    case Icone::Ajuda:
+      return DesenhaAjuda(p);
+    case Icone::Sair:
+      return DesenhaSair(p);
   }
 }
 

@@ -26,8 +26,10 @@ class TextosDosDialogos : public QTranslator {
                     const char* /*desambiguacao*/, int /*n*/) const override {
     if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0) return {};
     static const std::pair<const char*, const char*> kTextos[] = {
-        {"Folder", "Pasta"},      {"File Folder", "Pasta"},
-        {"Drive", "Unidade"},     {"Shortcut", "Atalho"},
+        {"Folder", "Pasta"},
+        {"File Folder", "Pasta"},
+        {"Drive", "Unidade"},
+        {"Shortcut", "Atalho"},
         {"Unknown", "Desconhecido"}};
     for (const auto& [original, traduzido] : kTextos)
       if (qstrcmp(texto, original) == 0) return QString::fromUtf8(traduzido);
@@ -60,8 +62,7 @@ void FormatosDoSistemaEmPortugues() {
   // Modificação" and "Tamanho") in the system locale, which the
   // environment names; only dates and numbers change.
   if (qEnvironmentVariableIsSet("LC_ALL")) {
-    if (!qEnvironmentVariableIsSet("LANG"))
-      qputenv("LANG", qgetenv("LC_ALL"));
+    if (!qEnvironmentVariableIsSet("LANG")) qputenv("LANG", qgetenv("LC_ALL"));
     qunsetenv("LC_ALL");
   }
   qputenv("LC_TIME", "pt_BR.UTF-8");

@@ -28,6 +28,7 @@ QPixmap LogoQUV(int lado) {
   p.setPen(Qt::white);
   p.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, "QUV");
   p.setPen(QPen(QColor(255, 255, 255, 150), qMax(1, lado / 40)));
-  p.drawLine(QPointF(lado * 0.2, lado * 0.72), QPointF(lado * 0.8, lado * 0.72));
+  p.drawLine(QPointF(lado * 0.2, lado * 0.72),
+             QPointF(lado * 0.8, lado * 0.72));
   return figura;
 }

@@ -6,12 +6,12 @@
 #include "app/TTelaApresentacao.h"
 #include "app/TfrmQUVSplash.h"
 #include "app/inicio.h"
-#include "gui/interacao_qt.h"
+#include "base/literal_cp1252.h"
 #include "data/QuvDataModule.h"
 #include "data/abertura.h"
+#include "gui/interacao_qt.h"
 #include "params/configuracao.h"
 #include "reports/gui/TVisualizaRelatorio.h"
-#include "base/literal_cp1252.h"
 
 using quv::operator""_cp;
 
@@ -31,9 +31,8 @@ void Erro(const char* texto) {
 // Whether the primary screen is large enough, with the message when not.
 bool TelaAtende() {
   const QScreen* tela = QGuiApplication::primaryScreen();
-  if (tela != nullptr &&
-      TelaSuficiente(tela->size().width(), tela->size().height(),
-                     tela->depth()))
+  if (tela != nullptr && TelaSuficiente(tela->size().width(),
+                                        tela->size().height(), tela->depth()))
     return true;
   Erro(kMensagemResolucao);
   return false;

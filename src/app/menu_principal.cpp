@@ -85,8 +85,8 @@ void TTelaApresentacao::MontaMenuFerramentas() {
   menu->addSeparator();
   Item(menu, "&Imprimir Extrato");
   menu->addSeparator();
-  downloadNovaVersao_ = Item(menu, "Download - Nova Versão do QUV",
-                             [this] { Download(); });
+  downloadNovaVersao_ =
+      Item(menu, "Download - Nova Versão do QUV", [this] { Download(); });
   downloadNovaVersao_->setObjectName("DownloadNovaVersodoQUV1");
   menu->addSeparator();
   Item(menu, "Relação de C&BO's Desativados");
@@ -117,8 +117,7 @@ void TTelaApresentacao::MontaRelatoriosArquivo(QMenu* menu) {
   Ordens(movimentacao, "&Relação Completa da Movimentação", "&Alfabética",
          "&Numérica");
   Item(movimentacao, "R&elação por Tipo de Movimento");
-  Ordens(movimentacao, "Re&sumo das Movimentações", "&Alfabética",
-         "&Numérica");
+  Ordens(movimentacao, "Re&sumo das Movimentações", "&Alfabética", "&Numérica");
   Item(menu, "&Admitidos por Estabelecimento");
   Item(menu, "&Desligados por Estabelecimento");
   Item(menu, "E&stabelecimentos sem Movimentação");

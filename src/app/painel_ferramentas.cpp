@@ -4,8 +4,8 @@
 
 #include "app/TTelaApresentacao.h"
 
-void TTelaApresentacao::Botao(QHBoxLayout* linha, Icone icone,
-                              const char* nome, const QString& dica,
+void TTelaApresentacao::Botao(QHBoxLayout* linha, Icone icone, const char* nome,
+                              const QString& dica,
                               std::function<void()> comando) {
   auto* botao = new QToolButton;
   botao->setObjectName(nome);
@@ -72,8 +72,7 @@ QWidget* TTelaApresentacao::MontaPainel() {
   Botao(layout, Icone::GeraBkp, "spbtnGeraBkp", "Gerar Cópia de Segurança",
         ComandoCopia(ModoCopia::Gerar));
   Botao(layout, Icone::RestauraBkp, "spbtnRestauraBkp",
-        "Restaurar Cópia de Segurança",
-        ComandoCopia(ModoCopia::Restaurar));
+        "Restaurar Cópia de Segurança", ComandoCopia(ModoCopia::Restaurar));
   Botao(layout, Icone::Transmitir, "spbtnTransmitir", "Transmitir Arquivo",
         [this] { Transmitir(); });
   Botao(layout, Icone::ImpExtrato, "spbtnImpExtrato", "Imprimir Extrato");
@@ -85,7 +84,7 @@ QWidget* TTelaApresentacao::MontaPainel() {
   layout->addStretch(1);
   layout->addWidget(MontaPar("Competência", lblCompetencia_, "lblCompetencia"));
   layout->addWidget(MontaPar("Salário Mínimo", lblSalMin_, "lblSalMin"));
-  layout->addWidget(MontaPar("Data do Sistema", lblDataSistema_,
-                             "lblDataSistema"));
+  layout->addWidget(
+      MontaPar("Data do Sistema", lblDataSistema_, "lblDataSistema"));
   return painel;
 }

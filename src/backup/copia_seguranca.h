@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/interacao.h"
 #include "base/progresso.h"
 #include "data/QuvDataModule.h"
 #include "params/parametros_sistema.h"
-#include "base/interacao.h"
 
 // Backup and restore of the user's working data ("Gerar Cópia de Segurança"
 // and "Restaurar Cópia de Segurança"): the declarant, establishments,
@@ -46,7 +46,8 @@ enum class SubstituicaoArquivo { Pergunta, JaConfirmada };
 // the user agrees (once), only by a complete new one.
 ResultadoCopia GeraCopiaSeguranca(
     TDataMod& dados, const std::string& arquivo, Interacao& interacao,
-    Progresso& progresso, SubstituicaoArquivo substituicao = SubstituicaoArquivo::Pergunta);
+    Progresso& progresso,
+    SubstituicaoArquivo substituicao = SubstituicaoArquivo::Pergunta);
 
 // "&Restaurar": replaces the six working tables by those of the archive
 // `origem` in one transaction (so a failing restore leaves the data as it

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "backup/copia_seguranca.h"
-#include "data/QuvDataModule.h"
 #include "base/interacao.h"
 #include "base/literal_cp1252.h"
+#include "data/QuvDataModule.h"
 
 // What the backup and the restore share.
 

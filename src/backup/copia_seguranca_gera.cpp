@@ -9,10 +9,10 @@
 #include "backup/copia_seguranca_comum.h"
 #include "backup/copia_seguranca_tabelas.h"
 #include "backup/copia_seguranca_zip.h"
-#include "data/abertura.h"
 #include "base/arquivos.h"
 #include "base/cp1252.h"
 #include "base/literal_cp1252.h"
+#include "data/abertura.h"
 
 namespace quv {
 
@@ -113,7 +113,8 @@ ResultadoCopia GeraCopiaSeguranca(TDataMod& dados, const std::string& arquivo,
     return ResultadoCopia::Interrompida;
   }
   std::error_code erro;
-  if (substituicao == SubstituicaoArquivo::Pergunta && fs::exists(destino, erro) &&
+  if (substituicao == SubstituicaoArquivo::Pergunta &&
+      fs::exists(destino, erro) &&
       !interacao.Pergunta("Deseja sobrescrever o arquivo " +
                           Utf8ParaCp1252(arquivo) + " ?"))
     return ResultadoCopia::Interrompida;

@@ -4,10 +4,10 @@
 #include "backup/copia_seguranca_comum.h"
 #include "backup/copia_seguranca_tabelas.h"
 #include "backup/copia_seguranca_zip.h"
-#include "data/importa_paradox.h"
-#include "data/abertura.h"
 #include "base/arquivos.h"
 #include "base/literal_cp1252.h"
+#include "data/abertura.h"
+#include "data/importa_paradox.h"
 
 namespace quv {
 
@@ -15,11 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const ResultadoMensagem kSucesso{TipoMensagem::Informacao,
-                                 "Restauração da Cópia de Segurança realizada com sucesso."_cp};
-const ResultadoMensagem kErro{
-    TipoMensagem::Erro,
-    "Erro na restauração da Cópia de Segurança."_cp};
+const ResultadoMensagem kSucesso{
+    TipoMensagem::Informacao,
+    "Restauração da Cópia de Segurança realizada com sucesso."_cp};
+const ResultadoMensagem kErro{TipoMensagem::Erro,
+                              "Erro na restauração da Cópia de Segurança."_cp};
 const ResultadoMensagem kPosterior{
     TipoMensagem::Erro,
     "Esta Cópia de Segurança foi feita por uma versão posteriora "_cp

@@ -2,12 +2,12 @@
 
 #include <set>
 
-#include "data/abertura.h"
-#include "data/atualizacao_versao.h"
-#include "data/banco.h"
 #include "base/arquivos.h"
 #include "base/cp1252.h"
 #include "base/texto.h"
+#include "data/abertura.h"
+#include "data/atualizacao_versao.h"
+#include "data/banco.h"
 
 namespace quv {
 

@@ -71,7 +71,8 @@ std::string Cp1252ParaUtf8(std::string_view cp1252) {
   for (char byte : cp1252) {
     auto b = static_cast<unsigned char>(byte);
     char32_t c = b;
-    if (b >= 0x80 && b < 0xA0) c = kFaixa80[b - 0x80] ? kFaixa80[b - 0x80] : 0xFFFD;
+    if (b >= 0x80 && b < 0xA0)
+      c = kFaixa80[b - 0x80] ? kFaixa80[b - 0x80] : 0xFFFD;
     AcrescentaUtf8(saida, c);
   }
   return saida;

@@ -1,7 +1,7 @@
 #include "base/relogio.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,8 +30,7 @@ Data Hoje() {
     if (auto data = LeDataBarras(env)) return *data;
   }
   auto agora = std::chrono::system_clock::now();
-  std::chrono::year_month_day ymd{
-      std::chrono::floor<std::chrono::days>(agora)};
+  std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(agora)};
   return {static_cast<int>(static_cast<unsigned>(ymd.day())),
           static_cast<int>(static_cast<unsigned>(ymd.month())),
           static_cast<int>(ymd.year())};
@@ -53,7 +52,8 @@ std::optional<Data> LeDataDDMMAAAA(std::string_view texto) {
   if (!DataValida(texto)) return std::nullopt;
   auto numero = [&](std::size_t de, std::size_t n) {
     int valor = 0;
-    for (std::size_t i = de; i < de + n; ++i) valor = valor * 10 + (texto[i] - '0');
+    for (std::size_t i = de; i < de + n; ++i)
+      valor = valor * 10 + (texto[i] - '0');
     return valor;
   };
   return Data{numero(0, 2), numero(2, 2), numero(4, 4)};
@@ -75,9 +75,9 @@ Data SomaMeses(const Data& data, int meses) {
 
 Data SomaDias(const Data& data, int dias) {
   using namespace std::chrono;
-  sys_days base = year_month_day{year{data.ano},
-                                 month{static_cast<unsigned>(data.mes)},
-                                 day{static_cast<unsigned>(data.dia)}};
+  sys_days base =
+      year_month_day{year{data.ano}, month{static_cast<unsigned>(data.mes)},
+                     day{static_cast<unsigned>(data.dia)}};
   year_month_day ymd{base + days{dias}};
   return {static_cast<int>(static_cast<unsigned>(ymd.day())),
           static_cast<int>(static_cast<unsigned>(ymd.month())),

@@ -1,9 +1,10 @@
 #include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+
+#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -63,14 +64,16 @@ bool DataValida(std::string_view texto) {
     if (!EhDigito(texto[i])) return false;
   auto numero = [&](std::size_t de, std::size_t n) {
     int valor = 0;
-    for (std::size_t i = de; i < de + n; ++i) valor = valor * 10 + (texto[i] - '0');
+    for (std::size_t i = de; i < de + n; ++i)
+      valor = valor * 10 + (texto[i] - '0');
     return valor;
   };
   int dia = numero(0, 2);
   int mes = numero(2, 2);
   int ano = numero(4, 4);
   if (ano < 1 || mes < 1 || mes > 12 || dia < 1) return false;
-  static const int kDiasMes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  static const int kDiasMes[] = {31, 28, 31, 30, 31, 30,
+                                 31, 31, 30, 31, 30, 31};
   int limite = kDiasMes[mes - 1] + (mes == 2 && AnoBissexto(ano) ? 1 : 0);
   return dia <= limite;
 }
@@ -218,6 +221,5 @@ std::string Minusculas(std::string_view texto) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return saida;
 }
-
 
 }  // namespace quv

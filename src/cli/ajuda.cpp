@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "cli/opcoes_analise.h"
 #include "base/literal_cp1252.h"
+#include "cli/opcoes_analise.h"
 
 namespace quv::cli {
 
@@ -54,17 +54,20 @@ std::string AjudaGeral() {
 namespace {
 
 std::string AjudaAnalisar() {
-  return std::string("Uso: quvcli analisar ARQUIVO [opções]\n"_cp
-         "\n"
-         "Analisa o arquivo como o Analisador do programa: confere a estrutura, "
-         "cada\n"
-         "registro e cada campo, lista os erros, os avisos a confirmar e as "
-         "ocorrências\n"_cp
-         "do Caso 6 e, quando o arquivo está correto, pode gravá-lo com o "_cp
-         "registro Z\n"
-         "e o código de controle. As opções respondem às "_cp
-         "perguntas da análise:\n"_cp
-         "\n") +
+  return std::string(
+             "Uso: quvcli analisar ARQUIVO [opções]\n"_cp
+             "\n"
+             "Analisa o arquivo como o Analisador do programa: confere a "
+             "estrutura, "
+             "cada\n"
+             "registro e cada campo, lista os erros, os avisos a confirmar e "
+             "as "
+             "ocorrências\n"_cp
+             "do Caso 6 e, quando o arquivo está correto, pode gravá-lo com o "_cp
+             "registro Z\n"
+             "e o código de controle. As opções respondem às "_cp
+             "perguntas da análise:\n"_cp
+             "\n") +
          "  --competencia MMAAAA     competência em vigor nesta análise "_cp
          "(senão a cadastrada)\n"_cp
          "  --salario VALOR          salário mínimo em reais, como "_cp
@@ -194,12 +197,25 @@ std::string AjudaComando(const std::string& comando) {
 }
 
 bool OpcaoTemValor(const std::string& opcao) {
-  static const std::set<std::string> comValor = {
-      "dados",  "recuperar",     "competencia",  "salario",
-      "tipo",   "identificador", "razao-social", "endereco",
-      "cep",    "uf",            "ddd",          "telefone",
-      "ramal",  "cpf",           "email",        "recibo",
-      "relatorio-erros", "relatorio-ocorrencias", "lista"};
+  static const std::set<std::string> comValor = {"dados",
+                                                 "recuperar",
+                                                 "competencia",
+                                                 "salario",
+                                                 "tipo",
+                                                 "identificador",
+                                                 "razao-social",
+                                                 "endereco",
+                                                 "cep",
+                                                 "uf",
+                                                 "ddd",
+                                                 "telefone",
+                                                 "ramal",
+                                                 "cpf",
+                                                 "email",
+                                                 "recibo",
+                                                 "relatorio-erros",
+                                                 "relatorio-ocorrencias",
+                                                 "lista"};
   if (OpcaoDeAnaliseTemValor(opcao)) return true;
   return comValor.count(opcao) > 0;
 }

@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "base/cp1252.h"
+#include "base/literal_cp1252.h"
 #include "cli/interacao_terminal.h"
 #include "cli/saida.h"
 #include "data/abertura.h"
-#include "base/cp1252.h"
-#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 

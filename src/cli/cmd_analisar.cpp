@@ -4,6 +4,8 @@
 #include <regex>
 #include <set>
 
+#include "base/cp1252.h"
+#include "base/literal_cp1252.h"
 #include "cli/base.h"
 #include "cli/comandos.h"
 #include "cli/opcoes_analise.h"
@@ -13,9 +15,7 @@
 #include "declaration/QuvAnalise.h"
 #include "declaration/resultado_analise.h"
 #include "params/parametros_sistema.h"
-#include "base/cp1252.h"
 #include "rules/salario.h"
-#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 
@@ -188,11 +188,10 @@ int Analisar(const Argumentos& argumentos, const std::string& pastaDados) {
   else
     std::cout << TextoAnalise(relatorio);
   std::cout.flush();
-  GravaRelatoriosAnalise(
-      argumentos, relatorio,
-      CabecalhoDoArquivo(linhas, relatorio.resultado,
-                         LeDeclarante(dados->banco())),
-      Emissao{parametros.DataSistema, parametros.Versao});
+  GravaRelatoriosAnalise(argumentos, relatorio,
+                         CabecalhoDoArquivo(linhas, relatorio.resultado,
+                                            LeDeclarante(dados->banco())),
+                         Emissao{parametros.DataSistema, parametros.Versao});
   return Saida(relatorio.situacao);
 }
 

@@ -1,5 +1,7 @@
 #include <vector>
 
+#include "base/cp1252.h"
+#include "base/literal_cp1252.h"
 #include "cli/base.h"
 #include "cli/comandos.h"
 #include "cli/relatorios_pdf.h"
@@ -8,8 +10,6 @@
 #include "registers/consulta_codigo.h"
 #include "registers/tabela_consulta.h"
 #include "reports/relatorio_cod_desc.h"
-#include "base/cp1252.h"
-#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 
@@ -45,8 +45,9 @@ int Codigo(const Argumentos& argumentos, const std::string& pastaDados) {
   const bool lista = argumentos.Tem("lista");
   const std::size_t quantidade = argumentos.posicionais.size();
   if (quantidade != 2 && !(lista && quantidade == 1))
-    return UsoErrado("Informe a tabela e o código: quvcli codigo "_cp
-                     "cbo|cnae|uf CODIGO.");
+    return UsoErrado(
+        "Informe a tabela e o código: quvcli codigo "_cp
+        "cbo|cnae|uf CODIGO.");
   auto tabela = TabelaDeConsulta(argumentos.posicionais[0]);
   if (!tabela)
     return UsoErrado("Tabela desconhecida: " + argumentos.posicionais[0] +

@@ -2,12 +2,12 @@
 #include <string>
 
 #include "backup/copia_seguranca.h"
+#include "base/cp1252.h"
+#include "base/literal_cp1252.h"
 #include "cli/base.h"
 #include "cli/comandos.h"
 #include "cli/interacao_terminal.h"
 #include "cli/saida.h"
-#include "base/cp1252.h"
-#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 

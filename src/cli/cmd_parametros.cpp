@@ -1,5 +1,7 @@
 #include <utility>
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "cli/base.h"
 #include "cli/comandos.h"
 #include "cli/interacao_terminal.h"
@@ -9,8 +11,6 @@
 #include "params/quvcadparametros.h"
 #include "rules/mascaras.h"
 #include "rules/salario.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 
@@ -89,8 +89,7 @@ std::string Preenche(const Argumentos& argumentos, ModeloParametros& modelo) {
     if (!modelo.Define(campo, argumentos.Valor(opcao)))
       return "O valor de --" + std::string(opcao) +
              " tem caracteres que o campo não aceita ou passa de "_cp +
-             std::to_string(modelo.TamanhoMaximo(campo)) +
-             " posições."_cp;
+             std::to_string(modelo.TamanhoMaximo(campo)) + " posições."_cp;
   }
   std::string faltam;
   for (const auto& [opcao, campo] : kOpcoesCampo)

@@ -2,11 +2,11 @@
 
 #include <functional>
 
+#include "base/literal_cp1252.h"
 #include "cli/ajuda.h"
 #include "cli/base.h"
 #include "cli/saida.h"
 #include "data/QuvDataModule.h"
-#include "base/literal_cp1252.h"
 
 namespace quv::cli {
 

@@ -1,7 +1,7 @@
 #include "cli/interacao_terminal.h"
 
-#include "cli/saida.h"
 #include "base/literal_cp1252.h"
+#include "cli/saida.h"
 
 namespace quv::cli {
 
@@ -25,8 +25,7 @@ void InteracaoTerminal::Mensagem(TipoMensagem tipo, const std::string& texto) {
 bool InteracaoTerminal::Pergunta(const std::string& texto) {
   Escreve(texto, false);
   Escreve(sim_ ? std::string("Resposta: Sim")
-               : "Resposta: Não (use "_cp + opcaoSim_ +
-                     " para responder Sim)",
+               : "Resposta: Não (use "_cp + opcaoSim_ + " para responder Sim)",
           false);
   return sim_;
 }

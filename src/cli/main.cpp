@@ -1,5 +1,3 @@
 #include "cli/comandos.h"
 
-int main(int argc, char** argv) {
-  return quv::cli::Executa(argc, argv);
-}
+int main(int argc, char** argv) { return quv::cli::Executa(argc, argv); }

@@ -5,10 +5,10 @@
 #include <optional>
 #include <regex>
 
-#include "declaration/confirma_contato.h"
 #include "base/cp1252.h"
-#include "base/texto.h"
 #include "base/literal_cp1252.h"
+#include "base/texto.h"
+#include "declaration/confirma_contato.h"
 
 namespace quv::cli {
 
@@ -156,9 +156,8 @@ std::string TextoContatoRecusado(const Parada& p) {
   std::string mensagem = p.mensagem;
   if (!mensagem.ends_with('.')) mensagem += '.';
   return "Dados do responsável para contato recusados: "_cp + mensagem + "\r" +
-         ComoInformar(p.campo) +
-         " As opções "_cp +
-         TodasResponsavel() + " preenchem a confirmação do contato."_cp;
+         ComoInformar(p.campo) + " As opções "_cp + TodasResponsavel() +
+         " preenchem a confirmação do contato."_cp;
 }
 
 std::string TextoReclassificacao(const Parada& p) {
@@ -169,13 +168,13 @@ std::string TextoReclassificacao(const Parada& p) {
            classe + "; use --reclassificar " + classe +
            "=SUBCLASSE com o código CNAE 2.0."_cp;
   if (p.motivo == MotivoParada::SemCorrespondencia)
-    return "O código CNAE "_cp +
-           p.codigo + " não corresponde à classe CNAE 1.1 "_cp + classe +
+    return "O código CNAE "_cp + p.codigo +
+           " não corresponde à classe CNAE 1.1 "_cp + classe +
            "; use --confirmar-correspondencia para confirmá-lo ou "_cp
            "informe outro código em --reclassificar "_cp +
            classe + "=SUBCLASSE.";
-  return "Código CNAE "_cp +
-         p.codigo + " recusado para a classe " + classe + ": " + p.mensagem;
+  return "Código CNAE "_cp + p.codigo + " recusado para a classe " + classe +
+         ": " + p.mensagem;
 }
 
 }  // namespace

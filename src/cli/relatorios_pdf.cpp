@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/cp1252.h"
 #include "cli/saida.h"
 #include "reports/relatorio_caso6.h"
 #include "reports/relatorio_erro.h"
 #include "reports/relatorio_recibo.h"
-#include "base/cp1252.h"
 
 #ifdef QUV_PDF
-#include "reports/gui/renderizador.h"
 #include "base/literal_cp1252.h"
+#include "reports/gui/renderizador.h"
 #endif
 
 namespace quv::cli {

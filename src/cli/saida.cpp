@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "cli/comandos.h"
 #include "base/cp1252.h"
+#include "cli/comandos.h"
 
 namespace quv::cli {
 

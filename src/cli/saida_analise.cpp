@@ -2,11 +2,11 @@
 
 #include <cctype>
 
-#include "cli/json.h"
 #include "base/cp1252.h"
-#include "base/texto.h"
-#include "declaration/avisos_analise.h"
 #include "base/literal_cp1252.h"
+#include "base/texto.h"
+#include "cli/json.h"
+#include "declaration/avisos_analise.h"
 
 namespace quv::cli {
 
@@ -241,17 +241,15 @@ void TextoErros(std::string& s, const RelatorioAnalise& r) {
   std::string titulo =
       r.cabecalho ? r.cabecalho->titulo
                   : std::string("ERRO(S) ENCONTRADO(S) NO ARQUIVO ") +
-                        NomeTipo(r.resultado.tipo) +
-                        " - COMPETÊNCIA: "_cp + r.resultado.competencia;
+                        NomeTipo(r.resultado.tipo) + " - COMPETÊNCIA: "_cp +
+                        r.resultado.competencia;
   s += U(titulo) + "\nTotal de Erros no Arquivo: " +
        NumeroComZeros(static_cast<long long>(r.erros.size()), 5) + "\n";
   for (const auto& erro : r.erros) {
-    s += U("  Registro " + erro.registro + "  Seqüência "_cp +
-           erro.sequencia + "  " + erro.identificacao) +
+    s += U("  Registro " + erro.registro + "  Seqüência "_cp + erro.sequencia +
+           "  " + erro.identificacao) +
          "\n";
-    s += U("    Conteúdo do Campo: "_cp +
-           erro.conteudo) +
-         "\n";
+    s += U("    Conteúdo do Campo: "_cp + erro.conteudo) + "\n";
     s += "    " + U(erro.mensagem) + "\n";
   }
   s += "\n";

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/relogio.h"
 #include "data/abertura.h"
 #include "data/carga_referencias.h"
 #include "data/catalogo.h"
-#include "base/relogio.h"
 
 namespace quv {
 

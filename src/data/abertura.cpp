@@ -1,11 +1,11 @@
 #include "data/abertura.h"
 
+#include "base/cp1252.h"
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "data/atualizacao_versao.h"
 #include "data/catalogo.h"
 #include "data/sequencia.h"
-#include "base/cp1252.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "data/QuvDataModule.h"
 #include "base/interacao.h"
+#include "data/QuvDataModule.h"
 
 // The database's open and close at start-up, around a backup or restore and
 // at exit: the version check, the upgrade of older databases, the integrity

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/abertura.h"
 #include "base/cp1252.h"
 #include "base/texto.h"
+#include "data/abertura.h"
 
 namespace quv {
 

@@ -33,8 +33,8 @@ Comando& Comando::Liga(int posicao, const Valor& valor) {
                            static_cast<int>(t->size()), SQLITE_TRANSIENT);
   } else {
     const auto& b = std::get<std::vector<unsigned char>>(valor);
-    rc = sqlite3_bind_blob(stmt_, posicao, b.data(),
-                           static_cast<int>(b.size()), SQLITE_TRANSIENT);
+    rc = sqlite3_bind_blob(stmt_, posicao, b.data(), static_cast<int>(b.size()),
+                           SQLITE_TRANSIENT);
   }
   Verifica(rc, db, "bind");
   return *this;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "data/csv.h"
 #include "data/referencias_embutidas.h"
-#include "base/cp1252.h"
 
 namespace quv {
 
@@ -39,9 +39,7 @@ const std::vector<ArquivoTabela>& ArquivosTabelas() {
       {"tabcbo2000naopermitido.csv",
        "TABCBO2000NAOPERMITIDO",
        {"C_CODI", "C_DESC"}},
-      {"tabuf.csv",
-       "TABUF",
-       {"U_CODI", "U_DESC", "U_CEPI", "U_CEPF", "U_DDD"}},
+      {"tabuf.csv", "TABUF", {"U_CODI", "U_DESC", "U_CEPI", "U_CEPF", "U_DDD"}},
       {"tabmsg.csv", "TabMsg", {"CODERRO", "DESERRO"}},
       {"tabpalavras.csv", "TabPalavras", {"PALAVRA"}},
   };
@@ -158,10 +156,11 @@ Referencias LeReferencias(Banco& banco) {
             "SELECT A_CODI, A_DESC, A_FLAG FROM TABCNAE20");
   LeCodigos(banco, refs, TabelaCodigo::CboNaoPermitido,
             "SELECT C_CODI, C_DESC, '' FROM TABCBO2000NAOPERMITIDO");
-  for (auto& l : LeLinhas(banco, "SELECT C_CODI, C_DESC, C_NIVEL FROM TABCBO", 3))
+  for (auto& l :
+       LeLinhas(banco, "SELECT C_CODI, C_DESC, C_NIVEL FROM TABCBO", 3))
     refs.AcrescentaCBO(ClassificacaoCBO::Cbo, {l[0], l[1], l[2]});
-  for (auto& l : LeLinhas(banco,
-                          "SELECT C_CODI, C_DESC, C_NIVEL FROM TABCBO2000", 3))
+  for (auto& l :
+       LeLinhas(banco, "SELECT C_CODI, C_DESC, C_NIVEL FROM TABCBO2000", 3))
     refs.AcrescentaCBO(ClassificacaoCBO::Cbo2000, {l[0], l[1], l[2]});
   for (auto& l :
        LeLinhas(banco, "SELECT Codigo, Descricao, Tipo FROM TABTIPOMOV", 3))

@@ -71,7 +71,8 @@ std::vector<LinhaSequencia> LinhasSequencia() {
   std::vector<LinhaSequencia> linhas;
   for (const auto& tabela : Catalogo())
     if (tabela.numerada) linhas.push_back({NomeSequencia(tabela), 1});
-  for (const char* semNumeracao : {"TABCNAE20", "TABCNAEDEPARA", "TABDEFFISICO"})
+  for (const char* semNumeracao :
+       {"TABCNAE20", "TABCNAEDEPARA", "TABDEFFISICO"})
     linhas.push_back({semNumeracao, 0});
   std::sort(linhas.begin(), linhas.end(),
             [](const auto& a, const auto& b) { return a.tabela < b.tabela; });

@@ -14,7 +14,7 @@ enum class TipoColuna { Texto, Inteiro, DataHora, Bytes };
 struct Coluna {
   std::string nome;
   TipoColuna tipo;
-  int largura = 0;  // characters of a text column; bytes of a bytes column
+  int largura = 0;      // characters of a text column; bytes of a bytes column
   std::string calculo;  // expression of a calculated column, not stored
 };
 
@@ -39,7 +39,8 @@ struct TabelaCatalogo {
   std::vector<Coluna> colunas;
   std::vector<Indice> indices;
   bool numerada = false;  // takes NUMREG from TABELAS under its upper-case name
-  std::string sequencia{};  // the TABELAS row when it is not the upper-case name
+  std::string
+      sequencia{};  // the TABELAS row when it is not the upper-case name
 };
 
 const std::vector<TabelaCatalogo>& Catalogo();

@@ -13,8 +13,8 @@ std::string W(const std::string& utf8) { return Utf8ParaCp1252(utf8); }
 std::vector<EstabelecimentoLista> LeEstabelecimentos(Comando& consulta) {
   std::vector<EstabelecimentoLista> lista;
   while (consulta.Proxima())
-    lista.push_back({W(consulta.Texto(0)), W(consulta.Texto(1)),
-                     W(consulta.Texto(2))});
+    lista.push_back(
+        {W(consulta.Texto(0)), W(consulta.Texto(1)), W(consulta.Texto(2))});
   return lista;
 }
 
@@ -76,24 +76,24 @@ std::vector<MovimentoLista> qryPISPASEP(Banco& banco, TabelaMovimentos tabela,
   std::string origem =
       tabela == TabelaMovimentos::Movimentos ? "QUVMOVCAD" : "QUVCADACERTO";
   Comando consulta(
-      banco, "SELECT M.NUMREG, M.COMPETENCIA, M.PISPASEP, M.NOME, M.TIPOMOV, "
-             "T.Descricao, T.Tipo FROM " + origem +
-                 " M LEFT JOIN TABTIPOMOV T ON T.Codigo = M.TIPOMOV "
-                 "WHERE M.COMPETENCIA = ? AND M.TIPOIDENTIFICADOR = ? AND "
-                 "M.IDENTIFICADOR = ? ORDER BY M.NOME");
+      banco,
+      "SELECT M.NUMREG, M.COMPETENCIA, M.PISPASEP, M.NOME, M.TIPOMOV, "
+      "T.Descricao, T.Tipo FROM " +
+          origem +
+          " M LEFT JOIN TABTIPOMOV T ON T.Codigo = M.TIPOMOV "
+          "WHERE M.COMPETENCIA = ? AND M.TIPOIDENTIFICADOR = ? AND "
+          "M.IDENTIFICADOR = ? ORDER BY M.NOME");
   consulta.Liga(1, competencia).Liga(2, U(tipo)).Liga(3, U(identificador));
   std::vector<MovimentoLista> lista;
   while (consulta.Proxima()) {
-    MovimentoLista linha{consulta.Inteiro(0),
-                         static_cast<int>(consulta.Inteiro(1)),
-                         W(consulta.Texto(2)),
-                         W(consulta.Texto(3)),
-                         W(consulta.Texto(4)),
-                         W(consulta.Texto(5)),
-                         W(consulta.Texto(6)),
-                         {}};
+    MovimentoLista linha{
+        consulta.Inteiro(0),  static_cast<int>(consulta.Inteiro(1)),
+        W(consulta.Texto(2)), W(consulta.Texto(3)),
+        W(consulta.Texto(4)), W(consulta.Texto(5)),
+        W(consulta.Texto(6)), {}};
     std::string comp = std::to_string(linha.competencia);
-    if (comp.size() == 6) linha.competenciaMesAno = comp.substr(4, 2) + "/" + comp.substr(0, 4);
+    if (comp.size() == 6)
+      linha.competenciaMesAno = comp.substr(4, 2) + "/" + comp.substr(0, 4);
     lista.push_back(std::move(linha));
   }
   return lista;
@@ -112,10 +112,13 @@ std::vector<EstabelecimentoRelatorio> qryRelEstab(Banco& banco,
       "E.IDENTIFICADOR = C.IDENTIFICADOR AND E.COMPETENCIA = ? "
       "LEFT JOIN TABCNAE N ON N.A_CODI = C.CNAE");
   consulta.Liga(1, competencia);
-  static const char* kColunas[] = {
-      "NUMREG", "TIPOIDENTIFICADOR", "IDENTIFICADOR", "RAZAOSOCIAL",
-      "ENDERECO", "BAIRRO", "CEP", "UF", "CNAE", "MICROEMPRESA", "NATJUR",
-      "DDD", "TELEFONE", "EMAIL"};
+  static const char* kColunas[] = {"NUMREG",        "TIPOIDENTIFICADOR",
+                                   "IDENTIFICADOR", "RAZAOSOCIAL",
+                                   "ENDERECO",      "BAIRRO",
+                                   "CEP",           "UF",
+                                   "CNAE",          "MICROEMPRESA",
+                                   "NATJUR",        "DDD",
+                                   "TELEFONE",      "EMAIL"};
   std::vector<EstabelecimentoRelatorio> lista;
   while (consulta.Proxima()) {
     EstabelecimentoRelatorio linha;
@@ -137,12 +140,12 @@ std::vector<EstabelecimentoRelatorio> qryRelEstab(Banco& banco,
 std::int64_t qryContaMov(Banco& banco, const std::string& tipoMov,
                          int competencia, const std::string& tipo,
                          const std::string& identificador) {
-  return Conta(banco,
-               "SELECT COUNT(*) FROM QUVMOVCAD M JOIN TABTIPOMOV T ON "
-               "T.Codigo = M.TIPOMOV WHERE T.Tipo = ? AND M.COMPETENCIA = ? "
-               "AND M.TIPOIDENTIFICADOR = ? AND M.IDENTIFICADOR = ?",
-               {U(tipoMov), std::int64_t{competencia}, U(tipo),
-                U(identificador)});
+  return Conta(
+      banco,
+      "SELECT COUNT(*) FROM QUVMOVCAD M JOIN TABTIPOMOV T ON "
+      "T.Codigo = M.TIPOMOV WHERE T.Tipo = ? AND M.COMPETENCIA = ? "
+      "AND M.TIPOIDENTIFICADOR = ? AND M.IDENTIFICADOR = ?",
+      {U(tipoMov), std::int64_t{competencia}, U(tipo), U(identificador)});
 }
 
 void qryAtuEstq(Banco& banco, int competencia, const std::string& tipo,
@@ -156,7 +159,8 @@ void qryAtuEstq(Banco& banco, int competencia, const std::string& tipo,
 }
 
 std::optional<int> qryMaxComp(Banco& banco) {
-  auto maximo = banco.Escalar("SELECT MAX(COMPETENCIA) AS MAXCOMP FROM QUVESTABESTQ");
+  auto maximo =
+      banco.Escalar("SELECT MAX(COMPETENCIA) AS MAXCOMP FROM QUVESTABESTQ");
   if (!maximo) return std::nullopt;
   return static_cast<int>(*maximo);
 }
@@ -214,12 +218,11 @@ void QryImpQUVCADACERTO(Banco& banco, const LinhaTabela& linha) {
 
 std::vector<EstabelecimentoEncerrando> qryEncAtiv(Banco& banco,
                                                   OrdemEncAtiv ordem) {
-  Comando consulta(banco,
-                   std::string("SELECT TIPO, IDENTIFICADOR, RAZAOSOCIAL, UF "
-                               "FROM QuvEstabRel ORDER BY ") +
-                       (ordem == OrdemEncAtiv::Alfabetica
-                            ? "RAZAOSOCIAL"
-                            : "TIPO, IDENTIFICADOR"));
+  Comando consulta(
+      banco, std::string("SELECT TIPO, IDENTIFICADOR, RAZAOSOCIAL, UF "
+                         "FROM QuvEstabRel ORDER BY ") +
+                 (ordem == OrdemEncAtiv::Alfabetica ? "RAZAOSOCIAL"
+                                                    : "TIPO, IDENTIFICADOR"));
   std::vector<EstabelecimentoEncerrando> lista;
   while (consulta.Proxima())
     lista.push_back({W(consulta.Texto(0)), W(consulta.Texto(1)),

@@ -45,8 +45,8 @@ struct MovimentoLista {
   std::string pisPasep;
   std::string nome;
   std::string tipoMov;
-  std::string descricao;  // TABTIPOMOV.Descricao
-  std::string tipo;       // TABTIPOMOV.Tipo
+  std::string descricao;          // TABTIPOMOV.Descricao
+  std::string tipo;               // TABTIPOMOV.Tipo
   std::string competenciaMesAno;  // "mm/aaaa"
 };
 

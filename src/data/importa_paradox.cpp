@@ -1,8 +1,8 @@
 #include "data/importa_paradox.h"
 
+#include "base/texto.h"
 #include "data/importa_tabelas.h"
 #include "data/sequencia.h"
-#include "base/texto.h"
 
 namespace quv {
 

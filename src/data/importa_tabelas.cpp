@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "data/leitor_paradox.h"
-#include "data/consultas.h"
-#include "data/sequencia.h"
 #include "base/arquivos.h"
-#include "base/texto.h"
 #include "base/literal_cp1252.h"
+#include "base/texto.h"
+#include "data/consultas.h"
+#include "data/leitor_paradox.h"
+#include "data/sequencia.h"
 
 namespace quv {
 
@@ -255,9 +255,7 @@ bool ImpQUVMOVCAD(Banco& banco, const std::string& pasta,
   std::optional<bool> comCbo2000 = TemCbo2000(versao);
   if (!comCbo2000) return false;
   TabelaAnterior tabela = TabelaTrabalhador(
-      "QUVMOVCAD",
-      "Importando as Movimentações."_cp,
-      *comCbo2000,
+      "QUVMOVCAD", "Importando as Movimentações."_cp, *comCbo2000,
       {Texto("APRENDIZ", 1), Texto("UFCTPS", 2), Texto("TPDEFFISICO", 1)});
   return Importa(banco, pasta, tabela, progresso,
                  Insercao(banco, "QUVMOVCAD", QryImpQUVMOVCAD));

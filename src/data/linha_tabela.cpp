@@ -1,7 +1,7 @@
 #include "data/linha_tabela.h"
 
-#include "data/catalogo.h"
 #include "base/cp1252.h"
+#include "data/catalogo.h"
 
 namespace quv {
 
@@ -42,7 +42,8 @@ Valor DoBanco(const Comando& comando, int coluna, TipoColuna tipo) {
 
 void LigaValores(Comando& comando, const LinhaTabela& linha, int inicio = 1) {
   int posicao = inicio;
-  for (const auto& [nome, valor] : linha) comando.Liga(posicao++, ParaBanco(valor));
+  for (const auto& [nome, valor] : linha)
+    comando.Liga(posicao++, ParaBanco(valor));
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void InsereLinha(Banco& banco, const std::string& tabela,
   const TabelaCatalogo& t = TabelaValida(tabela);
   std::string colunas, marcas;
   for (const auto& [nome, valor] : linha) {
-    colunas += (colunas.empty() ? "\"" : ", \"") + ColunaValida(t, nome).nome + "\"";
+    colunas +=
+        (colunas.empty() ? "\"" : ", \"") + ColunaValida(t, nome).nome + "\"";
     marcas += marcas.empty() ? "?" : ", ?";
   }
   Comando comando(banco, "INSERT INTO \"" + t.nome + "\" (" + colunas +

@@ -1,9 +1,9 @@
 #include <filesystem>
 
-#include "data/importa_paradox.h"
-#include "data/abertura.h"
 #include "base/arquivos.h"
 #include "base/literal_cp1252.h"
+#include "data/abertura.h"
+#include "data/importa_paradox.h"
 
 namespace quv {
 

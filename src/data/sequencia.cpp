@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "data/catalogo.h"
 #include "base/texto.h"
+#include "data/catalogo.h"
 
 namespace quv {
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "data/sequencia.h"
 #include "declaration/analisa_registros.h"
 #include "declaration/gravadores.h"
@@ -11,18 +13,18 @@
 #include "declaration/resultado_analise.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 
 namespace {
 
-const char* const kForaDoPadrao = "Arquivo fora do padrão DOVRA. Análise cancelada."_cp;
+const char* const kForaDoPadrao =
+    "Arquivo fora do padrão DOVRA. Análise cancelada."_cp;
 
 char Tipo(const std::string& linha) {
-  return linha.empty() ? ' ' : static_cast<char>(std::toupper(
-                                   static_cast<unsigned char>(linha[0])));
+  return linha.empty() ? ' '
+                       : static_cast<char>(std::toupper(
+                             static_cast<unsigned char>(linha[0])));
 }
 
 bool LeArquivo(const std::string& caminho, std::string& conteudo) {
@@ -69,7 +71,8 @@ bool ConfereEstrutura(EstadoAnalise& estado) {
 // The file kind looks at the record letters as written: a file whose
 // movements are typed in lower case is taken for an ACERTO file, and its
 // records C are then refused (126).
-TipoArquivoDeclaracao DecideTipoArquivo(const std::vector<std::string>& linhas) {
+TipoArquivoDeclaracao DecideTipoArquivo(
+    const std::vector<std::string>& linhas) {
   bool temX = false;
   for (const auto& linha : linhas) {
     char tipo = linha.empty() ? ' ' : linha[0];
@@ -231,7 +234,8 @@ void LimpaResultadosAnalise(Banco& banco) {
 }
 
 ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
-                                std::size_t tamanho, ContextoAnalise& contexto) {
+                                std::size_t tamanho,
+                                ContextoAnalise& contexto) {
   EstadoAnalise estado{contexto, linhas, tamanho};
   estado.contadorErros = ContadorErros();
   ResultadoAnalise resultado;
@@ -252,8 +256,8 @@ ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
   PreencheTotais(estado, resultado);
   // The records are read: the lists and questions that follow are no longer
   // part of the wait.
-  estado.painel.status = concluida ? "Análise concluída"_cp
-                                   : "Análise interrompida"_cp;
+  estado.painel.status =
+      concluida ? "Análise concluída"_cp : "Análise interrompida"_cp;
   AtualizaPainel(estado);
   FimDaAnalise fim{contexto};
   if (!concluida) {
@@ -266,9 +270,9 @@ ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
   return resultado;
 }
 
-ResultadoAnalise CarregaArquivoAnalise(const std::string& caminho,
-                                       ContextoAnalise& contexto,
-                                       std::vector<std::string>& linhasArquivo) {
+ResultadoAnalise CarregaArquivoAnalise(
+    const std::string& caminho, ContextoAnalise& contexto,
+    std::vector<std::string>& linhasArquivo) {
   linhasArquivo.clear();
   contexto.nomeArquivo = caminho;
   PainelAnalise painel;

@@ -1,10 +1,10 @@
 #include "declaration/analisa_comum.h"
 
+#include "base/texto.h"
 #include "declaration/analisa_registros.h"
 #include "rules/criticas_comum.h"
 #include "rules/mascaras.h"
 #include "rules/salario.h"
-#include "base/texto.h"
 
 namespace quv {
 

@@ -1,3 +1,4 @@
+#include "base/texto.h"
 #include "declaration/analisa_comum.h"
 #include "declaration/analisa_registros.h"
 #include "declaration/avisos_analise.h"
@@ -11,7 +12,6 @@
 #include "rules/criticas_estabelecimento.h"
 #include "rules/criticas_movimento.h"
 #include "rules/digitos.h"
-#include "base/texto.h"
 
 namespace quv {
 
@@ -26,13 +26,13 @@ struct Checagem {
   VisaoMovimento m;
   std::size_t i;
   const Referencias& refs;
-  bool acerto;                // a record X
+  bool acerto;                    // a record X
   std::string competenciaAcerto;  // AAAAMM of a record X's corrected month
 
   void Erro(int codigo, std::string_view conteudo) {
     if (codigo > 0)
-      GravaErro(estado, m.tipoRegistro, m.tipoIdentificador, m.identificador,
-                i, codigo, conteudo, m.pisPasep);
+      GravaErro(estado, m.tipoRegistro, m.tipoIdentificador, m.identificador, i,
+                codigo, conteudo, m.pisPasep);
   }
 
   // A warning of the category with the values its table entry records.
@@ -278,7 +278,8 @@ void AnalisaMovimento(EstadoAnalise& estado, std::size_t i) {
   c.acerto = c.m.tipoRegistro == "X";
   c.competenciaAcerto = AnoMesDe(c.m.competenciaAcerto);
   const EstabelecimentoCorrente& e = estado.estab;
-  c.Erro(CriticaTipoIdentificacao(c.m.tipoIdentificador), c.m.tipoIdentificador);
+  c.Erro(CriticaTipoIdentificacao(c.m.tipoIdentificador),
+         c.m.tipoIdentificador);
   c.Erro(CriticaIdentificacao(c.m.identificador, c.m.tipoRegistro,
                               c.m.tipoIdentificador, e.identificador, e.tipo),
          c.m.identificador);

@@ -1,3 +1,5 @@
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "declaration/analisa_registros.h"
 #include "declaration/conversao_acerto.h"
 #include "declaration/gravadores.h"
@@ -9,8 +11,6 @@
 #include "rules/digitos.h"
 #include "rules/mascaras.h"
 #include "rules/mensagens.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -19,9 +19,8 @@ namespace {
 // DDD, telephone and extension match when equal trimmed or zero-filled.
 bool NumerosIguais(const std::string& a, const std::string& b,
                    std::size_t largura) {
-  return Apara(a) == Apara(b) ||
-         PreencheEsquerda(Apara(a), '0', largura) ==
-             PreencheEsquerda(Apara(b), '0', largura);
+  return Apara(a) == Apara(b) || PreencheEsquerda(Apara(a), '0', largura) ==
+                                     PreencheEsquerda(Apara(b), '0', largura);
 }
 
 // The width of a field of record A, the same in both layouts.
@@ -83,8 +82,8 @@ bool ComparaDeclarante(EstadoAnalise& estado, std::size_t i) {
 
 void PreencheCabecalho(EstadoAnalise& estado, const RegistroA& a) {
   CabecalhoErros& c = estado.cabecalho;
-  c.identificacao = IdentificacaoEstabelecimento(a.tipoIdentificador,
-                                                 a.identificador);
+  c.identificacao =
+      IdentificacaoEstabelecimento(a.tipoIdentificador, a.identificador);
   c.razaoSocial = Apara(a.razaoSocial);
   c.endereco = Apara(a.endereco);
   c.uf = a.uf;
@@ -110,8 +109,8 @@ int ChecaCampos(EstadoAnalise& estado, const RegistroA& a, std::size_t i,
   };
   erro(CriticaTipoIdentificacao(tipo), tipo);
   erro(CriticaIdentificacao(ident, "A", tipo, "", ""), ident);
-  estado.painel.declarante = IdentificacaoEstabelecimento(tipo, ident) +
-                             " => " + a.razaoSocial;
+  estado.painel.declarante =
+      IdentificacaoEstabelecimento(tipo, ident) + " => " + a.razaoSocial;
   AtualizaPainel(estado);
   erro(CriticaRazaoSocial(a.razaoSocial, tipo, ident, refs), a.razaoSocial);
   erro(CriticaEndereco(a.endereco), a.endereco);
@@ -171,9 +170,9 @@ void ChecaTotais(EstadoAnalise& estado, std::size_t i) {
     GravaErro(estado, "A", tipo, ident, i, codigo, a.totalEstabelecimentos);
   else
     estado.painel.totalEstabelecimentos = a.totalEstabelecimentos;
-  codigo = CriticaTotalMov(a.totalMovimentos, tipo, ident, 0,
-                           Apuracao::Registro,
-                           estado.tipo == TipoArquivoDeclaracao::Acerto);
+  codigo =
+      CriticaTotalMov(a.totalMovimentos, tipo, ident, 0, Apuracao::Registro,
+                      estado.tipo == TipoArquivoDeclaracao::Acerto);
   if (codigo > 0)
     GravaErro(estado, "A", tipo, ident, i, codigo, a.totalMovimentos);
   else

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "declaration/analisa_comum.h"
 #include "declaration/analisa_registros.h"
 #include "declaration/avalia_estoque.h"
@@ -11,8 +13,6 @@
 #include "rules/criticas_estabelecimento.h"
 #include "rules/digitos.h"
 #include "rules/mascaras.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -63,7 +63,8 @@ LinhaAviso AvisoDoEstabelecimento(const std::string& categoria,
 }
 
 // Classes of the old classification that were renumbered.
-void TrocaClasseAntiga(EstadoAnalise& estado, RegistroB& b, CnaeRegistro& cnae) {
+void TrocaClasseAntiga(EstadoAnalise& estado, RegistroB& b,
+                       CnaeRegistro& cnae) {
   static const struct {
     const char* antiga;
     const char* nova;
@@ -85,7 +86,8 @@ void TrocaClasseAntiga(EstadoAnalise& estado, RegistroB& b, CnaeRegistro& cnae) 
 
 // An establishment declared with an old CNAE 1.x class gets its CNAE 2.0
 // code, remembered or asked; false when the user cancels.
-bool Reclassifica(EstadoAnalise& estado, RegistroB& b, const std::string& classe) {
+bool Reclassifica(EstadoAnalise& estado, RegistroB& b,
+                  const std::string& classe) {
   Banco& banco = estado.contexto.dados.banco();
   const std::string& tipo = b.tipoIdentificador;
   const std::string& ident = b.identificador;
@@ -105,10 +107,13 @@ bool Reclassifica(EstadoAnalise& estado, RegistroB& b, const std::string& classe
         "fazer a reclassificação para continuar analisando o arquivo."_cp);
     estado.avisoReclassificacaoMostrado = true;
   }
-  PedidoReclassificacao pedido{tipo == "1" ? "CNPJ" : "CEI",
-                               IdentificacaoEstabelecimento(tipo, ident).substr(
-                                   tipo == "1" ? 6 : 5),
-                               Apara(b.razaoSocial), tipo, ident, classe};
+  PedidoReclassificacao pedido{
+      tipo == "1" ? "CNPJ" : "CEI",
+      IdentificacaoEstabelecimento(tipo, ident).substr(tipo == "1" ? 6 : 5),
+      Apara(b.razaoSocial),
+      tipo,
+      ident,
+      classe};
   std::string cnae20;
   if (!interacao.Reclassifica(pedido, cnae20))
     return Interrompida(estado, "Análise do arquivo cancelada."_cp);
@@ -135,8 +140,8 @@ bool ChecaCnae(EstadoAnalise& estado, RegistroB& b, const CnaeRegistro& cnae,
   if (codigo == 407) {
     LinhaAviso aviso = AvisoDoEstabelecimento("C", b);
     aviso.cnae = cnae20 ? cnae.classe + cnae.subclasse : cnae.classe;
-    if (auto* desc = refs.Busca(cnae20 ? TabelaCodigo::Cnae20 : TabelaCodigo::Cnae,
-                                aviso.cnae))
+    if (auto* desc = refs.Busca(
+            cnae20 ? TabelaCodigo::Cnae20 : TabelaCodigo::Cnae, aviso.cnae))
       aviso.descCnae = desc->descricao;
     GravaAviso(estado, aviso);
   }

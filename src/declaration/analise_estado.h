@@ -40,19 +40,19 @@ struct DadosRecibo {
   std::string razaoSocial;
   std::string endereco;
   std::string uf;
-  std::string cep;       // formatted "#####-###"
+  std::string cep;  // formatted "#####-###"
   std::string ddd;
   std::string telefone;  // formatted "####-####"
   std::string ramal;
   std::string contato;
-  std::string email;     // "@" restored, lower case
+  std::string email;  // "@" restored, lower case
   long totalEstabelecimentos = 0;
   long totalMovimentos = 0;
   long totalRegistros = 0;  // lines - 1
   long totalAcertosEmDovra = 0;
   long totalPisZerados = 0;
   long codigoControle = 0;
-  std::string competencia;  // MM/AAAA of the competência in force
+  std::string competencia;       // MM/AAAA of the competência in force
   std::string textoCompetencia;  // "MARÇO DE 2011"
   std::string codigoEtiqueta;    // CodigoBase36 of the declarant
 };
@@ -72,7 +72,7 @@ struct ResultadoAnalise {
   std::string gravado;  // path of the saved file, empty when not saved
   std::optional<long> codigoControle;
   std::optional<DadosRecibo> recibo;  // filled when the file was saved
-  bool reciboPedido = false;  // the user asked to print the receipt
+  bool reciboPedido = false;          // the user asked to print the receipt
 };
 
 // The establishment whose records are being read.
@@ -84,9 +84,9 @@ struct EstabelecimentoCorrente {
   std::string estoqueInicial;  // as in the record
   std::string alteracao;
   std::size_t linhaB = 0;
-  long admissoes = 0;      // records C and X
+  long admissoes = 0;  // records C and X
   long desligamentos = 0;
-  long admissoesC = 0;     // records C only
+  long admissoesC = 0;  // records C only
   long desligamentosC = 0;
 };
 

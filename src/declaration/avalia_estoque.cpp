@@ -71,7 +71,8 @@ std::vector<int> AvaliaEstoque(Banco& banco, NumeracaoEmLote& numeracao,
                                const std::string& tipo,
                                const std::string& identificador, std::int64_t d,
                                std::int64_t a) {
-  std::vector<LinhaEstoque> linhas = PrimeirasLinhas(banco, tipo, identificador);
+  std::vector<LinhaEstoque> linhas =
+      PrimeirasLinhas(banco, tipo, identificador);
   std::optional<std::int64_t> finalAnterior;
   bool acrescenta = true;
   if (!linhas.empty() && MesmoEstabelecimento(linhas[0], tipo, identificador)) {

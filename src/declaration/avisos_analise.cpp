@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "base/texto.h"
 #include "base/literal_cp1252.h"
+#include "base/texto.h"
 
 namespace quv {
 
@@ -78,8 +78,7 @@ constexpr CategoriaAviso kCategorias[] = {
      "CONFIRMA SALÁRIO MENSAL INFORMADO INFERIOR AO SALÁRIO "_cp
      "MÍNIMMO?"_cp,
      kRemuneracao, kRemuneracaoHoras},
-    {"G",
-     "CONFIRMA SALÁRIO MENSAL INFORMADO SUPERIOR A MÉDIA?"_cp,
+    {"G", "CONFIRMA SALÁRIO MENSAL INFORMADO SUPERIOR A MÉDIA?"_cp,
      kRemuneracao, kRemuneracaoHoras},
     {"N",
      "RELAÇÃO DE ESTABELECIMENTOS COM CNAE DESATIVADO (JÁ "_cp
@@ -105,8 +104,8 @@ constexpr CategoriaAviso kCategorias[] = {
      "RELAÇÃO DE EMPREGADOS COM SALÁRIO MENSAL MENOR DO QUE O "_cp
      "MÍNIMO PERMITIDO"_cp,
      kRemuneracaoEHoras, kRemuneracaoHoras},
-    {"Y", "RELAÇÃO DE EMPREGADOS COM IDADE SUPERIOR A 80 ANOS"_cp,
-     kNascimento, kSoNascimento},
+    {"Y", "RELAÇÃO DE EMPREGADOS COM IDADE SUPERIOR A 80 ANOS"_cp, kNascimento,
+     kSoNascimento},
 };
 
 }  // namespace

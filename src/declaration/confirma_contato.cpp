@@ -1,11 +1,11 @@
 #include "declaration/confirma_contato.h"
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "rules/criticas_email.h"
 #include "rules/criticas_estabelecimento.h"
 #include "rules/digitos.h"
 #include "rules/mensagens.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "data/sequencia.h"
 #include "declaration/analisa_registros.h"
 #include "declaration/conversao_tabelas.h"
@@ -12,8 +14,6 @@
 #include "declaration/layout_campos.h"
 #include "declaration/tabelas_analise.h"
 #include "rules/mascaras.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -219,8 +219,10 @@ std::string RegistroAConvertido(std::string registroA, std::size_t tamanho,
   namespace a = registro_a;
   Escreve(registroA, a::kSequencia.atual, kSequenciaA);
   Escreve(registroA, a::kTotalEstabelecimentos.atual,
-          NumeroComZeros(saida.estabelecimentos, a::kTotalEstabelecimentos.atual.largura));
-  Escreve(registroA, a::kTotalMovimentos.atual, NumeroComZeros(saida.acertos, a::kTotalMovimentos.atual.largura));
+          NumeroComZeros(saida.estabelecimentos,
+                         a::kTotalEstabelecimentos.atual.largura));
+  Escreve(registroA, a::kTotalMovimentos.atual,
+          NumeroComZeros(saida.acertos, a::kTotalMovimentos.atual.largura));
   Escreve(registroA, Faixa{kFimRegistroA + 1, tamanho - kFimRegistroA}, "");
   return registroA;
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/cp1252.h"
+#include "base/texto.h"
 #include "data/linha_tabela.h"
 #include "data/sequencia.h"
 #include "declaration/layout_campos.h"
-#include "base/cp1252.h"
-#include "base/texto.h"
 
 namespace quv {
 

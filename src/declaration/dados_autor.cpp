@@ -1,8 +1,8 @@
 #include "declaration/dados_autor.h"
 
-#include "rules/mascaras.h"
-#include "base/texto.h"
 #include "base/literal_cp1252.h"
+#include "base/texto.h"
+#include "rules/mascaras.h"
 
 namespace quv {
 

@@ -14,14 +14,14 @@ namespace quv {
 
 // What the analysis window shows.
 struct PainelAnalise {
-  std::string nomeArquivo;         // the path, or the caller's title
-  std::string status;              // "AGUARDE - Analisando arquivo", ...
-  std::string totalRegistros;      // lines of the file
+  std::string nomeArquivo;     // the path, or the caller's title
+  std::string status;          // "AGUARDE - Analisando arquivo", ...
+  std::string totalRegistros;  // lines of the file
   std::string totalEstabelecimentos;
   std::string totalMovimentos;
-  std::string declarante;          // "CNPJ: ... => razão social"
-  long analisados = 0;             // records processed (also the progress)
-  long maximo = 0;                 // progress maximum
+  std::string declarante;  // "CNPJ: ... => razão social"
+  long analisados = 0;     // records processed (also the progress)
+  long maximo = 0;         // progress maximum
 };
 
 // Answer of the dialogs that compare the program's data with the file's.
@@ -63,7 +63,8 @@ struct ListaConfirmacao {
 
 // The declarant of record A as the error window and its report show it.
 struct CabecalhoErros {
-  std::string titulo;  // "ERRO(S) ENCONTRADO(S) NO ARQUIVO ... - COMPETÊNCIA: MM/AAAA"
+  std::string
+      titulo;  // "ERRO(S) ENCONTRADO(S) NO ARQUIVO ... - COMPETÊNCIA: MM/AAAA"
   std::string identificacao;
   std::string razaoSocial;
   std::string endereco;

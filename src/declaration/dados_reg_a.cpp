@@ -1,11 +1,11 @@
 #include "declaration/dados_reg_a.h"
 
+#include "base/texto.h"
 #include "declaration/layout.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
 #include "rules/digitos.h"
 #include "rules/mensagens.h"
-#include "base/texto.h"
 
 namespace quv {
 

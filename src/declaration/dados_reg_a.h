@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "declaration/dados_dialogos.h"
 #include "declaration/confirma_contato.h"
+#include "declaration/dados_dialogos.h"
 #include "rules/referencias.h"
 
 // The declarant confirmation before files are unified, without its window:

@@ -6,17 +6,17 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/arquivos.h"
+#include "base/cp1252.h"
+#include "base/literal_cp1252.h"
+#include "base/relogio.h"
+#include "base/texto.h"
+#include "declaration/confirma_contato.h"
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
 #include "declaration/recibo_geracao.h"
-#include "declaration/confirma_contato.h"
-#include "base/arquivos.h"
 #include "rules/codigos.h"
-#include "base/cp1252.h"
 #include "rules/criticas_comum.h"
-#include "base/relogio.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -31,7 +31,8 @@ const char* const kMensagemContato =
 const char* const kPerguntaGrava =
     "O arquivo foi analisado, está correto\re necessita ser gravado.\r"_cp
     "Grava Arquivo? ";
-const char* const kTituloDestino = "Selecione o Diretório destino do arquivo "_cp;
+const char* const kTituloDestino =
+    "Selecione o Diretório destino do arquivo "_cp;
 const char* const kPerguntaRecibo =
     "Imprime o RECIBO DE GERAÇÃO DO DOVRA?\rCaso sua declaração "_cp
     "seja encaminhada via internet\rnão é necessário a impressão."_cp;

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "declaration/avisos_analise.h"
 #include "base/cp1252.h"
-#include "rules/mascaras.h"
 #include "base/texto.h"
+#include "declaration/avisos_analise.h"
+#include "rules/mascaras.h"
 
 namespace quv {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/interacao.h"
 #include "data/declarante.h"
 #include "declaration/dados_dialogos.h"
-#include "base/interacao.h"
 
 // What the analyser asks or shows while it runs: the analysis window's
 // panels, the declarant, contact and first-day dialogs, the reclassification

@@ -59,43 +59,43 @@ std::vector<std::string> SeparaLinhas(const std::string& conteudo);
 
 // Record A (declarant).
 struct RegistroA {
-  std::string campo2;         // old layout: position 2 (one character)
-  std::string campo3a9;       // old layout: positions 3 to 9 (seven digits)
-  std::string competencia;    // MMAAAA, positions 10 to 15
-  std::string indicador;      // position 16, always "1"
-  std::string sequencia;      // 17-21
+  std::string campo2;             // old layout: position 2 (one character)
+  std::string campo3a9;           // old layout: positions 3 to 9 (seven digits)
+  std::string competencia;        // MMAAAA, positions 10 to 15
+  std::string indicador;          // position 16, always "1"
+  std::string sequencia;          // 17-21
   std::string tipoIdentificador;  // 22
-  std::string identificador;  // 23-36
-  std::string razaoSocial;    // 37-71 (35)
-  std::string endereco;       // 72-111 (40)
-  std::string cep;            // 112-119
-  std::string uf;             // 120-121
-  std::string ddd;            // 122-125
-  std::string telefone;       // 126-133
-  std::string ramal;          // 134-138
+  std::string identificador;      // 23-36
+  std::string razaoSocial;        // 37-71 (35)
+  std::string endereco;           // 72-111 (40)
+  std::string cep;                // 112-119
+  std::string uf;                 // 120-121
+  std::string ddd;                // 122-125
+  std::string telefone;           // 126-133
+  std::string ramal;              // 134-138
   std::string totalEstabelecimentos;  // 139-143
   std::string totalMovimentos;        // 144-148
 };
 
 // Record B (establishment).
 struct RegistroB {
-  std::string tipoIdentificador;  // 2
-  std::string identificador;      // 3-16
-  std::string sequencia;          // 17-21
-  std::string primeiraDeclaracao; // 22
-  std::string alteracao;          // 23
-  std::string cep;                // 24-31
-  std::string classeAntiga;       // 32-36: old layout CNAE class; blanks now
-  std::string razaoSocial;        // 37-76
-  std::string endereco;           // 77-116
-  std::string bairro;             // 117-136
-  std::string uf;                 // 137-138
-  std::string estoqueInicial;     // 139-143
-  std::string porte;              // 144
-  std::string cnae;               // current: 145-151 (7); old: 145-146 (2)
-  std::string ddd;                // current only: 152-155
-  std::string telefone;           // current only: 156-163
-  std::string email;              // current only: 164-213
+  std::string tipoIdentificador;   // 2
+  std::string identificador;       // 3-16
+  std::string sequencia;           // 17-21
+  std::string primeiraDeclaracao;  // 22
+  std::string alteracao;           // 23
+  std::string cep;                 // 24-31
+  std::string classeAntiga;        // 32-36: old layout CNAE class; blanks now
+  std::string razaoSocial;         // 37-76
+  std::string endereco;            // 77-116
+  std::string bairro;              // 117-136
+  std::string uf;                  // 137-138
+  std::string estoqueInicial;      // 139-143
+  std::string porte;               // 144
+  std::string cnae;                // current: 145-151 (7); old: 145-146 (2)
+  std::string ddd;                 // current only: 152-155
+  std::string telefone;            // current only: 156-163
+  std::string email;               // current only: 164-213
 };
 
 // Records C (movement) and X (correction): the same fields. With
@@ -137,12 +137,12 @@ using VisaoMovimento = MovimentoDe<std::string_view>;
 
 // Record Z (contact and trailer).
 struct RegistroZ {
-  std::string contato;     // 2-41
-  std::string email;       // 42-91, as written (first "@" as "$")
-  std::string cpf;         // 99-109
-  std::string origem;      // current 232; old 142
-  std::string versao;      // current 233-235; old 143-145
-  std::string controle;    // current 236-240; old 146-150
+  std::string contato;   // 2-41
+  std::string email;     // 42-91, as written (first "@" as "$")
+  std::string cpf;       // 99-109
+  std::string origem;    // current 232; old 142
+  std::string versao;    // current 233-235; old 143-145
+  std::string controle;  // current 236-240; old 146-150
 };
 
 // Reading: each field's characters as they stand in the line.

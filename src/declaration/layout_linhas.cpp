@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "base/texto.h"
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
-#include "base/texto.h"
 
 namespace quv {
 

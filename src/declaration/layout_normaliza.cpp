@@ -4,9 +4,9 @@
 #include <span>
 #include <utility>
 
+#include "base/texto.h"
 #include "declaration/layout.h"
 #include "declaration/layout_ligacoes.h"
-#include "base/texto.h"
 
 namespace quv {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
 #include "rules/digitos.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -41,29 +41,27 @@ Localizacao PorSequencia(const std::string& texto, int ultimo) {
   return {true, static_cast<int>(n - 1), {}};
 }
 
-Localizacao PorIdentificador(const std::vector<std::string>& linhas,
-                             int inicio, int fim, const std::string& tipo,
+Localizacao PorIdentificador(const std::vector<std::string>& linhas, int inicio,
+                             int fim, const std::string& tipo,
                              const std::string& texto) {
   std::string identificador = PreencheEsquerda(
       Apara(texto), '0', registro_b::kIdentificador.atual.largura);
   if (CriticaIdentificacao(identificador, "", tipo, "", "") != 0)
     return Falha("Identificador inválido."_cp);
-  int achada = Procura(linhas, inicio, fim, tipo + identificador,
-                       [](const std::string& linha) {
-                         char letra = Letra(linha);
-                         if (letra == 'A')
-                           return LeCampo(linha, registro_a::kChaveDeclarante);
-                         if (letra == 'B' || letra == 'C' || letra == 'X')
-                           return LeCampo(linha,
-                                          registro::kChaveEstabelecimento);
-                         return std::string();
-                       });
+  int achada = Procura(
+      linhas, inicio, fim, tipo + identificador, [](const std::string& linha) {
+        char letra = Letra(linha);
+        if (letra == 'A') return LeCampo(linha, registro_a::kChaveDeclarante);
+        if (letra == 'B' || letra == 'C' || letra == 'X')
+          return LeCampo(linha, registro::kChaveEstabelecimento);
+        return std::string();
+      });
   if (achada < 0) return Falha("Identificador não encontrado."_cp);
   return {true, achada, {}};
 }
 
-Localizacao PorPIS(const std::vector<std::string>& linhas, int inicio,
-                   int fim, const std::string& texto) {
+Localizacao PorPIS(const std::vector<std::string>& linhas, int inicio, int fim,
+                   const std::string& texto) {
   std::string pis = PreencheEsquerda(
       Apara(texto), '0', registro_movimento::kPisPasep.atual.largura);
   int zerados = 0;
@@ -93,8 +91,8 @@ std::string CompletaBusca(ModoBusca modo, const std::string& tipo,
   return PreencheEsquerda(Apara(texto), '0', tamanho);
 }
 
-Localizacao LocalizaRegistro(const std::vector<std::string>& linhas,
-                             int atual, int ultimo, ModoBusca modo,
+Localizacao LocalizaRegistro(const std::vector<std::string>& linhas, int atual,
+                             int ultimo, ModoBusca modo,
                              const std::string& tipo, const std::string& texto,
                              bool doInicio) {
   if (modo == ModoBusca::Sequencia) return PorSequencia(texto, ultimo);

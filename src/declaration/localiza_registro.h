@@ -26,8 +26,8 @@ std::string CompletaBusca(ModoBusca modo, const std::string& tipo,
 // "&Ok": the index of the line to show for the typed `texto`, searching
 // from the first line when `doInicio`, else from the line after `atual`,
 // up to `ultimo` (the last record line).
-Localizacao LocalizaRegistro(const std::vector<std::string>& linhas,
-                             int atual, int ultimo, ModoBusca modo,
+Localizacao LocalizaRegistro(const std::vector<std::string>& linhas, int atual,
+                             int ultimo, ModoBusca modo,
                              const std::string& tipo, const std::string& texto,
                              bool doInicio);
 

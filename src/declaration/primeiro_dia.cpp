@@ -1,7 +1,7 @@
 #include "declaration/primeiro_dia.h"
 
-#include "base/texto.h"
 #include "base/literal_cp1252.h"
+#include "base/texto.h"
 
 namespace quv {
 

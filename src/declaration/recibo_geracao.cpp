@@ -1,11 +1,11 @@
 #include "declaration/recibo_geracao.h"
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "declaration/layout.h"
 #include "rules/codigos.h"
 #include "rules/criticas_comum.h"
 #include "rules/mascaras.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 

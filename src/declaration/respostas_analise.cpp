@@ -2,18 +2,20 @@
 
 #include <utility>
 
-#include "reclass/modelo_reclassificacao.h"
-#include "declaration/confirma_contato.h"
-#include "base/texto.h"
 #include "base/literal_cp1252.h"
+#include "base/texto.h"
+#include "declaration/confirma_contato.h"
+#include "reclass/modelo_reclassificacao.h"
 
 namespace quv {
 
 namespace {
 
 // The start of each question the analyser asks.
-const char* const kPerguntaConversao = "A competência do arquivo selecionado"_cp;
-const char* const kPerguntaGravacao = "O arquivo foi analisado, está correto"_cp;
+const char* const kPerguntaConversao =
+    "A competência do arquivo selecionado"_cp;
+const char* const kPerguntaGravacao =
+    "O arquivo foi analisado, está correto"_cp;
 const char* const kPerguntaSubstituicao = "Arquivo já existe."_cp;
 
 bool ComecaCom(const std::string& texto, const char* inicio) {

@@ -2,14 +2,14 @@
 
 #include <map>
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "declaration/avisos_analise.h"
 #include "declaration/gravacao_arquivo.h"
 #include "declaration/layout.h"
 #include "declaration/recibo_geracao.h"
 #include "declaration/tabelas_analise.h"
 #include "rules/mascaras.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 

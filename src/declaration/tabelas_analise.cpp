@@ -1,7 +1,7 @@
 #include "declaration/tabelas_analise.h"
 
-#include "declaration/avisos_analise.h"
 #include "base/cp1252.h"
+#include "declaration/avisos_analise.h"
 
 namespace quv {
 

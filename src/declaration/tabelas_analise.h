@@ -22,7 +22,7 @@ struct LinhaErro {
 
 // A row of QuvPisZerado (a warning entry of one category).
 struct LinhaAviso {
-  std::string categoria;  // TIPOARQUIVO
+  std::string categoria;     // TIPOARQUIVO
   std::string tipoRegistro;  // TIPOREG
   std::string sequencia;
   std::string pisPasep;

@@ -45,10 +45,11 @@ TfrmSelDir::TfrmSelDir(const QString& titulo, const QString& inicial,
   tvwDiretorio_->header()->hide();
   edPasta_ = new QLineEdit(this);
   edPasta_->setObjectName("edPasta");
-  connect(tvwDiretorio_->selectionModel(), &QItemSelectionModel::currentChanged,
-          this, [this](const QModelIndex& atual) {
-            edPasta_->setText(QDir::toNativeSeparators(modelo_->filePath(atual)));
-          });
+  connect(
+      tvwDiretorio_->selectionModel(), &QItemSelectionModel::currentChanged,
+      this, [this](const QModelIndex& atual) {
+        edPasta_->setText(QDir::toNativeSeparators(modelo_->filePath(atual)));
+      });
   connect(edPasta_, &QLineEdit::returnPressed, this, [this] {
     if (QDir(edPasta_->text()).exists()) DefinePasta(edPasta_->text());
   });
@@ -83,8 +84,9 @@ TfrmSelDir::TfrmSelDir(const QString& titulo, const QString& inicial,
   resize(480, 440);
   QString abertura = UltimaPasta();
   if (abertura.isEmpty() || !QDir(abertura).exists()) abertura = inicial;
-  DefinePasta(QDir(abertura).exists() && !abertura.isEmpty() ? abertura
-                                                             : QDir::homePath());
+  DefinePasta(QDir(abertura).exists() && !abertura.isEmpty()
+                  ? abertura
+                  : QDir::homePath());
   QWidget::setTabOrder(edPasta_, tvwDiretorio_);
   QWidget::setTabOrder(tvwDiretorio_, nova);
   QWidget::setTabOrder(nova, ok);
@@ -116,7 +118,8 @@ void TfrmSelDir::MantemPastaVisivel() {
 }
 
 QString TfrmSelDir::Pasta() const {
-  const QString digitada = QDir::fromNativeSeparators(edPasta_->text().trimmed());
+  const QString digitada =
+      QDir::fromNativeSeparators(edPasta_->text().trimmed());
   if (!digitada.isEmpty()) return QDir::cleanPath(digitada);
   QModelIndex atual = tvwDiretorio_->currentIndex();
   return atual.isValid() ? modelo_->filePath(atual) : QString();

@@ -46,10 +46,12 @@ class Teclas : public QObject {
     if (evento->type() != QEvent::KeyPress) return false;
     auto* tecla = static_cast<QKeyEvent*>(evento);
     auto* campo = qobject_cast<QWidget*>(objeto);
-    if (!f8_ && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+    if (!f8_ &&
+        (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
       QWidget* proximo = campo->nextInFocusChain();
-      while (proximo != campo && (!proximo->isEnabled() || !proximo->isVisible() ||
-                                  !(proximo->focusPolicy() & Qt::TabFocus)))
+      while (proximo != campo &&
+             (!proximo->isEnabled() || !proximo->isVisible() ||
+              !(proximo->focusPolicy() & Qt::TabFocus)))
         proximo = proximo->nextInFocusChain();
       proximo->setFocus(Qt::TabFocusReason);
       return true;
@@ -124,7 +126,8 @@ class CursorMascara : public QObject {
     if (campo->hasSelectedText() && (foco || !SelecaoSoDeVagas(campo, mascara)))
       return true;
     const Qt::FocusReason razao =
-        foco ? static_cast<QFocusEvent*>(evento)->reason() : Qt::MouseFocusReason;
+        foco ? static_cast<QFocusEvent*>(evento)->reason()
+             : Qt::MouseFocusReason;
     if (foco && razao == Qt::MouseFocusReason) return true;
     const qsizetype vaga = PrimeiraVaga(campo, mascara);
     if (vaga < 0) {
@@ -162,13 +165,29 @@ void DefineMascara(QLineEdit* campo, const std::string& mascara) {
   QString qt;
   for (QChar c : origem) {
     switch (c.unicode()) {
-      case '9': qt += '0'; break;
-      case '0': qt += '9'; break;
-      case 'l': qt += 'a'; break;
-      case 'L': qt += 'A'; break;
-      case 'a': qt += 'n'; break;
-      case 'A': qt += 'N'; break;
-      case '#': case '>': case '<': qt += c; break;
+      case '9':
+        qt += '0';
+        break;
+      case '0':
+        qt += '9';
+        break;
+      case 'l':
+        qt += 'a';
+        break;
+      case 'L':
+        qt += 'A';
+        break;
+      case 'a':
+        qt += 'n';
+        break;
+      case 'A':
+        qt += 'N';
+        break;
+      case '#':
+      case '>':
+      case '<':
+        qt += c;
+        break;
       default:
         if (QString("AaNnXx90Dd#HhBb![]{}\\").contains(c)) qt += '\\';
         qt += c;
@@ -187,7 +206,8 @@ std::string ValorCampo(const QLineEdit* campo) {
   QString mostrado = campo->displayText();
   QString valor;
   auto posicoes = Posicoes(mascara);
-  for (std::size_t i = 0; i < posicoes.size() && i < std::size_t(mostrado.size()); ++i) {
+  for (std::size_t i = 0;
+       i < posicoes.size() && i < std::size_t(mostrado.size()); ++i) {
     if (!posicoes[i].second) continue;
     QChar c = mostrado[qsizetype(i)];
     valor += c == '_' ? QChar(' ') : c;
@@ -218,13 +238,13 @@ void DefineValor(QLineEdit* campo, const std::string& valor) {
 }
 
 void MantemCaixa(QLineEdit* campo, bool maiusculas) {
-  QObject::connect(campo, &QLineEdit::textEdited, campo,
-                   [campo, maiusculas](const QString& texto) {
-                     int cursor = campo->cursorPosition();
-                     campo->setText(maiusculas ? texto.toUpper()
-                                               : texto.toLower());
-                     campo->setCursorPosition(cursor);
-                   });
+  QObject::connect(
+      campo, &QLineEdit::textEdited, campo,
+      [campo, maiusculas](const QString& texto) {
+        int cursor = campo->cursorPosition();
+        campo->setText(maiusculas ? texto.toUpper() : texto.toLower());
+        campo->setCursorPosition(cursor);
+      });
 }
 
 void MostraSomenteLeitura(QLineEdit* campo) {
@@ -272,7 +292,9 @@ void ConferenciaSaida::Confere(QWidget* campo, int numero,
   regras_[campo] = std::move(regra);
 }
 
-void ConferenciaSaida::Exclui(QWidget* controle) { excluidos_[controle] = true; }
+void ConferenciaSaida::Exclui(QWidget* controle) {
+  excluidos_[controle] = true;
+}
 
 void ConferenciaSaida::AoAceitar(QWidget* campo, std::function<void()> acao) {
   aceites_[campo] = std::move(acao);

@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "base/literal_cp1252.h"
 #include "gui/TfrmSelDir.h"
 #include "gui/texto_qt.h"
-#include "base/literal_cp1252.h"
 
 using quv::operator""_cp;
 

@@ -22,8 +22,8 @@ void MostraMensagem(QWidget* janela, quv::TipoMensagem tipo,
                     const std::string& texto);
 
 // The code chooser of F8 and the lookup buttons: true with the chosen code.
-using ConsultaCodigoQt = std::function<bool(
-    const quv::ConsultaCodigo& consulta, std::string& codigo, QWidget* pai)>;
+using ConsultaCodigoQt = std::function<bool(const quv::ConsultaCodigo& consulta,
+                                            std::string& codigo, QWidget* pai)>;
 
 // The report preview; the program sets it once at start-up.
 using PreviaRelatorioQt =
@@ -34,7 +34,8 @@ class InteracaoQt : public quv::Interacao {
  public:
   // Boxes open over `janela` (see JanelaDasCaixas). Without `consulta` the
   // code lookups answer no code.
-  explicit InteracaoQt(QWidget* janela = nullptr, ConsultaCodigoQt consulta = {})
+  explicit InteracaoQt(QWidget* janela = nullptr,
+                       ConsultaCodigoQt consulta = {})
       : janela_(janela), consulta_(std::move(consulta)) {}
 
   void Mensagem(quv::TipoMensagem tipo, const std::string& texto) override;

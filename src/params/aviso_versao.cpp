@@ -1,7 +1,7 @@
 #include "params/aviso_versao.h"
 
-#include "base/texto.h"
 #include "base/literal_cp1252.h"
+#include "base/texto.h"
 
 namespace quv {
 

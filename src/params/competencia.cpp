@@ -1,9 +1,9 @@
 #include "params/competencia.h"
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "data/consultas.h"
 #include "data/sequencia.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 

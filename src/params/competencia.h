@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/interacao.h"
 #include "data/banco.h"
 #include "params/parametros_sistema.h"
-#include "base/interacao.h"
 
 // The month guard every register runs before opening, and the month change
 // that carries each establishment's employee stock into a new month.

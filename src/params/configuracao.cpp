@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "base/cp1252.h"
-#include "base/texto.h"
 #include "base/literal_cp1252.h"
+#include "base/texto.h"
 
 namespace quv {
 

@@ -1,5 +1,7 @@
 // The checks of the fields of the parameters window.
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "params/aviso_versao.h"
 #include "params/quvcadparametros.h"
 #include "rules/criticas_datas.h"
@@ -8,8 +10,6 @@
 #include "rules/digitos.h"
 #include "rules/mensagens.h"
 #include "rules/salario.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -92,15 +92,13 @@ bool ModeloParametros::CriticaCompetenciaCampo() {
   long long ano = NumeroOuMenosUm(texto.substr(2));
   if (mes < 1 || mes > 12) return RecusaTexto(kCampo, "Mês Inválido."_cp);
   if (ano * 100 + mes <= 199212)
-    return RecusaTexto(kCampo,
-                       "A Competência não pode ser menor que 1993."_cp);
+    return RecusaTexto(kCampo, "A Competência não pode ser menor que 1993."_cp);
   std::string competencia = CompetenciaDigitada();
   int erro = CriticaCompetencia(competencia, "A", "", fora, "",
                                 parametros_.CompetenciaVigente, "");
   if (erro == 9) {
     texto = CompetenciaDoCampo(competenciaInicial_);
-    return RecusaTexto(kCampo,
-                       "Competência ainda não pode ser cadastrada."_cp);
+    return RecusaTexto(kCampo, "Competência ainda não pode ser cadastrada."_cp);
   }
   if (erro > 0) return Recusa(kCampo, erro);
   if (CompetenciaForaDaVersao(competencia, configuracao_)) {

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "base/cp1252.h"
-#include "rules/salario.h"
 #include "base/texto.h"
+#include "rules/salario.h"
 
 namespace quv {
 
@@ -52,7 +52,8 @@ ParametrosSistema CarregaParametros(Banco& banco) {
     p.SalarioMinimo = Utf8ParaCp1252(consulta.Texto(2));
   }
   if (p.Competencia.size() == 6)
-    p.CompetenciaMesAno = p.Competencia.substr(4, 2) + p.Competencia.substr(0, 4);
+    p.CompetenciaMesAno =
+        p.Competencia.substr(4, 2) + p.Competencia.substr(0, 4);
   Data hoje = Hoje();
   p.DataSistema = FormataData(hoje);
   p.CompetenciaVigente = CalculaCompetenciaVigente(hoje);
@@ -63,8 +64,8 @@ ParametrosSistema CarregaParametros(Banco& banco) {
 RotulosPrincipais MontaRotulos(const ParametrosSistema& p) {
   RotulosPrincipais r;
   if (!Vazio(p.CompetenciaMesAno))
-    r.competencia = p.CompetenciaMesAno.substr(0, 2) + "/" +
-                    p.CompetenciaMesAno.substr(2);
+    r.competencia =
+        p.CompetenciaMesAno.substr(0, 2) + "/" + p.CompetenciaMesAno.substr(2);
   if (!Vazio(p.SalarioMinimo))
     r.salarioMinimo = "R$ " + ExibeSalario(p.SalarioMinimo);
   r.dataSistema = p.DataSistema;

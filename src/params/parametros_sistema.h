@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/banco.h"
 #include "base/relogio.h"
+#include "data/banco.h"
 
 // The run's parameters, read by every part of the program. All members are
 // text, as the screens and files show them.
@@ -11,13 +11,13 @@
 namespace quv {
 
 struct ParametrosSistema {
-  std::string DataSistema;         // today, "dd/mm/aaaa"
-  std::string Versao;              // database version through "#.##"
-  std::string Competencia;         // competência in force, "aaaamm"
-  std::string CompetenciaMesAno;   // the same month, "mmaaaa"
-  std::string SalarioMinimo;       // as stored, e.g. "545,00"
-  std::string CompetenciaVigente;  // latest month that may be declared
-  std::string CompetenciaAnterior; // the month before it
+  std::string DataSistema;          // today, "dd/mm/aaaa"
+  std::string Versao;               // database version through "#.##"
+  std::string Competencia;          // competência in force, "aaaamm"
+  std::string CompetenciaMesAno;    // the same month, "mmaaaa"
+  std::string SalarioMinimo;        // as stored, e.g. "545,00"
+  std::string CompetenciaVigente;   // latest month that may be declared
+  std::string CompetenciaAnterior;  // the month before it
 };
 
 // The latest month that may still be declared on a day: until the 7th the

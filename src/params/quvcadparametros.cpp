@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/cp1252.h"
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "data/declarante.h"
 #include "registers/consulta_codigo.h"
-#include "base/cp1252.h"
 #include "rules/salario.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <string>
 
+#include "base/interacao.h"
 #include "data/banco.h"
 #include "params/configuracao.h"
 #include "params/parametros_sistema.h"
-#include "base/interacao.h"
 #include "rules/referencias.h"
 
 // The "Atualizar Parâmetros" window without its widgets: the competência in

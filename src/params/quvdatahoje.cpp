@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "base/literal_cp1252.h"
 #include "base/relogio.h"
 #include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "data/banco.h"
-#include "params/parametros_sistema.h"
 #include "base/interacao.h"
 #include "base/literal_cp1252.h"
+#include "data/banco.h"
+#include "params/parametros_sistema.h"
 
 // The "Data de Hoje" window without its widgets: it shows the computer's
 // date and refuses one earlier than the last day the program was used

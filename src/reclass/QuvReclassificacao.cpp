@@ -1,7 +1,7 @@
 #include "reclass/QuvReclassificacao.h"
 
-#include "data/sequencia.h"
 #include "base/cp1252.h"
+#include "data/sequencia.h"
 
 namespace quv {
 

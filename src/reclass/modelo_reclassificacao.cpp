@@ -2,14 +2,14 @@
 
 #include <utility>
 
+#include "base/cp1252.h"
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "reclass/QuvReclassificacao.h"
 #include "registers/consulta_codigo.h"
-#include "base/cp1252.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
 #include "rules/mensagens.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -86,8 +86,7 @@ bool ModeloReclassificacao::ClassesCorrespondem() const {
 
 bool ModeloReclassificacao::Grava() {
   if (!ClassesCorrespondem() &&
-      !interacao_.PerguntaComTitulo("Atenção"_cp,
-                                    kPerguntaCorrespondencia)) {
+      !interacao_.PerguntaComTitulo("Atenção"_cp, kPerguntaCorrespondencia)) {
     codigo_.clear();
     interacao_.Foca(kDbeCNAE);
     return false;

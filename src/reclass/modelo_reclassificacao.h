@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "data/banco.h"
 #include "base/interacao.h"
+#include "base/literal_cp1252.h"
+#include "data/banco.h"
 #include "reclass/pedido_reclassificacao.h"
 #include "rules/referencias.h"
-#include "base/literal_cp1252.h"
 
 // The "Reclassificação para o novo código CNAE" window without its widgets:
 // the establishment's labels, the new CNAE 2.0 code typed in dbeCNAE, its

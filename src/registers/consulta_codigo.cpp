@@ -1,7 +1,7 @@
 #include "registers/consulta_codigo.h"
 
-#include "base/texto.h"
 #include "base/literal_cp1252.h"
+#include "base/texto.h"
 
 namespace quv {
 
@@ -14,8 +14,8 @@ const FatosConsulta kFatos[] = {
      "9999999;0;_", "RELAÇÃO DA TABELA DE ATIVIDADES ECONÔMICA"_cp,
      "Verificar CNAE", "CNAE", "Consulta CNAE", "CNAE"},
     {TabelaConsulta::Uf, "uf", "TABUF", "U_CODI", "U_DESC", ">ll;0;_",
-     "RELAÇÃO DA TABELA DE UNIDADES DE FEDERAÇÃO"_cp, "Verificar UF",
-     "UF", "Consulta UF", "UF"},
+     "RELAÇÃO DA TABELA DE UNIDADES DE FEDERAÇÃO"_cp, "Verificar UF", "UF",
+     "Consulta UF", "UF"},
 };
 
 ConsultaCodigo Consulta(const FatosConsulta& fatos, const char* titulo,

@@ -1,9 +1,9 @@
 #include "registers/consulta_dv.h"
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "rules/criticas_estabelecimento.h"
 #include "rules/digitos.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -20,8 +20,7 @@ int Critica(RotuloDV rotulo, std::string& campo,
     case RotuloDV::CEI:
       campo = Completa(campo, 14);
       return CriticaIdentificacao(campo, "",
-                                  rotulo == RotuloDV::CNPJ ? "1" : "2", "",
-                                  "");
+                                  rotulo == RotuloDV::CNPJ ? "1" : "2", "", "");
     case RotuloDV::CPF:
       campo = Completa(campo, 11);
       return CriticaCPF(campo);
@@ -55,8 +54,8 @@ ResultadoDV ConsultaDV(RotuloDV rotulo, const std::string& texto,
   if (resultado.campo.empty()) return resultado;
   resultado.consultado = true;
   resultado.codigo = Critica(rotulo, resultado.campo, referencias);
-  resultado.tipo = resultado.codigo <= 0 ? TipoMensagem::Informacao
-                                         : TipoMensagem::Erro;
+  resultado.tipo =
+      resultado.codigo <= 0 ? TipoMensagem::Informacao : TipoMensagem::Erro;
   resultado.resposta = Resposta(rotulo, resultado.codigo);
   return resultado;
 }

@@ -18,7 +18,7 @@ struct ResultadoDV {
   std::string campo;        // the number as the field shows it afterwards
   int codigo = 0;           // the rule's answer
   TipoMensagem tipo = TipoMensagem::Informacao;
-  std::string resposta;     // the message box text
+  std::string resposta;  // the message box text
 };
 
 ResultadoDV ConsultaDV(RotuloDV rotulo, const std::string& texto,

@@ -56,8 +56,7 @@ std::vector<CodigoDescricao> FiltraConsulta(
   for (const CodigoDescricao& linha : linhas) {
     if (cnae && linha.flag == "1") continue;
     if (!ComecaCom(Maiusculas(linha.codigo), prefixo)) continue;
-    if (Maiusculas(linha.descricao).find(trecho) == std::string::npos)
-      continue;
+    if (Maiusculas(linha.descricao).find(trecho) == std::string::npos) continue;
     achadas.push_back(linha);
   }
   return achadas;
@@ -85,12 +84,13 @@ void OrdemConsulta::Clica(const std::string& titulo) {
 void OrdemConsulta::Ordena(std::vector<CodigoDescricao>& linhas) const {
   bool porDescricao = PorDescricao();
   bool decrescente = decrescente_;
-  std::stable_sort(linhas.begin(), linhas.end(),
-                   [&](const CodigoDescricao& a, const CodigoDescricao& b) {
-                     const std::string& x = porDescricao ? a.descricao : a.codigo;
-                     const std::string& y = porDescricao ? b.descricao : b.codigo;
-                     return decrescente ? y < x : x < y;
-                   });
+  std::stable_sort(
+      linhas.begin(), linhas.end(),
+      [&](const CodigoDescricao& a, const CodigoDescricao& b) {
+        const std::string& x = porDescricao ? a.descricao : a.codigo;
+        const std::string& y = porDescricao ? b.descricao : b.codigo;
+        return decrescente ? y < x : x < y;
+      });
 }
 
 }  // namespace quv

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "reports/metrica_fonte.h"
 #include "base/texto.h"
+#include "reports/metrica_fonte.h"
 
 namespace quv {
 

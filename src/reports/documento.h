@@ -32,10 +32,10 @@ struct Fonte {
 
 // What an item draws.
 enum class TipoItem {
-  Texto,   // `texto` in `caixa`, one line, cut to fit, with font and alignment
-  Linha,   // from (caixa.x, caixa.y) to (x + largura, y + altura)
-  Moldura, // the outline of `caixa`
-  Imagem,  // the picture named `texto` (a resource of the renderer) in `caixa`
+  Texto,    // `texto` in `caixa`, one line, cut to fit, with font and alignment
+  Linha,    // from (caixa.x, caixa.y) to (x + largura, y + altura)
+  Moldura,  // the outline of `caixa`
+  Imagem,   // the picture named `texto` (a resource of the renderer) in `caixa`
 };
 
 struct Item {

@@ -1,7 +1,8 @@
 #include "reports/relatorio_cabecalho.h"
-#include "base/literal_cp1252.h"
 
 #include <utility>
+
+#include "base/literal_cp1252.h"
 
 namespace quv {
 

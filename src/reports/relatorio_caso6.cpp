@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "reports/banda.h"
 #include "reports/metrica_fonte.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -98,8 +98,8 @@ Relatorio TRelCaso6(const CabecalhoErros& declarante,
                     const std::vector<LinhaOcorrencia>& ocorrencias,
                     const Emissao& emissao) {
   TRelCabecalho relatorio(emissao);
-  relatorio.DefineTitulos(
-      "", "RELAÇÃO DE OCORRÊNCIAS ENCONTRADAS (CASO6)"_cp, "");
+  relatorio.DefineTitulos("", "RELAÇÃO DE OCORRÊNCIAS ENCONTRADAS (CASO6)"_cp,
+                          "");
   relatorio.Titulo(BandaDeclarante(declarante));
   relatorio.CabecalhoColunas(Colunas());
   for (const auto& grupo : Agrupa(ocorrencias)) {

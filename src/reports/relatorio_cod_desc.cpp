@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "reports/banda.h"
 #include "reports/metrica_fonte.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -20,9 +20,7 @@ constexpr std::size_t kLinhasDescricao = 3;
 Banda Colunas() {
   Banda banda;
   const Fonte fonte = FonteRelatorio(8, true);
-  AcrescentaTexto(banda, kXCodigo, 0, kLarguraCodigo,
-                  "CÓDIGO"_cp,
-                  fonte);
+  AcrescentaTexto(banda, kXCodigo, 0, kLarguraCodigo, "CÓDIGO"_cp, fonte);
   AcrescentaTexto(banda, kXDescricao, 0, kLarguraDescricao, "DESCRIÇÃO"_cp,
                   fonte);
   const double base = AlturaLinha(fonte) + 0.5;

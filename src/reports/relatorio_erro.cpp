@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "reports/banda.h"
 #include "reports/metrica_fonte.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -24,10 +24,8 @@ constexpr Coluna kColunas[] = {
     {"Registro", 10, 13, 1},
     {"Seqüência"_cp, 23, 15, 1},
     {"Identificação do Registro"_cp, 38, 44, 2},
-    {"Conteúdo do Campo"_cp,
-     82, 48, 3},
-    {"Código e Descrição do Erro Encontrado"_cp,
-     130, 70, 3},
+    {"Conteúdo do Campo"_cp, 82, 48, 3},
+    {"Código e Descrição do Erro Encontrado"_cp, 130, 70, 3},
 };
 
 // Room between a column's text and the next column.

@@ -1,9 +1,9 @@
 #include "reports/relatorio_estab_ncad.h"
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "reports/banda.h"
 #include "reports/metrica_fonte.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "base/literal_cp1252.h"
 #include "reports/banda.h"
 #include "reports/metrica_fonte.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 
@@ -55,8 +55,8 @@ Banda Totais(const DadosRecibo& r) {
       {"Total de Autorizados Informados.............:", 1, false},
       {"Total de Estabelecimentos Informados....:", r.totalEstabelecimentos,
        false},
-      {"Total de Movimentações Informadas.......:"_cp,
-       r.totalMovimentos, false},
+      {"Total de Movimentações Informadas.......:"_cp, r.totalMovimentos,
+       false},
       {"Total de Registros Informados.................:", r.totalRegistros,
        false},
       {"Total de Registros Acerto no Arquivo......:", r.totalAcertosEmDovra,
@@ -79,14 +79,14 @@ Banda Totais(const DadosRecibo& r) {
   const Caixa controle{140, 2, 60, 16};
   AcrescentaMoldura(banda, controle);
   AcrescentaTexto(banda, controle.x + 1, controle.y + 1, controle.largura - 2,
-                  "Código de Controle"_cp,
-                  FonteRelatorio(8), Alinhamento::Centro);
+                  "Código de Controle"_cp, FonteRelatorio(8),
+                  Alinhamento::Centro);
   AcrescentaTexto(banda, controle.x + 1, controle.y + 7, controle.largura - 2,
                   std::to_string(r.codigoControle), FonteRelatorio(16, true),
                   Alinhamento::Centro);
   y += 2;
-  AcrescentaTexto(banda, 15, y, 50,
-                  "Confirme também seu e-mail:"_cp, FonteRelatorio(9, true));
+  AcrescentaTexto(banda, 15, y, 50, "Confirme também seu e-mail:"_cp,
+                  FonteRelatorio(9, true));
   AcrescentaTexto(banda, 65, y, kLimite - 65, r.email, fonte);
   banda.altura += 3;
   return banda;
@@ -130,8 +130,7 @@ Banda Etiqueta(const DadosRecibo& r, const Emissao& emissao) {
       {"e-mail:", r.email},
       {"Total de Registros Informados.................:",
        std::to_string(r.totalRegistros)},
-      {"Código de Controle"_cp,
-       std::to_string(r.codigoControle)},
+      {"Código de Controle"_cp, std::to_string(r.codigoControle)},
   };
   for (const auto& [rotulo, valor] : campos) {
     const double xValor = x + LarguraTexto(rotulo, normal) + 1.5;
@@ -150,8 +149,8 @@ Banda Etiqueta(const DadosRecibo& r, const Emissao& emissao) {
 Banda Aviso() {
   Banda banda;
   const Fonte fonte = FonteRelatorio(9);
-  AcrescentaTexto(banda, kEsquerda, 2, 18,
-                  "Atenção:"_cp, FonteRelatorio(9, true));
+  AcrescentaTexto(banda, kEsquerda, 2, 18, "Atenção:"_cp,
+                  FonteRelatorio(9, true));
   AcrescentaTextoQuebrado(banda, 28, 2, kLimite - 28, kAviso, fonte, 3);
   banda.altura += 1;
   return banda;

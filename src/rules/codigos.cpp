@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "rules/referencias.h"
 #include "base/texto.h"
+#include "rules/referencias.h"
 
 namespace quv {
 

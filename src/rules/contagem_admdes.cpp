@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "rules/criticas_comum.h"
 #include "base/literal_cp1252.h"
+#include "rules/criticas_comum.h"
 
 namespace quv {
 
@@ -46,13 +46,12 @@ std::vector<ErroAdmDes> ListaAdmDes(ListaContaAdmDes& lista) {
   std::vector<ErroAdmDes> erros;
   for (const auto* entrada : desequilibradas) {
     const auto& [chave, conta] = *entrada;
-    erros.push_back({conta.sequencia, "CBO: " + conta.cbo +
-                                          " - Total de Admissões: "_cp +
-                                          std::to_string(conta.admissoes) +
-                                          " - Total de Demissões: "_cp +
-                                          std::to_string(conta.demissoes),
-                     Trecho(chave, 0, 1), Trecho(chave, 1, 14),
-                     Trecho(chave, 15, 11)});
+    erros.push_back(
+        {conta.sequencia,
+         "CBO: " + conta.cbo + " - Total de Admissões: "_cp +
+             std::to_string(conta.admissoes) + " - Total de Demissões: "_cp +
+             std::to_string(conta.demissoes),
+         Trecho(chave, 0, 1), Trecho(chave, 1, 14), Trecho(chave, 15, 11)});
   }
   lista.clear();
   return erros;

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "rules/criticas_comum.h"
 #include "base/relogio.h"
-#include "rules/salario.h"
 #include "base/texto.h"
+#include "rules/criticas_comum.h"
+#include "rules/salario.h"
 
 namespace quv {
 

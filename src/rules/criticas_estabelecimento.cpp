@@ -1,7 +1,7 @@
 #include "rules/criticas_estabelecimento.h"
 
-#include "rules/criticas_comum.h"
 #include "base/texto.h"
+#include "rules/criticas_comum.h"
 
 namespace quv {
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "base/texto.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
 #include "rules/salario.h"
-#include "base/texto.h"
 
 namespace quv {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "base/interacao.h"
-#include "rules/referencias.h"
 #include "base/literal_cp1252.h"
+#include "rules/referencias.h"
 
 namespace quv {
 

@@ -17,11 +17,11 @@ namespace quv {
 
 // Tables with a code and a description only.
 enum class TabelaCodigo {
-  Instrucao,     // TABINSTRUCAO
-  RacaCor,       // TabRacaCor
-  DefFisico,     // TabDefFisico
-  Cnae,          // TABCNAE (CNAE 1.x classes, five digits)
-  Cnae20,        // TABCNAE20 (CNAE 2.0 subclasses, seven digits)
+  Instrucao,        // TABINSTRUCAO
+  RacaCor,          // TabRacaCor
+  DefFisico,        // TabDefFisico
+  Cnae,             // TABCNAE (CNAE 1.x classes, five digits)
+  Cnae20,           // TABCNAE20 (CNAE 2.0 subclasses, seven digits)
   CboNaoPermitido,  // TABCBO2000NAOPERMITIDO
 };
 
@@ -52,7 +52,7 @@ struct UnidadeFederacao {
   std::string descricao;
   std::string cepInicial;  // five-digit prefixes
   std::string cepFinal;
-  std::string ddds;        // area codes of the state, comma separated
+  std::string ddds;  // area codes of the state, comma separated
 };
 
 // Which occupation table a CBO rule consults.
@@ -90,8 +90,7 @@ class Referencias {
   void AcrescentaPalavra(const std::string& palavra);
   void AcrescentaCBODesativado(const std::string& antigo,
                                const std::string& atual);
-  void AcrescentaMensagem(const std::string& codigo,
-                          const std::string& texto);
+  void AcrescentaMensagem(const std::string& codigo, const std::string& texto);
 
   // Rows of a code table in code order (lookups and printed lists).
   std::vector<CodigoDescricao> Linhas(TabelaCodigo tabela) const;

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "base/texto.h"
 #include "base/literal_cp1252.h"
+#include "base/texto.h"
 
 namespace quv {
 

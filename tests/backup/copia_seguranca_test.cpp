@@ -4,15 +4,15 @@
 
 #include "backup/copia_seguranca_zip.h"
 #include "backup/copia_teste.h"
-#include "data/paradox_teste.h"
+#include "base/arquivos.h"
+#include "base/literal_cp1252.h"
+#include "base/relogio.h"
 #include "data/banco_teste.h"
 #include "data/base_antiga_teste.h"
 #include "data/linha_tabela.h"
+#include "data/paradox_teste.h"
 #include "interacao_teste.h"
 #include "reclass/QuvReclassificacao.h"
-#include "base/arquivos.h"
-#include "base/relogio.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -196,9 +196,10 @@ TEST_F(CopiaSegurancaTest, CopiaDeVersaoPosteriorERecusada) {
   teste::GravaCopiaDe(base.banco().Arquivo(), Arquivo());
   base.banco().Executa("UPDATE QuvD00 SET Versao = '406'");
   teste::AlteraTabelas(base.banco());
-  RestauracaoFalha(Arquivo(),
-                   "Esta Cópia de Segurança foi feita por uma versão posteriora "_cp
-                   "que esta sendo utilizada, não podendo ser restaurada."_cp);
+  RestauracaoFalha(
+      Arquivo(),
+      "Esta Cópia de Segurança foi feita por uma versão posteriora "_cp
+      "que esta sendo utilizada, não podendo ser restaurada."_cp);
 }
 
 TEST(NomeBaseMembro, FicaDentroDaPasta) {

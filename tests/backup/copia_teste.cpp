@@ -7,11 +7,11 @@
 
 #include "backup/copia_seguranca_tabelas.h"
 #include "backup/copia_seguranca_zip.h"
+#include "base/arquivos.h"
+#include "base/literal_cp1252.h"
 #include "data/catalogo.h"
 #include "data/linha_tabela.h"
 #include "data/sequencia.h"
-#include "base/arquivos.h"
-#include "base/literal_cp1252.h"
 
 namespace quv::teste {
 
@@ -37,20 +37,19 @@ RetratoTabelas Retrata(Banco& banco, const std::set<std::string>& ignoradas) {
 }
 
 void PreencheTabelas(Banco& banco) {
-  AtualizaTodas(
-      banco, "QuvD00",
-      {{"Salario", std::string("545,00")},
-       {"Competencia", std::int64_t{201112}},
-       {"TpIdent", std::string("1")},
-       {"Identificador", std::string("11222333000181")},
-       {"RazaoSoc", std::string("CONSTRUÇÃO SÃO JOÃO LTDA"_cp)},
-       {"Endereco", std::string("RUA DAS ACÁCIAS, 10"_cp)},
-       {"Cep", std::string("01001000")},
-       {"Ramal", nullptr},
-       {"DataCad", std::string("2011-10-01")},
-       {"Contato", std::string("JOSÉ DA SILVA"_cp)},
-       {"GerouArquivo", std::int64_t{1}},
-       {"CpfResponsavel", std::string("")}});
+  AtualizaTodas(banco, "QuvD00",
+                {{"Salario", std::string("545,00")},
+                 {"Competencia", std::int64_t{201112}},
+                 {"TpIdent", std::string("1")},
+                 {"Identificador", std::string("11222333000181")},
+                 {"RazaoSoc", std::string("CONSTRUÇÃO SÃO JOÃO LTDA"_cp)},
+                 {"Endereco", std::string("RUA DAS ACÁCIAS, 10"_cp)},
+                 {"Cep", std::string("01001000")},
+                 {"Ramal", nullptr},
+                 {"DataCad", std::string("2011-10-01")},
+                 {"Contato", std::string("JOSÉ DA SILVA"_cp)},
+                 {"GerouArquivo", std::int64_t{1}},
+                 {"CpfResponsavel", std::string("")}});
   InsereLinha(banco, "QUVESTABCAD",
               {{"NUMREG", std::int64_t{3}},
                {"TIPOIDENTIFICADOR", std::string("1")},

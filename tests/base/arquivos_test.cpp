@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "interacao_teste.h"
 #include "base/literal_cp1252.h"
+#include "interacao_teste.h"
 
 namespace quv {
 namespace {
@@ -82,7 +82,8 @@ TEST(ArquivosPlataforma, DiscoPresenteEPastaDoPrograma) {
   EXPECT_TRUE(fs::is_directory(programa));
 }
 
-const char* const kPergunta = "Pergunta:Arquivo já existe.\rDeseja substituir ?"_cp;
+const char* const kPergunta =
+    "Pergunta:Arquivo já existe.\rDeseja substituir ?"_cp;
 
 TEST_F(Arquivos, SelecionaDestinoPerguntaSeOArquivoExiste) {
   fs::create_directory(pasta / "outra");

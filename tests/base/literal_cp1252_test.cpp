@@ -12,13 +12,16 @@ TEST(LiteralCp1252, TextoLegivelViraBytesDoArquivo) {
     std::string convertido;
     std::string bytes;
   } casos[] = {
-      {"Competência"_cp, "Compet\xEA" "ncia"},
+      {"Competência"_cp,
+       "Compet\xEA"
+       "ncia"},
       {"AÇÃO não"_cp, "A\xC7\xC3O n\xE3o"},
       {"nº 1 – “x”"_cp, "n\xBA 1 \x96 \x93x\x94"},
       {"sem acento\r"_cp, "sem acento\r"},
       {"Análise "
        "concluída"_cp,
-       "An\xE1lise conclu\xED" "da"},
+       "An\xE1lise conclu\xED"
+       "da"},
   };
   for (const auto& c : casos) EXPECT_EQ(c.convertido, c.bytes);
 }

@@ -1,9 +1,10 @@
 #include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -96,8 +97,7 @@ TEST(Texto, RemoveAcentos) {
       {"äÀëÈïÌõÒüÙ"_cp, "AAEEIIOOUU", true},
       {"ÿŸýÝ ñÑ"_cp, "YYYY NN", true},
       {"Nº 1?!"_cp, "N  1  ", true},
-      {"´`~^ª°¨¹²³£¢§¬"_cp, "              ",
-       true},
+      {"´`~^ª°¨¹²³£¢§¬"_cp, "              ", true},
       {"æßø"_cp, "æßø"_cp, false},
   };
   for (const auto& caso : casos) {

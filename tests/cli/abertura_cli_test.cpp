@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "data/paradox_teste.h"
+#include "base/arquivos.h"
 #include "cli/quvcli_teste.h"
 #include "data/abertura.h"
 #include "data/base_antiga_teste.h"
-#include "base/arquivos.h"
+#include "data/paradox_teste.h"
 
 namespace quv {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "backup/copia_teste.h"
-#include "data/paradox_teste.h"
 #include "cli/quvcli_teste.h"
+#include "data/paradox_teste.h"
 
 namespace quv {
 namespace {

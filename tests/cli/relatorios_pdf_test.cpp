@@ -84,7 +84,8 @@ void ConferePdf(const fs::path& pdf, const std::vector<std::string>& trechos) {
   std::string texto = TextoDoPdf(pdf);
   for (const auto& trecho : trechos)
     EXPECT_NE(texto.find(trecho), std::string::npos)
-        << pdf.filename() << "\nfalta: " << trecho << "\nem:\n" << texto;
+        << pdf.filename() << "\nfalta: " << trecho << "\nem:\n"
+        << texto;
 }
 
 class QuvcliRelatoriosPdf : public testing::Test {
@@ -99,20 +100,20 @@ TEST_F(QuvcliRelatoriosPdf, ReciboDoArquivoGravado) {
   fs::path pasta = base_.pasta() / "destino";
   fs::create_directory(pasta);
   fs::path recibo = base_.pasta() / "recibo.pdf";
-  SaidaCli r = Analisa(base_, {Fixture("correto_atual.M03"), "--json",
-                               "--gravar", pasta.string(), "--recibo",
-                               recibo.string()});
+  SaidaCli r =
+      Analisa(base_, {Fixture("correto_atual.M03"), "--json", "--gravar",
+                      pasta.string(), "--recibo", recibo.string()});
   ASSERT_EQ(r.status, 0) << r.saida << r.erro;
   std::smatch controle;
   ASSERT_TRUE(std::regex_search(r.saida, controle,
                                 std::regex("\"codigo_controle\":([0-9]+)")))
       << r.saida;
-  ConferePdf(recibo, {"RECIBO DE GERAÇÃO DO DOVRA", "Competência: MARÇO DE 2011",
-                      "ARQUIVO DOVRA", "CNPJ: 11.222.333/0001-81",
-                      "EMPRESA MODELO LTDA", "MARIA DE SOUZA",
-                      "maria@empresa.com.br", "Modelo de Etiqueta",
-                      "Carimbo do Recebimento", "Emissão: 15/04/2011",
-                      "Versão: 4.06", controle[1].str()});
+  ConferePdf(recibo,
+             {"RECIBO DE GERAÇÃO DO DOVRA", "Competência: MARÇO DE 2011",
+              "ARQUIVO DOVRA", "CNPJ: 11.222.333/0001-81",
+              "EMPRESA MODELO LTDA", "MARIA DE SOUZA", "maria@empresa.com.br",
+              "Modelo de Etiqueta", "Carimbo do Recebimento",
+              "Emissão: 15/04/2011", "Versão: 4.06", controle[1].str()});
 }
 
 // Errors: the error list with the declarant of record A and the contact of
@@ -123,9 +124,9 @@ TEST_F(QuvcliRelatoriosPdf, RelatorioDeErrosSemRecibo) {
   fs::create_directory(pasta);
   fs::path erros = base_.pasta() / "erros.pdf";
   fs::path recibo = base_.pasta() / "recibo.pdf";
-  SaidaCli r = Analisa(
-      base_, {Fixture("erro_pis.M03"), "--gravar", pasta.string(),
-              "--relatorio-erros", erros.string(), "--recibo", recibo.string()});
+  SaidaCli r = Analisa(base_, {Fixture("erro_pis.M03"), "--gravar",
+                               pasta.string(), "--relatorio-erros",
+                               erros.string(), "--recibo", recibo.string()});
   EXPECT_EQ(r.status, 1) << r.saida << r.erro;
   EXPECT_FALSE(fs::exists(recibo));
   EXPECT_NE(r.erro.find("Recibo não gravado: o arquivo analisado não foi "
@@ -141,17 +142,17 @@ TEST_F(QuvcliRelatoriosPdf, RelatorioDeErrosSemRecibo) {
 
 // Without record Z the contact of the error list is the declarant's.
 TEST_F(QuvcliRelatoriosPdf, SemRegistroZOContatoEDoCadastro) {
-  base_.banco().Executa("UPDATE QuvD00 SET Contato = ?, E_Mail = ?",
-                        {std::string("PEDRO ALVES"),
-                         std::string("PEDRO@OUTRA.COM.BR")});
+  base_.banco().Executa(
+      "UPDATE QuvD00 SET Contato = ?, E_Mail = ?",
+      {std::string("PEDRO ALVES"), std::string("PEDRO@OUTRA.COM.BR")});
   std::string bytes = LeArquivo(Fixture("erro_pis.M03"));
   std::size_t z = bytes.find("\r\nZ");
   ASSERT_NE(z, std::string::npos);
   fs::path arquivo = base_.pasta() / "sem_z.M03";
   std::ofstream(arquivo, std::ios::binary) << bytes.substr(0, z + 2);
   fs::path erros = base_.pasta() / "erros.pdf";
-  SaidaCli r = Analisa(base_, {arquivo.string(), "--relatorio-erros",
-                               erros.string()});
+  SaidaCli r =
+      Analisa(base_, {arquivo.string(), "--relatorio-erros", erros.string()});
   EXPECT_EQ(r.status, 1) << r.saida << r.erro;
   ConferePdf(erros, {"PEDRO ALVES", "pedro@outra.com.br",
                      "064 - PIS/PASEP com dígito verificador inválido"});
@@ -178,11 +179,11 @@ TEST_F(QuvcliRelatoriosPdf, RelatorioDeOcorrencias) {
 // Reports with nothing to print are not written; each says why.
 TEST_F(QuvcliRelatoriosPdf, RelatoriosSemConteudoSaoAvisos) {
   const fs::path pasta = base_.pasta();
-  SaidaCli r = Analisa(
-      base_, {Fixture("correto_atual.M03"), "--recibo",
-              (pasta / "r.pdf").string(), "--relatorio-erros",
-              (pasta / "e.pdf").string(), "--relatorio-ocorrencias",
-              (pasta / "o.pdf").string()});
+  SaidaCli r =
+      Analisa(base_, {Fixture("correto_atual.M03"), "--recibo",
+                      (pasta / "r.pdf").string(), "--relatorio-erros",
+                      (pasta / "e.pdf").string(), "--relatorio-ocorrencias",
+                      (pasta / "o.pdf").string()});
   EXPECT_EQ(r.status, 0) << r.erro;
   for (const char* nome : {"r.pdf", "e.pdf", "o.pdf"})
     EXPECT_FALSE(fs::exists(pasta / nome)) << nome;
@@ -202,15 +203,15 @@ TEST_F(QuvcliRelatoriosPdf, DestinosRecusadosOuQueFalham) {
   for (const std::string& destino :
        {(base_.pasta() / "nao_existe" / "r.pdf").string(), pasta.string(),
         std::string()}) {
-    SaidaCli r = Analisa(base_, {arquivo, "--gravar", pasta.string(),
-                                 "--recibo=" + destino});
+    SaidaCli r = Analisa(
+        base_, {arquivo, "--gravar", pasta.string(), "--recibo=" + destino});
     EXPECT_EQ(r.status, 3) << destino << r.erro;
     EXPECT_TRUE(r.saida.empty()) << destino;
     EXPECT_FALSE(fs::exists(pasta / "DVRA2011.M03")) << destino;
   }
   fs::path longo = base_.pasta() / (std::string(300, 'r') + ".pdf");
-  SaidaCli r = Analisa(base_, {arquivo, "--gravar", pasta.string(),
-                               "--recibo", longo.string()});
+  SaidaCli r = Analisa(
+      base_, {arquivo, "--gravar", pasta.string(), "--recibo", longo.string()});
   EXPECT_EQ(r.status, 0) << r.erro;
   EXPECT_TRUE(fs::exists(pasta / "DVRA2011.M03"));
   EXPECT_NE(r.erro.find("Não foi possível gravar o PDF "), std::string::npos)

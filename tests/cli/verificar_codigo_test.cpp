@@ -27,24 +27,30 @@ void Confere(const std::vector<CasoCli>& casos) {
 
 TEST(QuvcliVerificarDV, RespostasDaFerramenta) {
   Confere({
-      {{"verificar-dv", "cnpj", "11.222.333/0001-81"}, 0,
+      {{"verificar-dv", "cnpj", "11.222.333/0001-81"},
+       0,
        "Dígito Verificador OK\n"},
       {{"verificar-dv", "cnpj", "191"}, 0, "Dígito Verificador OK\n"},
-      {{"verificar-dv", "cnpj", "00000000000190"}, 1,
+      {{"verificar-dv", "cnpj", "00000000000190"},
+       1,
        "Dígito Verificador Errado\n024 - CNPJ/CEI com dígito verificador "
        "inválido\n"},
-      {{"verificar-dv", "cnpj", "11222333000000"}, 1,
+      {{"verificar-dv", "cnpj", "11222333000000"},
+       1,
        "Dígito Verificador Errado\n"
        "144 - CNPJ inválido ou dados incompatíveis com o CNPJ informado\n"},
       {{"verificar-dv", "cpf", "000.000.000-00"}, 0, "Dígito Verificador OK\n"},
-      {{"verificar-dv", "pis", "12000000080"}, 1,
+      {{"verificar-dv", "pis", "12000000080"},
+       1,
        "Este Número não é PIS/PASEP\n"
        "149 - Número informado não é um PIS/PASEP válido\n"},
-      {{"verificar-dv", "pis", "10900000000"}, 1,
+      {{"verificar-dv", "pis", "10900000000"},
+       1,
        "Dígito Verificador Errado\n"
        "063 - PIS/PASEP inexistente: três primeiros dígitos inválidos\n"},
       {{"verificar-dv", "cep", "01001-000"}, 0, "Código de CEP Correto\n"},
-      {{"verificar-dv", "cep", "10000100"}, 1,
+      {{"verificar-dv", "cep", "10000100"},
+       1,
        "Código de CEP Inválido\n036 - CEP inexistente\n"},
   });
 }
@@ -76,9 +82,9 @@ TEST(QuvcliUso, ArgumentosErradosSaemComTres) {
     EXPECT_EQ(r.status, 3) << (argumentos.empty() ? "" : argumentos[0]);
     EXPECT_FALSE(r.erro.empty());
   }
-  for (std::vector<std::string> ajuda :
-       {std::vector<std::string>{"--help"}, {"verificar-dv", "--help"},
-        {"codigo", "--help"}}) {
+  for (std::vector<std::string> ajuda : {std::vector<std::string>{"--help"},
+                                         {"verificar-dv", "--help"},
+                                         {"codigo", "--help"}}) {
     auto r = RodaQuvcli(base, ajuda);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.saida.find("Uso: quvcli"), std::string::npos);

@@ -5,14 +5,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "data/paradox_teste.h"
+#include "base/literal_cp1252.h"
+#include "base/relogio.h"
+#include "base/texto.h"
 #include "data/banco_teste.h"
 #include "data/base_antiga_teste.h"
 #include "data/catalogo.h"
+#include "data/paradox_teste.h"
 #include "interacao_teste.h"
-#include "base/relogio.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {

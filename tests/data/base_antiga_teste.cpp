@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/texto.h"
 #include "data/QuvDataModule.h"
 #include "data/banco_teste.h"
-#include "base/texto.h"
 
 namespace quv::teste {
 

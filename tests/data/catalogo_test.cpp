@@ -1,7 +1,8 @@
+#include "data/catalogo.h"
+
 #include <gtest/gtest.h>
 
 #include "data/banco_teste.h"
-#include "data/catalogo.h"
 #include "data/consultas.h"
 #include "data/sequencia.h"
 
@@ -32,11 +33,11 @@ TEST(Catalogo, CriaTodasAsTabelasEIndices) {
 TEST(Catalogo, TabelasTemAsLinhasDaNumeracao) {
   teste::BaseTemporaria base;
   const char* numeradas[] = {
-      "QUVCADACERTO",     "QUVCASO6",        "QUVERRO",
-      "QUVESTABCAD",      "QUVESTABESTQ",    "QUVESTABREL",
-      "QUVESTQANALISADOR", "QUVMOVCAD",      "QUVMOVREL",
-      "QUVPISZERADO",     "TABACERTOEXTRATO", "TABAUTOREXTRATO",
-      "TABAUXACERTO",     "TABDOVRAEXTRATO", "TABESTABCNAE",
+      "QUVCADACERTO",      "QUVCASO6",         "QUVERRO",
+      "QUVESTABCAD",       "QUVESTABESTQ",     "QUVESTABREL",
+      "QUVESTQANALISADOR", "QUVMOVCAD",        "QUVMOVREL",
+      "QUVPISZERADO",      "TABACERTOEXTRATO", "TABAUTOREXTRATO",
+      "TABAUXACERTO",      "TABDOVRAEXTRATO",  "TABESTABCNAE",
       "TABESTABEXTRATO"};
   for (const char* nome : numeradas)
     EXPECT_EQ(base.banco().Escalar("SELECT VALOR FROM TABELAS WHERE TABELA = ?",
@@ -61,7 +62,8 @@ TEST(Catalogo, NovaBaseTemUmDeclaranteNaVersao406ComData) {
 
 TEST(Sequencia, ProximoNumRegCresceDeDoisEmDois) {
   teste::BaseTemporaria base;
-  base.banco().Executa("UPDATE TABELAS SET VALOR = 10 WHERE TABELA = 'QUVMOVCAD'");
+  base.banco().Executa(
+      "UPDATE TABELAS SET VALOR = 10 WHERE TABELA = 'QUVMOVCAD'");
   EXPECT_EQ(ProximoNumReg(base.banco(), "QUVMOVCAD"), 11);
   EXPECT_EQ(ProximoNumReg(base.banco(), "QUVMOVCAD"), 13);
   EXPECT_EQ(base.banco().Escalar(
@@ -87,8 +89,8 @@ TEST(Sequencia, NumeracaoEmLoteDaOsNumerosDeProximoNumRegEGuardaNoFim) {
 
   NumeracaoEmLote semUso(banco, "QUVCASO6");
   semUso.Guarda();
-  EXPECT_EQ(banco.Escalar("SELECT VALOR FROM TABELAS WHERE TABELA = 'QUVCASO6'"),
-            1);
+  EXPECT_EQ(
+      banco.Escalar("SELECT VALOR FROM TABELAS WHERE TABELA = 'QUVCASO6'"), 1);
   NumeracaoEmLote inexistente(banco, "NAOEXISTE");
   EXPECT_THROW(inexistente.Proximo(), ErroBanco);
 }
@@ -117,8 +119,8 @@ TEST(Catalogo, EstoqueFinalCalculado) {
 }
 
 TEST(Catalogo, PastaComBrancosNoNome) {
-  auto pasta = std::filesystem::temp_directory_path() / "quv com brancos" /
-               "Tabelas";
+  auto pasta =
+      std::filesystem::temp_directory_path() / "quv com brancos" / "Tabelas";
   std::filesystem::remove_all(pasta.parent_path());
   {
     TDataMod dados(pasta.string());

@@ -5,9 +5,9 @@
 #include <functional>
 #include <utility>
 
-#include "data/paradox_teste.h"
 #include "data/banco_teste.h"
 #include "data/linha_tabela.h"
+#include "data/paradox_teste.h"
 #include "data/sequencia.h"
 
 namespace quv {

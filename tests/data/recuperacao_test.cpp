@@ -2,12 +2,12 @@
 
 #include <fstream>
 
-#include "data/paradox_teste.h"
-#include "data/abertura.h"
-#include "data/banco_teste.h"
-#include "interacao_teste.h"
 #include "base/arquivos.h"
 #include "base/literal_cp1252.h"
+#include "data/abertura.h"
+#include "data/banco_teste.h"
+#include "data/paradox_teste.h"
+#include "interacao_teste.h"
 
 namespace quv {
 namespace {

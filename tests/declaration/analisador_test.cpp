@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/literal_cp1252.h"
+#include "base/relogio.h"
 #include "declaration/QuvAnalise.h"
 #include "declaration/arquivo_teste.h"
 #include "interacao_teste.h"
-#include "base/relogio.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -41,8 +41,8 @@ class Analisador : public ::testing::Test {
 
   std::vector<std::string> Categorias() {
     std::vector<std::string> categorias;
-    for (const char* c : {"P", "C", "H", "B", "D", "G", "N", "M", "O", "Q",
-                          "S", "T", "U", "V", "Y"})
+    for (const char* c : {"P", "C", "H", "B", "D", "G", "N", "M", "O", "Q", "S",
+                          "T", "U", "V", "Y"})
       if (!LeAvisos(base.banco(), c).empty()) categorias.push_back(c);
     return categorias;
   }
@@ -80,8 +80,10 @@ TEST_F(Analisador, CadaCampoErradoDaSeuErro) {
   const CasoErro casos[] = {
       {"sexo", [&](auto& f) { admissao(f).sexo = "3"; }, 68},
       {"nascimento", [&](auto& f) { admissao(f).nascimento = "32011990"; }, 72},
-      {"pis repetido", [&](auto& f) { admissao(f).pisPasep = "11111111111"; }, 149},
-      {"tipo de movimento", [&](auto& f) { admissao(f).tipoMovimento = "99"; }, 102},
+      {"pis repetido", [&](auto& f) { admissao(f).pisPasep = "11111111111"; },
+       149},
+      {"tipo de movimento", [&](auto& f) { admissao(f).tipoMovimento = "99"; },
+       102},
       {"nome", [&](auto& f) { admissao(f).nome = "MARIA"; }, 185},
       {"ctps", [&](auto& f) { admissao(f).ctps = ""; }, 108},
       {"raca", [&](auto& f) { admissao(f).racaCor = "5"; }, 137},
@@ -89,26 +91,34 @@ TEST_F(Analisador, CadaCampoErradoDaSeuErro) {
       {"cpf", [&](auto& f) { admissao(f).cpf = "12345678901"; }, 224},
       {"admitido antes dos 10 anos",
        [&](auto& f) { admissao(f).nascimento = "01012005"; }, 190},
-      {"admissao futura", [&](auto& f) { admissao(f).admissao = "01042011"; }, 101},
+      {"admissao futura", [&](auto& f) { admissao(f).admissao = "01042011"; },
+       101},
       {"admissao depois do desligamento",
        [&](auto& f) { desligamento(f).admissao = "20032011"; }, 178},
-      {"dia 31 em fevereiro nao, mas 32", [&](auto& f) { desligamento(f).diaDesligamento = "32"; }, 106},
-      {"identificador do B", [](auto& f) { f.estabelecimentos[0].identificador = "11222333000182"; }, 24},
+      {"dia 31 em fevereiro nao, mas 32",
+       [&](auto& f) { desligamento(f).diaDesligamento = "32"; }, 106},
+      {"identificador do B",
+       [](auto& f) { f.estabelecimentos[0].identificador = "11222333000182"; },
+       24},
       {"movimento de outro estabelecimento",
        [&](auto& f) { admissao(f).identificador = "11444777000161"; }, 27},
       {"cep do B", [](auto& f) { f.estabelecimentos[0].cep = "10000100"; }, 36},
       {"cnae", [](auto& f) { f.estabelecimentos[0].cnae = "9999999"; }, 41},
       {"porte", [](auto& f) { f.estabelecimentos[0].porte = "7"; }, 135},
-      {"email do B", [](auto& f) { f.estabelecimentos[0].email = "A B@C.COM"; }, 201},
-      {"total de estabelecimentos", [](auto& f) { f.a.totalEstabelecimentos = "00002"; }, 52},
-      {"total de movimentos", [](auto& f) { f.a.totalMovimentos = "00009"; }, 55},
+      {"email do B", [](auto& f) { f.estabelecimentos[0].email = "A B@C.COM"; },
+       201},
+      {"total de estabelecimentos",
+       [](auto& f) { f.a.totalEstabelecimentos = "00002"; }, 52},
+      {"total de movimentos", [](auto& f) { f.a.totalMovimentos = "00009"; },
+       55},
       {"estoque negativo",
        [](auto& f) {
          f.estabelecimentos[0].estoqueInicial = "00000";
          f.movimentos[0].erase(f.movimentos[0].begin());
        },
        112},
-      {"endereco do declarante", [](auto& f) { f.a.endereco = "RUA SEM NUMERO"; }, 123},
+      {"endereco do declarante",
+       [](auto& f) { f.a.endereco = "RUA SEM NUMERO"; }, 123},
   };
   for (const auto& caso : casos) {
     ArquivoTeste arquivo;
@@ -209,8 +219,10 @@ TEST_F(Analisador, AvisosDosMovimentos) {
          m.tipoMovimento = "10";
        },
        "P"},
-      {"salario abaixo do minimo", [](auto& m) { m.remuneracao = "00050000"; }, "D"},
-      {"salario abaixo de meio minimo", [](auto& m) { m.remuneracao = "00020000"; }, "H"},
+      {"salario abaixo do minimo", [](auto& m) { m.remuneracao = "00050000"; },
+       "D"},
+      {"salario abaixo de meio minimo",
+       [](auto& m) { m.remuneracao = "00020000"; }, "H"},
       {"cbo desativado",
        [](auto& m) {
          m.cbo = "514210";
@@ -233,7 +245,8 @@ TEST_F(Analisador, AvisosDosMovimentos) {
          m.horas = "30";
        },
        "V"},
-      {"salario acima da media", [](auto& m) { m.remuneracao = "00600000"; }, "G"},
+      {"salario acima da media", [](auto& m) { m.remuneracao = "00600000"; },
+       "G"},
       {"aprendiz com horas acima do indicado",
        [](auto& m) {
          m.aprendiz = "1";
@@ -294,13 +307,13 @@ TEST_F(Analisador, ParadasComSuaMensagem) {
     std::function<void(std::vector<std::string>&)> altera;
     const char* inicioMensagem;
   } casos[] = {
-      {"segunda linha X",
-       [](auto& l) { l[1][0] = 'X'; },
+      {"segunda linha X", [](auto& l) { l[1][0] = 'X'; },
        "Este arquivo foi gerado por uma vers"},
-      {"primeira linha nao A", [](auto& l) { l[0][0] = 'B'; }, "Arquivo fora do padr"},
-      {"segunda linha nao B", [](auto& l) { l[1][0] = 'C'; }, "Arquivo fora do padr"},
-      {"competencia posterior",
-       [](auto& l) { l[0].replace(9, 6, "042011"); },
+      {"primeira linha nao A", [](auto& l) { l[0][0] = 'B'; },
+       "Arquivo fora do padr"},
+      {"segunda linha nao B", [](auto& l) { l[1][0] = 'C'; },
+       "Arquivo fora do padr"},
+      {"competencia posterior", [](auto& l) { l[0].replace(9, 6, "042011"); },
        "009 - "},
   };
   for (const auto& caso : casos) {
@@ -338,8 +351,9 @@ TEST_F(Analisador, DeclaranteDiferenteUsaODoAplicativo) {
   interacao.escolhasAutor.push_back(EscolhaDados::Aplicativo);
   Analisa(arquivo.Linhas());
   EXPECT_EQ(interacao.dadosAutor, 1);
-  EXPECT_EQ(LeRegistroA(linhasAnalisadas[0], kTamanhoAtual).razaoSocial.substr(0, 19),
-            "EMPRESA MODELO LTDA");
+  EXPECT_EQ(
+      LeRegistroA(linhasAnalisadas[0], kTamanhoAtual).razaoSocial.substr(0, 19),
+      "EMPRESA MODELO LTDA");
 
   interacao.escolhasAutor.push_back(EscolhaDados::Cancela);
   ResultadoAnalise r = Analisa(arquivo.Linhas());

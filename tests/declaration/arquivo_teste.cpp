@@ -112,7 +112,8 @@ std::vector<std::string> ArquivoTeste::Linhas() const {
   for (const auto& lista : movimentos) total += lista.size();
   if (cabecalho.totalEstabelecimentos.empty())
     cabecalho.totalEstabelecimentos = Cinco(estabelecimentos.size());
-  if (cabecalho.totalMovimentos.empty()) cabecalho.totalMovimentos = Cinco(total);
+  if (cabecalho.totalMovimentos.empty())
+    cabecalho.totalMovimentos = Cinco(total);
   if (cabecalho.sequencia.empty()) cabecalho.sequencia = "00001";
   std::vector<std::string> linhas = {MontaRegistroA(cabecalho, tamanho)};
   for (std::size_t e = 0; e < estabelecimentos.size(); ++e) {

@@ -4,9 +4,9 @@
 
 #include <functional>
 
+#include "base/literal_cp1252.h"
 #include "rules/mensagens.h"
 #include "rules/referencias_teste.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {

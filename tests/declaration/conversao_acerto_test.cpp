@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/literal_cp1252.h"
 #include "data/banco_teste.h"
 #include "data/linha_tabela.h"
 #include "data/sequencia.h"
 #include "declaration/layout.h"
 #include "declaration/tabelas_analise.h"
 #include "interacao_teste.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {

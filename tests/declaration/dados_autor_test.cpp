@@ -1,7 +1,8 @@
 #include "declaration/dados_autor.h"
-#include "base/literal_cp1252.h"
 
 #include <gtest/gtest.h>
+
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "base/texto.h"
 #include "base/literal_cp1252.h"
+#include "base/texto.h"
 
 namespace quv {
 namespace {
@@ -254,10 +254,7 @@ TEST(LayoutNormaliza, RegistroA) {
           {"etiqueta", {2, 5}, "L2009", "L2009"},
           {"identificador", {23, 14}, "2333000181", "00002333000181"},
           {"identificador com letras", {23, 14}, " AB12", "0000000000AB12"},
-          {"razao social",
-           {37, 35},
-           "  JOSÉ ÁGUA LTDA"_cp,
-           "JOSE AGUA LTDA"},
+          {"razao social", {37, 35}, "  JOSÉ ÁGUA LTDA"_cp, "JOSE AGUA LTDA"},
           {"endereco", {72, 40}, "RUA SÃO JOÃO"_cp, "RUA SAO JOAO"},
           {"cep", {112, 8}, "7000000", "07000000"},
           {"uf fica", {120, 2}, "df", "df"},
@@ -288,10 +285,7 @@ TEST(LayoutNormaliza, RegistroB) {
           {"primeira declaracao", {22, 1}, "", "0"},
           {"cep", {24, 8}, "7000000", "07000000"},
           {"32 a 36 em branco", {32, 5}, "", ""},
-          {"razao social",
-           {37, 40},
-           "  CAFÉ SÃO PAULO"_cp,
-           "CAFE SAO PAULO"},
+          {"razao social", {37, 40}, "  CAFÉ SÃO PAULO"_cp, "CAFE SAO PAULO"},
           {"bairro", {117, 20}, "JARDIM AMÉRICA"_cp, "JARDIM AMERICA"},
           {"estoque", {139, 5}, "10", "00010"},
           {"cnae", {145, 7}, "471130", "0471130"},
@@ -322,10 +316,7 @@ TEST(LayoutNormaliza, MovimentoAtual) {
           {"enchimento", {44, 4}, "AB", "0000"},
           {"remuneracao", {48, 8}, "150000", "00150000"},
           {"dia", {68, 2}, "", "00"},
-          {"nome",
-           {70, 40},
-           " JOÃO DA CONCEIÇÃO"_cp,
-           "JOAO DA CONCEICAO"},
+          {"nome", {70, 40}, " JOÃO DA CONCEIÇÃO"_cp, "JOAO DA CONCEICAO"},
           {"ctps fica", {110, 8}, "123", "123     "},
           {"serie fica", {118, 4}, " 01", " 01 "},
           {"122 a 128 em branco", {122, 7}, "", "0000000"},

@@ -11,11 +11,11 @@
 #include <memory>
 #include <set>
 
+#include "base/literal_cp1252.h"
+#include "base/relogio.h"
 #include "data/banco_teste.h"
 #include "interacao_teste.h"
 #include "rules/codigos.h"
-#include "base/relogio.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -260,10 +260,9 @@ TEST_F(ResultadoAnaliseTeste, ArquivoAtualGravadoComRegistroZEControle) {
   ASSERT_EQ(resultado.situacao, SituacaoAnalise::Correto);
 
   EXPECT_EQ(interacao.tituloContato, "Confirma Contato");
-  EXPECT_EQ(
-      interacao.mensagemContato,
-      "Para a impressão do RECIBO DE GERAÇÃO, é necessário "_cp
-      "confirmar/informar os dados do Responsável para contato."_cp);
+  EXPECT_EQ(interacao.mensagemContato,
+            "Para a impressão do RECIBO DE GERAÇÃO, é necessário "_cp
+            "confirmar/informar os dados do Responsável para contato."_cp);
   const BlocoContato& dado = interacao.blocos.at(0);
   EXPECT_EQ(dado.contato, "MARIA DA SILVA");
   EXPECT_EQ(dado.cep, "01001000");

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/relogio.h"
 #include "data/QuvDataModule.h"
 #include "declaration/QuvAnalise.h"
 #include "declaration/layout.h"
 #include "declaration/respostas_analise.h"
-#include "base/relogio.h"
 
 // libFuzzer target: any bytes as a declaration file, through loading
 // (lines, record length, preparation) and the whole analysis with every

@@ -1,5 +1,4 @@
 #include "gui/interacao_qt.h"
-#include "base/literal_cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+
+#include "base/literal_cp1252.h"
 
 using quv::operator""_cp;
 

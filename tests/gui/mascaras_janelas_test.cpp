@@ -74,10 +74,15 @@ TEST(MascarasJanelas, DigitacaoChegaAoCampo) {
     };
   };
   auto primeiroDia = [&] {
-    quv::DadosPrimeiroDia dados{"CNPJ",   "11.222.333/0001-81",
-                                "Primeiro dia em 03/2011:", "12",
-                                "EMPRESA MODELO LTDA", "RUA A 100",
-                                "CENTRO", "",  "SP"};
+    quv::DadosPrimeiroDia dados{"CNPJ",
+                                "11.222.333/0001-81",
+                                "Primeiro dia em 03/2011:",
+                                "12",
+                                "EMPRESA MODELO LTDA",
+                                "RUA A 100",
+                                "CENTRO",
+                                "",
+                                "SP"};
     return std::make_unique<TTelaPrimDia>(dados, referencias, caixas);
   };
   auto codigo = [&] {
@@ -96,35 +101,38 @@ TEST(MascarasJanelas, DigitacaoChegaAoCampo) {
        "medidentificador", Foco::Tab, "11222333000181", "11222333000181"},
       {"primeiro dia: cep por Enter", primeiroDia, "btnAlterar", "MEdCep",
        Foco::Enter, "01001000", "01001000"},
-      {"registro B: primeiro dia", [] {
+      {"registro B: primeiro dia",
+       [] {
          quv::DadosRegB dados{"EMPRESA", "RUA A 1", "CENTRO", "01001000",
-                              "SP", "", 1, 0};
+                              "SP",      "",        1,        0};
          return std::make_unique<TMostraRegB>(dados);
        },
        "btnAlterar", "EdPriDia", Foco::Clique, "7", "7"},
-      {"parametros: competencia", [&] {
-         return std::make_unique<Ttelaparametros>(
-             DadosCompartilhados(), configuracao, parametros,
-             ConsultaCodigoQt{});
+      {"parametros: competencia",
+       [&] {
+         return std::make_unique<Ttelaparametros>(DadosCompartilhados(),
+                                                  configuracao, parametros,
+                                                  ConsultaCodigoQt{});
        },
        "", "medcompetencia", Foco::Clique, "032011", "032011"},
       {"consulta de codigo", codigo, "", "meCodigo", Foco::Clique, "sp", "SP"},
-      {"digito verificador", [&] {
+      {"digito verificador",
+       [&] {
          return std::make_unique<TConsDV>(quv::RotuloDV::CPF, "Verificar CPF",
                                           "999.999.999-99;0;_", referencias);
        },
        "", "meCodigo", Foco::Clique, "111444777", "111444777"},
-      {"localiza registro", [] {
-         return std::make_unique<TLocSequencia>(linhas, 0, 4);
-       },
-       "", "meInforme", Foco::Clique, "3", "3"},
+      {"localiza registro",
+       [] { return std::make_unique<TLocSequencia>(linhas, 0, 4); }, "",
+       "meInforme", Foco::Clique, "3", "3"},
   };
   for (const Caso& caso : casos) {
     janelas::Respondedor respondedor;
     std::unique_ptr<QWidget> janela = caso.abre();
     janela->show();
     janelas::Ativa(*janela);
-    if (*caso.preparo) janelas::Filho<QPushButton>(*janela, caso.preparo)->click();
+    if (*caso.preparo)
+      janelas::Filho<QPushButton>(*janela, caso.preparo)->click();
     auto* campo = janelas::Filho<QLineEdit>(*janela, caso.campo);
     ASSERT_NE(campo, nullptr) << caso.nome;
     digitacao::Digita(campo, caso.foco, caso.digitado);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/banco_teste.h"
 #include "base/literal_cp1252.h"
+#include "data/banco_teste.h"
 
 namespace quv {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/literal_cp1252.h"
 #include "data/banco_teste.h"
 #include "data/sequencia.h"
 #include "interacao_teste.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -100,10 +100,11 @@ TEST_F(MesEmVigor, MesesAntigosSaoRecusadosComOTextoDoChamador) {
   EXPECT_FALSE(Libera("200911"));
   EXPECT_FALSE(Libera("200911", ModoCompetencia::Acerto));
   ASSERT_EQ(interacao.mensagens.size(), 2u);
-  EXPECT_EQ(interacao.mensagens[0],
-            "Para cadastrar movimentação da competência 11/2009, "_cp
-            "utilize o Módulo Acerto no Menu Principal.\rEste Módulo somente é liberado para a movimentação da "_cp
-            "competência em vigor."_cp);
+  EXPECT_EQ(
+      interacao.mensagens[0],
+      "Para cadastrar movimentação da competência 11/2009, "_cp
+      "utilize o Módulo Acerto no Menu Principal.\rEste Módulo somente é liberado para a movimentação da "_cp
+      "competência em vigor."_cp);
   EXPECT_EQ(interacao.mensagens[1],
             "Para cadastrar movimentações de competências "_cp
             "anteriores é necessário que seja informada como "_cp

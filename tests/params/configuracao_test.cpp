@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "params/aviso_versao.h"
 #include "base/literal_cp1252.h"
+#include "params/aviso_versao.h"
 
 namespace quv {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <memory>
 
+#include "base/literal_cp1252.h"
 #include "data/banco_teste.h"
 #include "data/declarante.h"
 #include "interacao_teste.h"
 #include "rules/salario.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -152,8 +152,7 @@ TEST_F(JanelaParametros, SalarioReescritoEmReaisECentavos) {
   Abre();
   const std::string kMaximo =
       "Este valor não pode ser maior que R$ 999.999,99."_cp;
-  const std::string kZero =
-      "132 - Salário mínimo não informado ou zerado"_cp;
+  const std::string kZero = "132 - Salário mínimo não informado ou zerado"_cp;
   struct Caso {
     const char* texto;
     const char* campoDepois;
@@ -216,8 +215,7 @@ TEST_F(JanelaParametros, CamposNormalizadosPelaCritica) {
     EXPECT_EQ(Critica(caso.campo, caso.texto), "") << caso.texto;
     EXPECT_EQ(modelo->Texto(caso.campo), caso.campoDepois) << caso.texto;
   }
-  EXPECT_EQ(Critica(C::medCPF, "000"),
-            "Informe um número de CPF válido."_cp);
+  EXPECT_EQ(Critica(C::medCPF, "000"), "Informe um número de CPF válido."_cp);
   EXPECT_EQ(Critica(C::edemail, ""), "225 - E-mail não informado"_cp);
   EXPECT_EQ(Critica(C::medcep, "10000100"), kCEPInexistente);
   EXPECT_EQ(Critica(C::edendereco, "RUA SEM NUMERO").substr(0, 3), "123");

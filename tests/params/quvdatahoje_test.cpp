@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/literal_cp1252.h"
 #include "data/banco_teste.h"
 #include "interacao_teste.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "base/literal_cp1252.h"
 #include "data/banco_teste.h"
 #include "data/linha_tabela.h"
 #include "interacao_teste.h"
 #include "reclass/QuvReclassificacao.h"
 #include "reclass/modelo_reclassificacao.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {

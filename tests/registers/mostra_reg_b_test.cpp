@@ -1,7 +1,8 @@
 #include "registers/mostra_reg_b.h"
-#include "base/literal_cp1252.h"
 
 #include <gtest/gtest.h>
+
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
@@ -30,8 +31,9 @@ TEST(MostraRegB, PrimeiroDiaComAsMovimentacoes) {
   }
   DadosRegB dados;
   dados.desligados = 1;
-  EXPECT_EQ(ConferePrimeiroDia("0", dados).mensagem,
-            "O 1º dia informado incompatível com as informações\rde admissão e desligamento."_cp);
+  EXPECT_EQ(
+      ConferePrimeiroDia("0", dados).mensagem,
+      "O 1º dia informado incompatível com as informações\rde admissão e desligamento."_cp);
   dados.admitidos = 2;
   EXPECT_EQ(TotalMovimentos(dados), 3);
 }

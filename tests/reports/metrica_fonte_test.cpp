@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "reports/banda.h"
 #include "base/literal_cp1252.h"
+#include "reports/banda.h"
 
 namespace quv {
 namespace {
@@ -27,8 +27,8 @@ TEST(RelatorioMetrica, LarguraSomaOsCaracteresDaFace) {
       {"il", false, 223 + 223},
       {"il", true, 278 + 278},
       {"Çã"_cp, false, 723 + 557},  // accented letters as their base
-      {"\x81", false, 1000},           // no glyph: a whole em
-      {"\t", true, 1000},              // control characters too
+      {"\x81", false, 1000},        // no glyph: a whole em
+      {"\t", true, 1000},           // control characters too
   };
   for (const Caso& caso : casos)
     EXPECT_NEAR(LarguraTexto(caso.texto, FonteRelatorio(10, caso.negrito)),

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "reports/documento_teste.h"
 #include "base/literal_cp1252.h"
+#include "reports/documento_teste.h"
 
 namespace quv {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "reports/documento_teste.h"
 #include "base/literal_cp1252.h"
+#include "reports/documento_teste.h"
 
 namespace quv {
 namespace {
@@ -48,8 +48,7 @@ TEST(RelatorioCaso6, AgrupaPorIdentificador) {
   };
   Relatorio relatorio = TRelCaso6(Declarante(), ocorrencias, kEmissao);
   ASSERT_EQ(relatorio.paginas.size(), 1u);
-  EXPECT_EQ(relatorio.titulo,
-            "RELAÇÃO DE OCORRÊNCIAS ENCONTRADAS (CASO6)"_cp);
+  EXPECT_EQ(relatorio.titulo, "RELAÇÃO DE OCORRÊNCIAS ENCONTRADAS (CASO6)"_cp);
   const Pagina& pagina = relatorio.paginas[0];
   std::vector<std::string> textos = TextosDaPagina(pagina);
   EXPECT_NE(std::find(textos.begin(), textos.end(), relatorio.titulo),

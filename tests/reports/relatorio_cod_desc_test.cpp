@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "reports/documento_teste.h"
 #include "base/literal_cp1252.h"
+#include "reports/documento_teste.h"
 
 namespace quv {
 namespace {
 
 const Emissao kEmissao{"05/04/2011", "406"};
-const char* const kCodigo =
-    "CÓDIGO"_cp;
+const char* const kCodigo = "CÓDIGO"_cp;
 const char* const kDescricao = "DESCRIÇÃO"_cp;
 const char* const kTitulo = "RELAÇÃO DE CBO"_cp;
 
@@ -21,13 +20,12 @@ TEST(RelatorioCodDesc, ListaNaOrdemDada) {
   std::vector<CodigoDescricao> linhas = {{"SP", "SAO PAULO", ""},
                                          {"AC", "ACRE", ""},
                                          {"RJ", "RIO DE JANEIRO", ""}};
-  Relatorio relatorio = TRelCodDesc(
-      linhas, "", "RELAÇÃO DA TABELA DE UNIDADES DE FEDERAÇÃO"_cp, "",
-      kEmissao);
+  Relatorio relatorio =
+      TRelCodDesc(linhas, "", "RELAÇÃO DA TABELA DE UNIDADES DE FEDERAÇÃO"_cp,
+                  "", kEmissao);
   ASSERT_EQ(relatorio.paginas.size(), 1u);
   const Pagina& pagina = relatorio.paginas[0];
-  EXPECT_EQ(relatorio.titulo,
-            "RELAÇÃO DA TABELA DE UNIDADES DE FEDERAÇÃO"_cp);
+  EXPECT_EQ(relatorio.titulo, "RELAÇÃO DA TABELA DE UNIDADES DE FEDERAÇÃO"_cp);
   EXPECT_EQ(Coluna(pagina, kCodigo),
             (std::vector<std::string>{"SP", "AC", "RJ"}));
   EXPECT_EQ(Coluna(pagina, kDescricao),

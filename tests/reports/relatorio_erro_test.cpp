@@ -6,17 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "base/literal_cp1252.h"
 #include "reports/documento_teste.h"
 #include "reports/metrica_fonte.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {
 
 const Emissao kEmissao{"05/04/2011", "406"};
 const char* const kSequencia = "Seqüência"_cp;
-const char* const kErro =
-    "Código e Descrição do Erro Encontrado"_cp;
+const char* const kErro = "Código e Descrição do Erro Encontrado"_cp;
 
 CabecalhoErros Cabecalho() {
   CabecalhoErros c;
@@ -130,10 +129,7 @@ TEST(RelatorioErro, TextosLongosFicamNaCaixa) {
   std::string razao = ValorDoCampo(pagina, "Razão Social"_cp);
   EXPECT_FALSE(razao.empty());
   EXPECT_LT(razao.size(), 200u);
-  EXPECT_EQ(Coluna(pagina,
-                   "Conteúdo do Campo"_cp)
-                .size(),
-            3u);
+  EXPECT_EQ(Coluna(pagina, "Conteúdo do Campo"_cp).size(), 3u);
   EXPECT_EQ(Coluna(pagina, kErro).size(), 3u);
   EXPECT_TRUE(FalhasDeLayout(relatorio).empty());
 }

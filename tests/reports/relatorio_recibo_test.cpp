@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "reports/documento_teste.h"
 #include "base/literal_cp1252.h"
+#include "reports/documento_teste.h"
 
 namespace quv {
 namespace {
@@ -53,8 +53,7 @@ TEST(RelatorioRecibo, TodosOsItens) {
   const Pagina& pagina = relatorio.paginas[0];
   std::vector<std::string> textos = TextosDaPagina(pagina);
   EXPECT_EQ(relatorio.titulo, "RECIBO DE GERAÇÃO DO DOVRA"_cp);
-  const Item* titulo3 =
-      ItemComTexto(pagina, "Competência: MARÇO DE 2011"_cp);
+  const Item* titulo3 = ItemComTexto(pagina, "Competência: MARÇO DE 2011"_cp);
   ASSERT_NE(titulo3, nullptr);
   EXPECT_TRUE(titulo3->fonte.negrito);
   EXPECT_NE(ItemComTexto(pagina, "RECIBO DE GERAÇÃO DO DOVRA"_cp), nullptr);
@@ -77,8 +76,7 @@ TEST(RelatorioRecibo, TodosOsItens) {
   const std::pair<const char*, const char*> totais[] = {
       {"Total de Autorizados Informados.............:", "1"},
       {"Total de Estabelecimentos Informados....:", "3"},
-      {"Total de Movimentações Informadas.......:"_cp,
-       "120"},
+      {"Total de Movimentações Informadas.......:"_cp, "120"},
       {"Total de Registros Informados.................:", "124"},
       {kAcertos, "0"},
       {kPisZerados, "0"},
@@ -98,9 +96,7 @@ TEST(RelatorioRecibo, TodosOsItens) {
   EXPECT_EQ(Quantas(textos, "Total de Registros Informados.................:"),
             2);
   EXPECT_EQ(Quantas(textos, "124"), 2);
-  EXPECT_EQ(Quantas(textos,
-                    "Código de Controle"_cp),
-            2);
+  EXPECT_EQ(Quantas(textos, "Código de Controle"_cp), 2);
   EXPECT_EQ(Quantas(textos, "40406"), 2);
   for (const char* texto :
        {"Modelo de Etiqueta", "Carimbo do Recebimento", "03/2011", "1/1",

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "rules/referencias.h"
 #include "base/literal_cp1252.h"
+#include "rules/referencias.h"
 
 namespace quv {
 namespace {
@@ -68,8 +68,7 @@ TEST(Codigos, AtualizaCRC16DeRegistrosInteiros) {
   // Every length up to a record and beyond, with every byte value.
   std::string dados;
   for (int i = 0; i < 260; ++i) {
-    EXPECT_EQ(AtualizaCRC16(dados.data(), dados.size(), 0),
-              Crc16BitABit(dados))
+    EXPECT_EQ(AtualizaCRC16(dados.data(), dados.size(), 0), Crc16BitABit(dados))
         << dados.size();
     dados += static_cast<char>((i * 37 + 11) % 256);
   }

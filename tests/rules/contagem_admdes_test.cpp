@@ -1,7 +1,8 @@
 #include "rules/contagem_admdes.h"
-#include "base/literal_cp1252.h"
 
 #include <gtest/gtest.h>
+
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/literal_cp1252.h"
 #include "interacao_teste.h"
 #include "rules/referencias.h"
-#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {

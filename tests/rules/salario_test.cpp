@@ -1,9 +1,10 @@
 #include "rules/salario.h"
-#include "base/literal_cp1252.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "base/literal_cp1252.h"
 
 namespace quv {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -42,8 +42,7 @@ QFrame* Painel(const char* nome, const QString& legenda, QLineEdit* caminho,
 
 // Where the archive is proposed at first.
 QString CaminhoInicial() {
-  return QDir::toNativeSeparators(QDir::homePath() + "/" +
-                                  quv::kArquivoCopia);
+  return QDir::toNativeSeparators(QDir::homePath() + "/" + quv::kArquivoCopia);
 }
 
 // The window's message boxes; the success of a backup also tells where the
@@ -95,8 +94,8 @@ QFrame* TfrmCopiaSeguranca::MontaBackup() {
   edPathBkp_ = new QLineEdit(CaminhoInicial());
   edPathBkp_->setObjectName(quv::kEdPathBkp);
   MostraSomenteLeitura(edPathBkp_);
-  edPathBkp_->setToolTip(QString::fromUtf8(
-      "Para escolher outra pasta, use o botão ao lado."));
+  edPathBkp_->setToolTip(
+      QString::fromUtf8("Para escolher outra pasta, use o botão ao lado."));
   auto* escolhe = BotaoPasta("btbnDirDestino");
   auto* gerar = BotaoComando("&Gerar", "btnGerar");
   connect(escolhe, &QToolButton::clicked, this,
@@ -118,8 +117,7 @@ QFrame* TfrmCopiaSeguranca::MontaRestauracao() {
   });
   connect(btnRestaurar_, &QPushButton::clicked, this,
           &TfrmCopiaSeguranca::Restaura);
-  return Painel("pnlRestaura", "Origem", edPathOrigem_, escolhe,
-                btnRestaurar_);
+  return Painel("pnlRestaura", "Origem", edPathOrigem_, escolhe, btnRestaurar_);
 }
 
 void TfrmCopiaSeguranca::EscolheDestino() {
@@ -145,8 +143,7 @@ void TfrmCopiaSeguranca::Gera() {
   InteracaoCopia interacao(this, edPathBkp_->text());
   QApplication::setOverrideCursor(Qt::WaitCursor);
   quv::ResultadoCopia resultado = quv::GeraCopiaSeguranca(
-      dados_, edPathBkp_->text().toLocal8Bit().toStdString(), interacao,
-      *this,
+      dados_, edPathBkp_->text().toLocal8Bit().toStdString(), interacao, *this,
       substituicaoConfirmada_ ? quv::SubstituicaoArquivo::JaConfirmada
                               : quv::SubstituicaoArquivo::Pergunta);
   QApplication::restoreOverrideCursor();

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QScreen>
 
-#include "gui/texto_qt.h"
 #include "declaration/QuvAnalise.h"
 #include "declaration/gui/TAnalise.h"
 #include "declaration/gui/TConfirmaContato.h"
@@ -12,6 +11,7 @@
 #include "declaration/gui/TTelaPrimDia.h"
 #include "declaration/gui/TfrmReclassificacao.h"
 #include "declaration/resultado_analise.h"
+#include "gui/texto_qt.h"
 #include "reclass/modelo_reclassificacao.h"
 #include "reports/documento.h"
 #include "reports/gui/TVisualizaRelatorio.h"
@@ -85,8 +85,8 @@ bool InteracaoAnaliseQt::ConfirmaContato(std::size_t tamanho,
                                          const std::string& titulo,
                                          const std::string& mensagem,
                                          quv::BlocoContato& bloco) {
-  TConfirmaContato janela(tamanho, titulo, mensagem, bloco, dados_.referencias(),
-                          *this, pai_);
+  TConfirmaContato janela(tamanho, titulo, mensagem, bloco,
+                          dados_.referencias(), *this, pai_);
   return janela.Confirma(bloco);
 }
 
@@ -97,8 +97,8 @@ bool InteracaoAnaliseQt::ConfirmaPrimeiroDia(quv::DadosPrimeiroDia& dados) {
 
 bool InteracaoAnaliseQt::Reclassifica(const quv::PedidoReclassificacao& pedido,
                                       std::string& cnae20) {
-  quv::ModeloReclassificacao modelo(dados_.banco(), dados_.referencias(),
-                                    *this, pedido);
+  quv::ModeloReclassificacao modelo(dados_.banco(), dados_.referencias(), *this,
+                                    pedido);
   TfrmReclassificacao janela(modelo, pai_);
   return janela.Reclassifica(cnae20);
 }
@@ -126,14 +126,13 @@ void InteracaoAnaliseQt::MostraEstabNCad(
   TMostraEstabNCad(texto, erros, emissao_, pai_).exec();
 }
 
-quv::ResultadoAnalise ExecutaAnalisador(quv::TDataMod& dados,
-                                        const quv::ParametrosSistema& parametros,
-                                        const std::string& caminho,
-                                        ConsultaCodigoQt consulta, QWidget* pai) {
+quv::ResultadoAnalise ExecutaAnalisador(
+    quv::TDataMod& dados, const quv::ParametrosSistema& parametros,
+    const std::string& caminho, ConsultaCodigoQt consulta, QWidget* pai) {
   TAnalise janela(pai);
   janela.show();
-  QRect area = pai != nullptr ? pai->geometry()
-                              : janela.screen()->availableGeometry();
+  QRect area =
+      pai != nullptr ? pai->geometry() : janela.screen()->availableGeometry();
   janela.move(area.center() - janela.rect().center());
   std::vector<std::string> linhas;
   InteracaoAnaliseQt interacao(dados, parametros, &janela, linhas,

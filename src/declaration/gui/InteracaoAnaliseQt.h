@@ -20,8 +20,9 @@ class InteracaoAnaliseQt : public quv::InteracaoAnalise {
   // The data module and the window must outlive the interaction; the lines
   // are those the analysis works on (for the declarant of the occurrence
   // report); `consulta` answers the code lookups.
-  InteracaoAnaliseQt(quv::TDataMod& dados, const quv::ParametrosSistema& parametros,
-                     TAnalise* janela, const std::vector<std::string>& linhas,
+  InteracaoAnaliseQt(quv::TDataMod& dados,
+                     const quv::ParametrosSistema& parametros, TAnalise* janela,
+                     const std::vector<std::string>& linhas,
                      ConsultaCodigoQt consulta = {});
 
   void Mensagem(quv::TipoMensagem tipo, const std::string& texto) override;
@@ -70,7 +71,6 @@ class InteracaoAnaliseQt : public quv::InteracaoAnalise {
 // of the parameters, previews the generation receipt when the user asked
 // for it, and closes the window. `consulta` answers the code lookups.
 // Answers the analysis's outcome.
-quv::ResultadoAnalise ExecutaAnalisador(quv::TDataMod& dados,
-                                        const quv::ParametrosSistema& parametros,
-                                        const std::string& caminho,
-                                        ConsultaCodigoQt consulta, QWidget* pai);
+quv::ResultadoAnalise ExecutaAnalisador(
+    quv::TDataMod& dados, const quv::ParametrosSistema& parametros,
+    const std::string& caminho, ConsultaCodigoQt consulta, QWidget* pai);

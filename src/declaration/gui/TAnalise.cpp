@@ -1,12 +1,12 @@
 #include "declaration/gui/TAnalise.h"
 
 #include <QFormLayout>
-#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/texto_qt.h"
 
@@ -37,7 +37,8 @@ TAnalise::TAnalise(QWidget* pai) : QDialog(pai) {
   totais->addRow(QString::fromUtf8("Total de Estabelecimentos"),
                  pnlTotalEstabelecimentos_);
   totais->addRow(QString::fromUtf8("Total de Movimentos"), pnlTotalMovimentos_);
-  auto* grupo = new QGroupBox(QString::fromUtf8(" Dados do Autorizado: "), this);
+  auto* grupo =
+      new QGroupBox(QString::fromUtf8(" Dados do Autorizado: "), this);
   grupo->setObjectName("grpAutorizado");
   (new QVBoxLayout(grupo))->addWidget(lblAutorizado_);
   auto* progresso = new QFormLayout;

@@ -10,9 +10,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "gui/campos_qt.h"
 #include "gui/interacao_qt.h"
 #include "gui/texto_qt.h"
-#include "gui/campos_qt.h"
 #include "registers/consulta_codigo.h"
 
 TConfirmaContato::TConfirmaContato(std::size_t tamanho,
@@ -46,7 +46,8 @@ TConfirmaContato::TConfirmaContato(std::size_t tamanho,
   BtnAltera_->setObjectName("BtnAltera");
   for (QPushButton* botao : {BtnConfirma_, BtnCancela_, BtnAltera_})
     botao->setAutoDefault(false);
-  connect(BtnConfirma_, &QPushButton::clicked, this, &TConfirmaContato::Confirmar);
+  connect(BtnConfirma_, &QPushButton::clicked, this,
+          &TConfirmaContato::Confirmar);
   connect(BtnCancela_, &QPushButton::clicked, this, &QDialog::reject);
   connect(BtnAltera_, &QPushButton::clicked, this, &TConfirmaContato::Altera);
   MontaCampos();
@@ -119,9 +120,12 @@ void TConfirmaContato::MontaCampos() {
   grade->addWidget(lblCPF_, 0, 0);
   grade->addWidget(medCPF_, 0, 1, 1, 2);
   const std::pair<const char*, QLineEdit*> linhas[] = {
-      {"Contato:", edContato_}, {"CEP:", medcep_},
-      {"UF:", medUF_},          {"DDD:", medDDD_},
-      {"Telefone:", medtelefone_}, {"Ramal: ", medramal_},
+      {"Contato:", edContato_},
+      {"CEP:", medcep_},
+      {"UF:", medUF_},
+      {"DDD:", medDDD_},
+      {"Telefone:", medtelefone_},
+      {"Ramal: ", medramal_},
       {"e-mail: ", EdE_mail_}};
   int linha = 1;
   for (const auto& [legenda, campo] : linhas) {
@@ -147,9 +151,9 @@ void TConfirmaContato::MontaCampos() {
   conferencia_->Numera(medramal_, 6);
   conferencia_->Exclui(BtnCancela_);
   const std::pair<QLineEdit*, CampoContato> checados[] = {
-      {medCPF_, CampoContato::CPF},     {edContato_, CampoContato::Contato},
-      {medcep_, CampoContato::CEP},     {medUF_, CampoContato::UF},
-      {medDDD_, CampoContato::DDD},     {medtelefone_, CampoContato::Telefone},
+      {medCPF_, CampoContato::CPF},    {edContato_, CampoContato::Contato},
+      {medcep_, CampoContato::CEP},    {medUF_, CampoContato::UF},
+      {medDDD_, CampoContato::DDD},    {medtelefone_, CampoContato::Telefone},
       {EdE_mail_, CampoContato::Email}};
   const int numeros[] = {0, 1, 2, 3, 4, 5, 7};
   for (int i = 0; i < 7; ++i) {
@@ -207,7 +211,8 @@ bool TConfirmaContato::ConfereSaida(quv::CampoContato campo) {
 void TConfirmaContato::Recusa(const quv::ConferenciaContato& conferencia) {
   if (conferencia.habilitaEdicao && BtnAltera_->isEnabled()) Altera();
   InteracaoQt(this).Mensagem(quv::TipoMensagem::Erro, conferencia.mensagem);
-  if (auto* campo = findChild<QWidget*>(QString::fromStdString(conferencia.campo)))
+  if (auto* campo =
+          findChild<QWidget*>(QString::fromStdString(conferencia.campo)))
     campo->setFocus();
 }
 

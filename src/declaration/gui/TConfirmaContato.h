@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "base/interacao.h"
-#include "declaration/dados_dialogos.h"
 #include "declaration/confirma_contato.h"
+#include "declaration/dados_dialogos.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -20,8 +20,8 @@ class ConferenciaSaida;
 // "C&onfirmar", "&Cancelar" and "&Alterar", and the contact fields, read-only
 // until "&Alterar" or the first refused check. Each field is checked when
 // left forward; "C&onfirmar" checks them all and closes with OK, or stays
-// open on the first refused field; "&Cancelar" closes with Cancel. The declarant
-// dialog derives from it and adds its fields to the group.
+// open on the first refused field; "&Cancelar" closes with Cancel. The
+// declarant dialog derives from it and adds its fields to the group.
 class TConfirmaContato : public QDialog {
   Q_OBJECT
 
@@ -57,7 +57,7 @@ class TConfirmaContato : public QDialog {
   QPushButton* BtnCancela_;
   QPushButton* BtnAltera_;
   QGroupBox* grpbDadosAplicativo_;
-  QVBoxLayout* corpoGrupo_;  // the group's rows; the contact grid at the end
+  QVBoxLayout* corpoGrupo_;    // the group's rows; the contact grid at the end
   QGridLayout* gradeContato_;  // label, field (and UF button) per row
   QLineEdit* medCPF_;
   QLineEdit* edContato_;

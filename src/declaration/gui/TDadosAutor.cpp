@@ -70,8 +70,8 @@ TDadosEscolha::TDadosEscolha(const QString& titulo, const QString& texto,
   msg->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(msg);
-  layout->addWidget(
-      new QLabel(QString::fromUtf8("Selecione os dados a serem informados:"), this));
+  layout->addWidget(new QLabel(
+      QString::fromUtf8("Selecione os dados a serem informados:"), this));
   layout->addLayout(grupos);
   layout->addLayout(botoes);
 }

@@ -11,9 +11,9 @@
 #include <iterator>
 #include <tuple>
 
-#include "gui/texto_qt.h"
-#include "gui/campos_qt.h"
 #include "declaration/layout.h"
+#include "gui/campos_qt.h"
+#include "gui/texto_qt.h"
 
 TDadosRegA::TDadosRegA(const std::string& titulo, const std::string& mensagem,
                        const quv::BlocoDeclarante& bloco,

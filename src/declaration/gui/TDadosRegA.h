@@ -1,7 +1,7 @@
 #pragma once
 
-#include "declaration/gui/TConfirmaContato.h"
 #include "declaration/dados_reg_a.h"
+#include "declaration/gui/TConfirmaContato.h"
 
 class QRadioButton;
 

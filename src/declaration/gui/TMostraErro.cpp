@@ -75,8 +75,8 @@ TMostraEstabNCad::TMostraEstabNCad(const std::string& texto,
   Preenche({QString::fromUtf8("Identificação")}, linhas);
   connect(AdicionaBotao(QString::fromUtf8("&Imprimir"), "btnImprimir"),
           &QPushButton::clicked, this, [this] {
-            quv::ImprimeRelatorioQt(quv::TRelRegBNDecl(identificacoes_, emissao_),
-                                    this);
+            quv::ImprimeRelatorioQt(
+                quv::TRelRegBNDecl(identificacoes_, emissao_), this);
           });
 }
 
@@ -97,10 +97,11 @@ TMostraCaso6::TMostraCaso6(const quv::CabecalhoErros& declarante,
           "atenção as ocorrências descritas abaixo e, se corretas, "
           "confirme-as, caso contrário cancele a operação e refaça-as."),
       "lblTexto"));
-  topo_->addWidget(Rotulo(this,
-                          QString::fromUtf8("Total de Ocorrências no Arquivo: ") +
-                              QString::number(ocorrencias.size()),
-                          "lblTotal"));
+  topo_->addWidget(
+      Rotulo(this,
+             QString::fromUtf8("Total de Ocorrências no Arquivo: ") +
+                 QString::number(ocorrencias.size()),
+             "lblTotal"));
   std::vector<std::vector<std::string>> linhas;
   for (const quv::LinhaOcorrencia& o : ocorrencias)
     linhas.push_back({o.tipo, o.identificador, o.razaoSocial, o.ocorrencia});

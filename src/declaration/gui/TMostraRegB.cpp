@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/texto_qt.h"
-#include "gui/campos_qt.h"
-#include "rules/mascaras.h"
 #include "base/texto.h"
+#include "gui/campos_qt.h"
+#include "gui/texto_qt.h"
+#include "rules/mascaras.h"
 
 TMostraRegB::TMostraRegB(const quv::DadosRegB& dados, QWidget* pai)
     : QDialog(pai), dados_(dados) {

@@ -81,8 +81,10 @@ void TTelaPrimDia::Monta() {
   form->addRow("Tipo:", new QLabel(DoCp1252(dados.tipoTexto), this));
   form->addRow("Identificador:",
                new QLabel(DoCp1252(dados.identificadorExibido), this));
-  form->addRow(QString::fromUtf8("Razão Social:"), Campo(CampoPrimeiroDia::Razao));
-  form->addRow(QString::fromUtf8("Endereço:"), Campo(CampoPrimeiroDia::Endereco));
+  form->addRow(QString::fromUtf8("Razão Social:"),
+               Campo(CampoPrimeiroDia::Razao));
+  form->addRow(QString::fromUtf8("Endereço:"),
+               Campo(CampoPrimeiroDia::Endereco));
   form->addRow("Bairro:", Campo(CampoPrimeiroDia::Bairro));
   form->addRow("CEP:", Campo(CampoPrimeiroDia::Cep));
   auto* uf = new QHBoxLayout;

@@ -52,8 +52,7 @@ constexpr int kLarguraMaxima = 220;
 // after it, so a wrapped line never breaks there.
 QString TextoCelula(const std::string& cp1252) {
   QString texto = DoCp1252(cp1252);
-  static const QRegularExpression kBarraEntreLetras(
-      "(?<=\\p{L})/(?=\\p{L})");
+  static const QRegularExpression kBarraEntreLetras("(?<=\\p{L})/(?=\\p{L})");
   texto.replace(kBarraEntreLetras, QString("/") + QChar(0x2060));
   return texto;
 }
@@ -122,7 +121,8 @@ void TfrmMostra::Preenche(const QStringList& titulos,
   // Long texts wrap inside their column, so the last column keeps room for
   // its caption in a window that fits an 800x600 screen.
   for (int c = 0; c + 1 < grdLista_->columnCount(); ++c)
-    grdLista_->setColumnWidth(c, std::min(grdLista_->columnWidth(c), kLarguraMaxima));
+    grdLista_->setColumnWidth(
+        c, std::min(grdLista_->columnWidth(c), kLarguraMaxima));
   grdLista_->setWordWrap(true);
   grdLista_->resizeRowsToContents();
 }

@@ -13,8 +13,8 @@
 #include <exception>
 
 #include "gui/ajuda.h"
-#include "gui/texto_qt.h"
 #include "gui/campos_qt.h"
+#include "gui/texto_qt.h"
 
 using Modelo = quv::ModeloReclassificacao;
 
@@ -22,7 +22,8 @@ TfrmReclassificacao::TfrmReclassificacao(Modelo& modelo, QWidget* pai)
     : QDialog(pai), modelo_(modelo) {
   setObjectName("frmReclassificacao");
   setWindowTitle(QString::fromUtf8("Reclassificação para o novo código CNAE"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint |
+                 Qt::WindowMinimizeButtonHint);
   Monta();
   Atualiza();
   dbeCNAE_->setFocus();
@@ -30,14 +31,15 @@ TfrmReclassificacao::TfrmReclassificacao(Modelo& modelo, QWidget* pai)
 
 void TfrmReclassificacao::Monta() {
   const quv::PedidoReclassificacao& pedido = modelo_.Pedido();
-  auto* dados = new QGroupBox(QString::fromUtf8("Dados do Estabelecimento"), this);
+  auto* dados =
+      new QGroupBox(QString::fromUtf8("Dados do Estabelecimento"), this);
   auto* formDados = new QFormLayout(dados);
-  const std::pair<const char*, std::pair<const char*, std::string>> rotulos[] = {
-      {"Tipo Identificador:", {"LbTpIdent", pedido.tipoTexto}},
-      {"Identificador:", {"LbIdent", pedido.identificadorFormatado}},
-      {"Razão Social:", {"LbRazao", pedido.razaoSocial}},
-      {"CNAE declarado no Arquivo:", {"LbCNAE11", pedido.cnaeAntigo}},
-      {"Descrição:", {"LbDescCNAE11", modelo_.DescricaoDeclarada()}}};
+  const std::pair<const char*, std::pair<const char*, std::string>> rotulos[] =
+      {{"Tipo Identificador:", {"LbTpIdent", pedido.tipoTexto}},
+       {"Identificador:", {"LbIdent", pedido.identificadorFormatado}},
+       {"Razão Social:", {"LbRazao", pedido.razaoSocial}},
+       {"CNAE declarado no Arquivo:", {"LbCNAE11", pedido.cnaeAntigo}},
+       {"Descrição:", {"LbDescCNAE11", modelo_.DescricaoDeclarada()}}};
   for (const auto& [legenda, valor] : rotulos) {
     auto* rotulo = new QLabel(DoCp1252(valor.second), this);
     rotulo->setObjectName(valor.first);
@@ -62,7 +64,8 @@ void TfrmReclassificacao::Monta() {
   spbtnSeleCNAE_ = new QToolButton(this);
   spbtnSeleCNAE_->setObjectName(Modelo::kSpbtnSeleCNAE);
   spbtnSeleCNAE_->setText("...");
-  spbtnSeleCNAE_->setToolTip(QString::fromUtf8("Seleciona atividade econômica"));
+  spbtnSeleCNAE_->setToolTip(
+      QString::fromUtf8("Seleciona atividade econômica"));
   spbtnSeleCNAE_->setFocusPolicy(Qt::NoFocus);
   connect(spbtnSeleCNAE_, &QToolButton::clicked, this, [this] {
     if (modelo_.ConsultaCNAE()) {
@@ -74,7 +77,8 @@ void TfrmReclassificacao::Monta() {
   lblDescricaoNova_ = new QLabel(this);
   lblDescricaoNova_->setObjectName("lblDescCNAE20");
   lblDescricaoNova_->setWordWrap(true);
-  connect(dbeCNAE_, &QLineEdit::textEdited, this, &TfrmReclassificacao::Digitado);
+  connect(dbeCNAE_, &QLineEdit::textEdited, this,
+          &TfrmReclassificacao::Digitado);
   auto* cnae = new QGroupBox(
       QString::fromUtf8(" Código de Atividade Econômica (CNAE) "), this);
   auto* linhaCnae = new QHBoxLayout(cnae);
@@ -91,8 +95,10 @@ void TfrmReclassificacao::Monta() {
   LigaAjuda(btnAjuda_, kAjudaReclassificacao);
   for (QPushButton* botao : {btnGravar_, btnCancelar_, btnAjuda_})
     botao->setAutoDefault(false);
-  connect(btnGravar_, &QPushButton::clicked, this, &TfrmReclassificacao::Gravar);
-  connect(btnCancelar_, &QPushButton::clicked, this, &TfrmReclassificacao::reject);
+  connect(btnGravar_, &QPushButton::clicked, this,
+          &TfrmReclassificacao::Gravar);
+  connect(btnCancelar_, &QPushButton::clicked, this,
+          &TfrmReclassificacao::reject);
   auto* botoes = new QHBoxLayout;
   botoes->addStretch();
   botoes->addWidget(btnGravar_);

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "gui/interacao_qt.h"
 #include "data/QuvDataModule.h"
+#include "gui/interacao_qt.h"
 #include "params/parametros_sistema.h"
 #include "params/quvdatahoje.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "gui/ajuda.h"
-#include "gui/texto_qt.h"
 #include "gui/campos_qt.h"
+#include "gui/texto_qt.h"
 
 namespace {
 
@@ -74,18 +74,22 @@ QWidget* Ttelaparametros::MontaCampos() {
   for (std::size_t i = 0; i < quv::kNumCamposParametros; ++i) {
     auto* campo = new QLineEdit;
     campo->setObjectName(quv::NomeCampo(Campo(i)));
-    if (*kCampos[i].mascara) DefineMascara(campo, kCampos[i].mascara);
-    else campo->setMaxLength(static_cast<int>(modelo_.TamanhoMaximo(Campo(i))));
+    if (*kCampos[i].mascara)
+      DefineMascara(campo, kCampos[i].mascara);
+    else
+      campo->setMaxLength(static_cast<int>(modelo_.TamanhoMaximo(Campo(i))));
     EnterAvanca(campo);
-    connect(campo, &QLineEdit::textEdited, this, [this, i] { Editado(Campo(i)); });
+    connect(campo, &QLineEdit::textEdited, this,
+            [this, i] { Editado(Campo(i)); });
     campos_[i] = campo;
   }
-  campos_[0]->setToolTip(QString::fromUtf8(
-      "Mês e ano de referência das informações do DOVRA"));
+  campos_[0]->setToolTip(
+      QString::fromUtf8("Mês e ano de referência das informações do DOVRA"));
   DefineMascara(campos_[2], modelo_.MascaraIdentificador());
   TeclaF8(campos_[6], [this] { ConsultaUF(); });
 
-  auto grupo = [](const QString& titulo, std::initializer_list<QWidget*> itens) {
+  auto grupo = [](const QString& titulo,
+                  std::initializer_list<QWidget*> itens) {
     auto* caixa = new QGroupBox(titulo);
     auto* linha = new QHBoxLayout(caixa);
     linha->setContentsMargins(6, 2, 6, 4);
@@ -138,7 +142,8 @@ QWidget* Ttelaparametros::MontaBotoes() {
   connect(fechar, &QPushButton::clicked, this, &Ttelaparametros::reject);
   LigaAjuda(ajuda, kAjudaParametros);
   linha->addStretch();
-  for (QPushButton* botao : {btnGravar_, fechar, ajuda}) linha->addWidget(botao);
+  for (QPushButton* botao : {btnGravar_, fechar, ajuda})
+    linha->addWidget(botao);
   return painel;
 }
 

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "data/QuvDataModule.h"
+#include "gui/interacao_qt.h"
 #include "params/configuracao.h"
 #include "params/parametros_sistema.h"
 #include "params/quvcadparametros.h"
-#include "gui/interacao_qt.h"
 
 class QLineEdit;
 class QPushButton;
@@ -27,8 +27,8 @@ class Ttelaparametros : public QDialog {
   // Every reference must outlive the window; `parametros` is reloaded by a
   // save. `consulta` answers the UF lookup.
   Ttelaparametros(quv::TDataMod& dados, const quv::Configuracao& configuracao,
-                  quv::ParametrosSistema& parametros,
-                  ConsultaCodigoQt consulta, QWidget* pai = nullptr);
+                  quv::ParametrosSistema& parametros, ConsultaCodigoQt consulta,
+                  QWidget* pai = nullptr);
 
   // "&Fechar" (also Esc): asks about unsaved changes through the model.
   void reject() override;

@@ -1,8 +1,8 @@
 #include "params/gui/janelas_parametros.h"
 
 #include "params/gui/TDataHoje.h"
-#include "params/gui/Ttelaparametros.h"
 #include "params/gui/Tquvmsgapresentacao.h"
+#include "params/gui/Ttelaparametros.h"
 
 bool MostraParametros(quv::TDataMod& dados,
                       const quv::Configuracao& configuracao,

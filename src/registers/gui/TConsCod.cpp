@@ -10,14 +10,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
+#include "gui/campos_qt.h"
 #include "gui/interacao_qt.h"
 #include "gui/texto_qt.h"
-#include "gui/campos_qt.h"
 #include "registers/gui/TfrmConsCBOnaoPermitido.h"
 #include "reports/gui/TVisualizaRelatorio.h"
 #include "reports/relatorio_cod_desc.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 using quv::operator""_cp;
 
@@ -45,12 +45,13 @@ TConsCod::TConsCod(quv::Banco& banco, QWidget* pai)
   DefineMascara(meCodigo_, "#######;0;_");
   edDescricao_ = new QLineEdit;
   edDescricao_->setObjectName("EdDescricao");
-  connect(edDescricao_, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (t == t.toUpper()) return;
-    int cursor = edDescricao_->cursorPosition();
-    edDescricao_->setText(t.toUpper());
-    edDescricao_->setCursorPosition(cursor);
-  });
+  connect(edDescricao_, &QLineEdit::textChanged, this,
+          [this](const QString& t) {
+            if (t == t.toUpper()) return;
+            int cursor = edDescricao_->cursorPosition();
+            edDescricao_->setText(t.toUpper());
+            edDescricao_->setCursorPosition(cursor);
+          });
   connect(meCodigo_, &QLineEdit::returnPressed, this, [this] { Consulta(); });
   connect(edDescricao_, &QLineEdit::returnPressed, this,
           [this] { Consulta(); });
@@ -81,8 +82,9 @@ TConsCod::TConsCod(quv::Banco& banco, QWidget* pai)
 
   connect(Botao("&Consultar", "btnConsultar", false), &QPushButton::clicked,
           this, [this] { Consulta(); });
-  btnNaoPermitidos_ = Botao(QString::fromUtf8("Códigos não &permitidos no DOVRA"),
-                            "btnNaoPermitidos", false);
+  btnNaoPermitidos_ =
+      Botao(QString::fromUtf8("Códigos não &permitidos no DOVRA"),
+            "btnNaoPermitidos", false);
   btnNaoPermitidos_->hide();
   connect(btnNaoPermitidos_, &QPushButton::clicked, this, [this] {
     TfrmConsCBOnaoPermitido lista(*referencias_, this);
@@ -171,8 +173,8 @@ TConsCodDesc::TConsCodDesc(quv::Banco& banco, quv::Emissao emissao,
                            QWidget* pai)
     : TConsCod(banco, pai), emissao_(std::move(emissao)) {
   setObjectName("TConsCodDesc");
-  connect(Botao("&Imprimir", "btnImprimir", false), &QPushButton::clicked,
-          this, &TConsCodDesc::Imprime);
+  connect(Botao("&Imprimir", "btnImprimir", false), &QPushButton::clicked, this,
+          &TConsCodDesc::Imprime);
   connect(Botao("&Selecionar", "btnSelecionar", true), &QPushButton::clicked,
           this, &TConsCodDesc::Seleciona);
   connect(grade_, &QTableWidget::cellDoubleClicked, this,
@@ -213,7 +215,7 @@ void TConsCodDesc::Imprime() {
   auto titulo = [&](std::size_t i) {
     return i < titulos.size() ? titulos[i] : std::string();
   };
-  quv::Relatorio relatorio = quv::TRelCodDesc(Linhas(), titulo(0), titulo(1),
-                                              titulo(2), emissao_);
+  quv::Relatorio relatorio =
+      quv::TRelCodDesc(Linhas(), titulo(0), titulo(1), titulo(2), emissao_);
   quv::ImprimeRelatorioQt(relatorio, this);
 }

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "base/interacao.h"
 #include "data/banco.h"
 #include "registers/tabela_consulta.h"
 #include "reports/relatorio_cabecalho.h"
-#include "base/interacao.h"
 #include "rules/referencias.h"
 
 class QHBoxLayout;
@@ -79,8 +79,7 @@ class TConsCodDesc : public TConsCod {
 
  public:
   // `emissao` dates the printed list.
-  TConsCodDesc(quv::Banco& banco, quv::Emissao emissao,
-               QWidget* pai = nullptr);
+  TConsCodDesc(quv::Banco& banco, quv::Emissao emissao, QWidget* pai = nullptr);
 
   // The chosen code after OK; empty when the grid was empty.
   const std::string& Codigo() const { return codigo_; }

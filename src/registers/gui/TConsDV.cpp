@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "gui/campos_qt.h"
 #include "gui/interacao_qt.h"
 #include "gui/texto_qt.h"
-#include "gui/campos_qt.h"
 
 TConsDV::TConsDV(quv::RotuloDV rotulo, const std::string& titulo,
                  const std::string& mascara,
@@ -25,8 +25,8 @@ TConsDV::TConsDV(quv::RotuloDV rotulo, const std::string& titulo,
   meCodigo_->setObjectName("meCodigo");
   DefineMascara(meCodigo_, mascara);
   connect(meCodigo_, &QLineEdit::returnPressed, this, &TConsDV::Consulta);
-  auto* grupo = new QGroupBox(
-      " Informe o " + DoCp1252(quv::TextoRotulo(rotulo)) + ": ");
+  auto* grupo =
+      new QGroupBox(" Informe o " + DoCp1252(quv::TextoRotulo(rotulo)) + ": ");
   grupo->setObjectName("grpCodigo");
   (new QVBoxLayout(grupo))->addWidget(meCodigo_);
 

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "gui/ajuda.h"
-#include "gui/interacao_qt.h"
 #include "gui/campos_qt.h"
+#include "gui/interacao_qt.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ QRadioButton* Opcao(const QString& texto, const QString& nome) {
 
 }  // namespace
 
-TLocSequencia::TLocSequencia(const std::vector<std::string>& linhas,
-                             int atual, int ultimo, QWidget* pai)
+TLocSequencia::TLocSequencia(const std::vector<std::string>& linhas, int atual,
+                             int ultimo, QWidget* pai)
     : QDialog(pai),
       linhas_(linhas),
       atual_(atual),
@@ -109,8 +109,8 @@ void TLocSequencia::EscolheModo(quv::ModoBusca modo) {
 void TLocSequencia::EscolheTipo(const std::string& tipo) {
   tipo_ = tipo;
   meInforme_->clear();
-  DefineMascara(meInforme_, tipo == "2" ? "99999.99999-99;0;_"
-                                        : "99.999.999/9999-99;0;_");
+  DefineMascara(meInforme_,
+                tipo == "2" ? "99999.99999-99;0;_" : "99.999.999/9999-99;0;_");
 }
 
 void TLocSequencia::Completa() {
@@ -125,9 +125,9 @@ bool TLocSequencia::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TLocSequencia::Ok() {
   Completa();
-  quv::Localizacao achada = quv::LocalizaRegistro(
-      linhas_, atual_, ultimo_, modo_, tipo_, ValorCampo(meInforme_),
-      chkInicio_->isChecked());
+  quv::Localizacao achada =
+      quv::LocalizaRegistro(linhas_, atual_, ultimo_, modo_, tipo_,
+                            ValorCampo(meInforme_), chkInicio_->isChecked());
   if (!achada.achou) {
     InteracaoQt(this).Mensagem(quv::TipoMensagem::Erro, achada.mensagem);
     meInforme_->setFocus();

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/interacao.h"
 #include "data/banco.h"
 #include "registers/consulta_codigo.h"
 #include "registers/consulta_dv.h"
 #include "reports/relatorio_cabecalho.h"
-#include "base/interacao.h"
 #include "rules/referencias.h"
 
 // Entry points of the lookup and check-digit windows for the main window,

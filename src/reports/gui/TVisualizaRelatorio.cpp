@@ -17,9 +17,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/cp1252.h"
 #include "reports/gui/impressora_escolhida.h"
 #include "reports/gui/renderizador.h"
-#include "base/cp1252.h"
 
 namespace {
 
@@ -186,9 +186,9 @@ void TVisualizaRelatorio::EscolheArquivoPdf() {
 bool TVisualizaRelatorio::SalvaPdf(const QString& caminho) {
   if (quv::GravaPDF(relatorio_, QFile::encodeName(caminho).toStdString())) {
     PastaDoUltimoPdf() = QFileInfo(caminho).absolutePath();
-    QMessageBox::information(
-        this, "Informação",
-        QString("Relatório gravado em:\n%1").arg(QDir::toNativeSeparators(caminho)));
+    QMessageBox::information(this, "Informação",
+                             QString("Relatório gravado em:\n%1")
+                                 .arg(QDir::toNativeSeparators(caminho)));
     return true;
   }
   QMessageBox::critical(

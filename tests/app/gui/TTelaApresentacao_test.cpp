@@ -70,36 +70,75 @@ TEST_F(TelaPrincipal, MenuTemTodosOsItensComSeparadoresDeFerramentas) {
   QStringList textos;
   ColetaTextos(janela.menuBar()->actions(), textos);
   const QStringList esperados = {
-      "&Analisador", "&Gerador", "Cadastro de &Estabelecimentos",
-      "Cadastro de &Admissões/Desligamentos", "&Gerar Arquivo DOVRA",
-      "Re&latórios", "Cadastro de &Estabelecimento",
-      "Relação Completa do Cadastro", "Alfabética", "Numérica",
-      "Relação Reduzida do Cadastro", "&Relação da Movimentação Mensal",
-      "Relação Completa da Movimentação", "Relação por Tipo de Movimento",
-      "Resumo das Movimentações", "&Admitidos por Estabelecimento",
-      "&Desligados por Estabelecimento", "Es&tabelecimentos sem Movimentação",
+      "&Analisador",
+      "&Gerador",
+      "Cadastro de &Estabelecimentos",
+      "Cadastro de &Admissões/Desligamentos",
+      "&Gerar Arquivo DOVRA",
+      "Re&latórios",
+      "Cadastro de &Estabelecimento",
+      "Relação Completa do Cadastro",
+      "Alfabética",
+      "Numérica",
+      "Relação Reduzida do Cadastro",
+      "&Relação da Movimentação Mensal",
+      "Relação Completa da Movimentação",
+      "Relação por Tipo de Movimento",
+      "Resumo das Movimentações",
+      "&Admitidos por Estabelecimento",
+      "&Desligados por Estabelecimento",
+      "Es&tabelecimentos sem Movimentação",
       "Empregados com PIS/PASEP Zerado - Primeiro Emprego",
-      "Esta&belecimentos Encerrando Atividade", "&Alfabética", "&Numérica",
-      "A&certo", "Cadastro de Acertos", "Gerar Arquivo Acerto",
-      "Relação de Acertos Cadastrados", "C&onsulta", "&Ferramentas",
-      "&Atualizar Parâmetros", "&Unificar Arquivos", "&Verificar DV", "&CNPJ",
-      "C&EI", "&PIS/PASEP", "CP&F", "Verificar &Códigos", "&CBO", "C&NAE",
-      "&UF", "C&EP", "&Gerar Cópia de Segurança",
-      "&Restaurar Cópia de Segurança", "Converter &Layout do Arquivo de Acerto",
-      "&Transmitir Arquivo", "&Imprimir Extrato",
-      "Download - Nova Versão do QUV", "Relação de C&BO's Desativados",
-      "Configurar &Impressão", "&Relatórios", "Estabelecimentos &Informados",
-      "&Alfabético", "&Numérico", "Relação da &Movimentação Mensal",
-      "&Relação Completa da Movimentação", "R&elação por Tipo de Movimento",
-      "Re&sumo das Movimentações", "E&stabelecimentos sem Movimentação",
-      "&Estabelecimentos Encerrando Atividade", "Aju&da", "S&obre", "&Sair"};
+      "Esta&belecimentos Encerrando Atividade",
+      "&Alfabética",
+      "&Numérica",
+      "A&certo",
+      "Cadastro de Acertos",
+      "Gerar Arquivo Acerto",
+      "Relação de Acertos Cadastrados",
+      "C&onsulta",
+      "&Ferramentas",
+      "&Atualizar Parâmetros",
+      "&Unificar Arquivos",
+      "&Verificar DV",
+      "&CNPJ",
+      "C&EI",
+      "&PIS/PASEP",
+      "CP&F",
+      "Verificar &Códigos",
+      "&CBO",
+      "C&NAE",
+      "&UF",
+      "C&EP",
+      "&Gerar Cópia de Segurança",
+      "&Restaurar Cópia de Segurança",
+      "Converter &Layout do Arquivo de Acerto",
+      "&Transmitir Arquivo",
+      "&Imprimir Extrato",
+      "Download - Nova Versão do QUV",
+      "Relação de C&BO's Desativados",
+      "Configurar &Impressão",
+      "&Relatórios",
+      "Estabelecimentos &Informados",
+      "&Alfabético",
+      "&Numérico",
+      "Relação da &Movimentação Mensal",
+      "&Relação Completa da Movimentação",
+      "R&elação por Tipo de Movimento",
+      "Re&sumo das Movimentações",
+      "E&stabelecimentos sem Movimentação",
+      "&Estabelecimentos Encerrando Atividade",
+      "Aju&da",
+      "S&obre",
+      "&Sair"};
   for (const QString& texto : esperados)
     EXPECT_TRUE(textos.contains(texto)) << texto.toStdString();
   EXPECT_EQ(textos.count("Empregados com PIS/PASEP Zerado - Primeiro Emprego"),
             2);
 
   // Ferramentas: a separator after each of seven groups.
-  QMenu* ferramentas = Acao(janela.menuBar()->actions(), "&Ferramentas")->menu();
+  QMenu* ferramentas =
+      Acao(janela.menuBar()->actions(), "&Ferramentas")->menu();
   QStringList antesDoSeparador;
   const QList<QAction*> itens = ferramentas->actions();
   for (int i = 1; i < itens.size(); ++i)
@@ -124,18 +163,18 @@ TEST_F(TelaPrincipal, ComandosDeJanelasFuturasFicamDesabilitados) {
         "R&elação por Tipo de Movimento"})
     EXPECT_FALSE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
   for (const char* texto :
-       {"&Analisador", "&Atualizar Parâmetros", "&CNPJ", "CP&F", "&CBO",
-       "C&EP", "&Gerar Cópia de Segurança", "&Restaurar Cópia de Segurança",
-       "&Transmitir Arquivo", "Download - Nova Versão do QUV",
-       "Configurar &Impressão", "Aju&da", "S&obre", "&Sair"})
+       {"&Analisador", "&Atualizar Parâmetros", "&CNPJ", "CP&F", "&CBO", "C&EP",
+        "&Gerar Cópia de Segurança", "&Restaurar Cópia de Segurança",
+        "&Transmitir Arquivo", "Download - Nova Versão do QUV",
+        "Configurar &Impressão", "Aju&da", "S&obre", "&Sair"})
     EXPECT_TRUE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
-  for (const char* nome : {"spbtnCadEstab", "spbtnGerador", "spbtnGerarArq",
-                           "spbtnAcerto", "spbtnArqAcerto", "spbtnConsulta",
-                           "spbtnUnifica", "spbtnImpExtrato"})
-    EXPECT_FALSE(janela.findChild<QToolButton*>(nome)->isEnabled()) << nome;
   for (const char* nome :
-       {"spbtnAnalisador", "spbtnParametros", "spbtnGeraBkp", "spbtnRestauraBkp",
-       "spbtnTransmitir", "spbtnConfigImp", "spbtnAjuda", "spbtnSair"})
+       {"spbtnCadEstab", "spbtnGerador", "spbtnGerarArq", "spbtnAcerto",
+        "spbtnArqAcerto", "spbtnConsulta", "spbtnUnifica", "spbtnImpExtrato"})
+    EXPECT_FALSE(janela.findChild<QToolButton*>(nome)->isEnabled()) << nome;
+  for (const char* nome : {"spbtnAnalisador", "spbtnParametros", "spbtnGeraBkp",
+                           "spbtnRestauraBkp", "spbtnTransmitir",
+                           "spbtnConfigImp", "spbtnAjuda", "spbtnSair"})
     EXPECT_TRUE(janela.findChild<QToolButton*>(nome)->isEnabled()) << nome;
 }
 
@@ -213,8 +252,9 @@ TEST_F(TelaPrincipal, RotulosMostramOsParametrosCarregados) {
   EXPECT_EQ(janela.findChild<QLabel*>("lblSalMin")->text(), "R$ 545,00");
   EXPECT_EQ(janela.findChild<QLabel*>("lblDataSistema")->text(), "13/12/2026");
 
-  base.dados->banco().Executa("UPDATE QuvD00 SET Salario = '1.518,00', "
-                              "Competencia = 202612");
+  base.dados->banco().Executa(
+      "UPDATE QuvD00 SET Salario = '1.518,00', "
+      "Competencia = 202612");
   janela.CarregaParametros();
   EXPECT_EQ(janela.findChild<QLabel*>("lblCompetencia")->text(), "12/2026");
   EXPECT_EQ(janela.findChild<QLabel*>("lblSalMin")->text(), "R$ 1.518,00");
@@ -223,8 +263,8 @@ TEST_F(TelaPrincipal, RotulosMostramOsParametrosCarregados) {
 
 TEST_F(TelaPrincipal, AvisoDeNovaVersaoMostraODownload) {
   TTelaApresentacao janela(*base.dados, configuracao);
-  QAction* download = Acao(janela.menuBar()->actions(),
-                           "Download - Nova Versão do QUV");
+  QAction* download =
+      Acao(janela.menuBar()->actions(), "Download - Nova Versão do QUV");
   ASSERT_EQ(download->objectName(), "DownloadNovaVersodoQUV1");
 
   quv::DefineHoje(quv::Data{14, 10, 2011});
@@ -266,11 +306,10 @@ TEST_F(TelaPrincipal, PaginasDoOperadorEAjudaAbremNoNavegador) {
 TEST_F(TelaPrincipal, AjudaDeUmaJanelaAbreSuaPagina) {
   Navegador navegador;
   TTelaApresentacao janela(*base.dados, configuracao);
-  quv::teste::Respostas respostas(
-      {[](QWidget* modal) {
-        quv::teste::Clica("btnAjuda")(modal);
-        modal->close();
-      }});
+  quv::teste::Respostas respostas({[](QWidget* modal) {
+    quv::teste::Clica("btnAjuda")(modal);
+    modal->close();
+  }});
   janela.findChild<QToolButton*>("spbtnParametros")->click();
   ASSERT_EQ(navegador.abertos.size(), 1);
   EXPECT_TRUE(navegador.abertos[0].toLocalFile().endsWith("/parametros.html"));
@@ -289,8 +328,9 @@ TEST_F(TelaPrincipal, PaginaQueNaoAbreDaMensagemDeErro) {
   });
   janela.findChild<QToolButton*>("spbtnTransmitir")->click();
   EXPECT_EQ(titulo, "Erro");
-  EXPECT_EQ(texto, "Não foi possível localizar a página do DOVRA Web.\n"
-                   "Transmissão CANCELADA.");
+  EXPECT_EQ(texto,
+            "Não foi possível localizar a página do DOVRA Web.\n"
+            "Transmissão CANCELADA.");
 }
 
 TEST_F(TelaPrincipal, ConfigurarImpressaoSemImpressoraAvisa) {

@@ -99,8 +99,8 @@ TEST(SelecionaArquivo, VariosArquivosAbremODialogoComOFiltro) {
   QString escolhido;
   EXPECT_TRUE(SelecionaArquivoNaPasta(nullptr, pasta.path(), escolhido));
   EXPECT_EQ(escolhido, pasta.filePath("A012011.m04"));
-  EXPECT_EQ(filtros, QStringList({"Arquivo DOVRA (*.m*)",
-                                  "Todos os Arquivos (*.*)"}));
+  EXPECT_EQ(filtros,
+            QStringList({"Arquivo DOVRA (*.m*)", "Todos os Arquivos (*.*)"}));
 }
 
 TEST(SelecionaArquivo, SemDisqueteODialogoAbreNaPastaDoPrograma) {

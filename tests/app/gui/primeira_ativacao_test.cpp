@@ -34,9 +34,8 @@ TEST_F(PrimeiraAtivacao, DeclaranteIncompletoFechadoNaApresentacaoEncerra) {
 TEST_F(PrimeiraAtivacao, DeclaranteIncompletoPassaAosParametros) {
   BaseTemporaria base(false);
   TTelaApresentacao janela(*base.dados, configuracao);
-  Respostas respostas({Clica("btnProsseguir"), [](QWidget* parametros) {
-                         parametros->close();
-                       }});
+  Respostas respostas({Clica("btnProsseguir"),
+                       [](QWidget* parametros) { parametros->close(); }});
   EXPECT_FALSE(janela.PrimeiraAtivacao());
   ASSERT_EQ(respostas.vistos.size(), 2);
   EXPECT_EQ(respostas.vistos[0], "Tquvmsgapresentacao");

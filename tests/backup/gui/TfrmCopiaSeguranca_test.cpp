@@ -1,3 +1,5 @@
+#include "backup/gui/TfrmCopiaSeguranca.h"
+
 #include <gtest/gtest.h>
 
 #include <QFrame>
@@ -10,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "backup/gui/TfrmCopiaSeguranca.h"
 #include "declaration/gui/janelas_teste.h"
 #include "gui/TfrmSelDir.h"
 #include "gui/digitacao.h"
@@ -56,7 +57,8 @@ TEST(CopiaSeguranca, DestinoSoPeloBotaoEMensagemDizOndeGravou) {
   EscolhePasta(respondedor, destino);
   QTest::mouseClick(janela.findChild<QToolButton*>("btbnDirDestino"),
                     Qt::LeftButton);
-  const QString arquivo = QString::fromStdString((destino / "backup.quv").string());
+  const QString arquivo =
+      QString::fromStdString((destino / "backup.quv").string());
   EXPECT_EQ(caminho->text(), arquivo);
   QTest::mouseClick(janela.findChild<QPushButton*>("btnGerar"), Qt::LeftButton);
   ASSERT_EQ(respondedor.caixas.size(), 1u);

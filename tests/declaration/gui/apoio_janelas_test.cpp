@@ -1,9 +1,10 @@
 // Support of the analyser's window tests; its name lets the window test
 // binary pick it up.
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <atomic>
-#include <unistd.h>
 
 #include "declaration/gui/janelas_teste.h"
 
@@ -13,9 +14,9 @@ namespace fs = std::filesystem;
 
 BaseJanelas::BaseJanelas() {
   static std::atomic<int> contador{0};
-  pasta_ = fs::temp_directory_path() /
-           ("quvjanelas-" + std::to_string(getpid()) + "-" +
-            std::to_string(contador++));
+  pasta_ =
+      fs::temp_directory_path() / ("quvjanelas-" + std::to_string(getpid()) +
+                                   "-" + std::to_string(contador++));
   fs::remove_all(pasta_);
   fs::create_directories(pasta_);
   dados_ = std::make_unique<quv::TDataMod>(pasta_.string());

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/relogio.h"
 #include "declaration/gui/InteracaoAnaliseQt.h"
 #include "declaration/gui/janelas_teste.h"
-#include "base/relogio.h"
 
 // Screenshots of an analysis with errors, taken only when QUV_CAPTURAS names
 // a folder and the program runs on an X server (Xvfb): the whole screen
@@ -49,9 +49,8 @@ TEST(CapturasAnalise, AnaliseComErros) {
   fs::path arquivo =
       fs::path(__FILE__).parent_path().parent_path().parent_path() /
       "fixtures" / "analise" / "erro_pis.M03";
-  quv::ResultadoAnalise resultado =
-      ExecutaAnalisador(base.dados(), parametros, arquivo.string(), {},
-      nullptr);
+  quv::ResultadoAnalise resultado = ExecutaAnalisador(
+      base.dados(), parametros, arquivo.string(), {}, nullptr);
   quv::DefineHoje(std::nullopt);
   EXPECT_EQ(resultado.situacao, quv::SituacaoAnalise::ComErros);
   EXPECT_TRUE(capturou);
@@ -75,8 +74,7 @@ TEST(CapturasAnalise, AnaliseComErros) {
   };
   arquivo = arquivo.parent_path() / "correto_atual.M03";
   quv::DefineHoje(quv::Data{15, 4, 2011});
-  ExecutaAnalisador(base.dados(), parametros, arquivo.string(), {},
-      nullptr);
+  ExecutaAnalisador(base.dados(), parametros, arquivo.string(), {}, nullptr);
   quv::DefineHoje(std::nullopt);
   EXPECT_EQ(vistas, (std::vector<QString>{"DadosAutor", "DadosContato",
                                           "ConfirmaContato"}));
@@ -85,8 +83,7 @@ TEST(CapturasAnalise, AnaliseComErros) {
   vistas.clear();
   arquivo = arquivo.parent_path() / "cnae_antigo.M03";
   quv::DefineHoje(quv::Data{15, 4, 2011});
-  ExecutaAnalisador(base.dados(), parametros, arquivo.string(), {},
-      nullptr);
+  ExecutaAnalisador(base.dados(), parametros, arquivo.string(), {}, nullptr);
   quv::DefineHoje(std::nullopt);
   EXPECT_EQ(vistas, (std::vector<QString>{"DadosAutor", "frmReclassificacao"}));
 }

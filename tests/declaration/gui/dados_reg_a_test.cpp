@@ -9,11 +9,11 @@
 #include <QToolButton>
 #include <functional>
 
-#include "gui/interacao_qt.h"
-#include "declaration/gui/TDadosRegA.h"
-#include "gui/campos_qt.h"
-#include "declaration/gui/janelas_teste.h"
 #include "base/literal_cp1252.h"
+#include "declaration/gui/TDadosRegA.h"
+#include "declaration/gui/janelas_teste.h"
+#include "gui/campos_qt.h"
+#include "gui/interacao_qt.h"
 
 using quv::operator""_cp;
 

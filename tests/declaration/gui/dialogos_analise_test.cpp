@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 
+#include "base/literal_cp1252.h"
 #include "declaration/gui/InteracaoAnaliseQt.h"
 #include "declaration/gui/TDadosAutor.h"
 #include "declaration/gui/TMostraErro.h"
@@ -21,7 +22,6 @@
 #include "registers/gui/interacao_janelas.h"
 #include "reports/gui/TVisualizaRelatorio.h"
 #include "reports/gui/render_teste.h"
-#include "base/literal_cp1252.h"
 
 using quv::operator""_cp;
 
@@ -145,9 +145,9 @@ TEST(DialogosAnalise, DadosAutorIdentificadorPeloTipo) {
   cei.tpIdent = "2";
   cei.identificador = "00123456789012";
   TDadosAutor janela(
-      cei, quv::LeRegistroA(
-               Registro(240, {{1, "A"}, {22, "1"}, {23, "11222333000181"}}),
-               240));
+      cei,
+      quv::LeRegistroA(
+          Registro(240, {{1, "A"}, {22, "1"}, {23, "11222333000181"}}), 240));
   EXPECT_EQ(Itens(janela, "grpAplicativo").first(),
             "Identificador: |CEI: 12345.67890-12");
   EXPECT_EQ(Itens(janela, "grpArquivo").first(),

@@ -9,19 +9,19 @@
 #include <QTest>
 #include <filesystem>
 
-#include "gui/digitacao.h"
-#include "gui/interacao_qt.h"
+#include "base/literal_cp1252.h"
+#include "base/relogio.h"
 #include "declaration/gui/InteracaoAnaliseQt.h"
 #include "declaration/gui/TConfirmaContato.h"
 #include "declaration/gui/TMostraErro.h"
 #include "declaration/gui/TTelaPrimDia.h"
 #include "declaration/gui/TfrmMostra.h"
-#include "gui/TfrmSelDir.h"
-#include "gui/campos_qt.h"
 #include "declaration/gui/janelas_teste.h"
 #include "declaration/resultado_analise.h"
-#include "base/relogio.h"
-#include "base/literal_cp1252.h"
+#include "gui/TfrmSelDir.h"
+#include "gui/campos_qt.h"
+#include "gui/digitacao.h"
+#include "gui/interacao_qt.h"
 
 using quv::operator""_cp;
 
@@ -91,8 +91,8 @@ TEST(JanelasAnalise, ConfirmaContatoCanceladoNaoConfereNada) {
   Respondedor respondedor;
   InteracaoQt caixas;
   TConfirmaContato janela(240, "Confirma Contato", "Confirme.",
-                          ContatoSemEmail(), DadosCompartilhados().referencias(),
-                          caixas);
+                          ContatoSemEmail(),
+                          DadosCompartilhados().referencias(), caixas);
   QTimer::singleShot(0, &janela, [&janela] {
     Filho<QPushButton>(janela, "BtnCancela")->click();
   });
@@ -147,10 +147,15 @@ TEST(JanelasAnalise, ConfirmaContatoConfereAoAvancarENaoAoVoltar) {
 TEST(JanelasAnalise, PrimeiroDiaPerguntaAntesDeMudarONumero) {
   Respondedor respondedor;
   respondedor.respostas = {QMessageBox::No};
-  quv::DadosPrimeiroDia dados{"CNPJ",     "11.222.333/0001-81",
-                              "Primeiro dia em 03/2011:", "12",
-                              "EMPRESA MODELO LTDA", "RUA DAS FLORES 100",
-                              "CENTRO",   "01001000", "SP"};
+  quv::DadosPrimeiroDia dados{"CNPJ",
+                              "11.222.333/0001-81",
+                              "Primeiro dia em 03/2011:",
+                              "12",
+                              "EMPRESA MODELO LTDA",
+                              "RUA DAS FLORES 100",
+                              "CENTRO",
+                              "01001000",
+                              "SP"};
   InteracaoQt caixas;
   TTelaPrimDia janela(dados, DadosCompartilhados().referencias(), caixas);
   auto* numero = Filho<QLineEdit>(janela, "EdPrimDia");
@@ -303,14 +308,14 @@ TEST(JanelasAnalise, AnalisadorGravaArquivoCorretoEMostraRecibo) {
       static_cast<QDialog*>(modal)->reject();
     }
   };
-  quv::ResultadoAnalise resultado = ExecutaAnalisador(
-      base.dados(), parametros, Fixture("correto_atual.M03").string(), {},
-      nullptr);
+  quv::ResultadoAnalise resultado =
+      ExecutaAnalisador(base.dados(), parametros,
+                        Fixture("correto_atual.M03").string(), {}, nullptr);
   quv::DefineHoje(std::nullopt);
 
   EXPECT_EQ(resultado.situacao, quv::SituacaoAnalise::Correto);
   EXPECT_EQ(janelas, (std::vector<std::string>{"ConfirmaContato", "frmSelDir",
-                                                "TVisualizaRelatorio"}));
+                                               "TVisualizaRelatorio"}));
   EXPECT_EQ(analisados, "4");
   EXPECT_EQ(arquivo.toStdString(), Fixture("correto_atual.M03").string());
   EXPECT_TRUE(fs::exists(destino / "DVRA2011.M03"));
@@ -318,7 +323,8 @@ TEST(JanelasAnalise, AnalisadorGravaArquivoCorretoEMostraRecibo) {
   // "Grava Arquivo?" and the receipt question, both answered Yes.
   ASSERT_EQ(respondedor.caixas.size(), 2u);
   EXPECT_TRUE(respondedor.caixas[0].texto.contains("Grava Arquivo?"));
-  EXPECT_TRUE(respondedor.caixas[1].texto.contains(QString::fromUtf8("RECIBO DE GERAÇÃO")));
+  EXPECT_TRUE(respondedor.caixas[1].texto.contains(
+      QString::fromUtf8("RECIBO DE GERAÇÃO")));
 }
 
 // An old CNAE class opens the reclassification window: "&Gravar" waits
@@ -327,8 +333,8 @@ TEST(JanelasAnalise, AnalisadorReclassificaCNAEAntigo) {
   BaseJanelas base;
   GravaDeclaranteDasFixtures(base.dados().banco());
   quv::DefineHoje(quv::Data{15, 4, 2011});
-  quv::ParametrosSistema parametros{"15/04/2011", "4.06", "201103", "032011",
-                                    "545,00", "201104", "201103"};
+  quv::ParametrosSistema parametros{"15/04/2011", "4.06",   "201103", "032011",
+                                    "545,00",     "201104", "201103"};
   Respondedor respondedor;
   std::vector<std::string> janelas;
   bool comSeis = true, comSete = false;
@@ -346,9 +352,9 @@ TEST(JanelasAnalise, AnalisadorReclassificaCNAEAntigo) {
     comSete = gravar->isEnabled();
     gravar->click();
   };
-  quv::ResultadoAnalise resultado = ExecutaAnalisador(
-      base.dados(), parametros, Fixture("cnae_antigo.M03").string(), {},
-      nullptr);
+  quv::ResultadoAnalise resultado =
+      ExecutaAnalisador(base.dados(), parametros,
+                        Fixture("cnae_antigo.M03").string(), {}, nullptr);
   quv::DefineHoje(std::nullopt);
 
   EXPECT_FALSE(comSeis);

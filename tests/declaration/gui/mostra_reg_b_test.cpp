@@ -8,10 +8,10 @@
 #include <QTest>
 #include <functional>
 
-#include "gui/digitacao.h"
 #include "declaration/gui/TMostraRegB.h"
-#include "gui/campos_qt.h"
 #include "declaration/gui/janelas_teste.h"
+#include "gui/campos_qt.h"
+#include "gui/digitacao.h"
 
 // The first-day confirmation of the unification driven by its component
 // names.

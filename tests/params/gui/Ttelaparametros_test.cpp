@@ -1,3 +1,5 @@
+#include "params/gui/Ttelaparametros.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,14 +10,13 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "gui/digitacao.h"
+#include "base/literal_cp1252.h"
+#include "base/relogio.h"
 #include "data/declarante.h"
 #include "declaration/gui/janelas_teste.h"
+#include "gui/digitacao.h"
 #include "params/gui/TDataHoje.h"
-#include "params/gui/Ttelaparametros.h"
 #include "registers/gui/interacao_janelas.h"
-#include "base/relogio.h"
-#include "base/literal_cp1252.h"
 
 using quv::operator""_cp;
 
@@ -97,7 +98,8 @@ TEST_F(TelaParametros, CampoConferidoSoAoAvancar) {
 
   Tecla(Qt::Key_Tab);
   ASSERT_EQ(respondedor.caixas.size(), 2u);
-  EXPECT_TRUE(respondedor.caixas[1].texto.startsWith("132")) << "salário zero"_cp;
+  EXPECT_TRUE(respondedor.caixas[1].texto.startsWith("132"))
+      << "salário zero"_cp;
   EXPECT_EQ(Foco(), "edsalariominimo");
 
   // "&Fechar" lies later but never checks what is left.
@@ -108,9 +110,11 @@ TEST_F(TelaParametros, CampoConferidoSoAoAvancar) {
 TEST_F(TelaParametros, PreenchidaPeloTecladoGravaOsCampos) {
   auto* gravar = janela->findChild<QPushButton*>("btnGravar");
   const std::pair<const char*, const char*> valores[] = {
-      {"medcompetencia", "022010"},  {"edsalariominimo", "1234,5"},
+      {"medcompetencia", "022010"},
+      {"edsalariominimo", "1234,5"},
       {"medidentificador", "11222333000181"},
-      {"edrazaosocial", "Papelaria Silva"}, {"edendereco", "Rua A, 100"},
+      {"edrazaosocial", "Papelaria Silva"},
+      {"edendereco", "Rua A, 100"},
       {"medcep", "01001000"}};
   for (const auto& [nome, texto] : valores) {
     Digita(nome, texto);
@@ -134,7 +138,9 @@ TEST_F(TelaParametros, PreenchidaPeloTecladoGravaOsCampos) {
   EXPECT_EQ(Foco(), "medDDD");
 
   const std::pair<const char*, const char*> resto[] = {
-      {"medDDD", "11"}, {"medtelefone", "33334444"}, {"medramal", ""},
+      {"medDDD", "11"},
+      {"medtelefone", "33334444"},
+      {"medramal", ""},
       {"medCPF", ""}};
   for (const auto& [nome, texto] : resto) {
     Digita(nome, texto);
@@ -240,7 +246,8 @@ TEST(DataHoje, DataAnteriorAoUltimoAcessoFechaComCancelamento) {
   janelas::BaseJanelas base;
   base.dados().banco().Executa("UPDATE QuvD00 SET DataCad = '2010-03-10'");
   quv::DefineHoje(quv::Data{5, 3, 2010});
-  quv::ParametrosSistema parametros = quv::CarregaParametros(base.dados().banco());
+  quv::ParametrosSistema parametros =
+      quv::CarregaParametros(base.dados().banco());
   janelas::Respondedor respondedor;
   TDataHoje janela(base.dados(), parametros);
   EXPECT_EQ(janela.findChild<QLabel*>("lblDataHoje")->text(), "05/03/2010");

@@ -9,14 +9,14 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "gui/digitacao.h"
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "declaration/gui/janelas_teste.h"
+#include "gui/digitacao.h"
 #include "registers/gui/TConsCod.h"
 #include "registers/gui/TConsDV.h"
 #include "registers/gui/TLocSequencia.h"
 #include "registers/gui/janelas_consulta.h"
-#include "base/texto.h"
-#include "base/literal_cp1252.h"
 
 using quv::operator""_cp;
 
@@ -52,8 +52,8 @@ TEST(ConsDV, RespondeCNPJECEPEEsvaziaOCampo) {
   const Caso casos[] = {
       {quv::RotuloDV::CNPJ, "99.999.999/9999-99;0;_", "11222333000181",
        "Informação", "Dígito Verificador OK"},
-      {quv::RotuloDV::CNPJ, "99.999.999/9999-99;0;_", "11222333000180",
-       "Erro", "Dígito Verificador Errado"},
+      {quv::RotuloDV::CNPJ, "99.999.999/9999-99;0;_", "11222333000180", "Erro",
+       "Dígito Verificador Errado"},
       {quv::RotuloDV::CEP, "99999-999;0;_", "01001000", "Informação",
        "Código de CEP Correto"},
       {quv::RotuloDV::CEP, "99999-999;0;_", "10000100", "Erro",
@@ -141,7 +141,8 @@ TEST_F(ConsCod, UFsComADescricaoEmQualquerPosicaoECodigoComoPrefixo) {
 
   Busca("EdDescricao", "XYZ");
   ASSERT_EQ(respondedor.caixas.size(), 1u);
-  EXPECT_EQ(respondedor.caixas[0].texto, QString::fromUtf8("UF não encontrado."));
+  EXPECT_EQ(respondedor.caixas[0].texto,
+            QString::fromUtf8("UF não encontrado."));
   EXPECT_EQ(grade->rowCount(), 0);
 }
 
@@ -191,8 +192,9 @@ TEST(ConsCodDesc, ComecaNoCodigoDadoESelecionaALinhaAtual) {
     atual = grade->item(grade->currentRow(), 0)->text();
     QTest::keyClick(grade, Qt::Key_Return);
   };
-  quv::ConsultaCodigo consulta{"TABUF", "U_CODI", "U_DESC", ">ll;0;_",
-                               "Consulta UF", "UF", {"", "UFS", ""}, "MG"};
+  quv::ConsultaCodigo consulta{"TABUF",         "U_CODI",      "U_DESC",
+                               ">ll;0;_",       "Consulta UF", "UF",
+                               {"", "UFS", ""}, "MG"};
   std::string codigo;
   EXPECT_TRUE(ConsultaCodigoDescricaoQt(consulta, codigo, base.dados().banco(),
                                         {"05/03/2010", "4.06"}, nullptr));

@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "reports/gui/render_teste.h"
 #include "base/literal_cp1252.h"
+#include "reports/gui/render_teste.h"
 
 using quv::operator""_cp;
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "reports/documento.h"
 #include "base/literal_cp1252.h"
+#include "reports/documento.h"
 
 // Small documents and poppler runs shared by the report rendering tests.
 

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "reports/gui/render_teste.h"
 #include "base/literal_cp1252.h"
+#include "reports/gui/render_teste.h"
 
 namespace quv {
 namespace {
@@ -157,8 +157,8 @@ TEST_F(RenderizadorPdf, TextosNasSuasPaginasComFontesEmbutidas) {
   Fonte negrito;
   negrito.negrito = true;
   std::vector<Item>& segunda = relatorio.paginas[1].itens;
-  segunda.push_back(ItemTexto({10, 30, 100, 5}, "RELAÇÃO DE ERROS"_cp,
-                              negrito, Alinhamento::Centro));
+  segunda.push_back(ItemTexto({10, 30, 100, 5}, "RELAÇÃO DE ERROS"_cp, negrito,
+                              Alinhamento::Centro));
   segunda.push_back(ItemTexto({10, 40, 20, 5}, "EMPRESA DE NOME MUITO LONGO"));
   segunda.push_back(
       ItemTexto({100, 40, 40, 5}, "12.345", {}, Alinhamento::Direita));
