@@ -72,10 +72,7 @@ std::string CodigoDaMensagem(const std::string& mensagem) {
 
 // The JSON key of a column: its name in lower case.
 std::string ChaveJson(const ColunaAviso& coluna) {
-  std::string chave(coluna.nome);
-  for (char& c : chave)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return chave;
+  return Minusculas(coluna.nome);
 }
 
 // Visible columns of a list besides the record type and sequence, which

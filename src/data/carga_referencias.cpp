@@ -1,11 +1,11 @@
 #include "data/carga_referencias.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "base/cp1252.h"
+#include "base/texto.h"
 #include "data/csv.h"
 #include "data/referencias_embutidas.h"
 
@@ -91,12 +91,10 @@ void GravaMapasCEP(Banco& banco) {
     }
   }
   Comando insere(banco, "INSERT INTO TABCEP (CEP, MAPA) VALUES (?, ?)");
-  char prefixo[8];
   for (int p = 0; p < 100000; ++p) {
     if (mapas[p].empty()) continue;
-    std::snprintf(prefixo, sizeof prefixo, "%05d", p);
     insere.Reinicia();
-    insere.Liga(1, prefixo).Liga(2, Valor{mapas[p]});
+    insere.Liga(1, NumeroComZeros(p, 5)).Liga(2, Valor{mapas[p]});
     insere.Executa();
   }
 }

@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
+#include "base/texto.h"
 #include "data/catalogo_tabelas.h"
 
 namespace quv {
 
 namespace {
-
-std::string Maiusculo(std::string texto) {
-  std::transform(texto.begin(), texto.end(), texto.begin(),
-                 [](unsigned char c) { return std::toupper(c); });
-  return texto;
-}
 
 const char* TipoSQL(TipoColuna tipo) {
   switch (tipo) {
@@ -35,9 +30,9 @@ const std::vector<TabelaCatalogo>& Catalogo() {
 }
 
 const TabelaCatalogo* BuscaTabela(const std::string& nome) {
-  std::string procurado = Maiusculo(nome);
+  std::string procurado = Maiusculas(nome);
   for (const auto& tabela : Catalogo())
-    if (Maiusculo(tabela.nome) == procurado) return &tabela;
+    if (Maiusculas(tabela.nome) == procurado) return &tabela;
   return nullptr;
 }
 
@@ -64,7 +59,7 @@ std::string DDLTabela(const TabelaCatalogo& tabela) {
 }
 
 std::string NomeSequencia(const TabelaCatalogo& tabela) {
-  return tabela.sequencia.empty() ? Maiusculo(tabela.nome) : tabela.sequencia;
+  return tabela.sequencia.empty() ? Maiusculas(tabela.nome) : tabela.sequencia;
 }
 
 std::vector<LinhaSequencia> LinhasSequencia() {

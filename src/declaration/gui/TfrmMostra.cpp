@@ -8,42 +8,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <map>
 
+#include "declaration/avisos_analise.h"
 #include "gui/texto_qt.h"
 
 namespace {
-
-// Caption and value of one column of the warning table.
-struct ColunaAviso {
-  const char* titulo;
-  std::string quv::LinhaAviso::*campo;
-};
-
-// The warning table's columns by name.
-const std::map<std::string, ColunaAviso>& ColunasAviso() {
-  using L = quv::LinhaAviso;
-  static const std::map<std::string, ColunaAviso> colunas = {
-      {"TIPOREG", {"Tipo de Registro", &L::tipoRegistro}},
-      {"IDENTIFICACAO", {"Identificação", &L::identificacao}},
-      {"RAZAOSOCIAL", {"Razão Social", &L::razaoSocial}},
-      {"CNAEDESATIVADO", {"CNAE Desativado", &L::cnaeDesativado}},
-      {"CNAE", {"", &L::cnae}},
-      {"DESCCNAE", {"Descrição CNAE", &L::descCnae}},
-      {"PISPASEP", {"PIS/PASEP", &L::pisPasep}},
-      {"NOME", {"Nome do Empregado", &L::nome}},
-      {"INSTRUCAO", {"Instrução", &L::instrucao}},
-      {"DESCINSTRUCAO", {"Descrição Instrução", &L::descInstrucao}},
-      {"CBODESATIVADO", {"CBO Desativado", &L::cboDesativado}},
-      {"CBO", {"CBO 2000", &L::cbo}},
-      {"DESCCBO", {"Descrição CBO", &L::descCbo}},
-      {"REMUNERACAO", {"Salário Mensal", &L::remuneracao}},
-      {"SEQUENCIA", {"Seqüência", &L::sequencia}},
-      {"HORATRAB", {"Horas Trabalhadas", &L::horaTrab}},
-      {"DATANASCIMENTO", {"Data de Nascimento", &L::dataNascimento}},
-  };
-  return colunas;
-}
 
 // Widest a column other than the last may start.
 constexpr int kLarguraMaxima = 220;
@@ -141,15 +110,17 @@ TMostraConfirmacao::TMostraConfirmacao(const quv::ListaConfirmacao& lista,
   setWindowTitle(DoCp1252(lista.titulo));
   QStringList titulos;
   std::vector<int> aDireita;
-  for (const std::string& coluna : lista.colunas) {
-    if (coluna == "REMUNERACAO") aDireita.push_back(int(titulos.size()));
-    titulos << QString::fromUtf8(ColunasAviso().at(coluna).titulo);
+  std::vector<const quv::ColunaAviso*> colunas;
+  for (const std::string& nome : lista.colunas) {
+    if (nome == "REMUNERACAO") aDireita.push_back(int(titulos.size()));
+    colunas.push_back(quv::ColunaAvisoDe(nome));
+    titulos << DoCp1252(std::string(colunas.back()->legenda));
   }
   std::vector<std::vector<std::string>> linhas;
   for (const quv::LinhaAviso& aviso : lista.linhas) {
     std::vector<std::string> linha;
-    for (const std::string& coluna : lista.colunas)
-      linha.push_back(aviso.*(ColunasAviso().at(coluna).campo));
+    for (const quv::ColunaAviso* coluna : colunas)
+      linha.push_back(aviso.*(coluna->campo));
     linhas.push_back(std::move(linha));
   }
   Preenche(titulos, linhas, aDireita);
