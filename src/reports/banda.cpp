@@ -88,4 +88,11 @@ void AcrescentaCampo(Banda& banda, const Caixa& caixa,
                   largura, Apara(valor), fonteValor);
 }
 
+void AcrescentaBloco(Banda& banda, std::initializer_list<CampoBloco> campos) {
+  for (const CampoBloco& campo : campos)
+    AcrescentaCampo(banda, {campo.x, campo.y, campo.largura, kAlturaCampo},
+                    campo.rotulo, campo.valor);
+  banda.altura += 3;
+}
+
 }  // namespace quv

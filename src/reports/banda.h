@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -52,5 +53,18 @@ void AcrescentaCampo(Banda& banda, const Caixa& caixa,
                      const std::string& rotulo, const std::string& valor);
 
 inline constexpr double kAlturaCampo = 8.0;
+
+// One field of a block of form fields: its place, width, caption and value.
+struct CampoBloco {
+  double x;
+  double y;
+  double largura;
+  const char* rotulo;
+  std::string valor;
+};
+
+// Adds the fields, each `kAlturaCampo` high, and grows the band 3 mm below
+// the lowest, the space that separates a block of fields from what follows.
+void AcrescentaBloco(Banda& banda, std::initializer_list<CampoBloco> campos);
 
 }  // namespace quv

@@ -21,18 +21,13 @@ constexpr double kEspacoGrupo = 1.5;
 
 Banda BandaDeclarante(const CabecalhoErros& c) {
   Banda banda;
-  auto campo = [&](double x, double y, double largura, const char* rotulo,
-                   const std::string& valor) {
-    AcrescentaCampo(banda, {x, y, largura, kAlturaCampo}, rotulo, valor);
-  };
-  campo(10, 1, 60, "Autorizado", c.identificacao);
-  campo(70, 1, 130, "Razão Social"_cp, c.razaoSocial);
-  campo(10, 9.5, 110, "Endereço"_cp, c.endereco);
-  campo(120, 9.5, 14, "UF", c.uf);
-  campo(134, 9.5, 24, "CEP", c.cep);
-  campo(158, 9.5, 24, "Telefone", c.telefone);
-  campo(182, 9.5, 18, "Ramal", c.ramal);
-  banda.altura += 3;
+  AcrescentaBloco(banda, {{10, 1, 60, "Autorizado", c.identificacao},
+                          {70, 1, 130, "Razão Social"_cp, c.razaoSocial},
+                          {10, 9.5, 110, "Endereço"_cp, c.endereco},
+                          {120, 9.5, 14, "UF", c.uf},
+                          {134, 9.5, 24, "CEP", c.cep},
+                          {158, 9.5, 24, "Telefone", c.telefone},
+                          {182, 9.5, 18, "Ramal", c.ramal}});
   return banda;
 }
 

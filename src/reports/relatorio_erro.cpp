@@ -47,25 +47,21 @@ std::string CincoDigitos(const std::string& total) {
 
 Banda BandaDeclarante(const CabecalhoErros& c) {
   Banda banda;
-  auto campo = [&](double x, double y, double largura, const char* rotulo,
-                   const std::string& valor) {
-    AcrescentaCampo(banda, {x, y, largura, kAlturaCampo}, rotulo, valor);
-  };
-  campo(10, 1, 60, "Autorizado", c.identificacao);
-  campo(70, 1, 130, "Razão Social"_cp, c.razaoSocial);
-  campo(10, 9.5, 100, "Endereço"_cp, c.endereco);
-  campo(110, 9.5, 12, "UF", c.uf);
-  campo(122, 9.5, 22, "CEP", c.cep);
-  campo(144, 9.5, 14, "DDD", c.ddd);
-  campo(158, 9.5, 24, "Telefone", c.telefone);
-  campo(182, 9.5, 18, "Ramal", c.ramal);
-  campo(10, 18, 48, "Total de Estabelecimentos Informados",
-        CincoDigitos(c.totalEstabelecimentos));
-  campo(58, 18, 42, "Total de Movimentos Informados",
-        CincoDigitos(c.totalMovimentos));
-  campo(100, 18, 100, "Nome do Responsável para Contato"_cp, c.contato);
-  campo(10, 26.5, 190, "e-mail", Minusculas(c.email));
-  banda.altura += 3;
+  AcrescentaBloco(
+      banda, {{10, 1, 60, "Autorizado", c.identificacao},
+              {70, 1, 130, "Razão Social"_cp, c.razaoSocial},
+              {10, 9.5, 100, "Endereço"_cp, c.endereco},
+              {110, 9.5, 12, "UF", c.uf},
+              {122, 9.5, 22, "CEP", c.cep},
+              {144, 9.5, 14, "DDD", c.ddd},
+              {158, 9.5, 24, "Telefone", c.telefone},
+              {182, 9.5, 18, "Ramal", c.ramal},
+              {10, 18, 48, "Total de Estabelecimentos Informados",
+               CincoDigitos(c.totalEstabelecimentos)},
+              {58, 18, 42, "Total de Movimentos Informados",
+               CincoDigitos(c.totalMovimentos)},
+              {100, 18, 100, "Nome do Responsável para Contato"_cp, c.contato},
+              {10, 26.5, 190, "e-mail", Minusculas(c.email)}});
   return banda;
 }
 

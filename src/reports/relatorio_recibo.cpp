@@ -26,21 +26,17 @@ Banda BandaDeclarante(const DadosRecibo& r) {
   Banda banda;
   AcrescentaTexto(banda, kEsquerda, 1, kLarguraUtil, r.tipoArquivo,
                   FonteRelatorio(12, true), Alinhamento::Centro);
-  auto campo = [&](double x, double y, double largura, const char* rotulo,
-                   const std::string& valor) {
-    AcrescentaCampo(banda, {x, y, largura, kAlturaCampo}, rotulo, valor);
-  };
-  campo(10, 9, 60, "Autorizado", r.autorizado);
-  campo(70, 9, 130, "Razão Social"_cp, r.razaoSocial);
-  campo(10, 17.5, 120, "Endereço"_cp, r.endereco);
-  campo(130, 17.5, 15, "UF", r.uf);
-  campo(145, 17.5, 25, "CEP", r.cep);
-  campo(170, 17.5, 30, "DDD", r.ddd);
-  campo(10, 26, 30, "Telefone", r.telefone);
-  campo(40, 26, 20, "Ramal", r.ramal);
-  campo(60, 26, 140, "Nome do Responsável para Contato"_cp, r.contato);
-  campo(10, 34.5, 190, "e-mail", r.email);
-  banda.altura += 3;
+  AcrescentaBloco(
+      banda, {{10, 9, 60, "Autorizado", r.autorizado},
+              {70, 9, 130, "Razão Social"_cp, r.razaoSocial},
+              {10, 17.5, 120, "Endereço"_cp, r.endereco},
+              {130, 17.5, 15, "UF", r.uf},
+              {145, 17.5, 25, "CEP", r.cep},
+              {170, 17.5, 30, "DDD", r.ddd},
+              {10, 26, 30, "Telefone", r.telefone},
+              {40, 26, 20, "Ramal", r.ramal},
+              {60, 26, 140, "Nome do Responsável para Contato"_cp, r.contato},
+              {10, 34.5, 190, "e-mail", r.email}});
   return banda;
 }
 
