@@ -1,5 +1,7 @@
 #include "data/QuvDataModule.h"
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -72,7 +74,7 @@ void TDataMod::Conecta() {
   if (banco_) return;
   std::error_code erro;
   fs::create_directories(pasta_, erro);
-  if (erro) throw ErroBanco(pasta_ + ": " + erro.message());
+  if (erro) throw ErroBanco(pasta_ + ": " + erro.message(), SQLITE_CANTOPEN);
   const fs::path arquivo = fs::path(pasta_) / kArquivoBanco;
   const bool vazio = fs::is_regular_file(arquivo, erro) &&
                      fs::file_size(arquivo, erro) == 0 && !erro;
