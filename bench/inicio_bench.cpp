@@ -122,8 +122,8 @@ std::optional<Relogio::time_point> AguardaDataHoje(TTelaApresentacao& janela,
 // steps; answers an empty text, or what went wrong. The lock and the splash
 // come before the clock starts, as in the program.
 std::string Inicia(const std::string& pasta, Etapas& etapas) {
-  InstanciaUnica instancia(QString::fromStdString(pasta) + "/quv.lock");
-  if (!instancia.Adquire()) return "outra cópia tem a trava da pasta";
+  quv::TravaPasta trava(pasta, quv::UsoPasta::Programa);
+  if (!trava.Obtida()) return "outra cópia tem a trava da pasta";
   auto splash = std::make_unique<TfrmQUVSplash>();
   splash->show();
   QApplication::processEvents();

@@ -12,6 +12,9 @@
 #include <clocale>
 #include <utility>
 
+#include "base/cp1252.h"
+#include "data/erros_banco.h"
+
 namespace {
 
 // Texts of Qt's file dialogs that its Portuguese translation leaves in
@@ -117,9 +120,16 @@ bool TelaSuficiente(int largura, int altura, int profundidade) {
   return largura >= 800 && altura >= 600 && profundidade >= 8;
 }
 
-InstanciaUnica::InstanciaUnica(const QString& arquivo) : trava_(arquivo) {
-  // Only a dead owner makes the lock stale, never its age.
-  trava_.setStaleLockTime(0);
+std::string MensagemPastaRecusada(quv::SituacaoTrava situacao,
+                                  const std::string& pasta) {
+  switch (situacao) {
+    case quv::SituacaoTrava::EmUsoPeloPrograma:
+      return quv::Utf8ParaCp1252(kMensagemCopiaExecutando);
+    case quv::SituacaoTrava::EmUsoPorComando:
+      return quv::Utf8ParaCp1252(kMensagemComandoExecutando);
+    case quv::SituacaoTrava::SomenteLeitura:
+      return quv::MensagemPastaSomenteLeitura(pasta);
+    default:
+      return quv::MensagemPastaInacessivel(pasta);
+  }
 }
-
-bool InstanciaUnica::Adquire() { return trava_.tryLock(0); }

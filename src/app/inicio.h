@@ -1,17 +1,29 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
+#include <chrono>
+#include <string>
+
+#include "data/trava_pasta.h"
 
 class QApplication;
 class QFileDialog;
 
 // What the program checks before it creates anything: that no other copy
-// runs on the same data and that the screen is large enough.
+// runs on the same data (the data folder's lock, shared with quvcli) and
+// that the screen is large enough.
 
 // Shown when another copy holds the lock.
 inline constexpr const char* kMensagemCopiaExecutando =
     "Já existe uma cópia deste programa sendo executada";
+
+// Shown when a quvcli command still holds the data folder after the wait.
+inline constexpr const char* kMensagemComandoExecutando =
+    "Um comando do quvcli está usando a pasta de dados.\r"
+    "Aguarde o fim do comando e abra o programa de novo.";
+
+// How long the program waits at start for a quvcli command on its folder.
+inline constexpr std::chrono::milliseconds kEsperaComando{5000};
 
 // Shown when the screen is smaller than 800x600 or has fewer than 256 colours.
 inline constexpr const char* kMensagemResolucao =
@@ -39,18 +51,8 @@ void AjustaDialogoArquivo(QFileDialog& dialogo);
 // True for a screen of at least 800x600 pixels and 8 bits per pixel.
 bool TelaSuficiente(int largura, int altura, int profundidade);
 
-// The lock that keeps a second copy from running. A lock left behind by a
-// copy that died is taken over, since its process no longer exists; a
-// running copy keeps its lock however long it runs.
-class InstanciaUnica {
- public:
-  // `arquivo` is the lock file's path (its folder must exist).
-  explicit InstanciaUnica(const QString& arquivo);
-
-  // True when this copy now holds the lock, false when another copy does.
-  // The lock is released when the object is destroyed.
-  bool Adquire();
-
- private:
-  QLockFile trava_;
-};
+// The message (Windows-1252) of a data folder whose lock was refused to
+// the program: another copy open on it, a quvcli command, or a folder
+// where it cannot write.
+std::string MensagemPastaRecusada(quv::SituacaoTrava situacao,
+                                  const std::string& pasta);

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -9,6 +8,8 @@
 #include "base/literal_cp1252.h"
 #include "data/QuvDataModule.h"
 #include "data/abertura.h"
+#include "data/erros_banco.h"
+#include "data/trava_pasta.h"
 #include "gui/interacao_qt.h"
 #include "params/configuracao.h"
 #include "reports/gui/TVisualizaRelatorio.h"
@@ -58,10 +59,11 @@ int main(int argc, char** argv) {
   DefinePreviaRelatorio(quv::ImprimeRelatorioQt);
   const std::string pasta =
       quv::PastaDados(PastaDaLinhaDeComando(app.arguments()));
-  QDir().mkpath(QString::fromStdString(pasta));
-  InstanciaUnica instancia(QString::fromStdString(pasta) + "/quv.lock");
-  if (!instancia.Adquire()) {
-    Erro(kMensagemCopiaExecutando);
+  InteracaoQt interacao;
+  quv::TravaPasta trava(pasta, quv::UsoPasta::Programa, kEsperaComando);
+  if (!trava.Obtida()) {
+    interacao.Mensagem(quv::TipoMensagem::Erro,
+                       MensagemPastaRecusada(trava.situacao(), pasta));
     return 1;
   }
   if (!TelaAtende()) return 1;
@@ -70,15 +72,16 @@ int main(int argc, char** argv) {
   splash->repaint();
   app.processEvents();
 
-  InteracaoQt interacao;
   std::unique_ptr<quv::TDataMod> dados;
+  std::string motivo;
   try {
     dados = std::make_unique<quv::TDataMod>(pasta);
-  } catch (const quv::ErroBanco&) {
-    dados.reset();
+  } catch (const quv::ErroBanco& erro) {
+    motivo = quv::MensagemErroBanco(erro, pasta);
   }
-  if (!dados || !quv::AbreBase(*dados, interacao)) {
+  if (!dados || !quv::AbreBase(*dados, interacao, motivo)) {
     splash.reset();
+    if (!motivo.empty()) interacao.Mensagem(quv::TipoMensagem::Erro, motivo);
     interacao.Mensagem(quv::TipoMensagem::Erro,
                        "Erro na abertura da base de dados.\rO aplicativo "
                        "será finalizado."_cp);

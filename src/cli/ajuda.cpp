@@ -37,7 +37,9 @@ std::string AjudaGeral() {
          "Opções gerais:\n"_cp
          "  --dados PASTA   pasta dos dados (senão QUV_DADOS, senão a "_cp
          "pasta Tabelas\n"
-         "                  ao lado do programa)\n"
+         "                  ao lado do programa); com o QUV aberto nela, o\n"
+         "                  comando é recusado (saída 4); outro comando na\n"_cp
+         "                  mesma pasta é esperado até 60 segundos\n"
          "  --recuperar sim|nao   quando a pasta tem tabelas de uma "
          "versão anterior\n"_cp
          "                  do QUV: sim as importa, nao as apaga (sem a "
@@ -48,7 +50,10 @@ std::string AjudaGeral() {
          "\n"
          "Situação de saída: 0 correto, 1 resposta negativa (ou "_cp
          "erros no arquivo),\n"
-         "2 análise interrompida, 3 uso incorreto."_cp;
+         "2 análise interrompida, 3 uso incorreto, 4 pasta de dados "_cp
+         "indisponível (o QUV\n"_cp
+         "aberto nela, base danificada ou de versão posterior, pasta "_cp
+         "somente leitura)."_cp;
 }
 
 namespace {
@@ -93,7 +98,7 @@ std::string AjudaAnalisar() {
          "erros,\n"
          "2 análise interrompida, 3 uso incorreto, arquivo ilegível ou "_cp
          "PDF\n"
-         "indisponível nesta compilação."_cp;
+         "indisponível nesta compilação, 4 pasta de dados indisponível."_cp;
 }
 
 std::string AjudaParametros() {
@@ -124,7 +129,7 @@ std::string AjudaParametros() {
          "\n"
          "Saída: 0 gravado (ou mostrado), 1 campo recusado ou resposta "_cp
          "Não,\n"_cp
-         "3 uso incorreto.";
+         "3 uso incorreto, 4 pasta de dados indisponível."_cp;
 }
 
 std::string AjudaCopiaSeguranca() {
@@ -140,7 +145,7 @@ std::string AjudaCopiaSeguranca() {
          "\n"
          "Saída: 0 cópia gravada, 1 caminho inválido, arquivo "_cp
          "mantido ou erro,\n"
-         "3 uso incorreto.";
+         "3 uso incorreto, 4 pasta de dados indisponível."_cp;
 }
 
 std::string AjudaRestaurar() {
@@ -153,7 +158,8 @@ std::string AjudaRestaurar() {
          "anterior é atualizada; uma de versão posterior é recusada.\n"_cp
          "\n"
          "Saída: 0 cópia restaurada, 1 caminho inválido ou erro, "_cp
-         "3 uso incorreto.";
+         "3 uso incorreto,\n"
+         "4 pasta de dados indisponível."_cp;
 }
 
 }  // namespace
@@ -170,7 +176,8 @@ std::string AjudaComando(const std::string& comando) {
            "da regra.\n"
            "\n"
            "Saída: 0 quando o dígito está correto (ou o CEP "_cp
-           "existe), 1 quando não."_cp;
+           "existe), 1 quando não,\n"_cp
+           "4 pasta de dados indisponível."_cp;
   if (comando == "codigo")
     return "Uso: quvcli codigo cbo|cnae|uf CODIGO\n"
            "     quvcli codigo cbo|cnae|uf [INICIO] --lista ARQUIVO.pdf\n"
@@ -188,7 +195,8 @@ std::string AjudaComando(const std::string& comando) {
            "gravada), 1 quando não\n"_cp
            "(nenhum código a listar, ou o PDF não pôde ser "_cp
            "gravado), 3 uso incorreto\n"
-           "ou PDF indisponível nesta compilação."_cp;
+           "ou PDF indisponível nesta compilação, 4 pasta de dados "_cp
+           "indisponível."_cp;
   if (comando == "analisar") return AjudaAnalisar();
   if (comando == "parametros") return AjudaParametros();
   if (comando == "copia-seguranca") return AjudaCopiaSeguranca();

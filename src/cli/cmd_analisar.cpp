@@ -151,7 +151,7 @@ int Analisar(const Argumentos& argumentos, const std::string& pastaDados) {
     return kSaidaUsoErrado;
   }
   auto dados = AbreDados(pastaDados);
-  if (!dados) return kSaidaUsoErrado;
+  if (!dados) return SaidaSemDados();
   ParametrosSistema parametros = CarregaParametros(dados->banco());
   std::string competencia = opcoes.competencia.empty()
                                 ? parametros.CompetenciaMesAno

@@ -1,12 +1,14 @@
 #include "cli/comandos.h"
 
 #include <functional>
+#include <optional>
 
 #include "base/literal_cp1252.h"
 #include "cli/ajuda.h"
 #include "cli/base.h"
 #include "cli/saida.h"
 #include "data/QuvDataModule.h"
+#include "data/erros_banco.h"
 
 namespace quv::cli {
 
@@ -31,7 +33,8 @@ const ComandoCli kComandos[] = {
 // Splits the arguments after the command; "--dados" is taken out as the
 // data folder wherever it stands.
 Argumentos LeArgumentos(int argc, char** argv, int inicio,
-                        std::string& pastaDados, std::string& erro) {
+                        std::optional<std::string>& pastaDados,
+                        std::string& erro) {
   Argumentos argumentos;
   for (int i = inicio; i < argc; ++i) {
     std::string arg = argv[i];
@@ -49,6 +52,10 @@ Argumentos LeArgumentos(int argc, char** argv, int inicio,
         }
         valor = argv[++i];
       }
+      if (nome == "dados" && valor.empty()) {
+        erro = "A opção --dados precisa do nome de uma pasta."_cp;
+        return argumentos;
+      }
       if (nome == "dados")
         pastaDados = valor;
       else
@@ -58,6 +65,18 @@ Argumentos LeArgumentos(int argc, char** argv, int inicio,
     }
   }
   return argumentos;
+}
+
+// Runs the command; a database failure that its own messages do not cover
+// is told in the program's words.
+int ExecutaComando(const ComandoCli& comando, const Argumentos& argumentos,
+                   const std::string& pastaDados) {
+  try {
+    return comando.funcao(argumentos, pastaDados);
+  } catch (const ErroBanco& erro) {
+    EscreveErro(MensagemErroBanco(erro, pastaDados));
+    return kSaidaDadosIndisponiveis;
+  }
 }
 
 }  // namespace
@@ -79,7 +98,8 @@ int Executa(int argc, char** argv) {
   }
   for (const auto& comando : kComandos) {
     if (nome != comando.nome) continue;
-    std::string pastaDados, erro;
+    std::optional<std::string> pastaDados;
+    std::string erro;
     Argumentos argumentos = LeArgumentos(argc, argv, 2, pastaDados, erro);
     if (!erro.empty()) return UsoErrado(erro);
     if (erro = TomaOpcaoRecuperar(argumentos); !erro.empty())
@@ -88,7 +108,8 @@ int Executa(int argc, char** argv) {
       Escreve(AjudaComando(nome));
       return kSaidaOk;
     }
-    return comando.funcao(argumentos, PastaDados(pastaDados));
+    return ExecutaComando(comando, argumentos,
+                          PastaDados(pastaDados.value_or("")));
   }
   return UsoErrado("Comando desconhecido: " + nome + ".");
 }

@@ -14,6 +14,9 @@ inline constexpr int kSaidaOk = 0;
 inline constexpr int kSaidaNegativa = 1;
 inline constexpr int kSaidaInterrompida = 2;
 inline constexpr int kSaidaUsoErrado = 3;
+// The data folder cannot be used: the program is open on it, or its
+// database is damaged, of a newer version, read-only or failing.
+inline constexpr int kSaidaDadosIndisponiveis = 4;
 
 // Arguments after the command name: positional values and options
 // ("--nome valor" or "--nome=valor"; flags without a value hold "").

@@ -1,5 +1,7 @@
 #include "data/QuvDataModule.h"
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -72,10 +74,17 @@ void TDataMod::Conecta() {
   if (banco_) return;
   std::error_code erro;
   fs::create_directories(pasta_, erro);
-  if (erro) throw ErroBanco(pasta_ + ": " + erro.message());
-  banco_ = std::make_unique<Banco>((fs::path(pasta_) / kArquivoBanco).string());
+  if (erro) throw ErroBanco(pasta_ + ": " + erro.message(), SQLITE_CANTOPEN);
+  const fs::path arquivo = fs::path(pasta_) / kArquivoBanco;
+  const bool vazio = fs::is_regular_file(arquivo, erro) &&
+                     fs::file_size(arquivo, erro) == 0 && !erro;
+  banco_ = std::make_unique<Banco>(arquivo.string());
   completada_ = false;
-  if (!EsquemaExiste(*banco_)) CriaEsquema(*banco_);
+  recriada_ = false;
+  if (!EsquemaExiste(*banco_)) {
+    CriaEsquema(*banco_);
+    recriada_ = vazio;
+  }
   // An older database keeps its layout until AbreBase upgrades it, so that
   // no table of the catalogue is created ahead of its upgrade.
   if (VersaoBanco(*banco_) == kVersaoPrograma) Completa();

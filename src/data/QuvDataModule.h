@@ -27,9 +27,10 @@ class TDataMod {
   explicit TDataMod(const std::string& pasta);
 
   // Connects when not connected, creating the folder and, for a missing
-  // database, the schema at the program's version with its reference data.
-  // A database at the program's version is then completed (Completa); one
-  // of another version is left as it is, for AbreBase. Throws ErroBanco.
+  // or empty database file, the schema at the program's version with its
+  // reference data. A database at the program's version is then completed
+  // (Completa); one of another version is left as it is, for AbreBase. Throws
+  // ErroBanco.
   void Conecta();
 
   // Closes the connection; banco() fails until the next Conecta.
@@ -46,6 +47,10 @@ class TDataMod {
   // Whether Completa ran since the last connection.
   bool Completada() const { return completada_; }
 
+  // Whether the last connection found an empty (0-byte) database file and
+  // created a new database in it.
+  bool Recriada() const { return recriada_; }
+
   // The connection; throws ErroBanco when the database is closed.
   Banco& banco();
   const Referencias& referencias() const { return referencias_; }
@@ -59,6 +64,7 @@ class TDataMod {
   std::unique_ptr<Banco> banco_;
   Referencias referencias_;
   bool completada_ = false;
+  bool recriada_ = false;
 };
 
 // Creates every table and index of the catalogue that is missing, the rows

@@ -5,15 +5,16 @@
 #include "base/texto.h"
 #include "data/atualizacao_versao.h"
 #include "data/catalogo.h"
+#include "data/erros_banco.h"
 #include "data/sequencia.h"
 
 namespace quv {
 
 namespace {
 
-// The first complaint of SQLite's check of every page and row; empty when
-// the database is sound. Indexes are left to the rebuild that follows,
-// which repairs one that disagrees with its table.
+// The first complaint of SQLite's check of every page and row, in
+// English; empty when the database is sound. Indexes are left to the rebuild
+// that follows, which repairs one that disagrees with its table.
 std::string DefeitoIntegridade(Banco& banco) {
   Comando verificacao(banco, "PRAGMA quick_check(1)");
   if (!verificacao.Proxima()) return {};
@@ -21,11 +22,6 @@ std::string DefeitoIntegridade(Banco& banco) {
   if (resposta == "ok") return {};
   // A heading line names the database; the defect is on the last line.
   return resposta.substr(resposta.find_last_of('\n') + 1);
-}
-
-std::string MensagemBaseDanificada(const std::string& defeito) {
-  return "A base de dados está danificada ("_cp + Utf8ParaCp1252(defeito) +
-         ").\rRestaure uma Cópia de Segurança."_cp;
 }
 
 // Upgrades an older database and completes the catalogue, each in its own
@@ -84,14 +80,18 @@ bool AbreBase(TDataMod& dados, Interacao& interacao, std::string& motivo) {
                          MensagemVersaoInferior(versaoTexto));
       return false;
     }
-    if (std::string defeito = DefeitoIntegridade(banco); !defeito.empty()) {
-      interacao.Mensagem(TipoMensagem::Erro, MensagemBaseDanificada(defeito));
+    if (!DefeitoIntegridade(banco).empty()) {
+      interacao.Mensagem(TipoMensagem::Erro,
+                         MensagemBaseDanificada(dados.pasta()));
       return false;
     }
+    if (dados.Recriada())
+      interacao.Mensagem(TipoMensagem::Atencao,
+                         MensagemBaseVaziaRecriada(dados.pasta()));
     PreparaBase(dados, *VersaoBanco(banco));
     return true;
   } catch (const ErroBanco& erro) {
-    motivo = Utf8ParaCp1252(erro.what());
+    motivo = MensagemErroBanco(erro, dados.pasta());
     return false;
   }
 }

@@ -17,13 +17,15 @@ namespace quv {
 inline constexpr int kVersaoPrograma = 406;
 
 // Connects the data module's database when it is not connected, refuses a
-// database of a newer version (with its message), upgrades an older one,
+// database of a newer version or a damaged one (with its message), tells
+// when an empty database file was created anew, upgrades an older one,
 // checks and reindexes every table and empties the scratch tables; true on
 // success.
 bool AbreBase(TDataMod& dados, Interacao& interacao);
 
 // AbreBase that also tells, in `motivo`, why a failing statement or file
-// made it answer false (empty when a message box already told the user).
+// made it answer false, in the program's words (MensagemErroBanco); empty
+// when a message box already told the user.
 bool AbreBase(TDataMod& dados, Interacao& interacao, std::string& motivo);
 
 // Closes the data module's database; true on success.
@@ -59,7 +61,8 @@ std::string PerguntaBaseAnterior();
 
 // Looks for an older installation's Paradox tables in the data folder and,
 // when the user agrees, imports them; true when there was nothing to
-// recover, the user declined, or the recovery succeeded.
+// recover, the user declined, or the recovery succeeded. A failed import
+// is shown (which table, and why) before false is answered.
 bool RecuperaBaseAnterior(TDataMod& dados, Interacao& interacao);
 
 }  // namespace quv

@@ -16,9 +16,17 @@ namespace {
 // the current layout, so such a database is only marked.
 constexpr int kUltimaVersaoAnterior = 209;
 
-// Adds an empty text column at the end of the table; fails when the table
-// already has it.
+// Adds an empty text column at the end of the table; fails, naming it,
+// when the table already has it.
 void Acrescenta(Banco& banco, const char* tabela, const char* coluna) {
+  if (banco
+          .Escalar("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ? "
+                   "COLLATE NOCASE",
+                   {std::string(tabela), std::string(coluna)})
+          .value_or(0) > 0)
+    throw ErroBanco(std::string("A atualização da base de dados não pôde "
+                                "acrescentar a coluna ") +
+                    coluna + " a " + tabela + ": a coluna já existe.");
   banco.ExecutaScript(std::string("ALTER TABLE \"") + tabela +
                       "\" ADD COLUMN \"" + coluna + "\" TEXT");
 }

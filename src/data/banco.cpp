@@ -8,7 +8,7 @@ namespace {
 
 void Verifica(int rc, sqlite3* db, const std::string& contexto) {
   if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
-    throw ErroBanco(contexto + ": " + sqlite3_errmsg(db));
+    throw ErroBanco(contexto + ": " + sqlite3_errmsg(db), rc);
 }
 
 }  // namespace
@@ -102,12 +102,13 @@ Banco::Banco(const std::string& arquivo) : arquivo_(arquivo) {
   int rc = sqlite3_open_v2(arquivo.c_str(), &db_,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
-    std::string erro = db_ ? sqlite3_errmsg(db_) : "sem memória";
+    std::string erro = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
     db_ = nullptr;
-    throw ErroBanco(arquivo + ": " + erro);
+    throw ErroBanco(arquivo + ": " + erro, rc);
   }
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kEsperaBancoOcupadoMs);
   ExecutaScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
 }
 
@@ -133,7 +134,7 @@ void Banco::ExecutaScript(const std::string& sql) {
   if (rc != SQLITE_OK) {
     std::string mensagem = erro ? erro : sqlite3_errmsg(db_);
     sqlite3_free(erro);
-    throw ErroBanco(mensagem);
+    throw ErroBanco(mensagem, rc);
   }
 }
 
@@ -158,23 +159,31 @@ std::int64_t Banco::LinhasAlteradas() const { return sqlite3_changes64(db_); }
 std::string Banco::UltimoErro() const { return sqlite3_errmsg(db_); }
 
 Transacao::Transacao(Banco& banco) : banco_(banco) {
+  if (sqlite3_get_autocommit(banco_.Conexao()) != 0) {
+    banco_.ExecutaScript("BEGIN IMMEDIATE");
+    return;
+  }
   static long contador = 0;
   nome_ = "quv" + std::to_string(++contador);
   banco_.ExecutaScript("SAVEPOINT " + nome_);
 }
 
 Transacao::~Transacao() {
-  if (ativa_) {
-    try {
+  if (!ativa_) return;
+  try {
+    if (nome_.empty()) {
+      if (sqlite3_get_autocommit(banco_.Conexao()) == 0)
+        banco_.ExecutaScript("ROLLBACK");
+    } else {
       banco_.ExecutaScript("ROLLBACK TO " + nome_ + "; RELEASE " + nome_);
-    } catch (const ErroBanco&) {
-      // The connection already ended the transaction (a failed release).
     }
+  } catch (const ErroBanco&) {
+    // The connection already ended the transaction (a failed release).
   }
 }
 
 void Transacao::Confirma() {
-  banco_.ExecutaScript("RELEASE " + nome_);
+  banco_.ExecutaScript(nome_.empty() ? "COMMIT" : "RELEASE " + nome_);
   ativa_ = false;
 }
 

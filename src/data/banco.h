@@ -19,11 +19,25 @@ struct sqlite3_stmt;
 
 namespace quv {
 
-// A failing statement; the command that ran it shows its own message.
+// A failing statement; the command that ran it shows its own message, or
+// the one MensagemErroBanco (erros_banco.h) gives. The text is for a
+// developer: SQLite's own words and the statement, in English.
 class ErroBanco : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // `codigo` is SQLite's result code of the failure (extended), or 0 when
+  // the text is the program's own message, in Portuguese.
+  explicit ErroBanco(const std::string& texto, int codigo = 0)
+      : std::runtime_error(texto), codigo_(codigo) {}
+
+  int codigo() const { return codigo_; }
+
+ private:
+  int codigo_;
 };
+
+// How long a statement waits for another connection's lock on the database
+// before it fails as busy.
+inline constexpr int kEsperaBancoOcupadoMs = 5000;
 
 using Valor = std::variant<std::nullptr_t, std::int64_t, std::string,
                            std::vector<unsigned char>>;
@@ -95,7 +109,9 @@ class Banco {
 };
 
 // Begins a transaction, or a nested one inside another (a savepoint); the
-// destructor rolls it back unless Confirma ran.
+// destructor rolls it back unless Confirma ran. The outermost one takes the
+// database's write lock as it begins, waiting for another writer, so that
+// it never fails halfway for a write that came between its reads.
 class Transacao {
  public:
   explicit Transacao(Banco& banco);
@@ -107,7 +123,7 @@ class Transacao {
 
  private:
   Banco& banco_;
-  std::string nome_;
+  std::string nome_;  // the savepoint's name; empty for the outermost
   bool ativa_ = true;
 };
 

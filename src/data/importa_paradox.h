@@ -19,7 +19,13 @@ enum class ModoImportacao {
 
 // Imports QUVD00, QUVESTABCAD, QUVESTABESTQ, QUVMOVCAD and QUVCADACERTO
 // from the ".DB" files of `pasta`; true when all five succeed. Rows written
-// before a failure stay (callers decide what to show).
+// before a failure stay (callers decide what to show). On failure `falha`
+// names the table and the reason (Windows-1252).
+bool ImportaParadox(TDataMod& dados, const std::string& pasta,
+                    ModoImportacao modo, Progresso& progresso,
+                    std::string& falha);
+
+// The import above, for a caller that shows a message of its own.
 bool ImportaParadox(TDataMod& dados, const std::string& pasta,
                     ModoImportacao modo, Progresso& progresso);
 

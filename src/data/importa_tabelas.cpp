@@ -9,6 +9,7 @@
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "data/consultas.h"
+#include "data/erros_banco.h"
 #include "data/leitor_paradox.h"
 #include "data/sequencia.h"
 
@@ -82,11 +83,29 @@ std::optional<std::int64_t> NumeroCompetencia(const std::string& texto) {
   return std::stoll(aparado);
 }
 
-// Whether the tables of this version hold Cbo2000; nullopt when the
-// version is not a number.
-std::optional<bool> TemCbo2000(const std::string& versao) {
+// Why the table was not taken over, naming it; `motivo` is Windows-1252.
+std::string Falha(const std::string& tabela, const std::string& motivo) {
+  return "A tabela "_cp + tabela +
+         " da versão anterior não pôde ser recuperada: "_cp + motivo +
+         (motivo.ends_with('.') ? "" : ".");
+}
+
+// The reason of a database failure, in the program's words.
+std::string MotivoBanco(Banco& banco, const ErroBanco& erro) {
+  return MensagemErroBanco(erro,
+                           fs::path(banco.Arquivo()).parent_path().string());
+}
+
+// Whether the tables of this version hold Cbo2000; nullopt, with the
+// reason in `falha`, when the version is not a number.
+std::optional<bool> TemCbo2000(const std::string& tabela,
+                               const std::string& versao, std::string& falha) {
   std::string aparada = Apara(versao);
-  if (aparada.empty() || !SoDigitos(aparada)) return std::nullopt;
+  if (aparada.size() > 6 || aparada.empty() || !SoDigitos(aparada)) {
+    falha = Falha(tabela, "a versão \""_cp + versao +
+                              "\" do declarante (QUVD00) não é um número"_cp);
+    return std::nullopt;
+  }
   return std::stoi(aparada) >= kVersaoComCbo2000;
 }
 
@@ -116,47 +135,61 @@ bool MontaLinha(const TabelaAnterior& tabela, const RegistroParadox& registro,
   return true;
 }
 
-bool Grava(const Gravacao& grava, LinhaTabela& linha) {
+// Writes the record numbered `numero` in the file; answers why it could
+// not, or "".
+std::string GravaRegistro(Banco& banco, const TabelaAnterior& tabela,
+                          const RegistroParadox& registro,
+                          const Gravacao& grava, long numero) {
+  LinhaTabela linha;
+  if (!MontaLinha(tabela, registro, linha))
+    return Falha(tabela.nome, "a competência do registro "_cp +
+                                  std::to_string(numero) +
+                                  " não é um número"_cp);
   try {
     grava(linha);
-  } catch (const ErroBanco&) {
-    return false;
+  } catch (const ErroBanco& erro) {
+    return Falha(tabela.nome, "o registro "_cp + std::to_string(numero) +
+                                  " não pôde ser gravado. "_cp +
+                                  MotivoBanco(banco, erro));
   }
-  return true;
+  return {};
 }
 
 // Writes the records in order inside a nested transaction, stopping at the
-// first one that cannot be written; the rows written before it are kept.
+// first one that cannot be written, with the reason in `falha`; the rows
+// written before it are kept.
 bool GravaRegistros(Banco& banco, const TabelaAnterior& tabela,
                     const std::vector<RegistroParadox>& registros,
-                    Progresso& progresso, const Gravacao& grava) {
+                    Progresso& progresso, const Gravacao& grava,
+                    std::string& falha) {
   progresso.Rotulo(tabela.rotulo);
   long total = static_cast<long>(registros.size());
   progresso.Barra(0, total);
   try {
     Transacao transacao(banco);
-    bool completo = true;
     long feitos = 0;
     for (const RegistroParadox& registro : registros) {
-      LinhaTabela linha;
-      completo = MontaLinha(tabela, registro, linha) && Grava(grava, linha);
-      if (!completo) break;
+      falha = GravaRegistro(banco, tabela, registro, grava, feitos + 1);
+      if (!falha.empty()) break;
       progresso.Barra(++feitos, total);
     }
     transacao.Confirma();
-    return completo;
-  } catch (const ErroBanco&) {
-    return false;
+  } catch (const ErroBanco& erro) {
+    falha = Falha(tabela.nome, MotivoBanco(banco, erro));
   }
+  return falha.empty();
 }
 
 bool Importa(Banco& banco, const std::string& pasta,
              const TabelaAnterior& tabela, Progresso& progresso,
-             const Gravacao& grava) {
+             const Gravacao& grava, std::string& falha) {
   LeituraParadox lida = LeTabela(pasta, tabela);
-  if (!lida.Lida()) return false;
+  if (!lida.Lida()) {
+    falha = lida.erro;
+    return false;
+  }
   return lida.registros.empty() ||
-         GravaRegistros(banco, tabela, lida.registros, progresso, grava);
+         GravaRegistros(banco, tabela, lida.registros, progresso, grava, falha);
 }
 
 // Inserts the row with the next NUMREG of the table's sequence.
@@ -201,7 +234,7 @@ TabelaAnterior TabelaTrabalhador(const char* nome, const char* rotulo,
 }  // namespace
 
 bool ImpQUVD00(Banco& banco, const std::string& pasta, std::string& versao,
-               Progresso& progresso) {
+               Progresso& progresso, std::string& falha) {
   const TabelaAnterior tabela{
       "QUVD00",
       "Preparando os Dados para serem Importados.",
@@ -214,17 +247,20 @@ bool ImpQUVD00(Banco& banco, const std::string& pasta, std::string& versao,
       {{"CpfResponsavel", nullptr}}};
   versao.clear();
   LeituraParadox lida = LeTabela(pasta, tabela);
-  if (!lida.Lida()) return false;
+  if (!lida.Lida()) {
+    falha = lida.erro;
+    return false;
+  }
   if (lida.registros.empty()) return true;
   versao = std::get<std::string>(lida.registros.back().front());  // Versao
   if (Vazio(versao)) return true;
   return GravaRegistros(
       banco, tabela, lida.registros, progresso,
-      [&banco](LinhaTabela& linha) { QryImpQuvD00(banco, linha); });
+      [&banco](LinhaTabela& linha) { QryImpQuvD00(banco, linha); }, falha);
 }
 
 bool ImpQUVESTABCAD(Banco& banco, const std::string& pasta,
-                    Progresso& progresso) {
+                    Progresso& progresso, std::string& falha) {
   const TabelaAnterior tabela{
       "QUVESTABCAD",
       "Importando os Dados dos Estabelecimentos.",
@@ -234,11 +270,11 @@ bool ImpQUVESTABCAD(Banco& banco, const std::string& pasta,
        Texto("MICROEMPRESA", 1)},
       {}};
   return Importa(banco, pasta, tabela, progresso,
-                 Insercao(banco, "QUVESTABCAD", QryImpQUVESTABCAD));
+                 Insercao(banco, "QUVESTABCAD", QryImpQUVESTABCAD), falha);
 }
 
 bool ImpQUVESTABESTQ(Banco& banco, const std::string& pasta,
-                     Progresso& progresso) {
+                     Progresso& progresso, std::string& falha) {
   const TabelaAnterior tabela{
       "QUVESTABESTQ",
       "Importando os Dados dos Estabelecimentos.",
@@ -247,30 +283,32 @@ bool ImpQUVESTABESTQ(Banco& banco, const std::string& pasta,
        Numero("TOTALDESL"), Texto("PRIMEIRADECLA", 1), Texto("ALTERACAO", 1)},
       {}};
   return Importa(banco, pasta, tabela, progresso,
-                 Insercao(banco, "QUVESTABESTQ", QryImpQUVESTABESTQ));
+                 Insercao(banco, "QUVESTABESTQ", QryImpQUVESTABESTQ), falha);
 }
 
 bool ImpQUVMOVCAD(Banco& banco, const std::string& pasta,
-                  const std::string& versao, Progresso& progresso) {
-  std::optional<bool> comCbo2000 = TemCbo2000(versao);
+                  const std::string& versao, Progresso& progresso,
+                  std::string& falha) {
+  std::optional<bool> comCbo2000 = TemCbo2000("QUVMOVCAD", versao, falha);
   if (!comCbo2000) return false;
   TabelaAnterior tabela = TabelaTrabalhador(
       "QUVMOVCAD", "Importando as Movimentações."_cp, *comCbo2000,
       {Texto("APRENDIZ", 1), Texto("UFCTPS", 2), Texto("TPDEFFISICO", 1)});
   return Importa(banco, pasta, tabela, progresso,
-                 Insercao(banco, "QUVMOVCAD", QryImpQUVMOVCAD));
+                 Insercao(banco, "QUVMOVCAD", QryImpQUVMOVCAD), falha);
 }
 
 bool ImpQUVCADACERTO(Banco& banco, const std::string& pasta,
-                     const std::string& versao, Progresso& progresso) {
-  std::optional<bool> comCbo2000 = TemCbo2000(versao);
+                     const std::string& versao, Progresso& progresso,
+                     std::string& falha) {
+  std::optional<bool> comCbo2000 = TemCbo2000("QUVCADACERTO", versao, falha);
   if (!comCbo2000) return false;
   TabelaAnterior tabela = TabelaTrabalhador(
       "QUVCADACERTO", "Importando os Acertos.", *comCbo2000,
       {Texto("ATUALIZACAO", 1), Competencia("COMPTDECL"), Texto("APRENDIZ", 1),
        Texto("UFCTPS", 2), Texto("TPDEFFISICO", 1)});
   return Importa(banco, pasta, tabela, progresso,
-                 Insercao(banco, "QUVCADACERTO", QryImpQUVCADACERTO));
+                 Insercao(banco, "QUVCADACERTO", QryImpQUVCADACERTO), falha);
 }
 
 }  // namespace quv

@@ -3,6 +3,7 @@
 #include "base/arquivos.h"
 #include "base/literal_cp1252.h"
 #include "data/abertura.h"
+#include "data/erros_banco.h"
 #include "data/importa_paradox.h"
 
 namespace quv {
@@ -35,7 +36,8 @@ std::string PerguntaBaseAnterior() {
 }
 
 // The import runs in one transaction, so a failed recovery leaves the
-// database as it was and the next attempt does not add the rows twice.
+// database as it was and the next attempt does not add the rows twice. A
+// failure is shown with the table and its reason.
 bool RecuperaBaseAnterior(TDataMod& dados, Interacao& interacao) {
   const std::string& pasta = dados.pasta();
   if (!ExisteBaseAnterior(pasta)) return true;
@@ -43,16 +45,25 @@ bool RecuperaBaseAnterior(TDataMod& dados, Interacao& interacao) {
     ApagaBaseAnterior(pasta);
     return true;
   }
+  std::string falha;
+  bool importado = false;
   try {
     Banco& banco = dados.banco();
     Transacao transacao(banco);
     ProgressoMudo progresso;
-    if (!ImportaParadox(dados, pasta, ModoImportacao::Acrescentando, progresso))
-      return false;
-    banco.Executa("UPDATE QuvD00 SET Versao = ?",
-                  {std::to_string(kVersaoPrograma)});
-    transacao.Confirma();
-  } catch (const ErroBanco&) {
+    importado = ImportaParadox(dados, pasta, ModoImportacao::Acrescentando,
+                               progresso, falha);
+    if (importado) {
+      banco.Executa("UPDATE QuvD00 SET Versao = ?",
+                    {std::to_string(kVersaoPrograma)});
+      transacao.Confirma();
+    }
+  } catch (const ErroBanco& erro) {
+    importado = false;
+    falha = MensagemErroBanco(erro, pasta);
+  }
+  if (!importado) {
+    if (!falha.empty()) interacao.Mensagem(TipoMensagem::Erro, falha);
     return false;
   }
   ApagaBaseAnterior(pasta);

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -11,40 +12,66 @@ namespace quv::teste {
 
 namespace {
 
-std::string Le(const std::filesystem::path& arquivo) {
+namespace fs = std::filesystem;
+
+// The user id of "nobody" on Debian.
+constexpr uid_t kSemPrivilegios = 65534;
+
+std::string Le(const fs::path& arquivo) {
   std::ifstream entrada(arquivo);
   std::stringstream conteudo;
   conteudo << entrada.rdbuf();
   return conteudo.str();
 }
 
+bool NomeiaPasta(const std::vector<std::string>& argumentos) {
+  return std::any_of(
+      argumentos.begin(), argumentos.end(),
+      [](const std::string& arg) { return arg.rfind("--dados", 0) == 0; });
+}
+
+// Drops root's privileges in the child; false when they cannot be dropped.
+bool DeixaPrivilegios(Usuario usuario) {
+  if (usuario == Usuario::Atual || geteuid() != 0) return true;
+  return setgid(kSemPrivilegios) == 0 && setuid(kSemPrivilegios) == 0;
+}
+
 }  // namespace
 
 SaidaCli RodaQuvcli(const BaseTemporaria& base,
                     const std::vector<std::string>& argumentos,
-                    const Ambiente& ambiente) {
-  auto saida = base.pasta() / "saida.txt";
-  auto erro = base.pasta() / "erro.txt";
+                    const Ambiente& ambiente, Usuario usuario) {
+  // The output goes beside the data folder, which may be read-only.
+  fs::path prefixo = base.pasta();
+  auto saida = fs::path(prefixo.string() + "-saida.txt");
+  auto erro = fs::path(prefixo.string() + "-erro.txt");
   pid_t filho = fork();
   if (filho == 0) {
     std::vector<std::string> todos = {QUVCLI_PATH};
     todos.insert(todos.end(), argumentos.begin(), argumentos.end());
-    todos.push_back("--dados");
-    todos.push_back(base.pasta().string());
+    if (!NomeiaPasta(argumentos)) {
+      todos.push_back("--dados");
+      todos.push_back(base.pasta().string());
+    }
     std::vector<char*> argv;
     for (auto& arg : todos) argv.push_back(arg.data());
     argv.push_back(nullptr);
     for (const auto& [nome, valor] : ambiente)
       setenv(nome.c_str(), valor.c_str(), 1);
     if (!freopen(saida.c_str(), "w", stdout) ||
-        !freopen(erro.c_str(), "w", stderr))
+        !freopen(erro.c_str(), "w", stderr) || !DeixaPrivilegios(usuario))
       _exit(127);
     execv(QUVCLI_PATH, argv.data());
     _exit(127);
   }
   int estado = 0;
   waitpid(filho, &estado, 0);
-  return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, Le(saida), Le(erro)};
+  SaidaCli resultado{WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, Le(saida),
+                     Le(erro)};
+  std::error_code ignorado;
+  fs::remove(saida, ignorado);
+  fs::remove(erro, ignorado);
+  return resultado;
 }
 
 }  // namespace quv::teste

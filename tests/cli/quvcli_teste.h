@@ -17,10 +17,20 @@ struct SaidaCli {
 // Environment variables set for the child only: name and value.
 using Ambiente = std::vector<std::pair<std::string, std::string>>;
 
-// Runs quvcli with the arguments on the data folder of `base`, with the
-// variables of `ambiente` added to its environment.
+// Who runs quvcli.
+enum class Usuario {
+  Atual,
+  // An ordinary user even when the tests run as root, so that the
+  // permissions of files and folders apply to the command.
+  SemPrivilegios,
+};
+
+// Runs quvcli with the arguments on the data folder of `base` (unless the
+// arguments name one with --dados), with the variables of `ambiente` added
+// to its environment.
 SaidaCli RodaQuvcli(const BaseTemporaria& base,
                     const std::vector<std::string>& argumentos,
-                    const Ambiente& ambiente = {});
+                    const Ambiente& ambiente = {},
+                    Usuario usuario = Usuario::Atual);
 
 }  // namespace quv::teste

@@ -11,6 +11,7 @@
 #include "data/banco_teste.h"
 #include "data/base_antiga_teste.h"
 #include "data/catalogo.h"
+#include "data/erros_banco.h"
 #include "data/paradox_teste.h"
 #include "interacao_teste.h"
 
@@ -289,9 +290,30 @@ TEST(AbreBase, BaseDanificadaNaoEhAberta) {
   EXPECT_FALSE(AbreBase(dados, interacao, motivo));
   ASSERT_EQ(interacao.mensagens.size(), 1u) << motivo;
   EXPECT_EQ(interacao.tipos[0], TipoMensagem::Erro);
-  EXPECT_EQ(
-      interacao.mensagens[0].rfind("A base de dados está danificada"_cp, 0), 0u)
-      << interacao.mensagens[0];
+  EXPECT_EQ(interacao.mensagens[0],
+            MensagemBaseDanificada(pasta.caminho().string()));
+}
+
+TEST(AbreBase, ArquivoVazioViraBaseNovaComAviso) {
+  PastaTeste pasta;
+  std::ofstream{pasta.caminho() / kArquivoBanco};
+  TDataMod dados(pasta.caminho().string());
+  InteracaoTeste interacao;
+  ASSERT_TRUE(AbreBase(dados, interacao));
+  ASSERT_EQ(interacao.mensagens.size(), 1u);
+  EXPECT_EQ(interacao.tipos[0], TipoMensagem::Atencao);
+  EXPECT_EQ(interacao.mensagens[0],
+            "O arquivo da base de dados em "_cp + pasta.caminho().string() +
+                " estava vazio e uma base nova foi criada.\r"
+                "Se havia dados nela, restaure uma Cópia de Segurança."_cp);
+  EXPECT_EQ(dados.banco().Escalar("SELECT Versao FROM QuvD00"), 406);
+
+  // The next start finds the database it created and says nothing.
+  ASSERT_TRUE(FechaBase(dados));
+  TDataMod outra(pasta.caminho().string());
+  InteracaoTeste seguinte;
+  ASSERT_TRUE(AbreBase(outra, seguinte));
+  EXPECT_TRUE(seguinte.mensagens.empty());
 }
 
 TEST(AbreBase, FechaBaseEReabre) {

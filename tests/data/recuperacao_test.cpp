@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "base/arquivos.h"
 #include "base/literal_cp1252.h"
@@ -106,6 +107,51 @@ TEST(RecuperaBaseAnterior, FalhaNoMeioNaoDeixaLinhasImportadas) {
                           {"DECLARANTE ANTIGO"}),
             0);
   EXPECT_EQ(ListaArquivos((base.pasta() / "*.DB").string()).size(), 5u);
+}
+
+TEST(RecuperaBaseAnterior, FalhaNomeiaATabelaEOMotivo) {
+  struct Caso {
+    const char* nome;
+    std::function<bool(const fs::path&)> estraga;
+    std::string mensagem;
+  } casos[] = {
+      {"tabela cortada",
+       [](const fs::path& pasta) {
+         fs::resize_file(pasta / "QUVCADACERTO.DB", 100);
+         return true;
+       },
+       "Tabela Paradox {PASTA}/QUVCADACERTO.DB recusada: o cabeçalho "_cp
+       "indica 1 blocos, além do fim do arquivo."_cp},
+      {"competência que não é número",
+       [](const fs::path& pasta) {
+         return teste::EscreveTabelaParadox(
+             pasta / "QUVESTABESTQ.DB", teste::CamposEstoqueAnterior(),
+             {{{"COMPETENCIA", "2009XX"}, {"TIPOIDENTIFICADOR", "1"}}});
+       },
+       "A tabela QUVESTABESTQ da versão anterior não pôde ser "_cp
+       "recuperada: a competência do registro 1 não é um número."_cp},
+      {"declarante sem versão",
+       [](const fs::path& pasta) {
+         return teste::EscreveTabelaParadox(pasta / "QUVD00.DB",
+                                            teste::CamposQuvD00Anterior(),
+                                            {{{"RazaoSoc", "SEM VERSAO"}}});
+       },
+       "A tabela QUVD00 da versão anterior não pôde ser recuperada: ela "_cp
+       "não tem a versão dos dados."_cp},
+  };
+  for (const Caso& caso : casos) {
+    teste::BaseTemporaria base;
+    ASSERT_TRUE(teste::EscreveBaseAnterior(base.pasta(), "209"));
+    ASSERT_TRUE(caso.estraga(base.pasta())) << caso.nome;
+    InteracaoTeste interacao(true);
+    EXPECT_FALSE(RecuperaBaseAnterior(base.dados(), interacao)) << caso.nome;
+    std::string mensagem = caso.mensagem;
+    if (auto lugar = mensagem.find("{PASTA}"); lugar != std::string::npos)
+      mensagem.replace(lugar, 7, base.pasta().string());
+    ASSERT_EQ(interacao.mensagens.size(), 1u) << caso.nome;
+    EXPECT_EQ(interacao.tipos[0], TipoMensagem::Erro) << caso.nome;
+    EXPECT_EQ(interacao.mensagens[0], mensagem) << caso.nome;
+  }
 }
 
 }  // namespace

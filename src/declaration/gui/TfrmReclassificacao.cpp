@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "data/erros_banco.h"
 #include "gui/ajuda.h"
 #include "gui/campos_qt.h"
 #include "gui/texto_qt.h"
@@ -138,8 +139,14 @@ void TfrmReclassificacao::Gravar() {
   bool gravado = false;
   try {
     gravado = modelo_.Grava();
-  } catch (const std::exception& erro) {
-    QMessageBox::critical(this, "Erro", QString::fromLocal8Bit(erro.what()));
+  } catch (const quv::ErroBanco& erro) {
+    QMessageBox::critical(this, "Erro",
+                          DoCp1252(quv::MensagemErroBanco(erro, {})));
+    return;
+  } catch (const std::exception&) {
+    QMessageBox::critical(
+        this, "Erro",
+        QString::fromUtf8("A reclassificação não pôde ser gravada."));
     return;
   }
   if (gravado) {

@@ -13,6 +13,7 @@
 
 #include "app/gui/janela_principal_teste.h"
 #include "app/selecao_arquivo.h"
+#include "base/cp1252.h"
 
 namespace {
 
@@ -30,28 +31,23 @@ TEST(Inicio, TelaMinimaDe800x600Com256Cores) {
         << caso.largura << "x" << caso.altura << "x" << caso.profundidade;
 }
 
-TEST(Inicio, SegundaCopiaNaoObtemATrava) {
+TEST(Inicio, PastaRecusadaDizQuemATem) {
   QTemporaryDir pasta;
-  const QString arquivo = pasta.filePath("quv.lock");
-  InstanciaUnica primeira(arquivo);
-  ASSERT_TRUE(primeira.Adquire());
-  InstanciaUnica segunda(arquivo);
-  EXPECT_FALSE(segunda.Adquire());
-}
-
-TEST(Inicio, TravaDeCopiaQueMorreuEhRetomada) {
-  QTemporaryDir pasta;
-  const QString arquivo = pasta.filePath("quv.lock");
-  {
-    // The lock file of a copy whose process no longer exists.
-    QFile trava(arquivo);
-    ASSERT_TRUE(trava.open(QIODevice::WriteOnly));
-    trava.write(QByteArray::number(0x3ffffff) + "\n" +
-                QCoreApplication::applicationName().toUtf8() + "\n" +
-                QSysInfo::machineHostName().toUtf8() + "\n");
+  const std::string nome = pasta.path().toStdString();
+  struct Caso {
+    quv::UsoPasta dono;
+    const char* mensagem;
+  } casos[] = {
+      {quv::UsoPasta::Programa, kMensagemCopiaExecutando},
+      {quv::UsoPasta::Comando, kMensagemComandoExecutando},
+  };
+  for (const Caso& caso : casos) {
+    quv::TravaPasta dono(nome, caso.dono);
+    ASSERT_TRUE(dono.Obtida());
+    quv::TravaPasta segunda(nome, quv::UsoPasta::Programa);
+    EXPECT_EQ(MensagemPastaRecusada(segunda.situacao(), nome),
+              quv::Utf8ParaCp1252(caso.mensagem));
   }
-  InstanciaUnica nova(arquivo);
-  EXPECT_TRUE(nova.Adquire());
 }
 
 TEST(SelecionaArquivo, NoDisqueteUmArquivoDeclaracaoEhEscolhidoSemDialogo) {
