@@ -174,6 +174,7 @@ void ModeloEstabelecimento::Entra(CampoEstab campo) {
 }
 
 bool ModeloEstabelecimento::Sai(CampoEstab campo, const std::string& destino) {
+  if (PosicaoTab(destino) < 0) return true;
   if (campo == C::medidentificador) {
     if (estado_ != EstadoEstab::Identificacao || destino == ce::kBtnFechar ||
         destino == ce::kBtnAjuda || destino == ce::kRdbCGC ||

@@ -100,8 +100,9 @@ class ModeloEstabelecimento {
   // identifier runs the identification (unless towards "&Fechar",
   // "&Ajuda" or a type button); the other fields run their check when
   // moving forward (the company name and the first day on every exit),
-  // never towards "&Cancelar" or "&Ajuda". False when refused: the message
-  // was shown and the focus sent back to the field.
+  // never towards "&Cancelar" or "&Ajuda", nor towards anything that is not
+  // a control of the window (another window). False when refused: the
+  // message was shown and the focus sent back to the field.
   bool Sai(CampoEstab campo, const std::string& destino);
 
   EstadoEstab Estado() const { return estado_; }
