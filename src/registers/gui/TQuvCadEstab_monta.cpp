@@ -26,8 +26,23 @@ QGroupBox* Grupo(const QString& titulo, std::initializer_list<QWidget*> itens) {
   auto* caixa = new QGroupBox(titulo);
   auto* linha = new QHBoxLayout(caixa);
   linha->setContentsMargins(6, 2, 6, 4);
-  for (QWidget* item : itens) linha->addWidget(item);
+  bool fixos = true;
+  for (QWidget* item : itens) {
+    linha->addWidget(item);
+    fixos = fixos &&
+            (item->maximumWidth() < QWIDGETSIZE_MAX ||
+             !(item->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag));
+  }
+  // Fields of a fixed width stay at the group's left edge.
+  if (fixos) linha->addStretch();
   return caixa;
+}
+
+// A field as wide as its longest value and no wider.
+QLineEdit* Curto(QLineEdit* campo, int caracteres) {
+  LarguraParaCaracteres(campo, caracteres);
+  campo->setMaximumWidth(campo->minimumWidth());
+  return campo;
 }
 
 QToolButton* BotaoConsulta(const char* nome, const char* dica) {
@@ -80,7 +95,7 @@ QWidget* TQuvCadEstab::MontaIdentificacao() {
   connect(rdbCEI_, &QRadioButton::clicked, this, [this] { EscolheTipo("2"); });
   QLineEdit* identificador =
       NovoCampo(C::medidentificador, "99.999.999/9999-99;0;_");
-  LarguraParaCaracteres(identificador, 18);
+  Curto(identificador, 18);
   TeclaF8(identificador, [this] { ConsultaEstab(); });
   spbtnConsEstab_ =
       BotaoConsulta(ce::kSpbtnConsEstab, "Seleciona estabelecimento");
@@ -105,8 +120,11 @@ QWidget* TQuvCadEstab::MontaIdentificacao() {
 }
 
 QWidget* TQuvCadEstab::MontaDados() {
-  auto de = [this](const char* titulo, C campo, const char* mascara = "") {
-    return Grupo(QString::fromUtf8(titulo), {NovoCampo(campo, mascara)});
+  auto de = [this](const char* titulo, C campo, const char* mascara = "",
+                   int largura = 0) {
+    QLineEdit* edit = NovoCampo(campo, mascara);
+    if (largura > 0) Curto(edit, largura);
+    return Grupo(QString::fromUtf8(titulo), {edit});
   };
   auto* painel = new QWidget;
   auto* grade = new QGridLayout(painel);
@@ -115,17 +133,17 @@ QWidget* TQuvCadEstab::MontaDados() {
   grade->addWidget(de(" Razão Social ", C::edrazaosocial), 0, 0, 1, 4);
   grade->addWidget(de(" Endereço ", C::edendereco), 1, 0, 1, 4);
   grade->addWidget(de(" Bairro ", C::edbairro), 2, 0, 1, 2);
-  grade->addWidget(de(" CEP ", C::medcep, "99.999-999;0;_"), 2, 2);
-  QLineEdit* uf = NovoCampo(C::meduf, ">ll;0;_");
+  grade->addWidget(de(" CEP ", C::medcep, "99.999-999;0;_", 10), 2, 2);
+  QLineEdit* uf = Curto(NovoCampo(C::meduf, ">ll;0;_"), 3);
   TeclaF8(uf, [this] { ConsultaUF(); });
   spbtnUF_ = BotaoConsulta(ce::kSpbtnUF, "Seleciona unidade de federação");
   connect(spbtnUF_, &QToolButton::clicked, this, &TQuvCadEstab::ConsultaUF);
   grade->addWidget(Grupo(" UF ", {uf, spbtnUF_}), 2, 3);
-  grade->addWidget(de(" DDD ", C::medDDD, "9999;0;_"), 3, 0);
-  grade->addWidget(de(" Telefone ", C::medtelefone, "9999.9999;0;_"), 3, 1);
+  grade->addWidget(de(" DDD ", C::medDDD, "9999;0;_", 5), 3, 0);
+  grade->addWidget(de(" Telefone ", C::medtelefone, "9999.9999;0;_", 10), 3, 1);
   grade->addWidget(de(" E-mail ", C::edemail), 3, 2, 1, 2);
   QLineEdit* cnae = NovoCampo(C::dbeCNAE, "9999999;0;_");
-  LarguraParaCaracteres(cnae, 8);
+  Curto(cnae, 8);
   TeclaF8(cnae, [this] { ConsultaCNAE(); });
   spbtnCNAE_ = BotaoConsulta(ce::kSpbtnCNAE, "Seleciona atividade econômica");
   connect(spbtnCNAE_, &QToolButton::clicked, this, &TQuvCadEstab::ConsultaCNAE);
@@ -165,8 +183,17 @@ QGroupBox* TQuvCadEstab::MontaPorte() {
   lblTituloPorte_->setStyleSheet("font-weight: bold;");
   lblTextoPorte_ = new QLabel;
   lblTextoPorte_->setWordWrap(true);
+  lblTextoPorte_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Room for the longest explanation, so the panel never cuts it.
+  lblTextoPorte_->setMinimumHeight(lblTextoPorte_->fontMetrics().lineSpacing() *
+                                   5);
   explicacao->addWidget(lblTituloPorte_);
   explicacao->addWidget(lblTextoPorte_);
+  // Its room stays while it is hidden, so showing it never moves the
+  // items under the mouse.
+  QSizePolicy politica = pnlPorte_->sizePolicy();
+  politica.setRetainSizeWhenHidden(true);
+  pnlPorte_->setSizePolicy(politica);
   pnlPorte_->setVisible(false);
   return rgpPorte_;
 }
@@ -181,7 +208,7 @@ QWidget* TQuvCadEstab::MontaTotais() {
   linha->addWidget(competencia);
   linha->addWidget(new QLabel(QString::fromUtf8("1º dia")));
   QLineEdit* primeiro = NovoCampo(C::edprimeirodia, "");
-  LarguraParaCaracteres(primeiro, 6);
+  Curto(primeiro, 6);
   linha->addWidget(primeiro);
   const char* const rotulos[] = {"Adm.", "Desl.", "Último dia"};
   const char* const nomes[] = {"edtotaladm", "edtotaldesl", "edestoquefinal"};
@@ -192,7 +219,7 @@ QWidget* TQuvCadEstab::MontaTotais() {
     totais_[i]->setReadOnly(true);
     totais_[i]->setFocusPolicy(Qt::NoFocus);
     MostraSomenteLeitura(totais_[i]);
-    LarguraParaCaracteres(totais_[i], 6);
+    Curto(totais_[i], 6);
     linha->addWidget(rotulosTotais_[i]);
     linha->addWidget(totais_[i]);
   }

@@ -176,6 +176,8 @@ TEST_F(TelaCadEstab, EscolhidoNaConsultaAlteraEExclui) {
   EXPECT_TRUE(Botao("btnExcluir")->isEnabled());
   EXPECT_FALSE(Botao("btnGravar")->isEnabled());
   EXPECT_TRUE(janelas::Filho<QWidget>(*janela, "edtotaladm")->isVisible());
+  for (const char* botao : {"spbtnConsEstab", "spbtnUF", "spbtnCNAE"})
+    EXPECT_FALSE(janelas::Filho<QWidget>(*janela, botao)->isEnabled()) << botao;
 
   QTest::mouseClick(Botao("btnAlterar"), Qt::LeftButton);
   QApplication::setActiveWindow(janela.get());
