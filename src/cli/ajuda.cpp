@@ -35,9 +35,8 @@ std::string AjudaGeral() {
          "Segurança\n"_cp
          "  estabelecimentos           lista os estabelecimentos da "
          "competência em vigor\n"_cp
-         "  estabelecimento AÇÃO [opções]  mostra, inclui, altera ou "_cp
-         "exclui um\n"
-         "                             estabelecimento\n"
+         "  estabelecimento AÇÃO       mostra, inclui, altera ou exclui um "_cp
+         "estabelecimento\n"
          "\n"
          "Opções gerais:\n"_cp
          "  --dados PASTA   pasta dos dados (senão QUV_DADOS, senão a "_cp
