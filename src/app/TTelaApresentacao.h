@@ -84,6 +84,7 @@ class TTelaApresentacao : public QMainWindow {
   std::function<void()> ComandoDV(quv::RotuloDV rotulo);
   std::function<void()> ComandoCodigo(quv::TabelaConsulta tabela);
   std::function<void()> ComandoCopia(ModoCopia modo);
+  std::function<void()> ComandoEstabelecimentos();
 
   // Commands of the main window itself. AbreGerador runs the month guard
   // when the Gerador menu opens.

@@ -7,6 +7,7 @@
 #include "params/gui/janelas_parametros.h"
 #include "registers/gui/interacao_janelas.h"
 #include "registers/gui/janelas_consulta.h"
+#include "registers/gui/janelas_estabelecimento.h"
 
 std::function<void()> TTelaApresentacao::ComandoAnalisador() {
   return [this] {
@@ -47,6 +48,10 @@ std::function<void()> TTelaApresentacao::ComandoCopia(ModoCopia modo) {
     else if (dados_.Conectada())
       CarregaParametros();
   };
+}
+
+std::function<void()> TTelaApresentacao::ComandoEstabelecimentos() {
+  return [this] { MostraCadastroEstab(dados_, parametros_, this); };
 }
 
 bool TTelaApresentacao::Apresentacao() {

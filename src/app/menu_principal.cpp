@@ -47,7 +47,7 @@ void TTelaApresentacao::MontaMenuGerador() {
   QMenu* gerador = menuBar()->addMenu("&Gerador");
   gerador->setObjectName("Gerador1");
   connect(gerador, &QMenu::aboutToShow, this, [this] { AbreGerador(); });
-  Item(gerador, "Cadastro de &Estabelecimentos");
+  Item(gerador, "Cadastro de &Estabelecimentos", ComandoEstabelecimentos());
   Item(gerador, "Cadastro de &Admissões/Desligamentos");
   Item(gerador, "&Gerar Arquivo DOVRA");
   MontaRelatoriosGerador(gerador->addMenu("Re&latórios"));

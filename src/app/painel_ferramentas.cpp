@@ -59,7 +59,7 @@ QWidget* TTelaApresentacao::MontaPainel() {
   Botao(layout, Icone::Analisador, "spbtnAnalisador", "Analisador",
         ComandoAnalisador());
   Botao(layout, Icone::CadEstab, "spbtnCadEstab",
-        "Cadastro de Estabelecimentos");
+        "Cadastro de Estabelecimentos", ComandoEstabelecimentos());
   Botao(layout, Icone::Gerador, "spbtnGerador",
         "Cadastro de Admissões/Desligamentos");
   Botao(layout, Icone::GerarArq, "spbtnGerarArq", "Gerar Arquivo DOVRA");

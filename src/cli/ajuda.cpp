@@ -33,6 +33,10 @@ std::string AjudaGeral() {
          "dados no arquivo\n"
          "  restaurar ARQUIVO          restaura os dados de uma Cópia de "_cp
          "Segurança\n"_cp
+         "  estabelecimentos           lista os estabelecimentos da "
+         "competência em vigor\n"_cp
+         "  estabelecimento AÇÃO       mostra, inclui, altera ou exclui um "_cp
+         "estabelecimento\n"
          "\n"
          "Opções gerais:\n"_cp
          "  --dados PASTA   pasta dos dados (senão QUV_DADOS, senão a "_cp
@@ -162,6 +166,77 @@ std::string AjudaRestaurar() {
          "4 pasta de dados indisponível."_cp;
 }
 
+std::string AjudaEstabelecimentos() {
+  return "Uso: quvcli estabelecimentos [--json]\n"
+         "\n"
+         "Lista os estabelecimentos da competência em vigor, por "_cp
+         "razão social, com\n"_cp
+         "os empregados no primeiro dia, as admissões, os desligamentos, "_cp
+         "os empregados\n"
+         "no último dia e o código de alteração que o arquivo DOVRA "_cp
+         "declara (1 sem\n"
+         "alteração, 2 dados alterados, 3 encerra as atividades).\n"_cp
+         "\n"
+         "  --json   mostra a lista como um objeto JSON\n"
+         "\n"
+         "Saída: 0 lista mostrada, 1 sem competência em vigor, 3 uso "_cp
+         "incorreto.";
+}
+
+std::string AjudaEstabelecimento() {
+  return "Uso: quvcli estabelecimento mostrar|incluir|alterar|excluir "_cp
+         "--tipo 1|2\n"
+         "            --identificador N [opções] [--sim] [--json]\n"_cp
+         "\n"
+         "Trabalha como a janela \"Cadastro de Estabelecimento\" na "
+         "competência em vigor:\n"_cp
+         "cada campo passa pela mesma crítica ao ser deixado, na ordem da "_cp
+         "janela, e o\n"
+         "primeiro recusado mostra o número e a mensagem da regra e "_cp
+         "encerra com saída 1,\n"_cp
+         "sem gravar nada. Na alteração, os campos não informados "_cp
+         "ficam como estão.\n"_cp
+         "\n"
+         "  --tipo 1|2              tipo do identificador: 1 CNPJ, 2 CEI\n"
+         "  --identificador N       CNPJ (14 dígitos) ou CEI (12)\n"_cp
+         "  --razao-social T        --endereco T          --bairro T\n"
+         "  --cep N                 --uf UF\n"
+         "  --ddd N                 --telefone N          (opcionais, "
+         "juntos)\n"
+         "  --email T               (opcional)\n"
+         "  --cnae N                código CNAE 2.0 de 7 dígitos\n"_cp
+         "  --porte 1-4             1 microempresa, 2 empresa de pequeno "
+         "porte (sem a\n"
+         "                          opção, na inclusão), 3 empresa/órgão "_cp
+         "não\n"_cp
+         "                          classificados, 4 microempreendedor "
+         "individual\n"
+         "  --primeiro-dia N        empregados no primeiro dia do mês "_cp
+         "(sem a opção, 0)\n"
+         "  --encerra sim|nao       o estabelecimento encerra as atividades "
+         "nesta\n"
+         "                          competência\n"_cp
+         "  --primeira-declaracao sim|nao   primeira vez que informa ao "
+         "DOVRA\n"
+         "  --sim                   responde Sim às perguntas (reativar "_cp
+         "um estabelecimento\n"
+         "                          encerrado, mudar o primeiro dia, "
+         "atividade que não\n"_cp
+         "                          corresponde à anterior, confirmar a "_cp
+         "exclusão); sem\n"_cp
+         "                          ela, Não\n"_cp
+         "  --json                  mostra o estabelecimento como um objeto "
+         "JSON\n"
+         "\n"
+         "A exclusão é recusada enquanto o estabelecimento tem "_cp
+         "movimentações no mês\n"_cp
+         "ou acertos.\n"
+         "\n"
+         "Saída: 0 gravado, excluído ou mostrado, 1 campo recusado, "_cp
+         "resposta Não ou\n"_cp
+         "estabelecimento não encontrado, 3 uso incorreto.";
+}
+
 }  // namespace
 
 std::string AjudaComando(const std::string& comando) {
@@ -201,6 +276,8 @@ std::string AjudaComando(const std::string& comando) {
   if (comando == "parametros") return AjudaParametros();
   if (comando == "copia-seguranca") return AjudaCopiaSeguranca();
   if (comando == "restaurar") return AjudaRestaurar();
+  if (comando == "estabelecimentos") return AjudaEstabelecimentos();
+  if (comando == "estabelecimento") return AjudaEstabelecimento();
   return AjudaGeral();
 }
 
@@ -223,7 +300,13 @@ bool OpcaoTemValor(const std::string& opcao) {
                                                  "recibo",
                                                  "relatorio-erros",
                                                  "relatorio-ocorrencias",
-                                                 "lista"};
+                                                 "lista",
+                                                 "bairro",
+                                                 "cnae",
+                                                 "porte",
+                                                 "primeiro-dia",
+                                                 "encerra",
+                                                 "primeira-declaracao"};
   if (OpcaoDeAnaliseTemValor(opcao)) return true;
   return comValor.count(opcao) > 0;
 }

@@ -28,6 +28,8 @@ const ComandoCli kComandos[] = {
     {"parametros", Parametros},
     {"copia-seguranca", CopiaSeguranca},
     {"restaurar", Restaurar},
+    {"estabelecimentos", Estabelecimentos},
+    {"estabelecimento", Estabelecimento},
 };
 
 // Splits the arguments after the command; "--dados" is taken out as the

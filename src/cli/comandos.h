@@ -40,5 +40,9 @@ int Analisar(const Argumentos& argumentos, const std::string& pastaDados);
 int Parametros(const Argumentos& argumentos, const std::string& pastaDados);
 int CopiaSeguranca(const Argumentos& argumentos, const std::string& pastaDados);
 int Restaurar(const Argumentos& argumentos, const std::string& pastaDados);
+int Estabelecimentos(const Argumentos& argumentos,
+                     const std::string& pastaDados);
+int Estabelecimento(const Argumentos& argumentos,
+                    const std::string& pastaDados);
 
 }  // namespace quv::cli

@@ -24,6 +24,7 @@ inline constexpr const char* kAjudaVerificacoes = "verificacoes";
 inline constexpr const char* kAjudaNovidades = "novidades";
 inline constexpr const char* kAjudaSobre = "sobre";
 inline constexpr const char* kAjudaLocalizar = "localizar";
+inline constexpr const char* kAjudaEstabelecimento = "estabelecimento";
 
 // The folder the pages are written to; writes them when they are not there
 // yet in this run. Empty when the folder cannot be written.

@@ -8,20 +8,12 @@
 #include "base/texto.h"
 #include "data/declarante.h"
 #include "registers/consulta_codigo.h"
+#include "registers/entrada_campo.h"
 #include "rules/salario.h"
 
 namespace quv {
 
 namespace {
-
-// What a field takes when text is put in it.
-enum class Entrada {
-  Digitos,     // masked digits; the mask's separators are dropped
-  Letras,      // masked letters, upper case
-  Salario,     // digits, "." and one ","
-  Maiusculas,  // free text in upper case
-  Minusculas,  // free text in lower case
-};
 
 struct DefinicaoCampo {
   const char* nome;
@@ -68,55 +60,6 @@ bool Avanca(const std::string& origem, const std::string& destino) {
   if (destino == kBtnFechar || destino == kBtnAjuda) return false;
   long de = PosicaoTab(origem), para = PosicaoTab(destino);
   return de >= 0 && para > de;
-}
-
-// Upper case as the window's fields show it: the ASCII letters and the
-// accented Windows-1252 letters, which the checks then make plain.
-std::string MaiusculasCampo(const std::string& texto) {
-  std::string maiusculo = Maiusculas(texto);
-  for (char& c : maiusculo) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)
-      c = static_cast<char>(byte - 0x20);
-  }
-  return maiusculo;
-}
-
-bool Digito(char c) { return c >= '0' && c <= '9'; }
-bool Letra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-// The text as a field of the kind holds it; false when it refuses a
-// character.
-bool Normaliza(Entrada entrada, const std::string& texto, std::string& campo) {
-  campo.clear();
-  for (char c : texto) {
-    switch (entrada) {
-      case Entrada::Digitos:
-        if (Digito(c))
-          campo += c;
-        else if (c != '.' && c != '/' && c != '-' && c != ' ')
-          return false;
-        break;
-      case Entrada::Letras:
-        if (!Letra(c)) return false;
-        campo += c;
-        break;
-      case Entrada::Salario:
-        if (!Digito(c) && c != '.' &&
-            (c != ',' || campo.find(',') != std::string::npos))
-          return false;
-        campo += c;
-        break;
-      case Entrada::Maiusculas:
-      case Entrada::Minusculas:
-        campo += c;
-        break;
-    }
-  }
-  if (entrada == Entrada::Letras || entrada == Entrada::Maiusculas)
-    campo = MaiusculasCampo(campo);
-  if (entrada == Entrada::Minusculas) campo = Minusculas(campo);
-  return true;
 }
 
 }  // namespace
@@ -178,8 +121,8 @@ std::size_t ModeloParametros::TamanhoMaximo(CampoParametros campo) const {
 
 bool ModeloParametros::Define(CampoParametros campo, const std::string& texto) {
   std::string normalizado;
-  if (!Normaliza(kCampos[static_cast<std::size_t>(campo)].entrada, texto,
-                 normalizado) ||
+  if (!NormalizaEntrada(kCampos[static_cast<std::size_t>(campo)].entrada, texto,
+                        normalizado) ||
       normalizado.size() > TamanhoMaximo(campo))
     return false;
   Campo(campo) = normalizado;

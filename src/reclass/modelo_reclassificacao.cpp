@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/cp1252.h"
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "reclass/QuvReclassificacao.h"
@@ -71,21 +70,8 @@ bool ModeloReclassificacao::ConsultaCNAE() {
   return true;
 }
 
-// TabCnaeDePara holds seven-digit subclasses, so the typed code's class is
-// compared with the first five digits of each one.
-bool ModeloReclassificacao::ClassesCorrespondem() const {
-  if (Trecho(pedido_.cnaeAntigo, 0, 4) == Trecho(codigo_, 0, 4)) return true;
-  return banco_
-             .Escalar(
-                 "SELECT COUNT(*) FROM TabCnaeDePara WHERE A_COD11 = ? AND "
-                 "substr(A_COD20, 1, 5) = ?",
-                 {Cp1252ParaUtf8(Trecho(pedido_.cnaeAntigo, 0, 5)),
-                  Cp1252ParaUtf8(Trecho(codigo_, 0, 5))})
-             .value_or(0) > 0;
-}
-
 bool ModeloReclassificacao::Grava() {
-  if (!ClassesCorrespondem() &&
+  if (!CnaeCorresponde(banco_, pedido_.cnaeAntigo, codigo_) &&
       !interacao_.PerguntaComTitulo("Atenção"_cp, kPerguntaCorrespondencia)) {
     codigo_.clear();
     interacao_.Foca(kDbeCNAE);

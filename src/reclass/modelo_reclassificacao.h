@@ -6,6 +6,7 @@
 #include "base/literal_cp1252.h"
 #include "data/banco.h"
 #include "reclass/pedido_reclassificacao.h"
+#include "registers/correspondencia_cnae.h"
 #include "rules/referencias.h"
 
 // The "Reclassificação para o novo código CNAE" window without its widgets:
@@ -27,8 +28,7 @@ class ModeloReclassificacao {
   // The question "&Gravar" asks, under the caption "Atenção", when the new
   // code does not correspond to the old class.
   static constexpr const char* kPerguntaCorrespondencia =
-      "O código da atividade econômica indicado não corresponde\rao código da atividade informada anteriormente.\rConfirma a atividade "_cp
-      "indicada?";
+      kPerguntaCorrespondenciaCnae;
 
   // Every reference must outlive the model; the request gives the labels,
   // the establishment and its old five-digit class.
@@ -81,7 +81,6 @@ class ModeloReclassificacao {
 
  private:
   int Critica() const;
-  bool ClassesCorrespondem() const;
 
   Banco& banco_;
   const Referencias& referencias_;

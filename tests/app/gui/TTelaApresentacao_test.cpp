@@ -155,26 +155,28 @@ TEST_F(TelaPrincipal, ComandosDeJanelasFuturasFicamDesabilitados) {
   TTelaApresentacao janela(*base.dados, configuracao);
   const QList<QAction*> menu = janela.menuBar()->actions();
   for (const char* texto :
-       {"Cadastro de &Estabelecimentos", "Cadastro de &Admissões/Desligamentos",
-        "&Gerar Arquivo DOVRA", "Cadastro de Acertos", "Gerar Arquivo Acerto",
+       {"Cadastro de &Admissões/Desligamentos", "&Gerar Arquivo DOVRA",
+        "Cadastro de Acertos", "Gerar Arquivo Acerto",
         "Relação de Acertos Cadastrados", "C&onsulta", "&Unificar Arquivos",
         "Converter &Layout do Arquivo de Acerto", "&Imprimir Extrato",
         "Relação de C&BO's Desativados", "&Admitidos por Estabelecimento",
         "R&elação por Tipo de Movimento"})
     EXPECT_FALSE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
   for (const char* texto :
-       {"&Analisador", "&Atualizar Parâmetros", "&CNPJ", "CP&F", "&CBO", "C&EP",
-        "&Gerar Cópia de Segurança", "&Restaurar Cópia de Segurança",
-        "&Transmitir Arquivo", "Download - Nova Versão do QUV",
-        "Configurar &Impressão", "Aju&da", "S&obre", "&Sair"})
+       {"&Analisador", "Cadastro de &Estabelecimentos", "&Atualizar Parâmetros",
+        "&CNPJ", "CP&F", "&CBO", "C&EP", "&Gerar Cópia de Segurança",
+        "&Restaurar Cópia de Segurança", "&Transmitir Arquivo",
+        "Download - Nova Versão do QUV", "Configurar &Impressão", "Aju&da",
+        "S&obre", "&Sair"})
     EXPECT_TRUE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
   for (const char* nome :
-       {"spbtnCadEstab", "spbtnGerador", "spbtnGerarArq", "spbtnAcerto",
-        "spbtnArqAcerto", "spbtnConsulta", "spbtnUnifica", "spbtnImpExtrato"})
+       {"spbtnGerador", "spbtnGerarArq", "spbtnAcerto", "spbtnArqAcerto",
+        "spbtnConsulta", "spbtnUnifica", "spbtnImpExtrato"})
     EXPECT_FALSE(janela.findChild<QToolButton*>(nome)->isEnabled()) << nome;
-  for (const char* nome : {"spbtnAnalisador", "spbtnParametros", "spbtnGeraBkp",
-                           "spbtnRestauraBkp", "spbtnTransmitir",
-                           "spbtnConfigImp", "spbtnAjuda", "spbtnSair"})
+  for (const char* nome :
+       {"spbtnAnalisador", "spbtnCadEstab", "spbtnParametros", "spbtnGeraBkp",
+        "spbtnRestauraBkp", "spbtnTransmitir", "spbtnConfigImp", "spbtnAjuda",
+        "spbtnSair"})
     EXPECT_TRUE(janela.findChild<QToolButton*>(nome)->isEnabled()) << nome;
 }
 
@@ -193,6 +195,18 @@ TEST_F(TelaPrincipal, ComandosAbremSuasJanelas) {
             QStringList({"OpenDialog1", "Ttelaparametros", "TfrmCopiaSeguranca",
                          "TConsDV", "TConsDV", "TConsCod"}));
   EXPECT_FALSE(janela.findChild<QToolButton*>("spbtnAnalisador")->isDown());
+}
+
+// The establishment register opens once the month guard releases the
+// competência in force.
+TEST_F(TelaPrincipal, CadastroDeEstabelecimentosAbreNoMesEmVigor) {
+  base.dados->banco().Executa("UPDATE QuvD00 SET Competencia = 202611");
+  TTelaApresentacao janela(*base.dados, configuracao);
+  auto fecha = [](QWidget* modal) { modal->close(); };
+  quv::teste::Respostas respostas({fecha, fecha});
+  janela.findChild<QToolButton*>("spbtnCadEstab")->click();
+  Acao(janela.menuBar()->actions(), "Cadastro de &Estabelecimentos")->trigger();
+  EXPECT_EQ(respostas.vistos, QStringList({"TQuvCadEstab", "TQuvCadEstab"}));
 }
 
 TEST_F(TelaPrincipal, AbrirOGeradorNumMesNovoCriaOEstoqueDoMes) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+#include "data/QuvDataModule.h"
+#include "params/parametros_sistema.h"
+
+// Entry point of the establishment register for the main window.
+
+// Runs the month guard on the competência in force; when it releases the
+// month, opens a new "Cadastro de Estabelecimento" modally and releases it
+// on close.
+void MostraCadastroEstab(quv::TDataMod& dados,
+                         const quv::ParametrosSistema& parametros,
+                         QWidget* pai);

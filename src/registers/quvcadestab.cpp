@@ -1,0 +1,351 @@
+#include "registers/quvcadestab.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
+#include "registers/consulta_codigo.h"
+#include "registers/correspondencia_cnae.h"
+#include "registers/entrada_campo.h"
+#include "rules/criticas_comum.h"
+#include "rules/criticas_email.h"
+#include "rules/criticas_estabelecimento.h"
+#include "rules/digitos.h"
+#include "rules/mensagens.h"
+
+namespace quv {
+
+namespace {
+
+namespace ce = componente_estab;
+using C = CampoEstab;
+
+struct DefinicaoCampo {
+  const char* nome;
+  Entrada entrada;
+  std::size_t maximo;
+};
+
+const DefinicaoCampo kCampos[kNumCamposEstab] = {
+    {"medidentificador", Entrada::Digitos, 14},
+    {"edrazaosocial", Entrada::Maiusculas, 40},
+    {"edendereco", Entrada::Maiusculas, 40},
+    {"edbairro", Entrada::Maiusculas, 20},
+    {"medcep", Entrada::Digitos, 8},
+    {"meduf", Entrada::Letras, 2},
+    {"medDDD", Entrada::Digitos, 4},
+    {"medtelefone", Entrada::Digitos, 8},
+    {"edemail", Entrada::Minusculas, 50},
+    {"dbeCNAE", Entrada::Digitos, 7},
+    {"rgpPorte", Entrada::Digitos, 1},
+    {"edprimeirodia", Entrada::Digitos, 5},
+};
+
+// Every focusable control of the window, in tab order.
+const char* const kOrdemTab[] = {
+    ce::kRdbCGC,     ce::kRdbCEI,     "medidentificador", "edrazaosocial",
+    "edendereco",    "edbairro",      "medcep",           "meduf",
+    "medDDD",        "medtelefone",   "edemail",          "dbeCNAE",
+    "rgpPorte",      "edprimeirodia", ce::kRgpEncerra,    ce::kRgpPrimeiraDecla,
+    ce::kBtnAlterar, ce::kBtnExcluir, ce::kBtnGravar,     ce::kBtnCancelar,
+    ce::kBtnFechar,  ce::kBtnAjuda,
+};
+
+long PosicaoTab(const std::string& nome) {
+  auto it = std::find_if(std::begin(kOrdemTab), std::end(kOrdemTab),
+                         [&](const char* item) { return nome == item; });
+  return it == std::end(kOrdemTab) ? -1
+                                   : std::distance(std::begin(kOrdemTab), it);
+}
+
+bool Avanca(const std::string& origem, const std::string& destino) {
+  long de = PosicaoTab(origem), para = PosicaoTab(destino);
+  return de >= 0 && para > de;
+}
+
+const char* Seguinte(const std::string& nome) {
+  long posicao = PosicaoTab(nome);
+  return kOrdemTab[posicao + 1];
+}
+
+std::string Dobrado(const std::string& texto) {
+  std::string dobrado = texto;
+  RemoveAcentos(dobrado);
+  return dobrado;
+}
+
+const ExplicacaoPorte kExplicacoesPorte[] = {
+    {"Microempresa",
+     "Pessoa jurídica com receita bruta  igual ou inferior a R$ "_cp
+     "240.000,00"},
+    {"Empresa de pequeno porte",
+     "Pessoa jurídica com receita bruta superior a R$ 240.000,00 e "_cp
+     "igual ou inferior a R$ 2.400.000,00"},
+    {"Empresa/órgão não classificados"_cp,
+     "Este campo só deve ser selecionado se o estabelecimento não se "_cp
+     "enquadrar como microempreendedor individual, microempresa ou "
+     "empresa de pequeno porte."},
+    {"Microempreendedor individual",
+     "Para empresário individual que tenha auferido receita bruta, no "_cp
+     "ano-calendário anterior, de até R$ 36.000,00 (trinta e seis mil "_cp
+     "reais)."},
+};
+
+}  // namespace
+
+const char* NomeCampo(CampoEstab campo) {
+  return kCampos[static_cast<std::size_t>(campo)].nome;
+}
+
+const ExplicacaoPorte& ExplicaPorte(const std::string& porte) {
+  if (porte.size() == 1 && porte[0] >= '1' && porte[0] <= '4')
+    return kExplicacoesPorte[porte[0] - '1'];
+  return kExplicacoesPorte[1];
+}
+
+ModeloEstabelecimento::ModeloEstabelecimento(Banco& banco,
+                                             const Referencias& referencias,
+                                             Interacao& interacao,
+                                             int competencia)
+    : banco_(banco),
+      referencias_(referencias),
+      interacao_(interacao),
+      competencia_(competencia) {}
+
+std::string& ModeloEstabelecimento::Campo(CampoEstab campo) {
+  return textos_[static_cast<std::size_t>(campo)];
+}
+
+const std::string& ModeloEstabelecimento::Texto(CampoEstab campo) const {
+  return textos_[static_cast<std::size_t>(campo)];
+}
+
+std::size_t ModeloEstabelecimento::TamanhoMaximo(CampoEstab campo) const {
+  if (campo == C::medidentificador && tipo_ == "2") return 12;
+  return kCampos[static_cast<std::size_t>(campo)].maximo;
+}
+
+bool ModeloEstabelecimento::Define(CampoEstab campo, const std::string& texto) {
+  std::string normalizado;
+  if (!NormalizaEntrada(kCampos[static_cast<std::size_t>(campo)].entrada, texto,
+                        normalizado) ||
+      normalizado.size() > TamanhoMaximo(campo))
+    return false;
+  if (normalizado != Texto(campo)) alterado_ = true;
+  Campo(campo) = normalizado;
+  return true;
+}
+
+void ModeloEstabelecimento::EscolheTipo(const std::string& tipo) {
+  tipo_ = tipo == "2" ? "2" : "1";
+  if (!Texto(C::medidentificador).empty()) alterado_ = true;
+  Campo(C::medidentificador).clear();
+  AtualizaConsultaEstab();
+}
+
+std::string ModeloEstabelecimento::MascaraIdentificador() const {
+  return tipo_ == "2" ? "99999.99999-99;0;_" : "99.999.999/9999-99;0;_";
+}
+
+std::string ModeloEstabelecimento::CompetenciaMesAno() const {
+  std::string aaaamm = NumeroComZeros(competencia_, 6);
+  return aaaamm.substr(4, 2) + "/" + aaaamm.substr(0, 4);
+}
+
+std::int64_t ModeloEstabelecimento::EstoqueFinal() const {
+  return std::max<long long>(NumeroOuMenosUm(Texto(C::edprimeirodia)), 0) +
+         totalAdm_ - totalDesl_;
+}
+
+std::string ModeloEstabelecimento::DescricaoCNAE() const {
+  const CodigoDescricao* linha =
+      referencias_.Busca(TabelaCodigo::Cnae20, Texto(C::dbeCNAE));
+  return linha ? linha->descricao : std::string();
+}
+
+void ModeloEstabelecimento::Entra(CampoEstab campo) {
+  if (campo == C::medidentificador) {
+    declarante_ = false;
+    visitado_ = false;
+    AtualizaConsultaEstab();
+  }
+  if (campo == C::edrazaosocial) visitado_ = true;
+}
+
+bool ModeloEstabelecimento::Sai(CampoEstab campo, const std::string& destino) {
+  if (PosicaoTab(destino) < 0) return true;
+  if (campo == C::medidentificador) {
+    if (estado_ != EstadoEstab::Identificacao || destino == ce::kBtnFechar ||
+        destino == ce::kBtnAjuda || destino == ce::kRdbCGC ||
+        destino == ce::kRdbCEI)
+      return true;
+    return Identifica();
+  }
+  if (!DadosEditaveis() || destino == ce::kBtnCancelar ||
+      destino == ce::kBtnAjuda)
+    return true;
+  bool sempre = campo == C::edrazaosocial || campo == C::edprimeirodia;
+  if (!sempre && !Avanca(NomeCampo(campo), destino)) return true;
+  if (campo == C::dbeCNAE ? !CriticaCnae() : !Critica(campo)) return false;
+  const char* seguinte = Seguinte(NomeCampo(campo));
+  if (!modoAlteracao_ && destino != ce::kBtnGravar && destino != seguinte)
+    interacao_.Foca(seguinte);
+  return true;
+}
+
+bool ModeloEstabelecimento::Recusa(CampoEstab campo, int codigo) {
+  MostraErroFoco(codigo, NomeCampo(campo), referencias_, interacao_);
+  return false;
+}
+
+// The check of one field as leaving it runs it; the text is normalised as
+// the field shows it afterwards.
+bool ModeloEstabelecimento::Critica(CampoEstab campo) {
+  std::string& texto = Campo(campo);
+  int erro = 0;
+  switch (campo) {
+    case C::medidentificador:
+      erro = CriticaIdentificacao(Identificador14(), "", tipo_, "", "");
+      break;
+    case C::edrazaosocial:
+      texto = Dobrado(texto);
+      erro = CriticaRazaoSocial(texto, tipo_, Identificador14(), referencias_);
+      break;
+    case C::edendereco:
+      texto = Dobrado(texto);
+      erro = CriticaEndereco(texto);
+      break;
+    case C::edbairro:
+      if (!Vazio(texto)) texto = Dobrado(texto);
+      break;
+    case C::medcep:
+      erro = CriticaCEP(texto, referencias_);
+      break;
+    case C::meduf:
+      erro = CriticaUF(texto, Texto(C::medcep), referencias_);
+      break;
+    case C::medDDD:
+      if (Vazio(texto)) break;
+      texto = PreencheEsquerda(texto, '0', 4);
+      erro = CriticaDDD("B", texto, Texto(C::meduf), referencias_);
+      break;
+    case C::medtelefone:
+      if (Vazio(texto)) break;
+      texto = PreencheEsquerda(texto, '0', 8);
+      erro = CriticaTelefone("B", texto);
+      break;
+    case C::edemail:
+      if (Vazio(texto)) break;
+      texto = Minusculas(Dobrado(texto));
+      erro = CriticaEspaco(texto);
+      if (erro == 0) erro = CriticaEmail(texto);
+      break;
+    case C::dbeCNAE: {
+      std::string classificacao;
+      erro = CriticaCNAE(Trecho(texto, 0, 5), Texto(C::edrazaosocial), tipo_,
+                         CNAEAnterior::Recusa, Trecho(texto, 5, 2),
+                         Identificador14(), referencias_, classificacao);
+      break;
+    }
+    case C::rgpPorte:
+      erro = CriticaPorte(texto);
+      break;
+    case C::edprimeirodia:
+      return CriticaPrimeiroDia();
+  }
+  return erro == 0 || Recusa(campo, erro);
+}
+
+// Leaving the CNAE: the correspondence question when the code changed
+// class since "&Alterar", then the rule, whose 407 is asked at the save.
+bool ModeloEstabelecimento::CriticaCnae() {
+  const std::string& cnae = Texto(C::dbeCNAE);
+  if (!cnaeLembrado_.empty() && !CnaeCorresponde(banco_, cnaeLembrado_, cnae) &&
+      !interacao_.PerguntaComTitulo("Atenção"_cp,
+                                    kPerguntaCorrespondenciaCnae)) {
+    interacao_.Foca(NomeCampo(C::dbeCNAE));
+    return false;
+  }
+  std::string classificacao;
+  int erro = CriticaCNAE(Trecho(cnae, 0, 5), Texto(C::edrazaosocial), tipo_,
+                         CNAEAnterior::Recusa, Trecho(cnae, 5, 2),
+                         Identificador14(), referencias_, classificacao);
+  return erro == 0 || erro == 407 || Recusa(C::dbeCNAE, erro);
+}
+
+// The first day may never leave the month with a negative final stock.
+bool ModeloEstabelecimento::CriticaPrimeiroDia() {
+  std::string& texto = Campo(C::edprimeirodia);
+  if (Vazio(texto)) texto = "0";
+  long long primeiro = NumeroOuMenosUm(texto);
+  if (primeiro >= 0 && primeiro + totalAdm_ - totalDesl_ < 0)
+    return Recusa(C::edprimeirodia, 112);
+  int erro = CriticaEstoque(texto, Apuracao::Registro, 0, 0);
+  if (erro == 0)
+    erro = CriticaEstoque(texto, Apuracao::Final, static_cast<int>(totalAdm_),
+                          static_cast<int>(totalDesl_));
+  return erro == 0 || Recusa(C::edprimeirodia, erro);
+}
+
+bool ModeloEstabelecimento::Habilitado(const std::string& botao) const {
+  if (botao == ce::kBtnAjuda) return true;
+  if (botao == ce::kBtnFechar) return estado_ == EstadoEstab::Identificacao;
+  if (botao == ce::kBtnCancelar) return estado_ != EstadoEstab::Identificacao;
+  if (botao == ce::kBtnAlterar || botao == ce::kBtnExcluir)
+    return estado_ == EstadoEstab::Consulta;
+  if (botao == ce::kBtnGravar) return GravarHabilitado();
+  return false;
+}
+
+bool ModeloEstabelecimento::GravarHabilitado() const {
+  if (!DadosEditaveis() || !visitado_) return false;
+  for (C campo : {C::edrazaosocial, C::edendereco, C::medcep, C::meduf,
+                  C::edprimeirodia, C::dbeCNAE})
+    if (Vazio(Texto(campo))) return false;
+  return true;
+}
+
+void ModeloEstabelecimento::EntraEncerra() {
+  RespondeEncerra(alteracaoArmazenada_ == "3");
+}
+
+// While changing, an establishment that does not close is declared as
+// changed ("2"); a new one, or one only shown, as "1".
+void ModeloEstabelecimento::RespondeEncerra(bool sim) {
+  encerra_ = sim;
+  if (sim)
+    alteracaoPendente_ = "3";
+  else
+    alteracaoPendente_ = estado_ == EstadoEstab::Alteracao ? "2" : "1";
+}
+
+void ModeloEstabelecimento::RespondePrimeiraDeclaracao(bool sim) {
+  primeiraDecla_ = sim ? "1" : "2";
+}
+
+bool ModeloEstabelecimento::ConsultaUF() {
+  std::string codigo;
+  if (!interacao_.ConsultaCodigoDescricao(ConsultaDeUF(Texto(C::meduf)),
+                                          codigo))
+    return false;
+  Define(C::meduf, Maiusculas(Apara(codigo)));
+  interacao_.Foca(NomeCampo(C::dbeCNAE));
+  return true;
+}
+
+bool ModeloEstabelecimento::ConsultaCNAE() {
+  std::string codigo;
+  if (!interacao_.ConsultaCodigoDescricao(
+          ConsultaDeEscolha(TabelaConsulta::Cnae, Texto(C::dbeCNAE)), codigo))
+    return false;
+  Define(C::dbeCNAE, Apara(codigo));
+  interacao_.Foca(NomeCampo(C::rgpPorte));
+  return true;
+}
+
+std::string ModeloEstabelecimento::Identificador14() const {
+  return PreencheEsquerda(Texto(C::medidentificador), '0', 14);
+}
+
+}  // namespace quv
