@@ -52,6 +52,10 @@ TQuvCadEstab::TQuvCadEstab(quv::TDataMod& dados, int competencia,
   campos_[0]->setFocus();
 }
 
+// The fields lose their focus while they are destroyed; the window must not
+// hear of it by then.
+TQuvCadEstab::~TQuvCadEstab() { disconnect(qApp, nullptr, this, nullptr); }
+
 void TQuvCadEstab::InteracaoCadastro::Foca(const std::string& campo) {
   janela_->Mostra();
   InteracaoQt::Foca(campo);

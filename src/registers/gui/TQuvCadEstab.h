@@ -35,6 +35,7 @@ class TQuvCadEstab : public QDialog {
   // outlive the window. `consulta` answers the UF and CNAE lookups.
   TQuvCadEstab(quv::TDataMod& dados, int competencia, ConsultaCodigoQt consulta,
                EscolheEstab escolhe, QWidget* pai = nullptr);
+  ~TQuvCadEstab() override;
 
  protected:
   // Esc: "&Cancelar" while an establishment is in hand, else "&Fechar".
