@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
   const std::string pasta =
       quv::PastaDados(PastaDaLinhaDeComando(app.arguments()));
   QDir().mkpath(QString::fromStdString(pasta));
-  InstanciaUnica instancia(QString::fromStdString(pasta) + "/quv.lock");
+  InstanciaUnica instancia(QString::fromStdString(pasta) + "/" +
+                           quv::kArquivoTrava);
   if (!instancia.Adquire()) {
     Erro(kMensagemCopiaExecutando);
     return 1;

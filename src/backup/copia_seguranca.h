@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "backup/copia_seguranca_zip.h"
 #include "base/interacao.h"
 #include "base/progresso.h"
 #include "data/QuvDataModule.h"
@@ -53,13 +55,15 @@ ResultadoCopia GeraCopiaSeguranca(
 // `origem` in one transaction (so a failing restore leaves the data as it
 // was), or imports an older generation's archive of Paradox tables; then
 // reopens the database, recovers an older installation if one is found,
-// dates the declarant on success and reloads `parametros`. Members are
-// extracted by base name into the data folder's "TMP" subfolder, which is
-// removed at the end.
+// dates the declarant on success and reloads `parametros`. Only the
+// expected members are read, at most `limite` uncompressed bytes in all,
+// into a private folder of the data folder that is removed at the end;
+// each member is read as data only and must hold exactly its table.
 ResultadoCopia RestauraCopiaSeguranca(TDataMod& dados,
                                       const std::string& origem,
                                       ParametrosSistema& parametros,
                                       Interacao& interacao,
-                                      Progresso& progresso);
+                                      Progresso& progresso,
+                                      std::uint64_t limite = kLimiteExtracao);
 
 }  // namespace quv

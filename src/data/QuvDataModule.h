@@ -21,6 +21,10 @@ std::string PastaDados(const std::string& explicita = {});
 // generation's files (*.DB, *.PX, *.?G?) matches it.
 inline constexpr const char* kArquivoBanco = "quv.sqlite3";
 
+// Name of the lock file of the data folder, held by the program running on
+// it.
+inline constexpr const char* kArquivoTrava = "quv.lock";
+
 class TDataMod {
  public:
   // Connects to the database of the folder (Conecta). Throws ErroBanco.

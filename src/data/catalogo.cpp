@@ -14,6 +14,8 @@ std::string Maiusculo(std::string texto) {
   return texto;
 }
 
+}  // namespace
+
 const char* TipoSQL(TipoColuna tipo) {
   switch (tipo) {
     case TipoColuna::Inteiro:
@@ -26,8 +28,6 @@ const char* TipoSQL(TipoColuna tipo) {
   }
   return "TEXT";
 }
-
-}  // namespace
 
 const std::vector<TabelaCatalogo>& Catalogo() {
   static const std::vector<TabelaCatalogo> catalogo = MontaCatalogo();

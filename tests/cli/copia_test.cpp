@@ -40,6 +40,21 @@ TEST(QuvcliCopia, GeraSubstituiComSimERestaura) {
   EXPECT_EQ(RazaoSocial(base.banco()), "PADARIA SÃO JOÃO");
 }
 
+TEST(QuvcliCopia, CopiaSobreABaseERecusada) {
+  teste::BaseTemporaria base;
+  base.banco().Executa("UPDATE QuvD00 SET RazaoSoc = 'PADARIA'");
+  const std::string banco = (base.pasta() / kArquivoBanco).string();
+  auto r = RodaQuvcli(base, {"copia-seguranca", banco, "--sim"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.erro,
+            "O destino é um arquivo do próprio QUV e não pode ser substituído "
+            "pela Cópia de Segurança.\nEscolha outro nome ou outra pasta.\n");
+  EXPECT_EQ(RazaoSocial(base.banco()), "PADARIA");
+  r = RodaQuvcli(base, {"restaurar", banco});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(RazaoSocial(base.banco()), "PADARIA");
+}
+
 TEST(QuvcliCopia, FalhasEUsoIncorreto) {
   teste::BaseTemporaria base;
   teste::PastaTeste pasta;
