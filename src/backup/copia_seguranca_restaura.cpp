@@ -70,34 +70,16 @@ bool ImportaAnterior(TDataMod& dados, const fs::path& pasta,
   return FechaBase(dados) && importado;
 }
 
-// Takes the expected members of the archive, and only those, into a
-// private folder of the data folder, and replaces the tables with their
-// contents; the folder is removed whatever happens.
-ResultadoMensagem Restaura(TDataMod& dados, const fs::path& origem,
-                           Progresso& progresso, std::uint64_t limite) {
-  try {
-    PastaProvisoria pasta(dados.pasta());
-    std::vector<std::string> membros;
-    std::string erro;
-    if (!ListaMembrosZip(origem, membros, erro)) return kErro;
-    if (GeracaoAnterior(membros))
-      return ExtraiMembrosZip(origem, kTabelasAnteriores, pasta.caminho(),
-                              limite, erro) &&
-                     ImportaAnterior(dados, pasta.caminho(), progresso)
-                 ? kSucesso
-                 : kErro;
-    if (!ExtraiMembrosZip(origem, MembrosAtuais(), pasta.caminho(), limite,
-                          erro))
-      return kErro;
-    return SubstituiTabelas(ArquivoBancoDe(dados), pasta.caminho(),
-                            progresso) == Substituicao::Feita
-               ? kSucesso
-               : kPosterior;
-  } catch (const ErroBanco&) {
-    return kErro;
-  } catch (const fs::filesystem_error&) {
-    return kErro;
+ResultadoMensagem MensagemDe(Restauracao restauracao) {
+  switch (restauracao) {
+    case Restauracao::Feita:
+      return kSucesso;
+    case Restauracao::Posterior:
+      return kPosterior;
+    case Restauracao::Falhou:
+      break;
   }
+  return kErro;
 }
 
 // The version check before reopening: false, with the version text, for a
@@ -122,6 +104,33 @@ void DataCadastroHoje(Banco& banco) {
 
 }  // namespace
 
+Restauracao RestauraTabelas(TDataMod& dados, const std::string& origem,
+                            Progresso& progresso, std::uint64_t limite) {
+  try {
+    PastaProvisoria pasta(dados.pasta());
+    std::vector<std::string> membros;
+    std::string erro;
+    if (!ListaMembrosZip(origem, membros, erro)) return Restauracao::Falhou;
+    if (GeracaoAnterior(membros))
+      return ExtraiMembrosZip(origem, kTabelasAnteriores, pasta.caminho(),
+                              limite, erro) &&
+                     ImportaAnterior(dados, pasta.caminho(), progresso)
+                 ? Restauracao::Feita
+                 : Restauracao::Falhou;
+    if (!ExtraiMembrosZip(origem, MembrosAtuais(), pasta.caminho(), limite,
+                          erro))
+      return Restauracao::Falhou;
+    return SubstituiTabelas(ArquivoBancoDe(dados), pasta.caminho(),
+                            progresso) == Substituicao::Feita
+               ? Restauracao::Feita
+               : Restauracao::Posterior;
+  } catch (const ErroBanco&) {
+    return Restauracao::Falhou;
+  } catch (const fs::filesystem_error&) {
+    return Restauracao::Falhou;
+  }
+}
+
 ResultadoCopia RestauraCopiaSeguranca(
     TDataMod& dados, const std::string& origem, ParametrosSistema& parametros,
     Interacao& interacao, Progresso& progresso, std::uint64_t limite) {
@@ -131,9 +140,10 @@ ResultadoCopia RestauraCopiaSeguranca(
     interacao.Foca(kEdPathOrigem);
     return ResultadoCopia::Interrompida;
   }
-  ResultadoMensagem resultado = FechaBase(dados)
-                                    ? Restaura(dados, origem, progresso, limite)
-                                    : kErroFechamento;
+  ResultadoMensagem resultado =
+      FechaBase(dados)
+          ? MensagemDe(RestauraTabelas(dados, origem, progresso, limite))
+          : kErroFechamento;
   std::string versaoTexto;
   if (!VersaoAceita(ArquivoBancoDe(dados), versaoTexto)) {
     interacao.Mensagem(TipoMensagem::Erro, MensagemVersaoInferior(versaoTexto));
