@@ -91,11 +91,13 @@ bool MembroCopia::Guardada(const std::string& coluna) {
 }
 
 int MembroCopia::Versao() {
-  if (!Guardada("NUMREG") || !Guardada("Versao"))
+  if (!Guardada("Versao"))
     throw ErroBanco("O membro de " + tabela_ + " não guarda a versão.");
-  Comando consulta(banco_, "SELECT Versao FROM " + Aspas(tabela_) +
-                               " NOT INDEXED ORDER BY NUMREG LIMIT 1");
+  Comando consulta(
+      banco_, "SELECT Versao FROM " + Aspas(tabela_) + " NOT INDEXED LIMIT 2");
   std::string versao = consulta.Proxima() ? Apara(consulta.Texto(0)) : "";
+  if (consulta.Proxima())
+    throw ErroBanco("O membro de " + tabela_ + " tem mais de uma linha.");
   if (versao.empty() || versao.size() > 6 || !SoDigitos(versao))
     throw ErroBanco("A versão da Cópia de Segurança não pode ser lida.");
   return std::stoi(versao);

@@ -23,9 +23,9 @@ class MembroCopia {
   // it and nothing else. Throws ErroBanco otherwise.
   MembroCopia(const std::filesystem::path& arquivo, const std::string& tabela);
 
-  // The number in Versao of the row with the smallest NUMREG (of a
-  // declarant member), both stored columns. Throws ErroBanco when it
-  // cannot be read.
+  // The number in Versao, a stored column, of the one row of a declarant
+  // member. Throws ErroBanco when it cannot be read or the table does not
+  // hold exactly one row.
   int Versao();
 
   // Checks that the table's stored columns are exactly those of `esperada`

@@ -94,6 +94,9 @@ TEST_F(RestauracaoMembros, MembroDeOutraFormaERecusadoSemMudarNada) {
   const Caso casos[] = {
       {"declarante sem coluna", "QUVD00.DAT",
        "ALTER TABLE QuvD00 DROP COLUMN RazaoSoc"},
+      {"dois declarantes", "QUVD00.DAT",
+       "INSERT INTO QuvD00 (NUMREG, Versao) VALUES (2, '406')"},
+      {"declarante vazio", "QUVD00.DAT", "DELETE FROM QuvD00"},
       {"coluna a mais", "QUVMOVCAD.DAT",
        "ALTER TABLE QUVMOVCAD ADD COLUMN EXTRA TEXT"},
       {"tipo trocado", "QUVMOVCAD.DAT",

@@ -55,6 +55,27 @@ TEST(QuvcliCopia, CopiaSobreABaseERecusada) {
   EXPECT_EQ(RazaoSocial(base.banco()), "PADARIA");
 }
 
+// What a backup killed half-way leaves: its private folder in the data
+// folder and, recorded there, the partial archive beside the destination.
+TEST(QuvcliCopia, InicioRemoveRestosDeUmaCopiaInterrompida) {
+  teste::BaseTemporaria base;
+  teste::PastaTeste pasta;
+  const fs::path parcial = pasta.caminho() / ".backup.quv.quvtmp-a1b2c3d4";
+  const fs::path restos = base.pasta() / "quv-provisorio-Ab12Cd";
+  fs::create_directory(restos);
+  teste::EscreveArquivo(restos / "QUVMOVCAD.DAT", "dados pessoais");
+  teste::EscreveArquivo(restos / "fora-a1b2c3d4", parcial.string());
+  teste::EscreveArquivo(parcial, "PK");
+  teste::EscreveArquivo(pasta.caminho() / "backup.quv", "cópia anterior");
+
+  auto r = RodaQuvcli(
+      base, {"restaurar", (pasta.caminho() / "nao-existe.quv").string()});
+  EXPECT_EQ(r.erro, "Caminho inválido.\n");
+  EXPECT_FALSE(fs::exists(restos));
+  EXPECT_FALSE(fs::exists(parcial));
+  EXPECT_EQ(teste::LeArquivo(pasta.caminho() / "backup.quv"), "cópia anterior");
+}
+
 TEST(QuvcliCopia, FalhasEUsoIncorreto) {
   teste::BaseTemporaria base;
   teste::PastaTeste pasta;
