@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "backup/copia_seguranca_zip.h"
 #include "base/interacao.h"
 #include "base/progresso.h"
 #include "data/QuvDataModule.h"
@@ -49,17 +51,32 @@ ResultadoCopia GeraCopiaSeguranca(
     Progresso& progresso,
     SubstituicaoArquivo substituicao = SubstituicaoArquivo::Pergunta);
 
-// "&Restaurar": replaces the six working tables by those of the archive
-// `origem` in one transaction (so a failing restore leaves the data as it
-// was), or imports an older generation's archive of Paradox tables; then
-// reopens the database, recovers an older installation if one is found,
-// dates the declarant on success and reloads `parametros`. Members are
-// extracted by base name into the data folder's "TMP" subfolder, which is
-// removed at the end.
+// "&Restaurar": closes the database, replaces the tables (RestauraTabelas),
+// then reopens the database, recovers an older installation if one is
+// found, dates the declarant on success and reloads `parametros`.
 ResultadoCopia RestauraCopiaSeguranca(TDataMod& dados,
                                       const std::string& origem,
                                       ParametrosSistema& parametros,
                                       Interacao& interacao,
-                                      Progresso& progresso);
+                                      Progresso& progresso,
+                                      std::uint64_t limite = kLimiteExtracao);
+
+// How the replacement of the tables by an archive's ended.
+enum class Restauracao {
+  Feita,
+  Posterior,  // the archive was made by a newer version
+  Falhou,
+};
+
+// The replacement step of the restore, with the database closed: reads
+// only the expected members of the archive `origem`, at most `limite`
+// uncompressed bytes in all, into a private folder of the data folder that
+// is removed at the end, and replaces the six working tables by them in one
+// transaction (each member read as data only and holding exactly its
+// table), or imports an older generation's archive of Paradox tables in one
+// transaction. Anything but Feita leaves every table as it was.
+Restauracao RestauraTabelas(TDataMod& dados, const std::string& origem,
+                            Progresso& progresso,
+                            std::uint64_t limite = kLimiteExtracao);
 
 }  // namespace quv

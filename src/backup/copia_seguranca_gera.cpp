@@ -1,7 +1,3 @@
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -12,7 +8,11 @@
 #include "base/arquivos.h"
 #include "base/cp1252.h"
 #include "base/literal_cp1252.h"
+#include "base/provisorios.h"
+#include "base/texto.h"
 #include "data/abertura.h"
+#include "data/trava_pasta.h"
+#include "params/configuracao.h"
 
 namespace quv {
 
@@ -23,30 +23,50 @@ namespace fs = std::filesystem;
 constexpr const char* kTituloDestino =
     "Selecione o Diretório destino do arquivo BACKUP.QUV"_cp;
 
-// A new private folder under the system's temporary folder, removed with
-// its contents at the end.
-class PastaProvisoria {
- public:
-  PastaProvisoria() {
-    std::string modelo =
-        (fs::temp_directory_path() / "quvcopia-XXXXXX").string();
-    if (mkdtemp(modelo.data()) == nullptr)
-      throw fs::filesystem_error(
-          "mkdtemp", modelo, std::error_code(errno, std::generic_category()));
-    caminho_ = modelo;
-  }
-  ~PastaProvisoria() {
-    std::error_code ignorado;
-    fs::remove_all(caminho_, ignorado);
-  }
-  PastaProvisoria(const PastaProvisoria&) = delete;
-  PastaProvisoria& operator=(const PastaProvisoria&) = delete;
+const char* const kDestinoProprio =
+    "O destino é um arquivo do próprio QUV e não pode ser substituído pela "_cp
+    "Cópia de Segurança.\rEscolha outro nome ou outra pasta."_cp;
 
-  const fs::path& caminho() const { return caminho_; }
+// The files the program keeps in its data folder: the database with the
+// files SQLite keeps beside it, and the lock file.
+std::vector<std::string> ArquivosDaPasta() {
+  const std::string banco = kArquivoBanco;
+  return {banco, banco + "-wal", banco + "-shm", banco + "-journal",
+          kArquivoTrava};
+}
 
- private:
-  fs::path caminho_;
-};
+// Whether a name of the data folder is one of the program's own: the
+// files above, a companion of the lock file or a temporary folder;
+// compared without regard to ASCII case.
+bool NomeProprio(const std::string& nome) {
+  const std::string minusculo = Minusculas(nome);
+  for (const std::string& proprio : ArquivosDaPasta())
+    if (minusculo == Minusculas(proprio)) return true;
+  return minusculo.starts_with(kArquivoTrava) ||
+         minusculo.starts_with(kPrefixoPastaProvisoria);
+}
+
+bool MesmoCaminho(const fs::path& a, const fs::path& b) {
+  std::error_code erroA, erroB;
+  fs::path canonicoA = fs::weakly_canonical(a, erroA);
+  fs::path canonicoB = fs::weakly_canonical(b, erroB);
+  return (!erroA && !erroB && canonicoA == canonicoB) ||
+         fs::equivalent(a, b, erroA);
+}
+
+// Whether `destino` is one of the program's own files: a name of the data
+// folder above, another path to one of its files, or the settings file.
+bool ArquivoProprio(const fs::path& pastaDados, const fs::path& destino) {
+  std::error_code erro;
+  fs::path pasta = destino.has_parent_path() ? destino.parent_path() : ".";
+  if (fs::equivalent(pasta, pastaDados, erro) &&
+      NomeProprio(destino.filename().string()))
+    return true;
+  if (MesmoCaminho(destino, ArquivoConfiguracao())) return true;
+  for (const std::string& proprio : ArquivosDaPasta())
+    if (fs::equivalent(destino, pastaDados / proprio, erro)) return true;
+  return false;
+}
 
 bool PastaDoArquivoExiste(const fs::path& arquivo) {
   fs::path pasta = arquivo.parent_path();
@@ -54,16 +74,19 @@ bool PastaDoArquivoExiste(const fs::path& arquivo) {
   return pasta.empty() || fs::is_directory(pasta, erro);
 }
 
-// Empties the scratch tables, writes one member per working table and zips
-// them into `destino`; false when anything fails.
-bool ArquivaTabelas(const std::string& arquivoBanco, const fs::path& destino,
+// Empties the scratch tables, writes one member per working table into a
+// private folder of the data folder, zips them there and copies the
+// archive beside `destino` under a temporary name that replaces `destino`
+// once complete; false when anything fails. Nothing is left behind.
+bool ArquivaTabelas(const TDataMod& dados, const fs::path& destino,
                     Progresso& progresso) {
+  const std::string arquivoBanco = ArquivoBancoDe(dados);
   try {
     {
       Banco banco(arquivoBanco);
       LimpaTabelasTrabalho(banco);
     }
-    PastaProvisoria pasta;
+    PastaProvisoria pasta(dados.pasta());
     const auto& tabelas = TabelasCopia();
     const long total = static_cast<long>(tabelas.size());
     progresso.Barra(0, total);
@@ -74,8 +97,11 @@ bool ArquivaTabelas(const std::string& arquivoBanco, const fs::path& destino,
       membros.push_back({tabela.membro, membro});
       progresso.Barra(static_cast<long>(membros.size()), total);
     }
+    const fs::path arquivo = pasta.caminho() / kArquivoCopia;
     std::string erro;
-    return GravaZip(destino, membros, erro);
+    if (!GravaZip(arquivo, membros, erro)) return false;
+    ArquivoProvisorio saida(destino, pasta);
+    return saida.CopiaDe(arquivo) && saida.Confirma();
   } catch (const ErroBanco&) {
     return false;
   } catch (const fs::filesystem_error&) {
@@ -112,6 +138,11 @@ ResultadoCopia GeraCopiaSeguranca(TDataMod& dados, const std::string& arquivo,
     interacao.Foca(kEdPathBkp);
     return ResultadoCopia::Interrompida;
   }
+  if (ArquivoProprio(dados.pasta(), destino)) {
+    interacao.Mensagem(TipoMensagem::Erro, kDestinoProprio);
+    interacao.Foca(kEdPathBkp);
+    return ResultadoCopia::Interrompida;
+  }
   std::error_code erro;
   if (substituicao == SubstituicaoArquivo::Pergunta &&
       fs::exists(destino, erro) &&
@@ -122,7 +153,7 @@ ResultadoCopia GeraCopiaSeguranca(TDataMod& dados, const std::string& arquivo,
                               "Erro no fechamento das Tabelas.\rCópia de "_cp
                               "Segurança Cancelada."_cp};
   if (FechaBase(dados))
-    resultado = ArquivaTabelas(ArquivoBancoDe(dados), destino, progresso)
+    resultado = ArquivaTabelas(dados, destino, progresso)
                     ? ResultadoMensagem{TipoMensagem::Informacao,
                                         "Geração da Cópia de "_cp
                                         "Segurança realizada com "_cp

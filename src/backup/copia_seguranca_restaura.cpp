@@ -1,11 +1,13 @@
 #include <filesystem>
+#include <vector>
 
 #include "backup/copia_seguranca.h"
 #include "backup/copia_seguranca_comum.h"
 #include "backup/copia_seguranca_tabelas.h"
 #include "backup/copia_seguranca_zip.h"
-#include "base/arquivos.h"
 #include "base/literal_cp1252.h"
+#include "base/provisorios.h"
+#include "base/texto.h"
 #include "data/abertura.h"
 #include "data/importa_paradox.h"
 
@@ -31,26 +33,24 @@ const ResultadoMensagem kErroFechamento{
 constexpr const char* kErroConversao =
     "Erro na conversão de dados.\rO aplicativo será finalizado."_cp;
 
-// The restore's temporary folder: emptied of what an interrupted restore
-// left there, created, and removed with its contents at the end.
-class PastaRestauracao {
- public:
-  explicit PastaRestauracao(fs::path caminho) : caminho_(std::move(caminho)) {
-    fs::remove_all(caminho_);
-    fs::create_directories(caminho_);
-  }
-  ~PastaRestauracao() {
-    std::error_code ignorado;
-    fs::remove_all(caminho_, ignorado);
-  }
-  PastaRestauracao(const PastaRestauracao&) = delete;
-  PastaRestauracao& operator=(const PastaRestauracao&) = delete;
+// The tables of an archive of the older generation, as Paradox files.
+const std::vector<std::string> kTabelasAnteriores = {
+    "QUVD00.DB", "QUVESTABCAD.DB", "QUVESTABESTQ.DB", "QUVMOVCAD.DB",
+    "QUVCADACERTO.DB"};
 
-  const fs::path& caminho() const { return caminho_; }
+// An archive holding any ".DB" member was made by the older generation.
+bool GeracaoAnterior(const std::vector<std::string>& membros) {
+  for (const std::string& membro : membros)
+    if (Maiusculas(NomeBaseMembro(membro)).ends_with(".DB")) return true;
+  return false;
+}
 
- private:
-  fs::path caminho_;
-};
+std::vector<std::string> MembrosAtuais() {
+  std::vector<std::string> nomes;
+  for (const TabelaCopia& tabela : TabelasCopia())
+    nomes.push_back(tabela.membro);
+  return nomes;
+}
 
 // An archive of the older generation: its Paradox tables replace the four
 // working tables and the declarant in one transaction, so a failing import
@@ -70,25 +70,16 @@ bool ImportaAnterior(TDataMod& dados, const fs::path& pasta,
   return FechaBase(dados) && importado;
 }
 
-// Extracts the archive and replaces the tables with its contents.
-ResultadoMensagem Restaura(TDataMod& dados, const fs::path& origem,
-                           Progresso& progresso) {
-  try {
-    PastaRestauracao pasta(fs::path(dados.pasta()) / "TMP");
-    std::string erro;
-    if (!ExtraiZip(origem, pasta.caminho(), erro)) return kErro;
-    if (!ListaArquivos((pasta.caminho() / "*.DB").string()).empty())
-      return ImportaAnterior(dados, pasta.caminho(), progresso) ? kSucesso
-                                                                : kErro;
-    return SubstituiTabelas(ArquivoBancoDe(dados), pasta.caminho(),
-                            progresso) == Substituicao::Feita
-               ? kSucesso
-               : kPosterior;
-  } catch (const ErroBanco&) {
-    return kErro;
-  } catch (const fs::filesystem_error&) {
-    return kErro;
+ResultadoMensagem MensagemDe(Restauracao restauracao) {
+  switch (restauracao) {
+    case Restauracao::Feita:
+      return kSucesso;
+    case Restauracao::Posterior:
+      return kPosterior;
+    case Restauracao::Falhou:
+      break;
   }
+  return kErro;
 }
 
 // The version check before reopening: false, with the version text, for a
@@ -113,11 +104,36 @@ void DataCadastroHoje(Banco& banco) {
 
 }  // namespace
 
-ResultadoCopia RestauraCopiaSeguranca(TDataMod& dados,
-                                      const std::string& origem,
-                                      ParametrosSistema& parametros,
-                                      Interacao& interacao,
-                                      Progresso& progresso) {
+Restauracao RestauraTabelas(TDataMod& dados, const std::string& origem,
+                            Progresso& progresso, std::uint64_t limite) {
+  try {
+    PastaProvisoria pasta(dados.pasta());
+    std::vector<std::string> membros;
+    std::string erro;
+    if (!ListaMembrosZip(origem, membros, erro)) return Restauracao::Falhou;
+    if (GeracaoAnterior(membros))
+      return ExtraiMembrosZip(origem, kTabelasAnteriores, pasta.caminho(),
+                              limite, erro) &&
+                     ImportaAnterior(dados, pasta.caminho(), progresso)
+                 ? Restauracao::Feita
+                 : Restauracao::Falhou;
+    if (!ExtraiMembrosZip(origem, MembrosAtuais(), pasta.caminho(), limite,
+                          erro))
+      return Restauracao::Falhou;
+    return SubstituiTabelas(ArquivoBancoDe(dados), pasta.caminho(),
+                            progresso) == Substituicao::Feita
+               ? Restauracao::Feita
+               : Restauracao::Posterior;
+  } catch (const ErroBanco&) {
+    return Restauracao::Falhou;
+  } catch (const fs::filesystem_error&) {
+    return Restauracao::Falhou;
+  }
+}
+
+ResultadoCopia RestauraCopiaSeguranca(
+    TDataMod& dados, const std::string& origem, ParametrosSistema& parametros,
+    Interacao& interacao, Progresso& progresso, std::uint64_t limite) {
   std::error_code erro;
   if (origem.empty() || !fs::is_regular_file(origem, erro)) {
     interacao.Mensagem(TipoMensagem::Erro, kCaminhoInvalido);
@@ -125,7 +141,9 @@ ResultadoCopia RestauraCopiaSeguranca(TDataMod& dados,
     return ResultadoCopia::Interrompida;
   }
   ResultadoMensagem resultado =
-      FechaBase(dados) ? Restaura(dados, origem, progresso) : kErroFechamento;
+      FechaBase(dados)
+          ? MensagemDe(RestauraTabelas(dados, origem, progresso, limite))
+          : kErroFechamento;
   std::string versaoTexto;
   if (!VersaoAceita(ArquivoBancoDe(dados), versaoTexto)) {
     interacao.Mensagem(TipoMensagem::Erro, MensagemVersaoInferior(versaoTexto));

@@ -1,9 +1,9 @@
 #include "backup/copia_seguranca_tabelas.h"
 
+#include <memory>
 #include <set>
 
-#include "base/arquivos.h"
-#include "base/cp1252.h"
+#include "backup/copia_seguranca_membro.h"
 #include "base/texto.h"
 #include "data/abertura.h"
 #include "data/atualizacao_versao.h"
@@ -73,28 +73,36 @@ void CopiaLinhas(Banco& banco, const TabelaCatalogo& tabela,
                       "\".\"" + tabela.nome + "\"");
 }
 
-std::string EsquemaMembro(std::size_t i) {
-  return "membro" + std::to_string(i);
+// The catalogue's table as a database at `versao` holds it: without the
+// columns the upgrade from that version adds.
+TabelaCatalogo NaVersao(const TabelaCatalogo& tabela, int versao) {
+  std::set<std::string> presentes;
+  for (const Coluna& coluna : tabela.colunas)
+    presentes.insert(Maiusculas(coluna.nome));
+  for (const auto& [nome, coluna] : ColunasAcrescentadas(versao))
+    if (Maiusculas(nome) == Maiusculas(tabela.nome))
+      presentes.erase(Maiusculas(coluna));
+  return Reduzida(tabela, presentes);
 }
 
-// The version of the archived declarant: the number in the first row's
-// Versao.
-int VersaoArquivada(Banco& banco, const std::string& esquema) {
-  Comando consulta(banco, "SELECT Versao FROM \"" + esquema +
-                              "\".\"QuvD00\" ORDER BY NUMREG LIMIT 1");
-  std::string versao = consulta.Proxima() ? Apara(consulta.Texto(0)) : "";
-  if (versao.empty() || versao.size() > 6 || !SoDigitos(versao))
-    throw ErroBanco("A versão da Cópia de Segurança não pode ser lida.");
-  return std::stoi(versao);
-}
-
-void Substitui(Banco& banco, const TabelaCatalogo& tabela,
-               const std::set<std::string>& presentes,
-               const std::string& esquema) {
-  TabelaCatalogo reduzida = Reduzida(tabela, presentes);
-  banco.ExecutaScript("DROP TABLE main.\"" + tabela.nome + "\"");
-  banco.ExecutaScript(DDLTabela(reduzida));
-  CopiaLinhas(banco, reduzida, esquema, "main");
+// Replaces the live table by the catalogue's table `esperada` holding the
+// member's rows, each inserted with its values bound.
+void Substitui(Banco& banco, const TabelaCatalogo& esperada,
+               MembroCopia& membro) {
+  banco.ExecutaScript("DROP TABLE main.\"" + esperada.nome + "\"");
+  banco.ExecutaScript(DDLTabela(esperada));
+  std::string marcas;
+  for (const Coluna& coluna : esperada.colunas)
+    if (coluna.calculo.empty()) marcas += marcas.empty() ? "?" : ", ?";
+  Comando insere(banco, "INSERT INTO main.\"" + esperada.nome + "\" (" +
+                            ListaColunas(esperada) + ") VALUES (" + marcas +
+                            ")");
+  membro.LeLinhas(esperada, [&insere](const std::vector<Valor>& valores) {
+    insere.Reinicia();
+    for (std::size_t i = 0; i < valores.size(); ++i)
+      insere.Liga(static_cast<int>(i + 1), valores[i]);
+    insere.Executa();
+  });
 }
 
 }  // namespace
@@ -127,30 +135,24 @@ void GravaMembroTabela(const std::string& arquivoBanco,
 
 Substituicao SubstituiTabelas(const std::string& arquivoBanco,
                               const fs::path& pasta, Progresso& progresso) {
-  Banco banco(arquivoBanco);
-  // The members are outside data: their schema may not run functions with
-  // side effects.
-  banco.ExecutaScript("PRAGMA trusted_schema=OFF");
   const auto& tabelas = TabelasCopia();
-  std::vector<std::set<std::string>> presentes;
-  for (std::size_t i = 0; i < tabelas.size(); ++i) {
-    auto achados = ListaArquivos((pasta / tabelas[i].membro).string());
-    if (achados.empty())
-      throw ErroBanco("Falta " + tabelas[i].membro + " na Cópia de Segurança.");
-    banco.Executa("ATTACH DATABASE ? AS " + EsquemaMembro(i),
-                  {(pasta / achados.front()).string()});
-    presentes.push_back(
-        ColunasNoEsquema(banco, EsquemaMembro(i), tabelas[i].tabela->nome));
-    if (presentes.back().empty())
-      throw ErroBanco(tabelas[i].membro + " não contém a sua tabela.");
-  }
-  int versao = VersaoArquivada(banco, EsquemaMembro(0));
+  std::vector<std::unique_ptr<MembroCopia>> membros;
+  for (const TabelaCopia& tabela : tabelas)
+    membros.push_back(std::make_unique<MembroCopia>(pasta / tabela.membro,
+                                                    tabela.tabela->nome));
+  const int versao = membros.front()->Versao();
   if (versao > kVersaoPrograma) return Substituicao::Posterior;
+  std::vector<TabelaCatalogo> esperadas;
+  for (std::size_t i = 0; i < tabelas.size(); ++i) {
+    esperadas.push_back(NaVersao(*tabelas[i].tabela, versao));
+    membros[i]->ConfereColunas(esperadas.back());
+  }
+  Banco banco(arquivoBanco);
   progresso.Rotulo("Importando os Dados.");
   progresso.Barra(0, kNumTabelasCopia);
   Transacao transacao(banco);
   for (std::size_t i = 0; i < tabelas.size(); ++i) {
-    Substitui(banco, *tabelas[i].tabela, presentes[i], EsquemaMembro(i));
+    Substitui(banco, esperadas[i], *membros[i]);
     progresso.Barra(static_cast<long>(i + 1), kNumTabelasCopia);
   }
   AtualizaVersao(banco, versao);

@@ -38,13 +38,15 @@ enum class Substituicao {
   Posterior,  // the archive was made by a newer version: nothing replaced
 };
 
-// Replaces the six tables of the database file `arquivoBanco` by the
-// members found in `pasta` (names matched without regard to case), in one
-// transaction: each table takes the layout and rows of its member (the
-// catalogue's columns it has) and a database of an earlier version is
-// then upgraded by the program's own upgrade, so a failing member or
-// upgrade leaves the database as it was. Throws ErroBanco for a missing,
-// unreadable or inconsistent member.
+// Replaces the six tables of the database file `arquivoBanco` by the rows
+// of the members in `pasta` (named as TabelasCopia says), read as data
+// only (MembroCopia): each member must hold exactly its table as the
+// archived declarant's version has it (the columns the upgrade adds since
+// then missing), and the live tables are then rebuilt from the catalogue,
+// filled with bound inserts and, for an earlier version, upgraded by the
+// program's own upgrade. All of it is one transaction, so a refused member
+// or a failing upgrade leaves the database as it was. Throws ErroBanco for
+// a missing, unreadable or differently shaped member.
 Substituicao SubstituiTabelas(const std::string& arquivoBanco,
                               const std::filesystem::path& pasta,
                               Progresso& progresso);

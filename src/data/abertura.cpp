@@ -2,6 +2,7 @@
 
 #include "base/cp1252.h"
 #include "base/literal_cp1252.h"
+#include "base/provisorios.h"
 #include "base/texto.h"
 #include "data/atualizacao_versao.h"
 #include "data/catalogo.h"
@@ -73,6 +74,7 @@ bool AbreBase(TDataMod& dados, Interacao& interacao, std::string& motivo) {
   motivo.clear();
   try {
     dados.Conecta();
+    LimpaProvisorios(dados.pasta());
     Banco& banco = dados.banco();
     std::string versaoTexto;
     if (!VerificaVersao(banco, versaoTexto)) {

@@ -16,7 +16,8 @@ namespace quv {
 // The program's own database version (4.06).
 inline constexpr int kVersaoPrograma = 406;
 
-// Connects the data module's database when it is not connected, refuses a
+// Connects the data module's database when it is not connected, removes
+// the temporary files an interrupted run left (LimpaProvisorios), refuses a
 // database of a newer version or a damaged one (with its message), tells
 // when an empty database file was created anew, upgrades an older one,
 // checks and reindexes every table and empties the scratch tables; true on

@@ -66,82 +66,113 @@ void CompletaGrauInstrucao(Banco& banco, const std::string& tabela) {
   }
 }
 
-void Grupo300(Banco& banco) { Acrescenta(banco, "QUVESTABCAD", "NATJUR"); }
+// A column of a table, as the upgrade names it.
+struct ColunaDe {
+  const char* tabela;
+  const char* coluna;
+};
 
-void Grupo306(Banco& banco) {
-  Acrescenta(banco, "QUVMOVCAD", "APRENDIZ");
-  Acrescenta(banco, "QUVCADACERTO", "APRENDIZ");
-}
-
-void Grupo308(Banco& banco) {
-  for (const char* coluna : {"SERIECTPS", "UFCTPS"}) {
-    Acrescenta(banco, "QUVMOVCAD", coluna);
-    Acrescenta(banco, "QUVCADACERTO", coluna);
-  }
-  Recria(banco, "QUVMOVCAD", "CTPS");
-  Recria(banco, "QUVCADACERTO", "CTPS");
-  for (const char* tabela : {"TABAUTOREXTRATO", "TABESTABEXTRATO",
-                             "TABDOVRAEXTRATO", "TABACERTOEXTRATO"})
-    Numeracao(banco, tabela, 1);
-}
-
-void Grupo311(Banco& banco) {
-  Numeracao(banco, "TABESTABCNAE", 1);
-  Numeracao(banco, "TABCNAE20", 0);
-  Numeracao(banco, "TABCNAEDEPARA", 0);
-  Recria(banco, "QuvPisZerado", "CNAE");
-  Recria(banco, "QuvPisZerado", "DESCCNAE");
-  Recria(banco, "QUVESTABCAD", "CNAE");
-  Recria(banco, "TabEstabExtrato", "CODCNAE");
-  Recria(banco, "TabEstabExtrato", "DESCCNAE");
-  Recria(banco, "QuvEstabRel", "CNAE");
-}
-
-void Grupo313(Banco& banco) {
-  Acrescenta(banco, "QUVMOVCAD", "TPDEFFISICO");
-  Acrescenta(banco, "QUVCADACERTO", "TPDEFFISICO");
-  Numeracao(banco, "TABDEFFISICO", 0);
-}
+// The changes of one version, run in this order: columns added, columns
+// dropped and added again, numbering rows added, then a final step.
+struct GrupoAtualizacao {
+  bool (*aplica)(int versao);
+  std::vector<ColunaDe> acrescentadas;
+  std::vector<ColunaDe> recriadas;
+  std::vector<std::pair<const char*, int>> numeracoes;
+  void (*completa)(Banco& banco) = nullptr;
+};
 
 // GRAUINSTRUCAO also widened to two characters, which a text column of
 // SQLite already holds.
-void Grupo400(Banco& banco) {
-  Acrescenta(banco, "QuvD00", "CpfResponsavel");
-  for (const char* tabela : {"QUVMOVCAD", "QUVCADACERTO"}) {
-    Acrescenta(banco, tabela, "CEP");
-    Acrescenta(banco, tabela, "CPF");
-  }
-  for (const char* coluna : {"DDD", "TELEFONE", "EMAIL"})
-    Acrescenta(banco, "QUVESTABCAD", coluna);
+void CompletaGrausInstrucao(Banco& banco) {
   CompletaGrauInstrucao(banco, "QUVMOVCAD");
   CompletaGrauInstrucao(banco, "QUVCADACERTO");
 }
 
-struct GrupoAtualizacao {
-  bool (*aplica)(int versao);
-  void (*executa)(Banco& banco);
-};
+const std::vector<GrupoAtualizacao>& Grupos() {
+  static const std::vector<GrupoAtualizacao> grupos = {
+      {[](int v) { return v == 300; }, {{"QUVESTABCAD", "NATJUR"}}, {}, {}},
+      {[](int v) { return v < 306; },
+       {{"QUVMOVCAD", "APRENDIZ"}, {"QUVCADACERTO", "APRENDIZ"}},
+       {},
+       {}},
+      {[](int v) { return v < 308; },
+       {{"QUVMOVCAD", "SERIECTPS"},
+        {"QUVCADACERTO", "SERIECTPS"},
+        {"QUVMOVCAD", "UFCTPS"},
+        {"QUVCADACERTO", "UFCTPS"}},
+       {{"QUVMOVCAD", "CTPS"}, {"QUVCADACERTO", "CTPS"}},
+       {{"TABAUTOREXTRATO", 1},
+        {"TABESTABEXTRATO", 1},
+        {"TABDOVRAEXTRATO", 1},
+        {"TABACERTOEXTRATO", 1}}},
+      {[](int v) { return v < 311; },
+       {},
+       {{"QuvPisZerado", "CNAE"},
+        {"QuvPisZerado", "DESCCNAE"},
+        {"QUVESTABCAD", "CNAE"},
+        {"TabEstabExtrato", "CODCNAE"},
+        {"TabEstabExtrato", "DESCCNAE"},
+        {"QuvEstabRel", "CNAE"}},
+       {{"TABESTABCNAE", 1}, {"TABCNAE20", 0}, {"TABCNAEDEPARA", 0}}},
+      {[](int v) { return v < 313; },
+       {{"QUVMOVCAD", "TPDEFFISICO"}, {"QUVCADACERTO", "TPDEFFISICO"}},
+       {},
+       {{"TABDEFFISICO", 0}}},
+      {[](int v) { return v < 400; },
+       {{"QuvD00", "CpfResponsavel"},
+        {"QUVMOVCAD", "CEP"},
+        {"QUVMOVCAD", "CPF"},
+        {"QUVCADACERTO", "CEP"},
+        {"QUVCADACERTO", "CPF"},
+        {"QUVESTABCAD", "DDD"},
+        {"QUVESTABCAD", "TELEFONE"},
+        {"QUVESTABCAD", "EMAIL"}},
+       {},
+       {},
+       CompletaGrausInstrucao},
+  };
+  return grupos;
+}
 
-const GrupoAtualizacao kGrupos[] = {
-    {[](int v) { return v == 300; }, Grupo300},
-    {[](int v) { return v < 306; }, Grupo306},
-    {[](int v) { return v < 308; }, Grupo308},
-    {[](int v) { return v < 311; }, Grupo311},
-    {[](int v) { return v < 313; }, Grupo313},
-    {[](int v) { return v < 400; }, Grupo400},
-};
+// Whether the groups run for a database at `versao` (one at 2.09 or below
+// is only marked).
+bool AtualizaGrupos(int versao) {
+  return versao > kUltimaVersaoAnterior && versao < kVersaoPrograma;
+}
+
+void Executa(Banco& banco, const GrupoAtualizacao& grupo) {
+  for (const auto& [tabela, coluna] : grupo.acrescentadas)
+    Acrescenta(banco, tabela, coluna);
+  for (const auto& [tabela, coluna] : grupo.recriadas)
+    Recria(banco, tabela, coluna);
+  for (const auto& [tabela, valor] : grupo.numeracoes)
+    Numeracao(banco, tabela, valor);
+  if (grupo.completa != nullptr) grupo.completa(banco);
+}
 
 }  // namespace
 
 void AtualizaVersao(Banco& banco, int versao) {
   if (versao >= kVersaoPrograma) return;
   Transacao transacao(banco);
-  if (versao > kUltimaVersaoAnterior)
-    for (const auto& grupo : kGrupos)
-      if (grupo.aplica(versao)) grupo.executa(banco);
+  if (AtualizaGrupos(versao))
+    for (const auto& grupo : Grupos())
+      if (grupo.aplica(versao)) Executa(banco, grupo);
   banco.Executa("UPDATE QuvD00 SET Versao = ?",
                 {std::to_string(kVersaoPrograma)});
   transacao.Confirma();
+}
+
+std::vector<std::pair<std::string, std::string>> ColunasAcrescentadas(
+    int versao) {
+  std::vector<std::pair<std::string, std::string>> colunas;
+  if (AtualizaGrupos(versao))
+    for (const auto& grupo : Grupos())
+      if (grupo.aplica(versao))
+        for (const auto& [tabela, coluna] : grupo.acrescentadas)
+          colunas.emplace_back(tabela, coluna);
+  return colunas;
 }
 
 }  // namespace quv

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/banco.h"
 
 // The upgrade of a database written by an older version of the program: the
@@ -14,5 +18,11 @@ namespace quv {
 // version. Throws ErroBanco, leaving the database as it was, when a
 // statement fails.
 void AtualizaVersao(Banco& banco, int versao);
+
+// The columns (table, column) that AtualizaVersao adds to a database at
+// `versao`, which such a database therefore lacks; the columns it drops and
+// adds again are not among them.
+std::vector<std::pair<std::string, std::string>> ColunasAcrescentadas(
+    int versao);
 
 }  // namespace quv

@@ -11,6 +11,38 @@ void Verifica(int rc, sqlite3* db, const std::string& contexto) {
     throw ErroBanco(contexto + ": " + sqlite3_errmsg(db), rc);
 }
 
+// A new connection; throws ErroBanco, naming `arquivo`, when it fails.
+sqlite3* AbreConexao(const std::string& nome, int modo,
+                     const std::string& arquivo) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(nome.c_str(), &db, modo, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string erro = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    throw ErroBanco(arquivo + ": " + erro, rc);
+  }
+  return db;
+}
+
+// The file name as a URI path: every byte but letters, digits, "/" and
+// "-._~" percent-encoded.
+std::string CaminhoUri(const std::string& arquivo) {
+  static const char kHexa[] = "0123456789ABCDEF";
+  std::string uri;
+  for (unsigned char c : arquivo) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+        (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHexa[c >> 4];
+      uri += kHexa[c & 0xF];
+    }
+  }
+  return uri;
+}
+
 }  // namespace
 
 Comando::Comando(Banco& banco, const std::string& sql) : banco_(banco) {
@@ -99,17 +131,26 @@ bool Comando::Nulo(int coluna) const {
 }
 
 Banco::Banco(const std::string& arquivo) : arquivo_(arquivo) {
-  int rc = sqlite3_open_v2(arquivo.c_str(), &db_,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    std::string erro = db_ ? sqlite3_errmsg(db_) : "out of memory";
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw ErroBanco(arquivo + ": " + erro, rc);
-  }
+  db_ =
+      AbreConexao(arquivo, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, arquivo);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kEsperaBancoOcupadoMs);
   ExecutaScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+}
+
+Banco::Banco(const std::string& arquivo, SomenteLeitura) : arquivo_(arquivo) {
+  db_ = AbreConexao("file:" + CaminhoUri(arquivo) + "?mode=ro&immutable=1",
+                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, arquivo);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  try {
+    ExecutaScript("PRAGMA query_only=ON; PRAGMA cell_size_check=ON;");
+  } catch (const ErroBanco&) {
+    sqlite3_close(db_);
+    throw;
+  }
 }
 
 Banco::~Banco() {

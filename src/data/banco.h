@@ -75,10 +75,19 @@ class Comando {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Opens a database file as outside data (Banco's second constructor).
+struct SomenteLeitura {};
+
 class Banco {
  public:
   // Opens (or creates) the database file; throws ErroBanco on failure.
   explicit Banco(const std::string& arquivo);
+
+  // Opens the database file as outside data: read only, never written (nor
+  // any journal of it looked for), with no trigger or view run and no
+  // function with side effects called from its schema. Throws ErroBanco
+  // on failure.
+  Banco(const std::string& arquivo, SomenteLeitura);
   ~Banco();
   Banco(const Banco&) = delete;
   Banco& operator=(const Banco&) = delete;

@@ -7,8 +7,6 @@
 
 namespace quv {
 
-namespace {
-
 const char* TipoSQL(TipoColuna tipo) {
   switch (tipo) {
     case TipoColuna::Inteiro:
@@ -21,8 +19,6 @@ const char* TipoSQL(TipoColuna tipo) {
   }
   return "TEXT";
 }
-
-}  // namespace
 
 const std::vector<TabelaCatalogo>& Catalogo() {
   static const std::vector<TabelaCatalogo> catalogo = MontaCatalogo();

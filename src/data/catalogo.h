@@ -48,6 +48,9 @@ const std::vector<TabelaCatalogo>& Catalogo();
 // The catalogue entry of a table, by name, ignoring case; null if unknown.
 const TabelaCatalogo* BuscaTabela(const std::string& nome);
 
+// The SQL type a column of the type is created with.
+const char* TipoSQL(TipoColuna tipo);
+
 // CREATE TABLE and CREATE INDEX statements for one table.
 std::string DDLTabela(const TabelaCatalogo& tabela);
 

@@ -1,14 +1,12 @@
 #include "declaration/gravacao_arquivo.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <system_error>
 
 #include "base/arquivos.h"
 #include "base/cp1252.h"
 #include "base/literal_cp1252.h"
+#include "base/provisorios.h"
 #include "base/relogio.h"
 #include "base/texto.h"
 #include "declaration/confirma_contato.h"
@@ -160,19 +158,6 @@ std::string NovoRegistroZ(const EstadoAnalise& estado,
   return MontaRegistroZ(z, estado.tamanho);
 }
 
-// A new file beside `destino`, created here and no one else's.
-std::FILE* CriaTemporario(const fs::path& destino, fs::path& temporario) {
-  for (int n = 0; n < 100; ++n) {
-    temporario = destino;
-    temporario.replace_filename("." + destino.filename().string() + "." +
-                                std::to_string(n) + ".tmp");
-    if (std::FILE* arquivo = std::fopen(temporario.c_str(), "wbx"))
-      return arquivo;
-    if (errno != EEXIST) return nullptr;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 std::uint16_t CodigoControle(const std::vector<std::string>& linhas,
@@ -190,23 +175,17 @@ std::uint16_t CodigoControle(const std::vector<std::string>& linhas,
 }
 
 bool GravaLinhas(const std::string& caminho,
-                 const std::vector<std::string>& linhas) {
-  const fs::path destino(caminho);
-  fs::path temporario;
-  std::FILE* arquivo = CriaTemporario(destino, temporario);
-  if (arquivo == nullptr) return false;
-  bool gravou = true;
-  for (const std::string& linha : linhas)
-    gravou =
-        gravou &&
-        std::fwrite(linha.data(), 1, linha.size(), arquivo) == linha.size() &&
-        std::fwrite("\r\n", 1, 2, arquivo) == 2;
-  gravou = std::fclose(arquivo) == 0 && gravou;
-  std::error_code erro;
-  if (gravou) fs::rename(temporario, destino, erro);
-  if (gravou && !erro) return true;
-  fs::remove(temporario, erro);
-  return false;
+                 const std::vector<std::string>& linhas,
+                 const std::string& pastaDados) {
+  try {
+    PastaProvisoria registro(pastaDados);
+    ArquivoProvisorio arquivo(caminho, registro);
+    for (const std::string& linha : linhas)
+      if (!arquivo.Escreve(linha) || !arquivo.Escreve("\r\n")) return false;
+    return arquivo.Confirma();
+  } catch (const fs::filesystem_error&) {
+    return false;
+  }
 }
 
 SituacaoAnalise GravaArquivoAnalisado(EstadoAnalise& estado,
@@ -236,7 +215,7 @@ SituacaoAnalise GravaArquivoAnalisado(EstadoAnalise& estado,
   if (!SelecionaDestino(kTituloDestino + nome, "", nome, pasta, interacao))
     return SituacaoAnalise::Interrompido;
   const std::string caminho = (fs::path(pasta) / nome).string();
-  if (!GravaLinhas(caminho, estado.linhas)) {
+  if (!GravaLinhas(caminho, estado.linhas, estado.contexto.dados.pasta())) {
     resultado.mensagem = "Erro ao gravar o arquivo " + Utf8ParaCp1252(caminho) +
                          ".\rO arquivo não foi gravado."_cp;
     interacao.Mensagem(TipoMensagem::Erro, resultado.mensagem);

@@ -27,10 +27,12 @@ std::uint16_t CodigoControle(const std::vector<std::string>& linhas,
                              std::size_t tamanho);
 
 // Writes the lines, each ended by CR LF, as the file `caminho`: first into a
-// new file of the same folder, then renamed over the destination, so a
-// failure leaves neither a partial file nor a changed destination. False
-// when anything failed.
+// new temporary file of the same folder (ArquivoProvisorio, recorded in the
+// data folder `pastaDados`), then renamed over the destination, so a
+// failure or a kill leaves neither a partial file nor a changed
+// destination. False when anything failed.
 bool GravaLinhas(const std::string& caminho,
-                 const std::vector<std::string>& linhas);
+                 const std::vector<std::string>& linhas,
+                 const std::string& pastaDados);
 
 }  // namespace quv

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "backup/copia_seguranca_zip.h"
 #include "backup/copia_teste.h"
 #include "base/arquivos.h"
@@ -69,7 +71,7 @@ class CopiaSegurancaTest : public ::testing::Test {
     EXPECT_EQ(Restaura(origem), R::Falhou);
     EXPECT_EQ(interacao.mensagens, std::vector<std::string>{mensagem});
     EXPECT_EQ(teste::Retrata(base.banco()), antes);
-    EXPECT_FALSE(fs::exists(base.pasta() / "TMP"));
+    EXPECT_FALSE(teste::TemProvisorio(base.pasta()));
   }
 
   teste::BaseTemporaria base;
@@ -90,6 +92,7 @@ TEST_F(CopiaSegurancaTest, IdaEVoltaDevolveCadaLinhaByteAByte) {
   EXPECT_EQ(interacao.tipos[0], TipoMensagem::Informacao);
   EXPECT_EQ(teste::MembrosDoZip(Arquivo()), kMembros);
   EXPECT_EQ(progresso.posicao, 6);
+  EXPECT_FALSE(teste::TemProvisorio(base.pasta()));
   ASSERT_TRUE(base.dados().Conectada());
   auto copiado = teste::Retrata(base.banco(), {"QuvD00.DataCad"});
 
@@ -104,7 +107,7 @@ TEST_F(CopiaSegurancaTest, IdaEVoltaDevolveCadaLinhaByteAByte) {
   EXPECT_EQ(parametros.Competencia, "201112");
   EXPECT_EQ(progresso.rotulos,
             std::vector<std::string>{"Importando os Dados."});
-  EXPECT_FALSE(fs::exists(base.pasta() / "TMP"));
+  EXPECT_FALSE(teste::TemProvisorio(base.pasta()));
 }
 
 TEST_F(CopiaSegurancaTest, CaminhoInvalidoNaoTocaEmNada) {
@@ -144,6 +147,56 @@ TEST_F(CopiaSegurancaTest, ArquivoExistenteSoESubstituidoComSim) {
                                progresso, SubstituicaoArquivo::JaConfirmada),
             R::Concluida);
   EXPECT_TRUE(interacao.perguntas.empty());
+}
+
+TEST_F(CopiaSegurancaTest, DestinoQueEArquivoDoProgramaERecusado) {
+  teste::PreencheTabelas(base.banco());
+  const auto antes = teste::Retrata(base.banco());
+  fs::create_directory_symlink(base.pasta(), Arquivo("dados"));
+  fs::create_symlink(base.pasta() / kArquivoBanco, Arquivo("atalho.quv"));
+  const fs::path configuracao = Arquivo("quv.ini");
+  setenv("QUV_CONFIG", configuracao.c_str(), 1);
+  const fs::path destinos[] = {
+      base.pasta() / kArquivoBanco,
+      base.pasta() / "QUV.SQLITE3-WAL",
+      base.pasta() / "quv.sqlite3-journal",
+      base.pasta() / kArquivoTrava,
+      Arquivo("dados") / kArquivoBanco,
+      Arquivo("atalho.quv"),
+      configuracao,
+  };
+  interacao.respostaPadrao = true;
+  for (const fs::path& destino : destinos) {
+    interacao.Limpa();
+    EXPECT_EQ(Gera(destino), R::Interrompida) << destino;
+    EXPECT_EQ(interacao.mensagens,
+              std::vector<std::string>{
+                  "O destino é um arquivo do próprio QUV e não pode ser "_cp
+                  "substituído pela Cópia de Segurança.\rEscolha outro "_cp
+                  "nome ou outra pasta."})
+        << destino;
+    EXPECT_EQ(interacao.focos, std::vector<std::string>{kEdPathBkp});
+  }
+  unsetenv("QUV_CONFIG");
+  EXPECT_EQ(teste::Retrata(base.banco()), antes);
+  EXPECT_FALSE(fs::exists(configuracao));
+  interacao.Limpa();
+  EXPECT_EQ(Gera(base.pasta() / "backup.quv"), R::Concluida);
+}
+
+TEST_F(CopiaSegurancaTest, GeracaoQueFalhaNaoDeixaRestos) {
+  fs::create_directory(Arquivo());
+  interacao.respostas = {true};
+  EXPECT_EQ(Gera(Arquivo()), R::Falhou);
+  EXPECT_EQ(
+      interacao.mensagens,
+      std::vector<std::string>{"Erro na geração da Cópia de Segurança."_cp});
+  EXPECT_EQ(fs::directory_iterator(pasta.caminho())->path(), Arquivo());
+  EXPECT_EQ(std::distance(fs::directory_iterator(pasta.caminho()),
+                          fs::directory_iterator()),
+            1);
+  EXPECT_TRUE(fs::is_empty(Arquivo()));
+  EXPECT_FALSE(teste::TemProvisorio(base.pasta()));
 }
 
 TEST_F(CopiaSegurancaTest, ArquivoDefeituosoDeixaOsDadosComoEstavam) {
@@ -241,7 +294,7 @@ TEST_F(CopiaSegurancaTest, MembrosComPastaSaoExtraidosPeloNomeBase) {
   EXPECT_EQ(teste::Retrata(base.banco(), {"QuvD00.DataCad"}), copiado);
   EXPECT_FALSE(fs::exists(base.pasta() / "x"));
   EXPECT_FALSE(fs::exists(base.pasta().parent_path() / "x"));
-  EXPECT_FALSE(fs::exists(base.pasta() / "TMP"));
+  EXPECT_FALSE(teste::TemProvisorio(base.pasta()));
 }
 
 // Rewrites the uncompressed size of the first member in both of its
@@ -267,9 +320,12 @@ TEST_F(CopiaSegurancaTest, MembroDeTamanhoAbsurdoOuFalsoERecusado) {
     std::string erro;
     ASSERT_TRUE(
         GravaZip(Arquivo("a.zip"), {{"A.DAT", Arquivo("A.DAT")}}, erro));
-    ASSERT_TRUE(ExtraiZip(Arquivo("a.zip"), extraidos, erro)) << erro;
+    ASSERT_TRUE(ExtraiMembrosZip(Arquivo("a.zip"), {"A.DAT"}, extraidos,
+                                 kLimiteExtracao, erro))
+        << erro;
     TrocaTamanho(Arquivo("a.zip"), tamanho);
-    EXPECT_FALSE(ExtraiZip(Arquivo("a.zip"), extraidos, erro));
+    EXPECT_FALSE(ExtraiMembrosZip(Arquivo("a.zip"), {"A.DAT"}, extraidos,
+                                  kLimiteExtracao, erro));
   }
 }
 
@@ -316,7 +372,7 @@ TEST_F(CopiaSegurancaTest, CopiaDaGeracaoAnteriorSubstituiPelosDB) {
   EXPECT_EQ(Texto("SELECT RazaoSoc || '/' || Versao || '/' || DataCad FROM "
                   "QuvD00"),
             "DECLARANTE ANTIGO/406/2011-12-13");
-  EXPECT_FALSE(fs::exists(base.pasta() / "TMP"));
+  EXPECT_FALSE(teste::TemProvisorio(base.pasta()));
 }
 
 TEST_F(CopiaSegurancaTest, ImportacaoAnteriorQueFalhaNaoApagaNada) {

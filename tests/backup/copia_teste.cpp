@@ -9,6 +9,7 @@
 #include "backup/copia_seguranca_zip.h"
 #include "base/arquivos.h"
 #include "base/literal_cp1252.h"
+#include "base/provisorios.h"
 #include "data/catalogo.h"
 #include "data/linha_tabela.h"
 #include "data/sequencia.h"
@@ -129,6 +130,13 @@ std::vector<std::string> MembrosDoZip(const fs::path& arquivo) {
     nomes.push_back(zip_get_name(zip, static_cast<zip_uint64_t>(i), 0));
   zip_discard(zip);
   return nomes;
+}
+
+bool TemProvisorio(const fs::path& pasta) {
+  for (const auto& entrada : fs::directory_iterator(pasta))
+    if (entrada.path().filename().string().starts_with(kPrefixoPastaProvisoria))
+      return true;
+  return false;
 }
 
 void EscreveArquivo(const fs::path& arquivo, const std::string& bytes) {

@@ -41,6 +41,9 @@ void GravaZipDaPasta(const std::filesystem::path& pasta,
 // The member names of a zip archive, in archive order.
 std::vector<std::string> MembrosDoZip(const std::filesystem::path& arquivo);
 
+// Whether the folder holds a temporary folder of the program.
+bool TemProvisorio(const std::filesystem::path& pasta);
+
 // Writes a file with the given bytes.
 void EscreveArquivo(const std::filesystem::path& arquivo,
                     const std::string& bytes);

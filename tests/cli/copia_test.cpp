@@ -40,6 +40,42 @@ TEST(QuvcliCopia, GeraSubstituiComSimERestaura) {
   EXPECT_EQ(RazaoSocial(base.banco()), "PADARIA SÃO JOÃO");
 }
 
+TEST(QuvcliCopia, CopiaSobreABaseERecusada) {
+  teste::BaseTemporaria base;
+  base.banco().Executa("UPDATE QuvD00 SET RazaoSoc = 'PADARIA'");
+  const std::string banco = (base.pasta() / kArquivoBanco).string();
+  auto r = RodaQuvcli(base, {"copia-seguranca", banco, "--sim"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.erro,
+            "O destino é um arquivo do próprio QUV e não pode ser substituído "
+            "pela Cópia de Segurança.\nEscolha outro nome ou outra pasta.\n");
+  EXPECT_EQ(RazaoSocial(base.banco()), "PADARIA");
+  r = RodaQuvcli(base, {"restaurar", banco});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(RazaoSocial(base.banco()), "PADARIA");
+}
+
+// What a backup killed half-way leaves: its private folder in the data
+// folder and, recorded there, the partial archive beside the destination.
+TEST(QuvcliCopia, InicioRemoveRestosDeUmaCopiaInterrompida) {
+  teste::BaseTemporaria base;
+  teste::PastaTeste pasta;
+  const fs::path parcial = pasta.caminho() / ".backup.quv.quvtmp-a1b2c3d4";
+  const fs::path restos = base.pasta() / "quv-provisorio-Ab12Cd";
+  fs::create_directory(restos);
+  teste::EscreveArquivo(restos / "QUVMOVCAD.DAT", "dados pessoais");
+  teste::EscreveArquivo(restos / "fora-a1b2c3d4", parcial.string());
+  teste::EscreveArquivo(parcial, "PK");
+  teste::EscreveArquivo(pasta.caminho() / "backup.quv", "cópia anterior");
+
+  auto r = RodaQuvcli(
+      base, {"restaurar", (pasta.caminho() / "nao-existe.quv").string()});
+  EXPECT_EQ(r.erro, "Caminho inválido.\n");
+  EXPECT_FALSE(fs::exists(restos));
+  EXPECT_FALSE(fs::exists(parcial));
+  EXPECT_EQ(teste::LeArquivo(pasta.caminho() / "backup.quv"), "cópia anterior");
+}
+
 TEST(QuvcliCopia, FalhasEUsoIncorreto) {
   teste::BaseTemporaria base;
   teste::PastaTeste pasta;
