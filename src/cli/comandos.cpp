@@ -26,6 +26,8 @@ const ComandoCli kComandos[] = {
     {"parametros", Parametros},
     {"copia-seguranca", CopiaSeguranca},
     {"restaurar", Restaurar},
+    {"movimento", Movimento},
+    {"acerto", Acerto},
 };
 
 // Splits the arguments after the command; "--dados" is taken out as the

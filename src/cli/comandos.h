@@ -37,5 +37,7 @@ int Analisar(const Argumentos& argumentos, const std::string& pastaDados);
 int Parametros(const Argumentos& argumentos, const std::string& pastaDados);
 int CopiaSeguranca(const Argumentos& argumentos, const std::string& pastaDados);
 int Restaurar(const Argumentos& argumentos, const std::string& pastaDados);
+int Movimento(const Argumentos& argumentos, const std::string& pastaDados);
+int Acerto(const Argumentos& argumentos, const std::string& pastaDados);
 
 }  // namespace quv::cli

@@ -18,13 +18,12 @@ const char* const kErroBanco =
 }  // namespace
 
 ModeloMesDet::ModeloMesDet(TipoCadastro tipo, Banco& banco,
-                           const Referencias& referencias,
-                           const ParametrosSistema& parametros,
+                           const Referencias& referencias, MesDoCadastro mes,
                            Interacao& interacao)
     : regras_(quv::Regras(tipo)),
       banco_(banco),
       referencias_(referencias),
-      parametros_(parametros),
+      parametros_(std::move(mes)),
       interacao_(interacao) {}
 
 // --- The establishment.
@@ -134,9 +133,8 @@ void ModeloMesDet::AtualizaLista() {
   classeAoAlterar_.clear();
   atual_ = 0;
   try {
-    if (regras_.controlaEstoque)
-      estab_ = LeEstabelecimentoMes(banco_, CompetenciaEmVigor(), tipo_,
-                                    identificador_);
+    estab_ = LeEstabelecimentoMes(banco_, CompetenciaEmVigor(), tipo_,
+                                  identificador_);
     lista_ = ListaMovimentos(banco_, regras_.tipo,
                              {tipo_, identificador_, "", CompetenciaEmVigor()},
                              ordem_);
@@ -261,9 +259,8 @@ bool ModeloMesDet::Grava() {
   NovaLinha();
   alterado_ = false;
   try {
-    if (regras_.controlaEstoque)
-      estab_ = LeEstabelecimentoMes(banco_, CompetenciaEmVigor(), tipo_,
-                                    identificador_);
+    estab_ = LeEstabelecimentoMes(banco_, CompetenciaEmVigor(), tipo_,
+                                  identificador_);
   } catch (const ErroBanco&) {
   }
   interacao_.Foca(NomeCampo(CampoMov::medPISPASEP));

@@ -10,7 +10,6 @@
 #include "base/interacao.h"
 #include "data/banco.h"
 #include "data/consultas.h"
-#include "params/parametros_sistema.h"
 #include "registers/campos_movimento.h"
 #include "registers/estabelecimento_mes.h"
 #include "registers/regras_cadastro.h"
@@ -35,6 +34,16 @@ enum class EstadoMesDet {
   Alteracao,      // a listed row being changed
 };
 
+// What the registers take of the system's parameters, all as text: the
+// competência in force ("aaaamm" and "mmaaaa"), the minimum wage as stored
+// and today's date ("dd/mm/aaaa").
+struct MesDoCadastro {
+  std::string Competencia;
+  std::string CompetenciaMesAno;
+  std::string SalarioMinimo;
+  std::string DataSistema;
+};
+
 // The lookup of the employees already entered: true for "&Novo Registro",
 // false for "&Cancelar".
 using ConsultaPISPASEP =
@@ -42,10 +51,9 @@ using ConsultaPISPASEP =
 
 class ModeloMesDet {
  public:
-  // `parametros` gives the competência in force, the minimum wage and
-  // today's date; every reference must outlive the model.
+  // `mes` is copied; the other references must outlive the model.
   ModeloMesDet(TipoCadastro tipo, Banco& banco, const Referencias& referencias,
-               const ParametrosSistema& parametros, Interacao& interacao);
+               MesDoCadastro mes, Interacao& interacao);
 
   const RegrasCadastro& Regras() const { return regras_; }
   EstadoMesDet Estado() const { return estado_; }
@@ -189,7 +197,7 @@ class ModeloMesDet {
   const RegrasCadastro& regras_;
   Banco& banco_;
   const Referencias& referencias_;
-  const ParametrosSistema& parametros_;
+  const MesDoCadastro parametros_;
   Interacao& interacao_;
   ConsultaPISPASEP consultaPIS_;
 

@@ -112,7 +112,7 @@ class CadastroMesDet : public ::testing::Test {
 
   teste::BaseTemporaria base;
   teste::InteracaoTeste interacao{true};
-  ParametrosSistema parametros;
+  MesDoCadastro parametros;
   std::unique_ptr<ModeloMesDet> modelo;
   std::string pisA, pisB;
 };
