@@ -6,6 +6,7 @@
 #include "declaration/gui/InteracaoAnaliseQt.h"
 #include "params/gui/janelas_parametros.h"
 #include "registers/gui/interacao_janelas.h"
+#include "registers/gui/janelas_cadastro.h"
 #include "registers/gui/janelas_consulta.h"
 
 std::function<void()> TTelaApresentacao::ComandoAnalisador() {
@@ -46,6 +47,15 @@ std::function<void()> TTelaApresentacao::ComandoCopia(ModoCopia modo) {
       close();
     else if (dados_.Conectada())
       CarregaParametros();
+  };
+}
+
+std::function<void()> TTelaApresentacao::ComandoCadastro(
+    quv::TipoCadastro tipo) {
+  return [this, tipo] {
+    AbreCadastroMesDet(tipo, dados_, parametros_,
+                       ConsultaNasTabelas(dados_, parametros_), interacao_,
+                       this);
   };
 }
 

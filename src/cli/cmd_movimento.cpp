@@ -66,7 +66,7 @@ std::string OpcaoDoCampo(const std::string& componente) {
   for (const auto& opcao : kOpcoesCampo)
     if (componente == NomeCampo(opcao.campo))
       return std::string("--") + opcao.opcao;
-  if (componente == kMedIdentificador) return "--estabelecimento";
+  if (componente == mesdet::kMedIdentificador) return "--estabelecimento";
   return componente;
 }
 

@@ -55,8 +55,8 @@ long PosicaoTab(TipoCadastro tipo, const std::string& nome) {
   });
   auto tamanho = static_cast<long>(ordem.size());
   if (it != ordem.end()) return static_cast<long>(it - ordem.begin());
-  if (nome == kBtnGravar) return tamanho;
-  if (nome == kBtnCancelar) return tamanho + 1;
+  if (nome == mesdet::kBtnGravar) return tamanho;
+  if (nome == mesdet::kBtnCancelar) return tamanho + 1;
   return -1;
 }
 
@@ -125,7 +125,8 @@ const std::vector<CampoMov>& OrdemCampos(TipoCadastro tipo) {
 }
 
 bool Avanca(TipoCadastro tipo, CampoMov origem, const std::string& destino) {
-  if (destino == kBtnCancelar || destino == kBtnAjuda) return false;
+  if (destino == mesdet::kBtnCancelar || destino == mesdet::kBtnAjuda)
+    return false;
   long de = PosicaoTab(tipo, NomeCampo(origem));
   long para = PosicaoTab(tipo, destino);
   return de >= 0 && para > de;

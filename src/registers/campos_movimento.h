@@ -71,6 +71,7 @@ inline const char* NomeCampo(CampoMov campo) { return Definicao(campo).nome; }
 bool CampoDoNome(const std::string& nome, CampoMov& campo);
 
 // Component names of the controls that are not data fields.
+namespace mesdet {
 inline constexpr const char* kRdbCNPJ = "rdbCNPJ";
 inline constexpr const char* kRdbCEI = "rdbCEI";
 inline constexpr const char* kMedIdentificador = "medIdentificador";
@@ -83,6 +84,7 @@ inline constexpr const char* kBtnGravar = "btnGravar";
 inline constexpr const char* kBtnCancelar = "btnCancelar";
 inline constexpr const char* kBtnFechar = "btnFechar";
 inline constexpr const char* kBtnAjuda = "btnAjuda";
+}  // namespace mesdet
 
 // The data fields of the register in tab order.
 const std::vector<CampoMov>& OrdemCampos(TipoCadastro tipo);

@@ -59,8 +59,9 @@ void ModeloMesDet::EntraIdentificador() {
 }
 
 bool ModeloMesDet::SaiIdentificador(const std::string& destino) {
-  if (destino == kRdbCNPJ || destino == kRdbCEI || destino == kBtnFechar ||
-      destino == kBtnAjuda || destino == kBtnConsEstab)
+  if (destino == mesdet::kRdbCNPJ || destino == mesdet::kRdbCEI ||
+      destino == mesdet::kBtnFechar || destino == mesdet::kBtnAjuda ||
+      destino == mesdet::kBtnConsEstab)
     return false;
   return Identifica();
 }
@@ -80,7 +81,7 @@ bool ModeloMesDet::Identifica() {
         PreencheEsquerda(identificadorCampo_, '0', tipo_ == "2" ? 12 : 14);
   identificador_ = Identificador14();
   if (int erro = CriticaIdentificacao(identificador_, "", tipo_, "", "")) {
-    MostraErroFoco(erro, kMedIdentificador, referencias_, interacao_);
+    MostraErroFoco(erro, mesdet::kMedIdentificador, referencias_, interacao_);
     return false;
   }
   std::optional<EstabelecimentoMes> estab;
@@ -98,12 +99,12 @@ bool ModeloMesDet::Identifica() {
     recusa = "Erro no controle de estoque deste Estabelecimento."_cp;
   if (recusa != nullptr) {
     interacao_.Mensagem(TipoMensagem::Erro, recusa);
-    interacao_.Foca(kMedIdentificador);
+    interacao_.Foca(mesdet::kMedIdentificador);
     return false;
   }
   estab_ = std::move(estab);
   AtualizaLista();
-  interacao_.Foca(kGrid);
+  interacao_.Foca(mesdet::kGrid);
   return true;
 }
 
@@ -385,17 +386,19 @@ bool ModeloMesDet::CampoHabilitado(CampoMov campo) const {
 bool ModeloMesDet::Habilitado(const std::string& componente) const {
   const bool consulta = estado_ == EstadoMesDet::Consulta;
   const bool dados = DadosNaFrente();
-  if (componente == kRdbCNPJ || componente == kRdbCEI ||
-      componente == kMedIdentificador || componente == kBtnConsEstab ||
-      componente == "pnlDadosPai" || componente == kBtnFechar)
+  if (componente == mesdet::kRdbCNPJ || componente == mesdet::kRdbCEI ||
+      componente == mesdet::kMedIdentificador ||
+      componente == mesdet::kBtnConsEstab || componente == "pnlDadosPai" ||
+      componente == mesdet::kBtnFechar)
     return !dados;
-  if (componente == "pnlBotoes" || componente == kBtnIncluir ||
-      componente == kGrid || componente == "pnlGrid")
+  if (componente == "pnlBotoes" || componente == mesdet::kBtnIncluir ||
+      componente == mesdet::kGrid || componente == "pnlGrid")
     return consulta;
-  if (componente == kBtnAlterar || componente == kBtnExcluir)
+  if (componente == mesdet::kBtnAlterar || componente == mesdet::kBtnExcluir)
     return consulta && !lista_.empty();
-  if (componente == "pnlDadosFilho" || componente == kBtnCancelar) return dados;
-  if (componente == kBtnGravar) return dados && GravarHabilitado();
+  if (componente == "pnlDadosFilho" || componente == mesdet::kBtnCancelar)
+    return dados;
+  if (componente == mesdet::kBtnGravar) return dados && GravarHabilitado();
   CampoMov campo;
   if (CampoDoNome(componente, campo)) return dados && CampoHabilitado(campo);
   return true;

@@ -143,7 +143,8 @@ TEST_F(CadastroMesDet, IdentificacaoRecusaOQueNaoServe) {
     ModeloMesDet m(caso.tipo, outra.banco(), outra.dados().referencias(),
                    parametros, respostas);
     ASSERT_TRUE(m.DefineIdentificador(caso.digitado));
-    EXPECT_EQ(m.SaiIdentificador(kBtnIncluir), caso.aceito) << caso.nome;
+    EXPECT_EQ(m.SaiIdentificador(mesdet::kBtnIncluir), caso.aceito)
+        << caso.nome;
     EXPECT_EQ(m.Estado(), caso.aceito ? EstadoMesDet::Consulta
                                       : EstadoMesDet::Identificacao);
     if (!caso.aceito) {
@@ -152,7 +153,7 @@ TEST_F(CadastroMesDet, IdentificacaoRecusaOQueNaoServe) {
         EXPECT_EQ(respostas.mensagens[0], Utf8ParaCp1252(caso.mensagem))
             << caso.nome;
       }
-      EXPECT_EQ(respostas.focos.back(), kMedIdentificador);
+      EXPECT_EQ(respostas.focos.back(), mesdet::kMedIdentificador);
     }
   }
 }
@@ -178,7 +179,7 @@ TEST_F(CadastroMesDet, AutorizadoComparaTipoEIdentificador) {
 TEST_F(CadastroMesDet, CadaGravacaoEExclusaoRecontaOsTotais) {
   Estabelecimento(2);
   Abre(TipoCadastro::Movimento);
-  EXPECT_FALSE(modelo->Habilitado(kBtnAlterar));
+  EXPECT_FALSE(modelo->Habilitado(mesdet::kBtnAlterar));
   ASSERT_TRUE(Inclui(Admissao(pisA))) << Mensagens();
   EXPECT_EQ(modelo->Estado(), EstadoMesDet::Inclusao);
   EXPECT_EQ(modelo->Estabelecimento()->estoqueFinal, 3);
@@ -187,7 +188,7 @@ TEST_F(CadastroMesDet, CadaGravacaoEExclusaoRecontaOsTotais) {
 
   ASSERT_TRUE(modelo->Cancelar());
   ASSERT_EQ(modelo->Lista().size(), 2u);
-  EXPECT_TRUE(modelo->Habilitado(kBtnExcluir));
+  EXPECT_TRUE(modelo->Habilitado(mesdet::kBtnExcluir));
   modelo->Seleciona(1);
   interacao.respostas = {true};
   EXPECT_TRUE(modelo->Excluir());
@@ -583,8 +584,8 @@ TEST_F(CadastroMesDet, GravarHabilitadoSoComOsCamposObrigatorios) {
   ASSERT_TRUE(modelo->Incluir());
   for (const auto& [campo, texto] : Admissao(pisA))
     modelo->Define(campo, texto);
-  EXPECT_TRUE(modelo->Habilitado(kBtnGravar));
-  EXPECT_FALSE(modelo->Habilitado(kBtnFechar));
+  EXPECT_TRUE(modelo->Habilitado(mesdet::kBtnGravar));
+  EXPECT_FALSE(modelo->Habilitado(mesdet::kBtnFechar));
   EXPECT_FALSE(modelo->CampoHabilitado(C::medDiaDesl));
   modelo->Define(C::medTipoMov, "31");
   EXPECT_TRUE(modelo->CampoHabilitado(C::medDiaDesl));
@@ -598,7 +599,7 @@ TEST_F(CadastroMesDet, GravarHabilitadoSoComOsCamposObrigatorios) {
   modelo->Define(C::rgDeficiencia, "2");
   EXPECT_EQ(modelo->Texto(C::medTipoDeficiencia), "");
   modelo->Define(C::edNome, "");
-  EXPECT_FALSE(modelo->Habilitado(kBtnGravar));
+  EXPECT_FALSE(modelo->Habilitado(mesdet::kBtnGravar));
 }
 
 TEST_F(CadastroMesDet, ConsultaDoTipoLevaAoDiaDoDesligamento) {
