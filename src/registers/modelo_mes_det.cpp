@@ -391,9 +391,11 @@ bool ModeloMesDet::Habilitado(const std::string& componente) const {
       componente == mesdet::kBtnConsEstab || componente == "pnlDadosPai" ||
       componente == mesdet::kBtnFechar)
     return !dados;
-  if (componente == "pnlBotoes" || componente == mesdet::kBtnIncluir ||
-      componente == mesdet::kGrid || componente == "pnlGrid")
+  if (componente == "pnlBotoes" || componente == mesdet::kBtnIncluir)
     return consulta;
+  // The list, empty while no establishment is in hand, stays reachable so
+  // that Tab or Enter from the identifier goes to it and identifies.
+  if (componente == mesdet::kGrid || componente == "pnlGrid") return !dados;
   if (componente == mesdet::kBtnAlterar || componente == mesdet::kBtnExcluir)
     return consulta && !lista_.empty();
   if (componente == "pnlDadosFilho" || componente == mesdet::kBtnCancelar)

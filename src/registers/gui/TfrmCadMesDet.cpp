@@ -101,6 +101,11 @@ TfrmCadMesDet::TfrmCadMesDet(quv::TipoCadastro tipo, quv::TDataMod& dados,
   identificador_->setFocus();
 }
 
+TfrmCadMesDet::~TfrmCadMesDet() {
+  disconnect(qApp, &QApplication::focusChanged, this,
+             &TfrmCadMesDet::FocoMudou);
+}
+
 QWidget* TfrmCadMesDet::MontaEstabelecimento() {
   auto* painel = new QWidget;
   painel->setObjectName("pnlDadosPai");

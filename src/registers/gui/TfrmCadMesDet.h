@@ -47,6 +47,9 @@ class TfrmCadMesDet : public QDialog {
                 quv::MesDoCadastro mes, ConsultaCodigoQt consulta,
                 QWidget* pai = nullptr);
 
+  // Stops following the focus before the fields go.
+  ~TfrmCadMesDet() override;
+
   // Esc: cancels the row in hand, or closes from the list.
   void reject() override;
 

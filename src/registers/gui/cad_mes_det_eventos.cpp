@@ -122,8 +122,12 @@ void TfrmCadMesDet::MostraCampos() {
         botao->setEnabled(!travado);
       }
       botoes->setExclusive(true);
+      // Tab and Enter reach the group through the answer in hand only.
       QAbstractButton* proxy = botoes->button(
           valor == "1" || valor == "2" ? std::stoi(valor) : OpcaoPadrao(campo));
+      for (QAbstractButton* botao : botoes->buttons())
+        botao->setFocusPolicy(botao == proxy ? Qt::StrongFocus
+                                             : Qt::ClickFocus);
       grupos_[i]->setFocusProxy(proxy);
     }
     if (auto it = descricoes_.find(campo); it != descricoes_.end())
