@@ -16,8 +16,8 @@ const char* const kOrdem[] = {
     "T.NOME",
     "M.Descricao",
     "T.Cbo2000",
-    "SUBSTR(T.DATAADMISSAO, 5, 4) || SUBSTR(T.DATAADMISSAO, 3, 2) || "
-    "SUBSTR(T.DATAADMISSAO, 1, 2)",
+    ("SUBSTR(T.DATAADMISSAO, 5, 4) || SUBSTR(T.DATAADMISSAO, 3, 2) || "
+     "SUBSTR(T.DATAADMISSAO, 1, 2)"),
     "T.DIADESL",
 };
 

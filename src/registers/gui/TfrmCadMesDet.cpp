@@ -282,16 +282,24 @@ QWidget* TfrmCadMesDet::Grupo(CampoMov campo) {
   }
   auto* edit = new QLineEdit;
   edit->setObjectName(quv::NomeCampo(campo));
-  if (*a.mascara)
+  if (*a.mascara) {
+    // A masked field is as wide as its mask, no wider.
     DefineMascara(edit, a.mascara);
-  else
+    edit->setMaximumWidth(edit->minimumWidth());
+  } else {
     edit->setMaxLength(static_cast<int>(quv::Definicao(campo).maximo));
+    if (campo == C::edSalario) LarguraParaCaracteres(edit, 10);
+  }
   EnterAvanca(edit);
   connect(edit, &QLineEdit::textEdited, this,
           [this, campo] { Editado(campo); });
   edits_[I(campo)] = edit;
   linha->addWidget(edit);
-  if (modelo_.TemConsulta(campo)) {
+  if (!modelo_.TemConsulta(campo)) {
+    if (campo != C::edNome) linha->addStretch();
+    return caixa;
+  }
+  {
     auto* botao = new QToolButton;
     botao->setObjectName(QString("spb") + quv::NomeCampo(campo));
     botao->setText("...");
@@ -304,7 +312,6 @@ QWidget* TfrmCadMesDet::Grupo(CampoMov campo) {
     linha->addWidget(botao);
     auto* descricao = new QLabel;
     descricao->setObjectName(QString("lbl") + quv::NomeCampo(campo));
-    descricao->setMinimumWidth(120);
     descricoes_[campo] = descricao;
     linha->addWidget(descricao, 1);
   }
@@ -321,12 +328,11 @@ QWidget* TfrmCadMesDet::MontaDados() {
   const bool acerto = modelo_.Regras().competenciaDigitada;
   // Rows of the panel, in tab order, left to right.
   std::vector<std::vector<CampoMov>> linhas = {
-      {C::medPISPASEP, C::medCPF, C::medCEP},
-      {C::edNome},
-      {C::medTipoMov, C::medDiaDesl},
-      {C::rgSexo, C::medNascimento, C::medHoras},
+      {C::medPISPASEP, C::medCPF},
+      {C::edNome, C::medCEP},
+      {C::medTipoMov, C::medDiaDesl, C::rgSexo, C::medNascimento},
       {C::medCBO},
-      {C::medInstrucao, C::edSalario},
+      {C::medInstrucao, C::edSalario, C::medHoras},
       {C::medAdmissao, C::medCTPS, C::medSerieCTPS, C::medUFCTPS},
       {C::medRacaCor, C::rgDeficiencia},
       {C::medTipoDeficiencia, C::rgAprendiz},
@@ -336,12 +342,13 @@ QWidget* TfrmCadMesDet::MontaDados() {
   int linha = 0;
   for (const auto& campos : linhas) {
     auto* faixa = new QHBoxLayout;
-    for (CampoMov campo : campos)
-      faixa->addWidget(
-          Grupo(campo),
-          campo == C::edNome || modelo_.TemConsulta(campo) ? 1 : 0);
-    if (campos.size() == 1 && !modelo_.TemConsulta(campos[0]))
-      faixa->addStretch();
+    bool estica = false;
+    for (CampoMov campo : campos) {
+      bool largo = campo == C::edNome || modelo_.TemConsulta(campo);
+      faixa->addWidget(Grupo(campo), largo ? 1 : 0);
+      estica |= largo;
+    }
+    if (!estica) faixa->addStretch();
     grade->addLayout(faixa, linha++, 0);
   }
   auto* explicacao = new QLabel(QString::fromUtf8(
