@@ -48,7 +48,7 @@ bool ModeloMesDet::DefineIdentificador(const std::string& texto) {
 }
 
 std::string ModeloMesDet::MascaraIdentificador() const {
-  return tipo_ == "2" ? "9999.999.999.999-9;0;_" : "99.999.999/9999-99;0;_";
+  return tipo_ == "2" ? "99999.99999-99;0;_" : "99.999.999/9999-99;0;_";
 }
 
 void ModeloMesDet::EntraIdentificador() {

@@ -44,3 +44,15 @@ std::string PISValido(const std::string& dezDigitos) {
 }
 
 }  // namespace quv::teste
+
+namespace quv::teste {
+
+std::string CEIValido(const std::string& onzeDigitos) {
+  for (char d = '0'; d <= '9'; ++d) {
+    std::string cei = onzeDigitos + d;
+    if (DVCEIValido(cei)) return cei;
+  }
+  return {};
+}
+
+}  // namespace quv::teste

@@ -24,4 +24,7 @@ std::string Totais(Banco& banco, int competencia,
 // A valid PIS/PASEP: the ten digits given and their check digit.
 std::string PISValido(const std::string& dezDigitos);
 
+// A valid CEI: the eleven digits given and their check digit.
+std::string CEIValido(const std::string& onzeDigitos);
+
 }  // namespace quv::teste

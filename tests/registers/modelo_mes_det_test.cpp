@@ -158,6 +158,27 @@ TEST_F(CadastroMesDet, IdentificacaoRecusaOQueNaoServe) {
   }
 }
 
+// A CEI is typed with its twelve digits and found with "00" in front.
+TEST_F(CadastroMesDet, CEIDigitadoComDozeDigitos) {
+  const std::string cei = teste::CEIValido("12345678901");
+  teste::InsereEstabelecimento(base.banco(), "2", "00" + cei, kMarco2010, 1);
+  ModeloMesDet m(TipoCadastro::Movimento, base.banco(),
+                 base.dados().referencias(), parametros, interacao);
+  m.EscolheTipo("2");
+  EXPECT_EQ(m.MascaraIdentificador(), "99999.99999-99;0;_");
+  EXPECT_FALSE(m.DefineIdentificador("1" + cei));
+  ASSERT_TRUE(m.DefineIdentificador(cei.substr(0, 5) + "." + cei.substr(5, 5) +
+                                    "-" + cei.substr(10)));
+  EXPECT_TRUE(m.SaiIdentificador(mesdet::kGrid)) << Mensagens();
+  EXPECT_EQ(m.Estabelecimento()->estoqueFinal, 1);
+  ASSERT_EQ(m.Estabelecimentos().size(), 1u);
+  EXPECT_EQ(m.Estabelecimentos()[0].identificador, "00" + cei);
+  // Leaving towards a type button or "&Fechar" does not identify.
+  m.EntraIdentificador();
+  EXPECT_FALSE(m.SaiIdentificador(mesdet::kBtnFechar));
+  EXPECT_EQ(m.Estado(), EstadoMesDet::Identificacao);
+}
+
 TEST_F(CadastroMesDet, AutorizadoComparaTipoEIdentificador) {
   Estabelecimento(3);
   struct Caso {

@@ -185,6 +185,35 @@ TEST_F(CadastroMesDetJanela, CampoRecusadoGuardaOFoco) {
   EXPECT_EQ(respondedor.caixas.size(), 1u);
 }
 
+// A PIS/PASEP already entered this month opens its lookup; "&Novo
+// Registro" brings the employee's data, locked.
+TEST_F(CadastroMesDetJanela, NovoRegistroTravaOsDadosDoEmpregado) {
+  const std::string pis = PISValido("1204567890");
+  base.dados().banco().Executa(
+      "INSERT INTO QUVMOVCAD (NUMREG, COMPETENCIA, TIPOIDENTIFICADOR, "
+      "IDENTIFICADOR, PISPASEP, NOME, SEXO, DATANASCIMENTO, TIPOMOV, "
+      "Cbo2000, RACACOR, CPF, CEP) VALUES (1, 201003, '1', "
+      "'11222333000181', ?, 'ANA LIMA', '2', '01021980', '10', '411005', "
+      "'8', '11144477735', '01001000')",
+      {pis});
+  Abre<TfrmCadMov>();
+  Identifica();
+  QString consulta;
+  respondedor.outras = [&](QWidget* modal) {
+    consulta = modal->objectName();
+    Filho<QPushButton>(*modal, "btnNovoRegistro")->click();
+  };
+  Tecla(Qt::Key_F5);
+  DigitaEAvanca(QString::fromStdString(pis));
+  EXPECT_EQ(consulta, "TQuvConPISPASEP");
+  EXPECT_EQ(Campo("edNome")->text(), "ANA LIMA");
+  EXPECT_TRUE(Campo("edNome")->isReadOnly());
+  EXPECT_TRUE(Campo("medCEP")->isReadOnly());
+  EXPECT_TRUE(Filho<QRadioButton>(*janela, "rgSexo2")->isChecked());
+  EXPECT_FALSE(Campo("medPISPASEP")->isEnabled());
+  EXPECT_FALSE(Campo("medTipoMov")->isReadOnly());
+}
+
 TEST_F(CadastroMesDetJanela, AcertoTemCompetenciaEAtualizacao) {
   Abre<TfrmCadAcerto>();
   EXPECT_EQ(janela->windowTitle(), "Cadastro de Acertos");
