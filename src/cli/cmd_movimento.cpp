@@ -58,6 +58,32 @@ const OpcaoCampo kOpcoesCampo[] = {
     {"aprendiz", C::rgAprendiz, Conversao::SimNao},
 };
 
+// The terminal's answers, keeping as refused only a field the focus is
+// sent back to after an error (the model also moves the focus when a step
+// succeeds).
+class InteracaoCadastro : public InteracaoTerminal {
+ public:
+  using InteracaoTerminal::InteracaoTerminal;
+  void Mensagem(TipoMensagem tipo, const std::string& texto) override {
+    aposErro_ = tipo == TipoMensagem::Erro;
+    InteracaoTerminal::Mensagem(tipo, texto);
+  }
+  bool Pergunta(const std::string& texto) override {
+    bool sim = InteracaoTerminal::Pergunta(texto);
+    aposErro_ = !sim;
+    return sim;
+  }
+  void Foca(const std::string& campo) override {
+    if (aposErro_) recusado_ = campo;
+    aposErro_ = false;
+  }
+  const std::string& Recusado() const { return recusado_; }
+
+ private:
+  bool aposErro_ = false;
+  std::string recusado_;
+};
+
 bool SoDoAcerto(CampoMov campo) {
   return campo == C::rgAtualizacao || campo == C::medCompetencia;
 }
@@ -247,9 +273,9 @@ std::string SelecionaNumReg(const Argumentos& argumentos,
          " neste estabelecimento e competência."_cp;
 }
 
-int Recusado(const InteracaoTerminal& interacao) {
-  if (!interacao.CampoRecusado().empty())
-    EscreveErro("Campo recusado: " + OpcaoDoCampo(interacao.CampoRecusado()));
+int Recusado(const InteracaoCadastro& interacao) {
+  if (!interacao.Recusado().empty())
+    EscreveErro("Campo recusado: " + OpcaoDoCampo(interacao.Recusado()));
   return kSaidaNegativa;
 }
 
@@ -275,7 +301,7 @@ int ExecutaCadastro(TipoCadastro tipo, const Argumentos& argumentos,
   auto dados = AbreDados(pastaDados);
   if (!dados) return kSaidaUsoErrado;
   const bool json = argumentos.Tem("json");
-  InteracaoTerminal interacao(argumentos.Tem("sim"), "--sim", json);
+  InteracaoCadastro interacao(argumentos.Tem("sim"), "--sim", json);
   ParametrosSistema parametros = CarregaParametros(dados->banco());
   if (!LiberaCompetencia(dados->banco(), parametros, parametros.Competencia,
                          tipo == TipoCadastro::Acerto

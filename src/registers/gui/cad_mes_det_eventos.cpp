@@ -82,6 +82,11 @@ void TfrmCadMesDet::Mostra() {
   frente_->setCurrentIndex(dados ? 1 : 0);
   for (auto& [nome, controle] : controles_)
     controle->setEnabled(modelo_.Habilitado(nome));
+  // The command in hand shows pressed.
+  static_cast<QPushButton*>(controles_[quv::mesdet::kBtnIncluir])
+      ->setDown(modelo_.Estado() == quv::EstadoMesDet::Inclusao);
+  static_cast<QPushButton*>(controles_[quv::mesdet::kBtnAlterar])
+      ->setDown(modelo_.Estado() == quv::EstadoMesDet::Alteracao);
   for (QWidget* controle :
        {static_cast<QWidget*>(rdbCNPJ_), static_cast<QWidget*>(rdbCEI_),
         static_cast<QWidget*>(identificador_)})
@@ -206,7 +211,8 @@ void TfrmCadMesDet::FocoMudou(QWidget* anterior, QWidget* atual) {
   bool aceito = true;
   if (anterior == identificador_ && daJanela) {
     spbConsEstab_->setEnabled(false);
-    if (modelo_.SaiIdentificador(destino) || true) Mostra();
+    modelo_.SaiIdentificador(destino);
+    Mostra();
   } else if (CampoDe(anterior, saiu) && !(entrouCampo && entrou == saiu)) {
     saidaRecusada_ = false;
     if (saiu == CampoMov::edSalario) explicacaoSalario_->hide();
