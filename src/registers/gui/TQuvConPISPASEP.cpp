@@ -29,6 +29,8 @@ TQuvConPISPASEP::TQuvConPISPASEP(const std::vector<quv::LinhaMovimento>& linhas,
   auto* grade = new QTableWidget;
   grade->setObjectName("dbgridPISPASEP");
   PreencheLista(grade, ColunasConsultaPIS(), linhas);
+  grade->setMinimumWidth(grade->horizontalHeader()->length() +
+                         2 * grade->frameWidth() + 4);
   layout->addWidget(grade);
 
   auto* botoes = new QHBoxLayout;

@@ -359,9 +359,16 @@ QWidget* TfrmCadMesDet::MontaDados() {
   explicacao->setObjectName("pnlSalario");
   explicacao->setWordWrap(true);
   explicacao->setFrameShape(QFrame::StyledPanel);
+  QFont fonte = explicacao->font();
+  fonte.setPointSizeF(fonte.pointSizeF() * 0.85);
+  explicacao->setFont(fonte);
+  explicacao->setMinimumHeight(5 * QFontMetrics(fonte).lineSpacing() + 4);
+  // Beside "&Gravar", its place kept while hidden: the window never jumps.
+  QSizePolicy politica(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  politica.setRetainSizeWhenHidden(true);
+  explicacao->setSizePolicy(politica);
   explicacao->hide();
   explicacaoSalario_ = explicacao;
-  grade->addWidget(explicacaoSalario_, linha++, 0);
 
   auto* botoes = new QHBoxLayout;
   auto* gravar = BotaoComando("&Gravar", quv::mesdet::kBtnGravar);
@@ -373,7 +380,7 @@ QWidget* TfrmCadMesDet::MontaDados() {
           [this] { Executa([this] { return modelo_.Cancelar(); }); });
   controles_[quv::mesdet::kBtnGravar] = gravar;
   controles_[quv::mesdet::kBtnCancelar] = cancelar;
-  botoes->addStretch();
+  botoes->addWidget(explicacao, 1);
   botoes->addWidget(gravar);
   botoes->addWidget(cancelar);
   grade->addLayout(botoes, linha, 0);
