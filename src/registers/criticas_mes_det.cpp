@@ -60,13 +60,12 @@ std::string ModeloMesDet::CompetenciaDoAcerto() const {
 }
 
 std::string ModeloMesDet::CompetenciaDaRegra() const {
-  return regras_.competenciaDigitada ? CompetenciaDoAcerto()
-                                     : parametros_.Competencia;
+  return regras_.competenciaDigitada ? CompetenciaDoAcerto() : mes_.Competencia;
 }
 
 std::string ModeloMesDet::MesAnoDaRegra() const {
   return regras_.competenciaDigitada ? Texto(C::medCompetencia)
-                                     : parametros_.CompetenciaMesAno;
+                                     : mes_.CompetenciaMesAno;
 }
 
 std::string ModeloMesDet::CentavosDoSalario() const {
@@ -75,7 +74,7 @@ std::string ModeloMesDet::CentavosDoSalario() const {
   return std::to_string(salario.centavos);
 }
 
-bool ModeloMesDet::ApendizSim() const { return Texto(C::rgAprendiz) == "1"; }
+bool ModeloMesDet::AprendizSim() const { return Texto(C::rgAprendiz) == "1"; }
 
 bool ModeloMesDet::EstoqueInsuficiente() const {
   if (!regras_.controlaEstoque || !estab_ || ClasseDoTipo() != "2")
@@ -226,7 +225,7 @@ bool ModeloMesDet::CriticaCompetenciaCampo(bool comDia) {
   if (int erro =
           CriticaCompetencia(competencia, "X", Texto(C::medAdmissao), fora,
                              comDia ? Texto(C::medDiaDesl) : std::string(),
-                             parametros_.Competencia, Texto(C::medTipoMov)))
+                             mes_.Competencia, Texto(C::medTipoMov)))
     return Recusa(C::medCompetencia, erro);
   return true;
 }
@@ -267,7 +266,7 @@ bool ModeloMesDet::CriticaDiaCampo(bool naGravacao) {
 bool ModeloMesDet::CriticaNascimentoCampo(bool naGravacao) {
   const std::string& nascimento = Texto(C::medNascimento);
   auto nascido = LeDataDDMMAAAA(nascimento);
-  auto hoje = LeDataBarras(parametros_.DataSistema);
+  auto hoje = LeDataBarras(mes_.DataSistema);
   if (nascido && hoje && *nascido > *hoje)
     return RecusaTexto(C::medNascimento,
                        "Data de Nascimento maior que a Data do Sistema");
@@ -291,9 +290,9 @@ bool ModeloMesDet::CriticaSalarioCampo(bool naGravacao) {
       salario.leitura != LeituraSalario::Vazia)
     return RecusaTexto(C::edSalario, MensagemSalario(salario.leitura));
   texto = FormataSalario(salario.centavos);
-  int erro = CriticaRemuneracao(std::to_string(salario.centavos),
-                                parametros_.SalarioMinimo, Texto(C::medHoras),
-                                Texto(C::medInstrucao));
+  int erro =
+      CriticaRemuneracao(std::to_string(salario.centavos), mes_.SalarioMinimo,
+                         Texto(C::medHoras), Texto(C::medInstrucao));
   if (!Um(erro, {401, 416, 417}))
     return erro ? Recusa(C::edSalario, erro) : true;
   if (!naGravacao) return true;
@@ -309,10 +308,9 @@ bool ModeloMesDet::CriticaSalarioCampo(bool naGravacao) {
 bool ModeloMesDet::CriticaHorasCampo(bool naGravacao) {
   std::string& horas = Campo(C::medHoras);
   if (!Vazio(horas)) horas = PreencheEsquerda(horas, '0', 2);
-  int erro =
-      CriticaHorasTrab(horas, CentavosDoSalario(), parametros_.SalarioMinimo);
+  int erro = CriticaHorasTrab(horas, CentavosDoSalario(), mes_.SalarioMinimo);
   if (erro != 400) return erro ? Recusa(C::medHoras, erro) : true;
-  if (!naGravacao || ApendizSim()) return true;
+  if (!naGravacao || AprendizSim()) return true;
   return PerguntaOuRecusa(C::medHoras,
                           "Salário Mensal menor que 1/2 salário mínimo.\r"_cp
                           "Confirma ?");
@@ -331,18 +329,18 @@ bool ModeloMesDet::CriticaAdmissaoCampo() {
                          "Competência do ACERTO"_cp);
   }
   int erro = CriticaAdmissao(admissao, Texto(C::medTipoMov), acerto,
-                             parametros_.SalarioMinimo, CentavosDoSalario(),
+                             mes_.SalarioMinimo, CentavosDoSalario(),
                              Texto(C::medNascimento), regras_.registro,
-                             parametros_.Competencia);
+                             mes_.Competencia);
   if (erro && !Um(erro, {409, 411, 412})) return Recusa(C::medAdmissao, erro);
   return true;
 }
 
 bool ModeloMesDet::CriticaAprendizCampo() {
-  if (!ApendizSim()) return true;
+  if (!AprendizSim()) return true;
   int erro = CriticaAprendiz(Texto(C::medAdmissao), Texto(C::medNascimento),
                              Texto(C::medHoras), Texto(C::medInstrucao),
-                             parametros_.SalarioMinimo, CentavosDoSalario(),
+                             mes_.SalarioMinimo, CentavosDoSalario(),
                              Texto(C::rgAprendiz), Texto(C::rgDeficiencia));
   if (erro && !Um(erro, {413, 414})) return Recusa(C::rgAprendiz, erro);
   return true;

@@ -23,7 +23,7 @@ ModeloMesDet::ModeloMesDet(TipoCadastro tipo, Banco& banco,
     : regras_(quv::Regras(tipo)),
       banco_(banco),
       referencias_(referencias),
-      parametros_(std::move(mes)),
+      mes_(std::move(mes)),
       interacao_(interacao) {}
 
 // --- The establishment.
@@ -71,7 +71,7 @@ std::string ModeloMesDet::Identificador14() const {
 }
 
 int ModeloMesDet::CompetenciaEmVigor() const {
-  return static_cast<int>(NumeroOuMenosUm(parametros_.Competencia));
+  return static_cast<int>(NumeroOuMenosUm(mes_.Competencia));
 }
 
 bool ModeloMesDet::Identifica() {
@@ -338,11 +338,10 @@ bool ModeloMesDet::Define(CampoMov campo, const std::string& texto) {
 }
 
 void ModeloMesDet::Entra(CampoMov campo) {
-  textoAoEntrar_ = Texto(campo);
   if (campo == CampoMov::medAdmissao && regras_.preencheAdmissao &&
       Vazio(Texto(campo)) &&
       NaLista(Texto(CampoMov::medTipoMov), kTiposAdmissaoMes))
-    Campo(campo) = "  " + parametros_.CompetenciaMesAno;
+    Campo(campo) = "  " + mes_.CompetenciaMesAno;
 }
 
 bool ModeloMesDet::Sai(CampoMov campo, const std::string& destino) {

@@ -166,7 +166,7 @@ class ModeloMesDet {
   bool Admissao() const;                    // the type in hand admits
   std::string ClasseDoTipo() const;
   bool EstoqueInsuficiente() const;
-  bool ApendizSim() const;
+  bool AprendizSim() const;
   std::string CentavosDoSalario() const;
   void AtualizaLista();
   void RestauraCampos();
@@ -197,7 +197,7 @@ class ModeloMesDet {
   const RegrasCadastro& regras_;
   Banco& banco_;
   const Referencias& referencias_;
-  const MesDoCadastro parametros_;
+  const MesDoCadastro mes_;
   Interacao& interacao_;
   ConsultaPISPASEP consultaPIS_;
 
@@ -220,7 +220,6 @@ class ModeloMesDet {
   bool tipoMovHabilitado_ = true;
   bool diaHabilitado_ = true;
   bool alterado_ = false;
-  std::string textoAoEntrar_;
 };
 
 }  // namespace quv
