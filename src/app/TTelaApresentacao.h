@@ -9,6 +9,7 @@
 #include "data/QuvDataModule.h"
 #include "params/configuracao.h"
 #include "params/parametros_sistema.h"
+#include "registers/campos_movimento.h"
 #include "registers/consulta_codigo.h"
 #include "registers/consulta_dv.h"
 #include "registers/gui/interacao_janelas.h"
@@ -85,6 +86,7 @@ class TTelaApresentacao : public QMainWindow {
   std::function<void()> ComandoCodigo(quv::TabelaConsulta tabela);
   std::function<void()> ComandoCopia(ModoCopia modo);
   std::function<void()> ComandoEstabelecimentos();
+  std::function<void()> ComandoCadastro(quv::TipoCadastro tipo);
 
   // Commands of the main window itself. AbreGerador runs the month guard
   // when the Gerador menu opens.

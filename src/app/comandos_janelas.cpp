@@ -6,6 +6,7 @@
 #include "declaration/gui/InteracaoAnaliseQt.h"
 #include "params/gui/janelas_parametros.h"
 #include "registers/gui/interacao_janelas.h"
+#include "registers/gui/janelas_cadastro.h"
 #include "registers/gui/janelas_consulta.h"
 #include "registers/gui/janelas_estabelecimento.h"
 
@@ -52,6 +53,15 @@ std::function<void()> TTelaApresentacao::ComandoCopia(ModoCopia modo) {
 
 std::function<void()> TTelaApresentacao::ComandoEstabelecimentos() {
   return [this] { MostraCadastroEstab(dados_, parametros_, this); };
+}
+
+std::function<void()> TTelaApresentacao::ComandoCadastro(
+    quv::TipoCadastro tipo) {
+  return [this, tipo] {
+    AbreCadastroMesDet(tipo, dados_, parametros_,
+                       ConsultaNasTabelas(dados_, parametros_), interacao_,
+                       this);
+  };
 }
 
 bool TTelaApresentacao::Apresentacao() {

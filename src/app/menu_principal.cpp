@@ -48,14 +48,16 @@ void TTelaApresentacao::MontaMenuGerador() {
   gerador->setObjectName("Gerador1");
   connect(gerador, &QMenu::aboutToShow, this, [this] { AbreGerador(); });
   Item(gerador, "Cadastro de &Estabelecimentos", ComandoEstabelecimentos());
-  Item(gerador, "Cadastro de &Admissões/Desligamentos");
+  Item(gerador, "Cadastro de &Admissões/Desligamentos",
+       ComandoCadastro(quv::TipoCadastro::Movimento));
   Item(gerador, "&Gerar Arquivo DOVRA");
   MontaRelatoriosGerador(gerador->addMenu("Re&latórios"));
 }
 
 void TTelaApresentacao::MontaMenuAcerto() {
   QMenu* acerto = menuBar()->addMenu("A&certo");
-  Item(acerto, "Cadastro de Acertos");
+  Item(acerto, "Cadastro de Acertos",
+       ComandoCadastro(quv::TipoCadastro::Acerto));
   Item(acerto, "Gerar Arquivo Acerto");
   Item(acerto, "Relação de Acertos Cadastrados");
 }

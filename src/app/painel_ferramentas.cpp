@@ -61,9 +61,11 @@ QWidget* TTelaApresentacao::MontaPainel() {
   Botao(layout, Icone::CadEstab, "spbtnCadEstab",
         "Cadastro de Estabelecimentos", ComandoEstabelecimentos());
   Botao(layout, Icone::Gerador, "spbtnGerador",
-        "Cadastro de Admissões/Desligamentos");
+        "Cadastro de Admissões/Desligamentos",
+        ComandoCadastro(quv::TipoCadastro::Movimento));
   Botao(layout, Icone::GerarArq, "spbtnGerarArq", "Gerar Arquivo DOVRA");
-  Botao(layout, Icone::Acerto, "spbtnAcerto", "Cadastro de Acertos");
+  Botao(layout, Icone::Acerto, "spbtnAcerto", "Cadastro de Acertos",
+        ComandoCadastro(quv::TipoCadastro::Acerto));
   Botao(layout, Icone::ArqAcerto, "spbtnArqAcerto", "Gerar Arquivo Acerto");
   Botao(layout, Icone::Consulta, "spbtnConsulta", "Consulta");
   Botao(layout, Icone::Parametros, "spbtnParametros", "Atualizar Parâmetros",

@@ -4,6 +4,7 @@
 
 #include "base/literal_cp1252.h"
 #include "cli/opcoes_analise.h"
+#include "cli/opcoes_cadastro.h"
 
 namespace quv::cli {
 
@@ -37,6 +38,12 @@ std::string AjudaGeral() {
          "competência em vigor\n"_cp
          "  estabelecimento AÇÃO       mostra, inclui, altera ou exclui um "_cp
          "estabelecimento\n"
+         "  movimento AÇÃO [opções]    lista, inclui, altera ou exclui as "_cp
+         "admissões e\n"_cp
+         "                             desligamentos da competência em "_cp
+         "vigor\n"
+         "  acerto AÇÃO [opções]       o mesmo para os acertos de "_cp
+         "competências anteriores\n"_cp
          "\n"
          "Opções gerais:\n"_cp
          "  --dados PASTA   pasta dos dados (senão QUV_DADOS, senão a "_cp
@@ -237,6 +244,44 @@ std::string AjudaEstabelecimento() {
          "estabelecimento não encontrado, 3 uso incorreto.";
 }
 
+std::string AjudaCadastro(const char* comando, const char* oQue,
+                          const char* extra) {
+  return std::string("Uso: quvcli ") + comando +
+         " listar|incluir|alterar|excluir --estabelecimento TIPO:NUMERO\n"
+         "       [--numreg N] [opções dos campos] [--sim] [--json]\n"_cp
+         "\n" +
+         oQue +
+         " do estabelecimento\n"
+         "(TIPO 1 CNPJ, 2 CEI) como a janela do cadastro: cada campo passa "
+         "pela mesma\n"
+         "crítica e o primeiro recusado mostra o número e a mensagem da "_cp
+         "regra e\n"
+         "encerra com saída 1, sem gravar nada. listar mostra as linhas "_cp
+         "com seus\n"
+         "números (NUMREG) e os totais; alterar e excluir pedem --numreg; "_cp
+         "alterar\n"
+         "muda só os campos informados.\n"_cp
+         "\n"
+         "  --pis N  --cpf N (opcional)  --nome T  --cep N (opcional)\n"
+         "  --tipo-movimento NN          --dia-desligamento DD "
+         "(desligamentos)\n"
+         "  --sexo 1|2                   --nascimento DD/MM/AAAA\n"
+         "  --cbo N  --instrucao NN      --salario 1.500,00  --horas N\n"_cp
+         "  --admissao DD/MM/AAAA        --ctps N  --serie-ctps N  --uf-ctps "
+         "UF\n"
+         "  --raca-cor N                 --deficiencia sim|nao  "
+         "--tipo-deficiencia N\n"_cp
+         "  --aprendiz sim|nao\n" +
+         extra +
+         "  --sim     responde Sim às perguntas (salário, idade, "_cp
+         "exclusão); sem ela, Não\n"_cp
+         "  --json    mostra o estabelecimento, os totais e as linhas em "
+         "JSON\n"
+         "\n"
+         "Saída: 0 gravado ou mostrado, 1 recusado ou resposta Não, "_cp
+         "3 uso incorreto.";
+}
+
 }  // namespace
 
 std::string AjudaComando(const std::string& comando) {
@@ -278,6 +323,19 @@ std::string AjudaComando(const std::string& comando) {
   if (comando == "restaurar") return AjudaRestaurar();
   if (comando == "estabelecimentos") return AjudaEstabelecimentos();
   if (comando == "estabelecimento") return AjudaEstabelecimento();
+  if (comando == "movimento")
+    return AjudaCadastro("movimento",
+                         "Trata as admissões e os desligamentos da "_cp
+                         "competência em vigor",
+                         "");
+  if (comando == "acerto")
+    return AjudaCadastro(
+        "acerto",
+        "Trata os acertos de competências anteriores declarados na\n"_cp
+        "competência em vigor",
+        "  --competencia-acerto MM/AAAA  competência corrigida (desde "_cp
+        "01/1993)\n"_cp
+        "  --atualizacao inclusao|exclusao\n"_cp);
   return AjudaGeral();
 }
 
@@ -308,6 +366,7 @@ bool OpcaoTemValor(const std::string& opcao) {
                                                  "encerra",
                                                  "primeira-declaracao"};
   if (OpcaoDeAnaliseTemValor(opcao)) return true;
+  if (OpcaoDeCadastroTemValor(opcao)) return true;
   return comValor.count(opcao) > 0;
 }
 

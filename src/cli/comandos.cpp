@@ -30,6 +30,8 @@ const ComandoCli kComandos[] = {
     {"restaurar", Restaurar},
     {"estabelecimentos", Estabelecimentos},
     {"estabelecimento", Estabelecimento},
+    {"movimento", Movimento},
+    {"acerto", Acerto},
 };
 
 // Splits the arguments after the command; "--dados" is taken out as the

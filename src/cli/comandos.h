@@ -44,5 +44,7 @@ int Estabelecimentos(const Argumentos& argumentos,
                      const std::string& pastaDados);
 int Estabelecimento(const Argumentos& argumentos,
                     const std::string& pastaDados);
+int Movimento(const Argumentos& argumentos, const std::string& pastaDados);
+int Acerto(const Argumentos& argumentos, const std::string& pastaDados);
 
 }  // namespace quv::cli

@@ -25,6 +25,8 @@ inline constexpr const char* kAjudaNovidades = "novidades";
 inline constexpr const char* kAjudaSobre = "sobre";
 inline constexpr const char* kAjudaLocalizar = "localizar";
 inline constexpr const char* kAjudaEstabelecimento = "estabelecimento";
+inline constexpr const char* kAjudaMovimentos = "movimentos";
+inline constexpr const char* kAjudaAcertos = "acertos";
 
 // The folder the pages are written to; writes them when they are not there
 // yet in this run. Empty when the folder cannot be written.

@@ -2,8 +2,8 @@
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "data/sequencia.h"
+#include "data/totais_estabelecimento.h"
 #include "registers/quvcadestab.h"
-#include "registers/totais_estab.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
 #include "rules/mensagens.h"
@@ -119,13 +119,7 @@ bool ModeloEstabelecimento::GravaBase() {
           "ALTERACAO, COMPETENCIA, TIPOIDENTIFICADOR, IDENTIFICADOR, "
           "TOTALADM, TOTALDESL) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0)",
           estoque);
-    if (!RecontaTotaisEstab(banco_, competencia_, tipo_, identificador_)) {
-      interacao_.Mensagem(
-          TipoMensagem::Erro,
-          "Não foi possível recalcular os totais de admissões e "_cp
-          "desligamentos.\rNada foi gravado; tente gravar de novo."_cp);
-      return false;
-    }
+    RecontaTotaisEstab(banco_, competencia_, tipo_, identificador_);
     if (declarante_)
       banco_.Executa(
           "UPDATE QuvD00 SET RazaoSoc = ?, Endereco = ?, Cep = ?, Uf = ?",

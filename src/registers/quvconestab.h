@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/banco.h"
@@ -17,6 +18,10 @@ class ModeloConEstab {
  public:
   // Reads the list; throws ErroBanco.
   ModeloConEstab(Banco& banco, int competencia, const std::string& tipo);
+
+  // Over a list read elsewhere (the corrections' establishments).
+  ModeloConEstab(std::string tipo, std::vector<EstabelecimentoLista> linhas)
+      : tipo_(std::move(tipo)), linhas_(std::move(linhas)) {}
 
   const std::vector<EstabelecimentoLista>& Linhas() const { return linhas_; }
 

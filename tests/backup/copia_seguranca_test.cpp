@@ -13,6 +13,7 @@
 #include "data/base_antiga_teste.h"
 #include "data/linha_tabela.h"
 #include "data/paradox_teste.h"
+#include "data/trava_pasta.h"
 #include "interacao_teste.h"
 #include "reclass/QuvReclassificacao.h"
 

@@ -8,9 +8,9 @@
 
 #include "base/literal_cp1252.h"
 #include "data/banco_teste.h"
+#include "data/totais_estabelecimento.h"
 #include "interacao_teste.h"
 #include "registers/quvconestab.h"
-#include "registers/totais_estab.h"
 
 namespace quv {
 namespace {
@@ -345,7 +345,7 @@ TEST_F(CadastroEstab, EstoqueNuncaNegativo) {
   Inclui(kCNPJ, "1", "9");
   Movimento("10");
   for (int i = 0; i < 5; ++i) Movimento("31");
-  ASSERT_TRUE(RecontaTotaisEstab(base.banco(), kCompetencia, "1", kCNPJ));
+  RecontaTotaisEstab(base.banco(), kCompetencia, "1", kCNPJ);
   ASSERT_TRUE(Identifica(kCNPJ));
   EXPECT_EQ(modelo->EstoqueFinal(), 5);
   modelo->Altera();

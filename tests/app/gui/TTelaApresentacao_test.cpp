@@ -155,28 +155,27 @@ TEST_F(TelaPrincipal, ComandosDeJanelasFuturasFicamDesabilitados) {
   TTelaApresentacao janela(*base.dados, configuracao);
   const QList<QAction*> menu = janela.menuBar()->actions();
   for (const char* texto :
-       {"Cadastro de &Admissões/Desligamentos", "&Gerar Arquivo DOVRA",
-        "Cadastro de Acertos", "Gerar Arquivo Acerto",
+       {"&Gerar Arquivo DOVRA", "Gerar Arquivo Acerto",
         "Relação de Acertos Cadastrados", "C&onsulta", "&Unificar Arquivos",
         "Converter &Layout do Arquivo de Acerto", "&Imprimir Extrato",
         "Relação de C&BO's Desativados", "&Admitidos por Estabelecimento",
         "R&elação por Tipo de Movimento"})
     EXPECT_FALSE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
   for (const char* texto :
-       {"&Analisador", "Cadastro de &Estabelecimentos", "&Atualizar Parâmetros",
-        "&CNPJ", "CP&F", "&CBO", "C&EP", "&Gerar Cópia de Segurança",
-        "&Restaurar Cópia de Segurança", "&Transmitir Arquivo",
-        "Download - Nova Versão do QUV", "Configurar &Impressão", "Aju&da",
-        "S&obre", "&Sair"})
+       {"&Analisador", "Cadastro de &Estabelecimentos",
+        "Cadastro de &Admissões/Desligamentos", "Cadastro de Acertos",
+        "&Atualizar Parâmetros", "&CNPJ", "CP&F", "&CBO", "C&EP",
+        "&Gerar Cópia de Segurança", "&Restaurar Cópia de Segurança",
+        "&Transmitir Arquivo", "Download - Nova Versão do QUV",
+        "Configurar &Impressão", "Aju&da", "S&obre", "&Sair"})
     EXPECT_TRUE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
-  for (const char* nome :
-       {"spbtnGerador", "spbtnGerarArq", "spbtnAcerto", "spbtnArqAcerto",
-        "spbtnConsulta", "spbtnUnifica", "spbtnImpExtrato"})
+  for (const char* nome : {"spbtnGerarArq", "spbtnArqAcerto", "spbtnConsulta",
+                           "spbtnUnifica", "spbtnImpExtrato"})
     EXPECT_FALSE(janela.findChild<QToolButton*>(nome)->isEnabled()) << nome;
   for (const char* nome :
-       {"spbtnAnalisador", "spbtnCadEstab", "spbtnParametros", "spbtnGeraBkp",
-        "spbtnRestauraBkp", "spbtnTransmitir", "spbtnConfigImp", "spbtnAjuda",
-        "spbtnSair"})
+       {"spbtnAnalisador", "spbtnCadEstab", "spbtnGerador", "spbtnAcerto",
+        "spbtnParametros", "spbtnGeraBkp", "spbtnRestauraBkp",
+        "spbtnTransmitir", "spbtnConfigImp", "spbtnAjuda", "spbtnSair"})
     EXPECT_TRUE(janela.findChild<QToolButton*>(nome)->isEnabled()) << nome;
 }
 

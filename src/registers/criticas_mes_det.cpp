@@ -1,0 +1,410 @@
+#include <initializer_list>
+
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
+#include "registers/modelo_mes_det.h"
+#include "rules/criticas_comum.h"
+#include "rules/criticas_datas.h"
+#include "rules/criticas_estabelecimento.h"
+#include "rules/criticas_movimento.h"
+#include "rules/digitos.h"
+#include "rules/mensagens.h"
+#include "rules/salario.h"
+
+// The checks of the master-detail registers' fields: on leaving a field
+// and, in tab order with their questions, at "&Gravar".
+
+namespace quv {
+
+namespace {
+
+using C = CampoMov;
+
+// The personal data "&Novo Registro" copies from an earlier row of the
+// same employee (the CEP only where the rules say so).
+constexpr C kPessoais[] = {C::medCEP, C::medCPF,        C::edNome,
+                           C::rgSexo, C::medNascimento, C::medRacaCor};
+
+bool Um(int erro, std::initializer_list<int> aceitos) {
+  for (int aceito : aceitos)
+    if (erro == aceito) return true;
+  return false;
+}
+
+}  // namespace
+
+// --- Helpers.
+
+bool ModeloMesDet::Recusa(CampoMov campo, int codigo) {
+  MostraErroFoco(codigo, NomeCampo(campo), referencias_, interacao_);
+  return false;
+}
+
+bool ModeloMesDet::RecusaTexto(CampoMov campo, const std::string& mensagem) {
+  interacao_.Mensagem(TipoMensagem::Erro, mensagem);
+  interacao_.Foca(NomeCampo(campo));
+  return false;
+}
+
+bool ModeloMesDet::PerguntaOuRecusa(CampoMov campo,
+                                    const std::string& pergunta) {
+  if (interacao_.Pergunta(pergunta)) return true;
+  interacao_.Foca(NomeCampo(campo));
+  return false;
+}
+
+std::string ModeloMesDet::CompetenciaDoAcerto() const {
+  const std::string& mesAno = Texto(C::medCompetencia);
+  if (mesAno.size() != 6) return mesAno;
+  return mesAno.substr(2, 4) + mesAno.substr(0, 2);
+}
+
+std::string ModeloMesDet::CompetenciaDaRegra() const {
+  return regras_.competenciaDigitada ? CompetenciaDoAcerto() : mes_.Competencia;
+}
+
+std::string ModeloMesDet::MesAnoDaRegra() const {
+  return regras_.competenciaDigitada ? Texto(C::medCompetencia)
+                                     : mes_.CompetenciaMesAno;
+}
+
+std::string ModeloMesDet::CentavosDoSalario() const {
+  Salario salario = LeSalario(Texto(C::edSalario));
+  if (salario.leitura != LeituraSalario::Valida) return {};
+  return std::to_string(salario.centavos);
+}
+
+bool ModeloMesDet::AprendizSim() const { return Texto(C::rgAprendiz) == "1"; }
+
+bool ModeloMesDet::EstoqueInsuficiente() const {
+  if (!regras_.controlaEstoque || !estab_ || ClasseDoTipo() != "2")
+    return false;
+  if (estado_ == EstadoMesDet::Inclusao) return estab_->estoqueFinal < 1;
+  if (estado_ == EstadoMesDet::Alteracao && classeAoAlterar_ == "1")
+    return estab_->estoqueFinal < 2;
+  return false;
+}
+
+// --- The PIS/PASEP lookup and the personal data it locks.
+
+void ModeloMesDet::DestravaPessoais() {
+  for (C campo : kPessoais)
+    if (campo != C::medCEP || regras_.copiaCEP) Campo(campo).clear();
+  Campo(C::medTipoDeficiencia).clear();
+  travados_.reset();
+}
+
+void ModeloMesDet::CopiaPessoais(const LinhaMovimento& origem) {
+  for (C campo : kPessoais) {
+    if (campo == C::medCEP && !regras_.copiaCEP) continue;
+    Campo(campo) = origem[campo];
+    travados_.set(static_cast<std::size_t>(campo));
+  }
+}
+
+bool ModeloMesDet::ConfirmaPIS(const std::vector<LinhaMovimento>& movimentos) {
+  if (consultaPIS_) return consultaPIS_(movimentos);
+  return interacao_.Pergunta(
+      "Já existem movimentação(ões) cadastrada(s) para este PIS/PASEP "_cp
+      "nesta competência.\rPara incluir nova movimentação para este "_cp
+      "PIS/PASEP, responda Sim (Novo Registro); para modificar as já "_cp
+      "cadastradas, utilize a opção Alterar do Cadastro."_cp);
+}
+
+// --- The checks of each field.
+
+bool ModeloMesDet::Critica(CampoMov campo) {
+  switch (campo) {
+    case C::medPISPASEP:
+      return CriticaPIS(false);
+    case C::medCPF:
+      return CriticaCPFCampo();
+    case C::edNome:
+      return CriticaNomeCampo();
+    case C::medCEP:
+      return CriticaCEPCampo();
+    case C::medCompetencia:
+      return CriticaCompetenciaCampo(false);
+    case C::medTipoMov:
+      return CriticaTipoMovCampo();
+    case C::medDiaDesl:
+      return CriticaDiaCampo(false);
+    case C::medNascimento:
+      return CriticaNascimentoCampo(false);
+    case C::edSalario:
+      return CriticaSalarioCampo(false);
+    case C::medHoras:
+      return CriticaHorasCampo(false);
+    case C::medAdmissao:
+      return CriticaAdmissaoCampo();
+    case C::rgAprendiz:
+      return CriticaAprendizCampo();
+    default:
+      return CriticaSimples(campo);
+  }
+}
+
+bool ModeloMesDet::CriticaPIS(bool naGravacao) {
+  std::string& pis = Campo(C::medPISPASEP);
+  if (Vazio(pis)) return RecusaTexto(C::medPISPASEP, "PIS/PASEP em branco");
+  pis = PreencheEsquerda(pis, '0', 11);
+  int zerados = 0;
+  int erro = CriticaPISPASEP(pis, "", regras_.registro, zerados);
+  if (erro == 405 && regras_.aceitaPISZerado) erro = 0;
+  if (erro) return Recusa(C::medPISPASEP, erro);
+  if (naGravacao || estado_ != EstadoMesDet::Inclusao) return true;
+  if (travados_.any()) DestravaPessoais();
+  std::vector<LinhaMovimento> anteriores;
+  try {
+    anteriores =
+        ListaMovimentos(banco_, regras_.tipo,
+                        {tipo_, identificador_, pis, CompetenciaEmVigor()});
+  } catch (const ErroBanco&) {
+  }
+  bool zero = ValorZero(pis);
+  if (!anteriores.empty()) {
+    if (!ConfirmaPIS(anteriores)) {
+      if (!regras_.copiaCEP) DestravaPessoais();
+      interacao_.Foca(NomeCampo(C::medPISPASEP));
+      return false;
+    }
+    if (!zero) CopiaPessoais(anteriores.front());
+  }
+  if (zero && regras_.aceitaPISZerado) {
+    DestravaPessoais();
+    Campo(C::medTipoMov) = "10";
+    Campo(C::medDiaDesl).clear();
+    tipoMovHabilitado_ = false;
+  }
+  pisHabilitado_ = false;
+  return true;
+}
+
+bool ModeloMesDet::CriticaCPFCampo() {
+  std::string& cpf = Campo(C::medCPF);
+  if (Vazio(cpf)) {
+    cpf.clear();
+    return true;
+  }
+  cpf = PreencheEsquerda(cpf, '0', 11);
+  if (ValorZero(cpf))
+    return RecusaTexto(C::medCPF, "Informe um número de CPF válido."_cp);
+  if (int erro = CriticaCPF(cpf)) return Recusa(C::medCPF, erro);
+  return true;
+}
+
+bool ModeloMesDet::CriticaNomeCampo() {
+  std::string& nome = Campo(C::edNome);
+  RemoveAcentos(nome);
+  if (int erro = CriticaNome(nome)) return Recusa(C::edNome, erro);
+  return true;
+}
+
+bool ModeloMesDet::CriticaCEPCampo() {
+  std::string& cep = Campo(C::medCEP);
+  if (Vazio(cep)) {
+    cep.clear();
+    return true;
+  }
+  cep = PreencheEsquerda(cep, '0', 8);
+  if (int erro = CriticaCEP(cep, referencias_)) return Recusa(C::medCEP, erro);
+  return true;
+}
+
+bool ModeloMesDet::CriticaCompetenciaCampo(bool comDia) {
+  const std::string& campo = Texto(C::medCompetencia);
+  std::string competencia = CompetenciaDoAcerto();
+  if (Vazio(campo)) return Recusa(C::medCompetencia, 10);
+  if (campo.size() != 6 || !SoDigitos(campo))
+    return Recusa(C::medCompetencia, 12);
+  if (ValorZero(competencia)) return Recusa(C::medCompetencia, 10);
+  if (competencia <= "199212")
+    return RecusaTexto(C::medCompetencia,
+                       "A Competência não pode ser menor que 1993."_cp);
+  bool fora = false;
+  if (int erro =
+          CriticaCompetencia(competencia, "X", Texto(C::medAdmissao), fora,
+                             comDia ? Texto(C::medDiaDesl) : std::string(),
+                             mes_.Competencia, Texto(C::medTipoMov)))
+    return Recusa(C::medCompetencia, erro);
+  return true;
+}
+
+bool ModeloMesDet::CriticaTipoMovCampo() {
+  int admissoes = 0, desligamentos = 0;
+  if (int erro = CriticaTipoMov(Texto(C::medTipoMov), Texto(C::medPISPASEP),
+                                admissoes, desligamentos, referencias_))
+    return Recusa(C::medTipoMov, erro);
+  if (EstoqueInsuficiente()) return Recusa(C::medTipoMov, 112);
+  if (Admissao()) Campo(C::medDiaDesl).clear();
+  return true;
+}
+
+bool ModeloMesDet::CriticaDiaCampo(bool naGravacao) {
+  if (!CampoHabilitado(C::medDiaDesl)) return true;
+  std::string& dia = Campo(C::medDiaDesl);
+  if (!Vazio(dia)) dia = PreencheEsquerda(dia, '0', 2);
+  std::string data = dia + MesAnoDaRegra();
+  if (naGravacao && !DataValida(data))
+    return RecusaTexto(C::medDiaDesl, "Dia do desligamento inválido."_cp);
+  int erro = CriticaDiaDesligamento(
+      dia, Texto(C::medTipoMov), CompetenciaDaRegra(), Texto(C::medNascimento));
+  if (erro && erro != 76) return Recusa(C::medDiaDesl, erro);
+  if (!naGravacao) {
+    if (regras_.controlaEstoque && !DataValida(data))
+      return Recusa(C::medDiaDesl, 145);
+    return true;
+  }
+  auto admitido = LeDataDDMMAAAA(Texto(C::medAdmissao));
+  auto desligado = LeDataDDMMAAAA(data);
+  if (admitido && desligado && *admitido > *desligado)
+    return RecusaTexto(C::medDiaDesl,
+                       "Dia do Desligamento anterior a Data de Admissão."_cp);
+  return true;
+}
+
+bool ModeloMesDet::CriticaNascimentoCampo(bool naGravacao) {
+  const std::string& nascimento = Texto(C::medNascimento);
+  auto nascido = LeDataDDMMAAAA(nascimento);
+  auto hoje = LeDataBarras(mes_.DataSistema);
+  if (nascido && hoje && *nascido > *hoje)
+    return RecusaTexto(C::medNascimento,
+                       "Data de Nascimento maior que a Data do Sistema");
+  std::string referencia = Admissao() ? Texto(C::medAdmissao)
+                                      : Texto(C::medDiaDesl) + MesAnoDaRegra();
+  int erro = CriticaNascimento(nascimento, referencia, Texto(C::medTipoMov));
+  if (erro == 415) {
+    if (!naGravacao) return true;
+    return PerguntaOuRecusa(C::medNascimento,
+                            "Empregado com idade superior a 80 anos.\r"
+                            "Confirma ?");
+  }
+  if (erro) return Recusa(C::medNascimento, erro);
+  return true;
+}
+
+bool ModeloMesDet::CriticaSalarioCampo(bool naGravacao) {
+  std::string& texto = Campo(C::edSalario);
+  Salario salario = LeSalario(texto);
+  if (salario.leitura != LeituraSalario::Valida &&
+      salario.leitura != LeituraSalario::Vazia)
+    return RecusaTexto(C::edSalario, MensagemSalario(salario.leitura));
+  texto = FormataSalario(salario.centavos);
+  int erro =
+      CriticaRemuneracao(std::to_string(salario.centavos), mes_.SalarioMinimo,
+                         Texto(C::medHoras), Texto(C::medInstrucao));
+  if (!Um(erro, {401, 416, 417}))
+    return erro ? Recusa(C::edSalario, erro) : true;
+  if (!naGravacao) return true;
+  const char* pergunta =
+      erro == 401
+          ? "Confirma Salário Mensal menor do que o mínimo permitido?"_cp
+      : erro == 416
+          ? "Confirma Salário Mensal superior a média?"_cp
+          : "Confirma Salário Mensal informado inferior ao Salário Mínimo?"_cp;
+  return PerguntaOuRecusa(C::edSalario, pergunta);
+}
+
+bool ModeloMesDet::CriticaHorasCampo(bool naGravacao) {
+  std::string& horas = Campo(C::medHoras);
+  if (!Vazio(horas)) horas = PreencheEsquerda(horas, '0', 2);
+  int erro = CriticaHorasTrab(horas, CentavosDoSalario(), mes_.SalarioMinimo);
+  if (erro != 400) return erro ? Recusa(C::medHoras, erro) : true;
+  if (!naGravacao || AprendizSim()) return true;
+  return PerguntaOuRecusa(C::medHoras,
+                          "Salário Mensal menor que 1/2 salário mínimo.\r"_cp
+                          "Confirma ?");
+}
+
+bool ModeloMesDet::CriticaAdmissaoCampo() {
+  const std::string& admissao = Texto(C::medAdmissao);
+  std::string acerto;
+  if (regras_.competenciaDigitada) {
+    acerto = CompetenciaDoAcerto();
+    auto admitido = LeDataDDMMAAAA(admissao);
+    long long mes = NumeroOuMenosUm(acerto);
+    if (admitido && mes > 0 && MesAno(*admitido) > mes)
+      return RecusaTexto(C::medAdmissao,
+                         "A Data de Admissão não pode ser maior que a "_cp
+                         "Competência do ACERTO"_cp);
+  }
+  int erro = CriticaAdmissao(admissao, Texto(C::medTipoMov), acerto,
+                             mes_.SalarioMinimo, CentavosDoSalario(),
+                             Texto(C::medNascimento), regras_.registro,
+                             mes_.Competencia);
+  if (erro && !Um(erro, {409, 411, 412})) return Recusa(C::medAdmissao, erro);
+  return true;
+}
+
+bool ModeloMesDet::CriticaAprendizCampo() {
+  if (!AprendizSim()) return true;
+  int erro = CriticaAprendiz(Texto(C::medAdmissao), Texto(C::medNascimento),
+                             Texto(C::medHoras), Texto(C::medInstrucao),
+                             mes_.SalarioMinimo, CentavosDoSalario(),
+                             Texto(C::rgAprendiz), Texto(C::rgDeficiencia));
+  if (erro && !Um(erro, {413, 414})) return Recusa(C::rgAprendiz, erro);
+  return true;
+}
+
+bool ModeloMesDet::CriticaSimples(CampoMov campo) {
+  std::string& texto = Campo(campo);
+  int erro = 0;
+  switch (campo) {
+    case C::rgAtualizacao:
+      erro = CriticaAtualizacao(texto);
+      break;
+    case C::rgSexo:
+      erro = CriticaSexo(texto);
+      break;
+    case C::medCBO:
+      erro = CriticaCBO(texto, "CBO2000", referencias_);
+      break;
+    case C::medInstrucao:
+      if (!Vazio(texto)) texto = PreencheEsquerda(texto, '0', 2);
+      erro = CriticaInstrucao(texto, Texto(C::medCBO), "CBO2000", referencias_);
+      break;
+    case C::medCTPS:
+      if (!Vazio(texto)) texto = PreencheEsquerda(texto, '0', 8);
+      erro = CriticaCTPS(texto);
+      break;
+    case C::medSerieCTPS:
+      erro = CriticaSerieCTPS(texto);
+      break;
+    case C::medUFCTPS:
+      erro = CriticaUFCTPS(texto, referencias_);
+      break;
+    case C::medRacaCor:
+      erro = CriticaRacaCor(texto, referencias_);
+      break;
+    case C::rgDeficiencia:
+      erro = CriticaDeficiencia(texto);
+      break;
+    case C::medTipoDeficiencia:
+      if (Texto(C::rgDeficiencia) == "1")
+        erro = CriticaTipoDeficiencia(texto, referencias_);
+      break;
+    default:
+      break;
+  }
+  return erro ? Recusa(campo, erro) : true;
+}
+
+// The checks of "&Gravar" in their order; the first refusal ends the save.
+bool ModeloMesDet::ValidaGravacao() {
+  if (!CriticaPIS(true) || !CriticaCPFCampo() || !CriticaNomeCampo() ||
+      !CriticaCEPCampo() || !CriticaTipoMovCampo() || !CriticaDiaCampo(true) ||
+      !CriticaSimples(C::rgSexo) || !CriticaNascimentoCampo(true) ||
+      !CriticaSimples(C::medCBO) || !CriticaSimples(C::medInstrucao) ||
+      !CriticaSalarioCampo(true) || !CriticaHorasCampo(true) ||
+      !CriticaAdmissaoCampo())
+    return false;
+  for (C campo : {C::medCTPS, C::medSerieCTPS, C::medUFCTPS, C::medRacaCor,
+                  C::rgDeficiencia, C::medTipoDeficiencia})
+    if (!CriticaSimples(campo)) return false;
+  if (regras_.competenciaDigitada &&
+      (!CriticaCompetenciaCampo(true) || !CriticaSimples(C::rgAtualizacao)))
+    return false;
+  return CriticaAprendizCampo();
+}
+
+}  // namespace quv

@@ -1,0 +1,225 @@
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/interacao.h"
+#include "data/banco.h"
+#include "data/consultas.h"
+#include "registers/campos_movimento.h"
+#include "registers/estabelecimento_mes.h"
+#include "registers/regras_cadastro.h"
+#include "registers/tabela_movimentos.h"
+#include "rules/contagem_admdes.h"
+#include "rules/referencias.h"
+
+// The movement and correction registers without their widgets: the
+// establishment in hand with its totals, the sortable list of its rows of
+// the month, the fields of one row as texts with the check of each field
+// when it is left moving forward, the checks and questions of "&Gravar",
+// the write, change, deletion and cancel, and what is enabled in each
+// state. What differs between the two registers comes from RegrasCadastro.
+// Shared by the windows and quvcli. Texts are Windows-1252.
+
+namespace quv {
+
+enum class EstadoMesDet {
+  Identificacao,  // no establishment in hand; the list is empty
+  Consulta,       // the list of the establishment in front
+  Inclusao,       // a new row in the data panel
+  Alteracao,      // a listed row being changed
+};
+
+// What the registers take of the system's parameters, all as text: the
+// competência in force ("aaaamm" and "mmaaaa"), the minimum wage as stored
+// and today's date ("dd/mm/aaaa").
+struct MesDoCadastro {
+  std::string Competencia;
+  std::string CompetenciaMesAno;
+  std::string SalarioMinimo;
+  std::string DataSistema;
+};
+
+// The lookup of the employees already entered: true for "&Novo Registro",
+// false for "&Cancelar".
+using ConsultaPISPASEP =
+    std::function<bool(const std::vector<LinhaMovimento>& movimentos)>;
+
+class ModeloMesDet {
+ public:
+  // `mes` is copied; the other references must outlive the model.
+  ModeloMesDet(TipoCadastro tipo, Banco& banco, const Referencias& referencias,
+               MesDoCadastro mes, Interacao& interacao);
+
+  const RegrasCadastro& Regras() const { return regras_; }
+  EstadoMesDet Estado() const { return estado_; }
+
+  // Sets the window of the PIS/PASEP lookup; without one the lookup is
+  // asked as a question.
+  void DefineConsultaPIS(ConsultaPISPASEP consulta) {
+    consultaPIS_ = std::move(consulta);
+  }
+
+  // --- The establishment.
+  // "1" CNPJ or "2" CEI; choosing one clears the identifier and returns to
+  // identification.
+  const std::string& Tipo() const { return tipo_; }
+  void EscolheTipo(const std::string& tipo);
+  const std::string& Identificador() const { return identificadorCampo_; }
+  // Puts typed digits in the identifier field (separators dropped); false
+  // when it holds other characters or too many.
+  bool DefineIdentificador(const std::string& texto);
+  std::string MascaraIdentificador() const;
+  // The identifier field got the focus: back to identification.
+  void EntraIdentificador();
+  // The identifier field lost the focus to `destino`: identification runs
+  // unless the focus goes to a type button, "&Fechar" or "&Ajuda". True
+  // when an establishment is now in hand.
+  bool SaiIdentificador(const std::string& destino);
+  // Identification of the identifier typed: the identifier check, the
+  // register row and, for movements, the stock row in force. On success
+  // the list is refreshed.
+  bool Identifica();
+  // The establishments the picker lists for the type chosen.
+  std::vector<EstabelecimentoLista> Estabelecimentos() const;
+  // A choice of the picker: fills the identifier and identifies it.
+  bool EscolheEstabelecimento(const EstabelecimentoLista& estabelecimento);
+  // The establishment in hand, with its totals as now stored.
+  const std::optional<EstabelecimentoMes>& Estabelecimento() const {
+    return estab_;
+  }
+
+  // --- The list.
+  const std::vector<LinhaMovimento>& Lista() const { return lista_; }
+  std::size_t Atual() const { return atual_; }
+  void Seleciona(std::size_t linha);
+  // A click on a column title.
+  void Ordena(ColunaLista coluna);
+  const OrdemLista& Ordem() const { return ordem_; }
+
+  // --- The commands. Each answers false when it did nothing.
+  bool Incluir();
+  bool Alterar();
+  // Asks "Confirma exclusão?"; on Yes deletes the current row (and, for
+  // movements, recounts the totals) in one transaction.
+  bool Excluir();
+  // "&Cancelar": asks when a field was changed; true when the list is back.
+  bool Cancelar();
+  // "&Gravar": the checks with their questions, then the write. True when
+  // written: an inclusion goes on with a new blank row, a change returns
+  // to the list.
+  bool Grava();
+
+  // --- The fields.
+  const std::string& Texto(CampoMov campo) const;
+  // Puts a typed text in the field as the field holds it; false when it
+  // holds a character the field refuses or more than it takes.
+  bool Define(CampoMov campo, const std::string& texto);
+  // The field got the focus (the admission date of a movement of the month
+  // comes with its month and year).
+  void Entra(CampoMov campo);
+  // The field loses the focus to the control named `destino`; its check
+  // runs when the move goes forward (see Avanca). False when refused: the
+  // message was shown and the focus sent back.
+  bool Sai(CampoMov campo, const std::string& destino);
+  // Runs the field's check now.
+  bool Critica(CampoMov campo);
+  // F8 or the lookup button of a field with a code table: a chosen code
+  // is written in the field. True when one was chosen.
+  bool Consulta(CampoMov campo);
+  bool TemConsulta(CampoMov campo) const;
+  // The description of the code in a field with a code table ("" when
+  // unknown).
+  std::string Descricao(CampoMov campo) const;
+
+  // A field can take the focus: not disabled (dismissal day of an
+  // admission, deficiency type without deficiency, the PIS/PASEP once
+  // left, the type forced by a PIS of zeros) and not locked.
+  bool CampoHabilitado(CampoMov campo) const;
+  // Locked from an earlier movement of the same PIS/PASEP: read-only, grey
+  // and out of the tab order.
+  bool Travado(CampoMov campo) const;
+  // A control of the window (component name) is enabled in this state;
+  // "&Gravar" follows GravarHabilitado.
+  bool Habilitado(const std::string& componente) const;
+  // The data panel is in front of the list.
+  bool DadosNaFrente() const {
+    return estado_ == EstadoMesDet::Inclusao ||
+           estado_ == EstadoMesDet::Alteracao;
+  }
+  bool GravarHabilitado() const;
+  bool Alterado() const { return alterado_; }
+
+ private:
+  std::string& Campo(CampoMov campo);
+  bool Recusa(CampoMov campo, int codigo);
+  bool RecusaTexto(CampoMov campo, const std::string& mensagem);
+  std::string Identificador14() const;
+  int CompetenciaEmVigor() const;
+  std::string CompetenciaDoAcerto() const;  // aaaamm typed
+  std::string CompetenciaDaRegra() const;   // the month a row belongs to
+  std::string MesAnoDaRegra() const;        // its "mmaaaa"
+  bool Admissao() const;                    // the type in hand admits
+  std::string ClasseDoTipo() const;
+  bool EstoqueInsuficiente() const;
+  bool AprendizSim() const;
+  std::string CentavosDoSalario() const;
+  void AtualizaLista();
+  void RestauraCampos();
+  void NovaLinha();
+  void DestravaPessoais();
+  void CopiaPessoais(const LinhaMovimento& origem);
+  bool ConfirmaPIS(const std::vector<LinhaMovimento>& movimentos);
+  bool GravaBase();
+  // Checks of one field, shared by its exit and by "&Gravar" (`naGravacao`
+  // asks the questions the exit accepts silently).
+  bool CriticaPIS(bool naGravacao);
+  bool CriticaCPFCampo();
+  bool CriticaNomeCampo();
+  bool CriticaCEPCampo();
+  bool CriticaCompetenciaCampo(bool comDia);
+  bool CriticaTipoMovCampo();
+  bool CriticaDiaCampo(bool naGravacao);
+  bool CriticaNascimentoCampo(bool naGravacao);
+  bool CriticaSalarioCampo(bool naGravacao);
+  bool CriticaHorasCampo(bool naGravacao);
+  bool CriticaAdmissaoCampo();
+  bool CriticaAprendizCampo();
+  bool CriticaSimples(CampoMov campo);
+  bool ValidaGravacao();
+  void ConfereAlternancia();
+  bool PerguntaOuRecusa(CampoMov campo, const std::string& pergunta);
+
+  const RegrasCadastro& regras_;
+  Banco& banco_;
+  const Referencias& referencias_;
+  const MesDoCadastro mes_;
+  Interacao& interacao_;
+  ConsultaPISPASEP consultaPIS_;
+
+  EstadoMesDet estado_ = EstadoMesDet::Identificacao;
+  std::string tipo_ = "1";
+  std::string identificadorCampo_;
+  std::string identificador_;  // 14 characters of the establishment in hand
+  std::optional<EstabelecimentoMes> estab_;
+
+  std::vector<LinhaMovimento> lista_;
+  std::size_t atual_ = 0;
+  OrdemLista ordem_;
+  ListaContaAdmDes alternancia_;
+
+  TextosMovimento campos_;
+  std::int64_t numReg_ = 0;
+  std::string classeAoAlterar_;
+  std::bitset<kNumCamposMov> travados_;
+  bool pisHabilitado_ = true;
+  bool tipoMovHabilitado_ = true;
+  bool diaHabilitado_ = true;
+  bool alterado_ = false;
+};
+
+}  // namespace quv

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "base/relogio.h"
+#include "data/sequencia.h"
+#include "declaration/gui/janelas_teste.h"
+#include "gui/digitacao.h"
+#include "registers/gui/TfrmCadAcerto.h"
+#include "registers/gui/TfrmCadMov.h"
+#include "rules/digitos.h"
+
+// The movement and correction windows driven from the keyboard on
+// 10/03/2010, competência 03/2010, over a database whose establishment
+// (first-day stock 2) was written straight into its tables.
+
+namespace {
+
+using digitacao::Foco;
+using janelas::Filho;
+
+std::string PISValido(const std::string& dez) {
+  for (char d = '0'; d <= '9'; ++d) {
+    std::string pis = dez + d, dv;
+    if (quv::DVPISValido(pis, dv)) return pis;
+  }
+  return {};
+}
+
+class CadastroMesDetJanela : public ::testing::Test {
+ protected:
+  CadastroMesDetJanela() {
+    quv::DefineHoje(quv::Data{10, 3, 2010});
+    quv::Banco& banco = base.dados().banco();
+    banco.Executa(
+        "INSERT INTO QUVESTABCAD (NUMREG, TIPOIDENTIFICADOR, IDENTIFICADOR, "
+        "RAZAOSOCIAL, CEP, UF) VALUES (?, '1', '11222333000181', "
+        "'PADARIA BOM PAO', '01001000', 'SP')",
+        {quv::ProximoNumReg(banco, "QUVESTABCAD")});
+    banco.Executa(
+        "INSERT INTO QUVESTABESTQ (NUMREG, COMPETENCIA, TIPOIDENTIFICADOR, "
+        "IDENTIFICADOR, ESTOQUEINICIAL, TOTALADM, TOTALDESL, PRIMEIRADECLA, "
+        "ALTERACAO) VALUES (?, 201003, '1', '11222333000181', 2, 0, 0, '2', "
+        "'1')",
+        {quv::ProximoNumReg(banco, "QUVESTABESTQ")});
+  }
+  ~CadastroMesDetJanela() override { quv::DefineHoje(std::nullopt); }
+
+  template <typename Janela>
+  void Abre() {
+    janela = std::make_unique<Janela>(
+        base.dados(),
+        quv::MesDoCadastro{"201003", "032010", "510,00", "10/03/2010"},
+        [this](const quv::ConsultaCodigo& consulta, std::string& codigo,
+               QWidget*) {
+          tabelasConsultadas.push_back(consulta.tabela);
+          codigo = codigoEscolhido;
+          return !codigo.empty();
+        });
+    janela->show();
+    janelas::Ativa(*janela);
+  }
+
+  QLineEdit* Campo(const char* nome) { return Filho<QLineEdit>(*janela, nome); }
+
+  // A key pressed where the focus is, the window active as after a box.
+  void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QApplication::setActiveWindow(janela.get());
+    QTest::keyClick(QApplication::focusWidget(), tecla, mod);
+  }
+
+  // Types in the field that has the focus, then Enter.
+  void DigitaEAvanca(const QString& texto) {
+    QTest::keyClicks(QApplication::focusWidget(), texto);
+    Tecla(Qt::Key_Return);
+  }
+
+  void Identifica() {
+    digitacao::Digita(Campo("medIdentificador"), Foco::Clique,
+                      "11222333000181");
+    Tecla(Qt::Key_Tab);
+  }
+
+  QString Rotulo(const char* nome) {
+    return Filho<QLabel>(*janela, nome)->text();
+  }
+
+  janelas::BaseJanelas base;
+  janelas::Respondedor respondedor;
+  std::unique_ptr<TfrmCadMesDet> janela;
+  std::string codigoEscolhido;
+  std::vector<std::string> tabelasConsultadas;
+};
+
+TEST_F(CadastroMesDetJanela, AdmissaoDigitadaDoComecoAoFim) {
+  Abre<TfrmCadMov>();
+  EXPECT_EQ(janela->windowTitle(),
+            QString::fromUtf8("Cadastro de Admissões/Desligamentos"));
+  EXPECT_FALSE(Filho<QPushButton>(*janela, "btnIncluir")->isEnabled());
+  Identifica();
+  EXPECT_EQ(janelas::Foco(), "dbgridDadosFilho");
+  EXPECT_EQ(Rotulo("lblRazaoSocial"), "PADARIA BOM PAO");
+  EXPECT_EQ(Rotulo("lblPrimeiroDia"), "2");
+  EXPECT_TRUE(Filho<QPushButton>(*janela, "btnIncluir")->isEnabled());
+  EXPECT_FALSE(Filho<QPushButton>(*janela, "btnAlterar")->isEnabled());
+
+  Tecla(Qt::Key_F5);  // "&Incluir" from the list
+  ASSERT_EQ(janelas::Foco(), "medPISPASEP");
+  EXPECT_FALSE(Filho<QPushButton>(*janela, "btnFechar")->isEnabled());
+  auto* gravar = Filho<QPushButton>(*janela, "btnGravar");
+  DigitaEAvanca(QString::fromStdString(PISValido("1204567890")));
+  EXPECT_EQ(janelas::Foco(), "medCPF");
+  Tecla(Qt::Key_Return);
+  DigitaEAvanca("Jose da Silva");
+  Tecla(Qt::Key_Return);  // CEP left blank
+  DigitaEAvanca("10");
+  // An admission has no dismissal day: Enter goes on to the sex.
+  EXPECT_EQ(janelas::Foco(), "rgSexo1");
+  Tecla(Qt::Key_Space);
+  Tecla(Qt::Key_Return);
+  for (const char* texto : {"15061980", "411005", "07", "1500", "44"})
+    DigitaEAvanca(texto);
+  // The admission date of type 10 comes with the month: only the day.
+  ASSERT_EQ(janelas::Foco(), "medAdmissao");
+  EXPECT_EQ(Campo("medAdmissao")->displayText(), "__/03/2010");
+  EXPECT_EQ(Campo("edSalario")->text(), "1.500,00");
+  QTest::keyClick(Campo("medAdmissao"), Qt::Key_Home);
+  DigitaEAvanca("01");
+  for (const char* texto : {"12345", "A1", "SP", "2"}) DigitaEAvanca(texto);
+  EXPECT_EQ(janelas::Foco(), "rgDeficiencia2");
+  Tecla(Qt::Key_Space);
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(janelas::Foco(), "rgAprendiz2");
+  EXPECT_FALSE(gravar->isEnabled());
+  Tecla(Qt::Key_Space);
+  EXPECT_TRUE(gravar->isEnabled());
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(janelas::Foco(), "btnGravar");
+  QTest::mouseClick(gravar, Qt::LeftButton);
+  EXPECT_TRUE(respondedor.caixas.empty())
+      << respondedor.caixas.front().texto.toStdString();
+  EXPECT_EQ(Rotulo("lblAdmissoes"), "1");
+  EXPECT_EQ(Rotulo("lblUltimoDia"), "3");
+  EXPECT_EQ(janelas::Foco(), "medPISPASEP");
+  EXPECT_TRUE(Campo("edNome")->text().isEmpty());
+}
+
+TEST_F(CadastroMesDetJanela, F8NoTipoLevaAoDiaDoDesligamento) {
+  Abre<TfrmCadMov>();
+  Identifica();
+  QTest::mouseClick(Filho<QPushButton>(*janela, "btnIncluir"), Qt::LeftButton);
+  DigitaEAvanca(QString::fromStdString(PISValido("1204567890")));
+  codigoEscolhido = "31";
+  digitacao::Foca(Campo("medTipoMov"), Foco::Clique);
+  ASSERT_EQ(janelas::Foco(), "medTipoMov");
+  Tecla(Qt::Key_F8);
+  ASSERT_EQ(tabelasConsultadas, std::vector<std::string>{"TABTIPOMOV"});
+  EXPECT_EQ(Campo("medTipoMov")->text(), "31");
+  EXPECT_EQ(Filho<QLabel>(*janela, "lblmedTipoMov")->text(),
+            "DISPENSA SEM JUSTA CAUSA");
+  EXPECT_EQ(janelas::Foco(), "medDiaDesl");
+}
+
+TEST_F(CadastroMesDetJanela, CampoRecusadoGuardaOFoco) {
+  Abre<TfrmCadMov>();
+  Identifica();
+  QTest::mouseClick(Filho<QPushButton>(*janela, "btnIncluir"), Qt::LeftButton);
+  DigitaEAvanca(QString::fromStdString(PISValido("1204567890")));
+  digitacao::Digita(Campo("medCBO"), Foco::Clique, "999999");
+  Tecla(Qt::Key_Tab);
+  ASSERT_EQ(respondedor.caixas.size(), 1u);
+  EXPECT_TRUE(respondedor.caixas[0].texto.startsWith("082"))
+      << respondedor.caixas[0].texto.toStdString();
+  janelas::Ativa(*janela);
+  EXPECT_EQ(janelas::Foco(), "medCBO");
+  // Moving back checks nothing.
+  QTest::keyClick(Campo("medCBO"), Qt::Key_Backtab);
+  EXPECT_EQ(respondedor.caixas.size(), 1u);
+}
+
+// A PIS/PASEP already entered this month opens its lookup; "&Novo
+// Registro" brings the employee's data, locked.
+TEST_F(CadastroMesDetJanela, NovoRegistroTravaOsDadosDoEmpregado) {
+  const std::string pis = PISValido("1204567890");
+  base.dados().banco().Executa(
+      "INSERT INTO QUVMOVCAD (NUMREG, COMPETENCIA, TIPOIDENTIFICADOR, "
+      "IDENTIFICADOR, PISPASEP, NOME, SEXO, DATANASCIMENTO, TIPOMOV, "
+      "Cbo2000, RACACOR, CPF, CEP) VALUES (1, 201003, '1', "
+      "'11222333000181', ?, 'ANA LIMA', '2', '01021980', '10', '411005', "
+      "'8', '11144477735', '01001000')",
+      {pis});
+  Abre<TfrmCadMov>();
+  Identifica();
+  QString consulta;
+  respondedor.outras = [&](QWidget* modal) {
+    consulta = modal->objectName();
+    Filho<QPushButton>(*modal, "btnNovoRegistro")->click();
+  };
+  Tecla(Qt::Key_F5);
+  DigitaEAvanca(QString::fromStdString(pis));
+  EXPECT_EQ(consulta, "TQuvConPISPASEP");
+  EXPECT_EQ(Campo("edNome")->text(), "ANA LIMA");
+  EXPECT_TRUE(Campo("edNome")->isReadOnly());
+  EXPECT_TRUE(Campo("medCEP")->isReadOnly());
+  EXPECT_TRUE(Filho<QRadioButton>(*janela, "rgSexo2")->isChecked());
+  EXPECT_FALSE(Campo("medPISPASEP")->isEnabled());
+  EXPECT_FALSE(Campo("medTipoMov")->isReadOnly());
+}
+
+TEST_F(CadastroMesDetJanela, AcertoTemCompetenciaEAtualizacao) {
+  Abre<TfrmCadAcerto>();
+  EXPECT_EQ(janela->windowTitle(), "Cadastro de Acertos");
+  EXPECT_EQ(janela->findChild<QLabel*>("lblPrimeiroDia"), nullptr);
+  Identifica();
+  Tecla(Qt::Key_F5);
+  ASSERT_EQ(janelas::Foco(), "medPISPASEP");
+  DigitaEAvanca(QString::fromStdString(PISValido("1204567890")));
+  digitacao::Digita(Campo("medCompetencia"), Foco::Clique, "121992");
+  Tecla(Qt::Key_Tab);
+  ASSERT_EQ(respondedor.caixas.size(), 1u);
+  EXPECT_EQ(respondedor.caixas[0].texto,
+            QString::fromUtf8("A Competência não pode ser menor que 1993."));
+  janelas::Ativa(*janela);
+  EXPECT_EQ(janelas::Foco(), "medCompetencia");
+  Tecla(Qt::Key_Escape);  // the window goes back to its list
+  EXPECT_TRUE(Filho<QWidget>(*janela, "dbgridDadosFilho")->isVisible());
+}
+
+}  // namespace
