@@ -342,6 +342,42 @@ TEST(QuvcliAnalisar, FinsDeLinhaEEntradasQueNaoSaoDeclaracoes) {
   }
 }
 
+// Converting a DOVRA file into an ACERTO file passes its records through
+// the database: bytes Windows-1252 leaves undefined come back as they
+// were, in an identifier (then refused by its check) as in a name (then
+// saved).
+TEST(QuvcliAnalisar, ConversaoConservaBytesSemCaractere) {
+  BaseTemporaria base;
+  const std::string original = LeBytes(Fixture("anterior.M02"));
+  const std::size_t registroC = original.find("\r\nC") + 2;
+  std::string noIdentificador = original;
+  for (std::size_t linha : {original.find("\r\nB") + 2, registroC})
+    noIdentificador.replace(linha + 4, 3, "\x81\x8D\x9D");
+  std::string noNome = original;
+  noNome.replace(registroC + 69, 13, "JO\xC3O \x81\x8F\x90SILVA");
+  fs::path pasta = base.pasta() / "destino";
+  fs::create_directory(pasta);
+  for (const auto& [nome, bytes] :
+       {std::pair{"identificador", noIdentificador}, {"nome", noNome}}) {
+    fs::path arquivo = base.pasta() / (std::string(nome) + ".M02");
+    GravaBytes(arquivo, bytes);
+    SaidaCli r = Analisa(base, {arquivo.string(), "--converter", "--json",
+                                "--gravar", pasta.string(), "--substituir"});
+    if (std::string(nome) == "identificador") {
+      EXPECT_EQ(r.status, 1) << r.saida << r.erro;
+      EXPECT_NE(r.saida.find("\"codigo\":\"022\""), std::string::npos)
+          << r.saida;
+      continue;
+    }
+    ASSERT_EQ(r.status, 0) << r.saida << r.erro;
+    std::vector<std::string> linhas =
+        LinhasCrLf(LeBytes(*fs::directory_iterator(pasta)));
+    ASSERT_GE(linhas.size(), 3u);
+    // The name's own rule makes the accented letter plain.
+    EXPECT_EQ(linhas[2].substr(69, 13), "JOAO \x81\x8F\x90SILVA");
+  }
+}
+
 // Texts reach the JSON escaped: the path's quote and backslash, a control
 // character inside a field.
 TEST(QuvcliAnalisar, JsonEscapaAspasBarrasEControles) {
