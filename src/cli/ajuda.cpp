@@ -48,7 +48,7 @@ std::string AjudaGeral() {
          "\n"
          "Situação de saída: 0 correto, 1 resposta negativa (ou "_cp
          "erros no arquivo),\n"
-         "2 análise interrompida, 3 uso incorreto."_cp;
+         "2 análise interrompida ou erro inesperado, 3 uso incorreto."_cp;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/interacao.h"
 #include "base/literal_cp1252.h"
 #include "cli/ajuda.h"
 #include "cli/base.h"
@@ -88,7 +89,13 @@ int Executa(int argc, char** argv) {
       Escreve(AjudaComando(nome));
       return kSaidaOk;
     }
-    return comando.funcao(argumentos, PastaDados(pastaDados));
+    try {
+      return comando.funcao(argumentos, PastaDados(pastaDados));
+    } catch (...) {
+      // Whatever escaped the command ends it with a message, never an abort.
+      EscreveErro(kMensagemErroInesperado);
+      return kSaidaInterrompida;
+    }
   }
   return UsoErrado("Comando desconhecido: " + nome + ".");
 }

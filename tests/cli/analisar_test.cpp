@@ -378,6 +378,20 @@ TEST(QuvcliAnalisar, ConversaoConservaBytesSemCaractere) {
   }
 }
 
+// A failure nothing expected (here a table that refuses every row) ends
+// the command with a message and status 2, never with an abort.
+TEST(QuvcliAnalisar, ErroInesperadoTerminaComMensagem) {
+  BaseTemporaria base;
+  base.banco().Executa(
+      "CREATE TRIGGER recusa BEFORE INSERT ON TabAuxAcerto "
+      "BEGIN SELECT RAISE(ABORT, 'recusada'); END");
+  SaidaCli r = Analisa(base, {Fixture("anterior.M02"), "--converter"});
+  EXPECT_EQ(r.status, 2) << r.saida << r.erro;
+  EXPECT_EQ(r.erro,
+            "Erro inesperado: a operação foi cancelada.\nConfira o arquivo "
+            "ou os dados informados e tente de novo.\n");
+}
+
 // Texts reach the JSON escaped: the path's quote and backslash, a control
 // character inside a field.
 TEST(QuvcliAnalisar, JsonEscapaAspasBarrasEControles) {
