@@ -86,9 +86,10 @@ bool Digito(char c) { return c >= '0' && c <= '9'; }
 bool Letra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The text as a field of the kind holds it; false when it refuses a
-// character.
+// character (no field takes a control character).
 bool Normaliza(Entrada entrada, const std::string& texto, std::string& campo) {
   campo.clear();
+  if (TemCaractereControle(texto)) return false;
   for (char c : texto) {
     switch (entrada) {
       case Entrada::Digitos:
