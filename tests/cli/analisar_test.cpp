@@ -327,6 +327,15 @@ TEST(QuvcliAnalisar, FinsDeLinhaEEntradasQueNaoSaoDeclaracoes) {
        crlf.substr(0, 300) + std::string(50, '\0') + crlf.substr(300),
        {1, 2}},
       {"megabytes", "A" + std::string(3 << 20, 'L') + "\r\nB\r\n", {1, 2}},
+      // More lines than records a file may number: refused as it is read.
+      {"linhas_demais",
+       std::string(200001, '\n') +
+           [] {
+             std::string c;
+             for (int i = 0; i < 100001; ++i) c += "C\n";
+             return c;
+           }(),
+       {2}},
       {"acentos", "AL2009" + alto + "\r\nB" + alto + "\r\nC" + alto, {1, 2}},
   };
   for (const auto& caso : casos) {
@@ -390,6 +399,21 @@ TEST(QuvcliAnalisar, ErroInesperadoTerminaComMensagem) {
   EXPECT_EQ(r.erro,
             "Erro inesperado: a operação foi cancelada.\nConfira o arquivo "
             "ou os dados informados e tente de novo.\n");
+}
+
+// A file larger than the largest valid one stops with the structure
+// message before it is read (this one has no data on disk).
+TEST(QuvcliAnalisar, ArquivoMaiorQueQualquerDeclaracaoEhRecusado) {
+  BaseTemporaria base;
+  fs::path arquivo = base.pasta() / "grande.M03";
+  std::ofstream{arquivo};
+  fs::resize_file(arquivo, std::uintmax_t{100000} * 242 + 1);
+  SaidaCli r = Analisa(base, {arquivo.string(), "--json"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.saida.find("\"mensagem\":\"Arquivo fora do padrão DOVRA. "
+                         "Análise cancelada.\""),
+            std::string::npos)
+      << r.saida;
 }
 
 // Texts reach the JSON escaped: the path's quote and backslash, a control
