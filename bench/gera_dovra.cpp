@@ -38,7 +38,17 @@ int main(int argc, char** argv) {
       return Uso();
     }
   }
-  if (parametros.movimentos <= 0 || parametros.movimentos > 99999) return Uso();
+  if (parametros.movimentos <= 0) return Uso();
+  const long numerados = quv::bench::RegistrosNumerados(parametros);
+  if (numerados > quv::bench::kMaximoRegistrosNumerados) {
+    std::cerr << parametros.movimentos << " movimentos dariam " << numerados
+              << " registros numerados (A, B e C), e um arquivo válido tem "
+                 "no máximo "
+              << quv::bench::kMaximoRegistrosNumerados
+              << ": a sequência passaria de cinco dígitos. Use menos "
+                 "movimentos ou mais movimentos por estabelecimento.\n";
+    return 3;
+  }
   std::ofstream saida(arquivo, std::ios::binary);
   saida << quv::bench::TextoArquivo(quv::bench::GeraDovra(parametros));
   if (!saida) {

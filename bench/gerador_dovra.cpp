@@ -117,6 +117,11 @@ RegistroZ Contato() {
 
 }  // namespace
 
+long RegistrosNumerados(const ParametrosGerador& p) {
+  const long porEstab = std::max(1L, p.movimentosPorEstabelecimento);
+  return 1 + (p.movimentos + porEstab - 1) / porEstab + p.movimentos;
+}
+
 std::vector<std::string> GeraDovra(const ParametrosGerador& p) {
   const Competencia competencia{p.competenciaMesAno.substr(0, 2),
                                 p.competenciaMesAno.substr(2, 4)};

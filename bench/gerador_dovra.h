@@ -17,6 +17,11 @@ struct ParametrosGerador {
   bool comErros = true;   // about 0.1% PIS/PASEP with a wrong check digit
 };
 
+// Sequence numbers the file would use: record A, one record B per group of
+// movements and the records C. A valid file numbers at most 99,999.
+long RegistrosNumerados(const ParametrosGerador& parametros);
+inline constexpr long kMaximoRegistrosNumerados = 99999;
+
 // The lines (current layout, without line ends) of a file with record A,
 // the records B with their records C, and record Z. Dates fit a clock set
 // to the month after the competência.

@@ -1,37 +1,46 @@
 #!/bin/sh
 # Builds the fuzz targets with clang in a build folder of their own and runs
-# each for a bounded time on a copy of its seed corpus, so the corpora in
-# the repository stay as they are. A crash leaves its input in the build
-# folder and makes the script fail.
-#   QUV_FUZZ_BUILD        build folder (default build-fuzz)
-#   QUV_FUZZ_TEMPO        seconds of fuzzing the analyser (default 40)
-#   QUV_FUZZ_TEMPO_COPIA  seconds of fuzzing the backup restore (default 20)
-#   JOBS                  parallel compilations (default 2)
+# each for its share of a bounded time on a copy of its seed corpus, so the
+# corpora in the repository stay as they are. A crash leaves its input in
+# the build folder and makes the script fail; the targets' scratch folders
+# (databases, table files) live in one folder removed however the run ends.
+#   QUV_FUZZ_BUILD  build folder (default build-fuzz)
+#   QUV_FUZZ_TEMPO  seconds of fuzzing, shared by the targets (default 60)
+#   JOBS            parallel compilations (default 2)
 set -eu
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 pasta=${QUV_FUZZ_BUILD:-$raiz/build-fuzz}
-tempo=${QUV_FUZZ_TEMPO:-40}
-tempo_copia=${QUV_FUZZ_TEMPO_COPIA:-20}
+tempo=${QUV_FUZZ_TEMPO:-60}
 
 cmake -S "$raiz" -B "$pasta" -G Ninja -DQUV_GUI=OFF -DQUV_FUZZ=ON \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" >/dev/null
-cmake --build "$pasta" --target analisa_fuzz -j "${JOBS:-2}"
-cmake --build "$pasta" --target copia_fuzz -j "${JOBS:-2}"
+cmake --build "$pasta" --target analisa_fuzz converte_fuzz paradox_fuzz \
+  copia_fuzz -j "${JOBS:-2}"
 
-corpus=$(mktemp -d)
-corpus_copia=$(mktemp -d)
-# The restore's scratch database lives here, in memory when the system has
-# a folder for it, and goes with the folder even when a crash ends the run.
-rascunho=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
-trap 'rm -rf "$corpus" "$corpus_copia" "$rascunho"' EXIT
-cp "$raiz"/tests/fuzz/corpus/* "$corpus"/
-"$pasta"/tests/fuzz/analisa_fuzz -max_total_time="$tempo" -timeout=30 \
-  -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
-  -artifact_prefix="$pasta"/ "$corpus"
+trabalho=$(mktemp -d)
+trap 'rm -rf "$trabalho"' EXIT
+trap 'exit 1' INT TERM
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  QUV_FUZZ_PASTA=$(mktemp -d /dev/shm/quvfuzz.XXXXXX)
+else
+  QUV_FUZZ_PASTA=$trabalho/pastas
+  mkdir "$QUV_FUZZ_PASTA"
+fi
+trap 'rm -rf "$trabalho" "$QUV_FUZZ_PASTA"' EXIT
+export QUV_FUZZ_PASTA
 
-cp "$raiz"/tests/fuzz/corpus_copia/* "$corpus_copia"/
-TMPDIR="$rascunho" "$pasta"/tests/fuzz/copia_fuzz \
-  -max_total_time="$tempo_copia" -timeout=30 -rss_limit_mb=2048 \
-  -max_len=65536 -print_final_stats=1 -artifact_prefix="$pasta"/copia- \
-  "$corpus_copia"
+# roda ALVO CORPUS SEGUNDOS (temporary files also go to the scratch folder)
+roda() {
+  corpus=$trabalho/$2
+  mkdir -p "$corpus"
+  cp "$raiz"/tests/fuzz/"$2"/* "$corpus"/
+  TMPDIR=$QUV_FUZZ_PASTA "$pasta"/tests/fuzz/"$1" -max_total_time="$3" \
+    -timeout=30 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+    -artifact_prefix="$pasta"/"$1"- "$corpus"
+}
+
+roda analisa_fuzz corpus $((tempo / 3))
+roda converte_fuzz corpus_conversao $((tempo / 6))
+roda paradox_fuzz corpus_paradox $((tempo / 6))
+roda copia_fuzz corpus_copia $((tempo / 3))

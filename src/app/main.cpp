@@ -4,6 +4,7 @@
 
 #include "app/TTelaApresentacao.h"
 #include "app/TfrmQUVSplash.h"
+#include "app/aplicacao.h"
 #include "app/inicio.h"
 #include "base/literal_cp1252.h"
 #include "data/QuvDataModule.h"
@@ -52,7 +53,7 @@ void AvisaConfiguracao(const quv::Configuracao& configuracao,
 
 int main(int argc, char** argv) {
   FormatosDoSistemaEmPortugues();
-  QApplication app(argc, argv);
+  AplicacaoQuv app(argc, argv);
   app.setApplicationName("QUV Windows");
   TraduzTextosQt(app);
   AjustaDialogosDeArquivo(app);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/literal_cp1252.h"
+
 // Whatever the core must ask or tell the user in the middle of an algorithm
 // goes through this interface: the desktop program answers with windows,
 // quvcli with its options and the tests with scripted answers. Every text
@@ -10,6 +12,12 @@
 // paths are in the file system's own encoding.
 
 namespace quv {
+
+// What the program and quvcli show when an error nothing expected (a fault
+// of the program or of its database) stops a command.
+inline constexpr const char* kMensagemErroInesperado =
+    "Erro inesperado: a operação foi cancelada.\rConfira o arquivo ou os "_cp
+    "dados informados e tente de novo."_cp;
 
 // Kind of a message box; the caption and icon follow from it.
 enum class TipoMensagem { Erro, Atencao, Informacao };

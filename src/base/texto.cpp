@@ -49,6 +49,16 @@ std::string Apara(std::string_view texto) {
   return std::string(Aparado(texto));
 }
 
+bool TemCaractereControle(std::string_view texto) {
+  for (char c : texto) {
+    auto b = static_cast<unsigned char>(c);
+    if (b < ' ' || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F ||
+        b == 0x90 || b == 0x9D)
+      return true;
+  }
+  return false;
+}
+
 bool ValorZero(std::string_view texto) {
   // Most values are plain digits, which read as zero when all are "0".
   std::string_view aparado = Aparado(texto);

@@ -58,6 +58,11 @@ bool DataValida(std::string_view texto);
 // Leading and trailing blanks and control characters removed.
 std::string Apara(std::string_view texto);
 
+// Holds a control character (bytes below the blank, 0x7F, or one of the
+// bytes Windows-1252 leaves undefined), which no record may carry: a line
+// feed or a NUL would break the file's lines.
+bool TemCaractereControle(std::string_view texto);
+
 // Trims and fills in front (or at the end) with the character up to n;
 // a trimmed text longer than n comes back trimmed, not cut; a text whose
 // trimmed length is exactly n comes back unchanged.

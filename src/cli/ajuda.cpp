@@ -61,10 +61,9 @@ std::string AjudaGeral() {
          "\n"
          "Situação de saída: 0 correto, 1 resposta negativa (ou "_cp
          "erros no arquivo),\n"
-         "2 análise interrompida, 3 uso incorreto, 4 pasta de dados "_cp
-         "indisponível (o QUV\n"_cp
-         "aberto nela, base danificada ou de versão posterior, pasta "_cp
-         "somente leitura)."_cp;
+         "2 análise interrompida ou erro inesperado, 3 uso incorreto, 4 pasta "_cp
+         "de dados\nindisponível (o QUV aberto nela, base danificada ou de "_cp
+         "versão posterior,\npasta somente leitura)."_cp;
 }
 
 namespace {

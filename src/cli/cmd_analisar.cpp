@@ -94,6 +94,8 @@ std::string ProblemaDoArquivo(const std::string& arquivo) {
   if (!fs::exists(estado)) return "Arquivo não encontrado: "_cp + caminho + ".";
   if (fs::is_directory(estado))
     return caminho + " é uma pasta, não um arquivo."_cp;
+  // A pipe is only opened by the analysis: a peek here would take its data.
+  if (!fs::is_regular_file(estado)) return {};
   std::ifstream entrada(arquivo, std::ios::binary);
   if (entrada) entrada.peek();
   if (!entrada.is_open() || entrada.bad())

@@ -8,6 +8,7 @@
 #include "base/texto.h"
 #include "cli/base.h"
 #include "cli/comandos.h"
+#include "cli/entrada.h"
 #include "cli/interacao_terminal.h"
 #include "cli/saida.h"
 #include "cli/saida_estabelecimento.h"
@@ -42,12 +43,6 @@ const std::pair<const char*, CampoEstab> kOpcoesCampo[] = {
 };
 
 const char* const kRespostas[] = {"encerra", "primeira-declaracao"};
-
-// The value of an option as the core takes it: the terminal's UTF-8 turned
-// into Windows-1252.
-std::string ValorCp1252(const Argumentos& argumentos, const std::string& nome) {
-  return Utf8ParaCp1252(argumentos.Valor(nome));
-}
 
 std::string OpcaoDoCampo(const std::string& componente) {
   if (componente == NomeCampo(C::medidentificador)) return "--identificador";
@@ -136,9 +131,13 @@ std::optional<int> Preenche(Execucao& e) {
   for (std::size_t i = 0; i < std::size(kOpcoesCampo); ++i) {
     const auto& [opcao, campo] = kOpcoesCampo[i];
     e.modelo.Entra(campo);
-    if (e.argumentos.Tem(opcao) &&
-        !e.modelo.Define(campo, ValorCp1252(e.argumentos, opcao)))
-      return UsoErrado(ErroDeTamanho(opcao, e.modelo.TamanhoMaximo(campo)));
+    if (e.argumentos.Tem(opcao)) {
+      auto texto = TextoDaOpcao(e.argumentos.Valor(opcao));
+      if (!texto)
+        return UsoErrado(RecusaTextoDaOpcao(std::string("--") + opcao));
+      if (!e.modelo.Define(campo, *texto))
+        return UsoErrado(ErroDeTamanho(opcao, e.modelo.TamanhoMaximo(campo)));
+    }
     std::string destino = i + 1 < std::size(kOpcoesCampo)
                               ? NomeCampo(kOpcoesCampo[i + 1].second)
                               : componente_estab::kRgpEncerra;
@@ -261,8 +260,8 @@ int Estabelecimento(const Argumentos& argumentos,
                                *competencia);
   modelo.EscolheTipo(argumentos.Valor("tipo"));
   modelo.Entra(C::medidentificador);
-  if (!modelo.Define(C::medidentificador,
-                     ValorCp1252(argumentos, "identificador")))
+  auto identificador = TextoDaOpcao(argumentos.Valor("identificador"));
+  if (!identificador || !modelo.Define(C::medidentificador, *identificador))
     return UsoErrado(ErroDeTamanho("identificador",
                                    modelo.TamanhoMaximo(C::medidentificador)));
   if (!modelo.Sai(C::medidentificador, NomeCampo(C::edrazaosocial)))

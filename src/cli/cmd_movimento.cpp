@@ -6,6 +6,7 @@
 #include "base/texto.h"
 #include "cli/base.h"
 #include "cli/comandos.h"
+#include "cli/entrada.h"
 #include "cli/interacao_terminal.h"
 #include "cli/json.h"
 #include "cli/opcoes_cadastro.h"
@@ -112,7 +113,7 @@ std::optional<std::string> TextoDoCampo(const OpcaoCampo& opcao,
                                         const std::string& valor) {
   switch (opcao.conversao) {
     case Conversao::Texto:
-      return Utf8ParaCp1252(valor);
+      return TextoDaOpcao(valor);
     case Conversao::SimNao:
       if (valor == "sim") return std::string("1");
       if (valor == "nao") return std::string("2");

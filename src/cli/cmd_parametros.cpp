@@ -1,9 +1,11 @@
+#include <optional>
 #include <utility>
 
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "cli/base.h"
 #include "cli/comandos.h"
+#include "cli/entrada.h"
 #include "cli/interacao_terminal.h"
 #include "cli/saida.h"
 #include "data/declarante.h"
@@ -86,7 +88,9 @@ std::string Preenche(const Argumentos& argumentos, ModeloParametros& modelo) {
   }
   for (const auto& [opcao, campo] : kOpcoesCampo) {
     if (!argumentos.Tem(opcao)) continue;
-    if (!modelo.Define(campo, argumentos.Valor(opcao)))
+    std::optional<std::string> texto = TextoDaOpcao(argumentos.Valor(opcao));
+    if (!texto) return RecusaTextoDaOpcao(std::string("--") + opcao);
+    if (!modelo.Define(campo, *texto))
       return "O valor de --" + std::string(opcao) +
              " tem caracteres que o campo não aceita ou passa de "_cp +
              std::to_string(modelo.TamanhoMaximo(campo)) + " posições."_cp;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/interacao.h"
 #include "base/literal_cp1252.h"
 #include "cli/ajuda.h"
 #include "cli/base.h"
@@ -80,6 +81,11 @@ int ExecutaComando(const ComandoCli& comando, const Argumentos& argumentos,
   } catch (const ErroBanco& erro) {
     EscreveErro(MensagemErroBanco(erro, pastaDados));
     return kSaidaDadosIndisponiveis;
+  } catch (...) {
+    // Whatever else escaped the command ends it with a message, never an
+    // abort.
+    EscreveErro(kMensagemErroInesperado);
+    return kSaidaInterrompida;
   }
 }
 

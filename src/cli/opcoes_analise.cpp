@@ -8,6 +8,7 @@
 #include "base/cp1252.h"
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
+#include "cli/entrada.h"
 #include "declaration/confirma_contato.h"
 
 namespace quv::cli {
@@ -86,7 +87,12 @@ bool Aceita(Entrada entrada, char c) {
 // typed with the number and takes only its digits or letters.
 std::string LeResponsavel(const OpcaoResponsavel& opcao,
                           const std::string& valor, std::string& erro) {
-  std::string texto = Utf8ParaCp1252(valor);
+  std::optional<std::string> convertido = TextoDaOpcao(valor);
+  if (!convertido) {
+    erro = RecusaTextoDaOpcao(std::string("--") + opcao.nome);
+    return {};
+  }
+  std::string texto = *convertido;
   if (opcao.entrada != Entrada::Texto) texto = RemovePontuacao(Apara(texto));
   bool aceito = texto.size() <= opcao.maximo;
   for (char c : texto) aceito = aceito && Aceita(opcao.entrada, c);

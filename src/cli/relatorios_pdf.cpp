@@ -4,13 +4,13 @@
 #include <functional>
 
 #include "base/cp1252.h"
+#include "base/literal_cp1252.h"
 #include "cli/saida.h"
 #include "reports/relatorio_caso6.h"
 #include "reports/relatorio_erro.h"
 #include "reports/relatorio_recibo.h"
 
 #ifdef QUV_PDF
-#include "base/literal_cp1252.h"
 #include "reports/gui/renderizador.h"
 #endif
 

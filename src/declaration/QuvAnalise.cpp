@@ -1,8 +1,5 @@
 #include "declaration/QuvAnalise.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "data/sequencia.h"
@@ -10,6 +7,7 @@
 #include "declaration/gravadores.h"
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
+#include "declaration/leitura_arquivo.h"
 #include "declaration/resultado_analise.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
@@ -25,19 +23,6 @@ char Tipo(const std::string& linha) {
   return linha.empty() ? ' '
                        : static_cast<char>(std::toupper(
                              static_cast<unsigned char>(linha[0])));
-}
-
-bool LeArquivo(const std::string& caminho, std::string& conteudo) {
-  std::error_code erro;
-  if (!std::filesystem::is_regular_file(caminho, erro)) return false;
-  const auto tamanho = std::filesystem::file_size(caminho, erro);
-  if (erro) return false;
-  std::ifstream entrada(caminho, std::ios::binary);
-  if (!entrada) return false;
-  conteudo.resize(tamanho);
-  entrada.read(conteudo.data(), static_cast<std::streamsize>(tamanho));
-  conteudo.resize(static_cast<std::size_t>(entrada.gcount()));
-  return !entrada.bad();
 }
 
 ResultadoAnalise Parada(const std::string& mensagem) {
@@ -279,15 +264,17 @@ ResultadoAnalise CarregaArquivoAnalise(
   painel.nomeArquivo = caminho;
   contexto.interacao.AtualizaPainel(painel);
   LimpaResultadosAnalise(contexto.dados.banco());
-  std::string conteudo;
-  if (!LeArquivo(caminho, conteudo)) {
+  std::vector<std::string> brutas;
+  LeituraArquivo leitura = LeArquivoDeclaracao(caminho, brutas);
+  if (leitura != LeituraArquivo::Lida) {
+    // A file larger than any valid one cannot be a declaration.
     const std::string mensagem =
-        "Erro de leitura no disco. Análise cancelada."_cp;
+        leitura == LeituraArquivo::Excedida
+            ? kForaDoPadrao
+            : "Erro de leitura no disco. Análise cancelada."_cp;
     contexto.interacao.Mensagem(TipoMensagem::Erro, mensagem);
     return Parada(mensagem);
   }
-  std::vector<std::string> brutas = SeparaLinhas(conteudo);
-  conteudo.clear();
   std::size_t tamanho = DecideTamanhoRegistro(brutas);
   linhasArquivo = PreparaLinhas(std::move(brutas), tamanho);
   std::string mensagem;

@@ -58,6 +58,27 @@ ConferenciaContato ConfereEmail(BlocoContato& bloco,
   return Resposta(codigo, CampoContato::Email, referencias);
 }
 
+// The text a field holds.
+const std::string& TextoDoCampo(CampoContato campo, const BlocoContato& bloco) {
+  switch (campo) {
+    case CampoContato::CPF:
+      return bloco.cpf;
+    case CampoContato::Contato:
+      return bloco.contato;
+    case CampoContato::CEP:
+      return bloco.cep;
+    case CampoContato::UF:
+      return bloco.uf;
+    case CampoContato::DDD:
+      return bloco.ddd;
+    case CampoContato::Telefone:
+      return bloco.telefone;
+    case CampoContato::Email:
+      break;
+  }
+  return bloco.email;
+}
+
 }  // namespace
 
 std::string NomeCampoContato(CampoContato campo) {
@@ -92,6 +113,10 @@ void PreparaBlocoContato(std::size_t tamanho, BlocoContato& bloco) {
 
 ConferenciaContato ConfereCampoContato(CampoContato campo, BlocoContato& bloco,
                                        const Referencias& referencias) {
+  // The block becomes record Z, where a line feed or a NUL breaks the file.
+  if (TemCaractereControle(TextoDoCampo(campo, bloco)))
+    return {kCaractereControle, NomeCampoContato(campo),
+            kMensagemCaractereControle, true};
   switch (campo) {
     case CampoContato::CPF:
       return ConfereCPF(bloco, referencias);

@@ -19,6 +19,9 @@ enum class CampoContato { CPF, Contato, CEP, UF, DDD, Telefone, Email };
 // Answer of a refused zero CPF, which has no number in the message table.
 inline constexpr int kCPFZerado = -1;
 
+// Answer of a field holding a control character (kMensagemCaractereControle).
+inline constexpr int kCaractereControle = -2;
+
 // What a check answered: 0 when accepted, else the rule's number (or
 // kCPFZerado), the refused field's component name and the text of the error
 // message shown on it.

@@ -38,6 +38,10 @@ std::string ModeloParametros::CompetenciaDigitada() const {
 bool ModeloParametros::Critica(CampoParametros campo) {
   using C = CampoParametros;
   std::string& texto = Campo(campo);
+  // Whatever the field holds, typed or stored before, goes into records A
+  // and Z: a line feed or a NUL there would break the file.
+  if (TemCaractereControle(texto))
+    return RecusaTexto(campo, kMensagemCaractereControle);
   switch (campo) {
     case C::medcompetencia:
       return CriticaCompetenciaCampo();

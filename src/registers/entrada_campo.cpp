@@ -25,6 +25,7 @@ bool Letra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool NormalizaEntrada(Entrada entrada, const std::string& texto,
                       std::string& campo) {
   campo.clear();
+  if (TemCaractereControle(texto)) return false;
   for (char c : texto) {
     switch (entrada) {
       case Entrada::Digitos:

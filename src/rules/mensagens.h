@@ -2,10 +2,18 @@
 
 #include <string>
 
+#include "base/literal_cp1252.h"
+
 // Error messages of the rules, looked up in the message table by the error
 // number written with three digits.
 
 namespace quv {
+
+// Shown on a field that holds a control character (see
+// TemCaractereControle), which no record of a declaration file may carry.
+inline constexpr const char* kMensagemCaractereControle =
+    "O campo tem uma quebra de linha, tabulação ou outro caractere de "_cp
+    "controle, que o arquivo DOVRA não aceita. Corrija o texto."_cp;
 
 class Interacao;
 class Referencias;

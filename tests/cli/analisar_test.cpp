@@ -327,6 +327,15 @@ TEST(QuvcliAnalisar, FinsDeLinhaEEntradasQueNaoSaoDeclaracoes) {
        crlf.substr(0, 300) + std::string(50, '\0') + crlf.substr(300),
        {1, 2}},
       {"megabytes", "A" + std::string(3 << 20, 'L') + "\r\nB\r\n", {1, 2}},
+      // More lines than records a file may number: refused as it is read.
+      {"linhas_demais",
+       std::string(200001, '\n') +
+           [] {
+             std::string c;
+             for (int i = 0; i < 100001; ++i) c += "C\n";
+             return c;
+           }(),
+       {2}},
       {"acentos", "AL2009" + alto + "\r\nB" + alto + "\r\nC" + alto, {1, 2}},
   };
   for (const auto& caso : casos) {
@@ -340,6 +349,72 @@ TEST(QuvcliAnalisar, FinsDeLinhaEEntradasQueNaoSaoDeclaracoes) {
     EXPECT_TRUE(r.saida.starts_with("{") && r.saida.ends_with("}\n"))
         << caso.nome;
   }
+}
+
+// Converting a DOVRA file into an ACERTO file passes its records through
+// the database: bytes Windows-1252 leaves undefined come back as they
+// were, in an identifier (then refused by its check) as in a name (then
+// saved).
+TEST(QuvcliAnalisar, ConversaoConservaBytesSemCaractere) {
+  BaseTemporaria base;
+  const std::string original = LeBytes(Fixture("anterior.M02"));
+  const std::size_t registroC = original.find("\r\nC") + 2;
+  std::string noIdentificador = original;
+  for (std::size_t linha : {original.find("\r\nB") + 2, registroC})
+    noIdentificador.replace(linha + 4, 3, "\x81\x8D\x9D");
+  std::string noNome = original;
+  noNome.replace(registroC + 69, 13, "JO\xC3O \x81\x8F\x90SILVA");
+  fs::path pasta = base.pasta() / "destino";
+  fs::create_directory(pasta);
+  for (const auto& [nome, bytes] :
+       {std::pair{"identificador", noIdentificador}, {"nome", noNome}}) {
+    fs::path arquivo = base.pasta() / (std::string(nome) + ".M02");
+    GravaBytes(arquivo, bytes);
+    SaidaCli r = Analisa(base, {arquivo.string(), "--converter", "--json",
+                                "--gravar", pasta.string(), "--substituir"});
+    if (std::string(nome) == "identificador") {
+      EXPECT_EQ(r.status, 1) << r.saida << r.erro;
+      EXPECT_NE(r.saida.find("\"codigo\":\"022\""), std::string::npos)
+          << r.saida;
+      continue;
+    }
+    ASSERT_EQ(r.status, 0) << r.saida << r.erro;
+    std::vector<std::string> linhas =
+        LinhasCrLf(LeBytes(*fs::directory_iterator(pasta)));
+    ASSERT_GE(linhas.size(), 3u);
+    // The name's own rule makes the accented letter plain.
+    EXPECT_EQ(linhas[2].substr(69, 13), "JOAO \x81\x8F\x90SILVA");
+  }
+}
+
+// A failure nothing expected (here a table that refuses every row) ends
+// the command with the database's message and status 4, never with an
+// abort.
+TEST(QuvcliAnalisar, ErroInesperadoTerminaComMensagem) {
+  BaseTemporaria base;
+  base.banco().Executa(
+      "CREATE TRIGGER recusa BEFORE INSERT ON TabAuxAcerto "
+      "BEGIN SELECT RAISE(ABORT, 'recusada'); END");
+  SaidaCli r = Analisa(base, {Fixture("anterior.M02"), "--converter"});
+  EXPECT_EQ(r.status, 4) << r.saida << r.erro;
+  EXPECT_EQ(r.erro.rfind("Erro inesperado na base de dados em ", 0), 0u)
+      << r.erro;
+  EXPECT_EQ(r.erro.find("recusada"), std::string::npos) << r.erro;
+}
+
+// A file larger than the largest valid one stops with the structure
+// message before it is read (this one has no data on disk).
+TEST(QuvcliAnalisar, ArquivoMaiorQueQualquerDeclaracaoEhRecusado) {
+  BaseTemporaria base;
+  fs::path arquivo = base.pasta() / "grande.M03";
+  std::ofstream{arquivo};
+  fs::resize_file(arquivo, std::uintmax_t{100000} * 242 + 1);
+  SaidaCli r = Analisa(base, {arquivo.string(), "--json"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.saida.find("\"mensagem\":\"Arquivo fora do padrão DOVRA. "
+                         "Análise cancelada.\""),
+            std::string::npos)
+      << r.saida;
 }
 
 // Texts reach the JSON escaped: the path's quote and backslash, a control
@@ -477,6 +552,9 @@ TEST(QuvcliAnalisar, UsoErradoOuArquivoIlegivelSaemComTres) {
       {ok, "--uf-responsavel", "S1"},
       {ok, "--ddd-responsavel", "123456"},
       {ok, "--responsavel", std::string(41, 'A')},
+      {ok, "--responsavel", "MARIA\nSOUZA"},
+      {ok, "--email-responsavel", "maria@x.com\x01"},
+      {ok, "--responsavel", "MARIA \xE2\x9C\x93 SOUZA"},
       {ok, "--confirmar-correspondencia=sim"},
       {ok, "--reclassificar", "52116"},
       {ok, "--reclassificar", "52116=471130"},

@@ -90,6 +90,54 @@ TEST(QuvcliParametros, CampoRecusadoSaiComUmSemGravar) {
   EXPECT_TRUE(Contem(mostra.saida, "\nRazão social:\n")) << mostra.saida;
 }
 
+// Arguments are UTF-8: accented letters reach the field as typed (and the
+// field's rule makes them plain, as in the window), never as mojibake; a
+// control character or one the file cannot hold is refused.
+TEST(QuvcliParametros, TextoDoTerminalConvertidoOuRecusado) {
+  teste::BaseTemporaria base;
+  auto args = Completo("02/2010");
+  args[10] = "José Conceição Ltda";  // --razao-social
+  args[22] = "João Araújo";          // --contato
+  auto r = RodaQuvcli(base, args, kMarco2010);
+  ASSERT_EQ(r.status, 0) << r.erro;
+  EXPECT_EQ(LeDeclarante(base.banco()).razaoSoc, "JOSE CONCEICAO LTDA");
+  EXPECT_EQ(LeDeclarante(base.banco()).contato, "JOAO ARAUJO");
+
+  const std::pair<const char*, std::string> recusados[] = {
+      {"--razao-social", "JOSE\nCONCEICAO"},
+      {"--endereco", "RUA A\r100"},
+      {"--contato", "MARIA\tSILVA"},
+      {"--contato", "MARIA \xF0\x9F\x98\x80 SILVA"},
+      {"--email", "maria\x7F@empresa.com.br"},
+      {"--endereco", "RUA \xC2\x81 100"},
+  };
+  for (const auto& [opcao, valor] : recusados) {
+    r = RodaQuvcli(base, {"parametros", opcao, valor}, kMarco2010);
+    EXPECT_EQ(r.status, 3) << opcao;
+    EXPECT_TRUE(Contem(r.erro, std::string("O valor de ") + opcao +
+                                   " tem um caractere que o campo não aceita"))
+        << r.erro;
+  }
+  Declarante d = LeDeclarante(base.banco());
+  EXPECT_EQ(d.endereco, "RUA A, 100");
+  EXPECT_EQ(d.contato, "JOAO ARAUJO");
+
+  // The stored declarant becomes record A of a file saved with it.
+  std::filesystem::path pasta = base.pasta() / "destino";
+  std::filesystem::create_directory(pasta);
+  r = RodaQuvcli(
+      base,
+      {"analisar", std::string(QUV_FIXTURES) + "/analise/correto_atual.M03",
+       "--competencia", "032011", "--salario", "545,00", "--autor",
+       "aplicativo", "--gravar", pasta.string()},
+      {{"QUV_HOJE", "15/04/2011"}});
+  ASSERT_EQ(r.status, 0) << r.saida << r.erro;
+  std::ifstream salvo(pasta / "DVRA2011.M03", std::ios::binary);
+  std::string registroA;
+  std::getline(salvo, registroA);
+  EXPECT_EQ(registroA.substr(36, 20), "JOSE CONCEICAO LTDA ");
+}
+
 TEST(QuvcliParametros, PerguntaDaCompetenciaRespondidaPorSim) {
   teste::BaseTemporaria base;
   ASSERT_EQ(RodaQuvcli(base, Completo("01/2010"), kMarco2010).status, 0);

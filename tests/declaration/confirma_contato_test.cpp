@@ -46,6 +46,14 @@ TEST(ConfirmaContato, ChecaNaOrdemEParaNaPrimeiraRecusa) {
        224, "medCPF"},
       {"cpf zerado", [](BlocoContato& b) { b.cpf = "000"; }, kCPFZerado,
        "medCPF"},
+      {"contato com quebra de linha",
+       [](BlocoContato& b) { b.contato = "MARIA\nDA SILVA"; },
+       kCaractereControle, "edContato"},
+      {"email com nulo",
+       [](BlocoContato& b) { b.email = std::string("m@x.com\0", 8); },
+       kCaractereControle, "EdE_mail"},
+      {"cpf com tabulacao", [](BlocoContato& b) { b.cpf = "\t1114447773"; },
+       kCaractereControle, "medCPF"},
       {"contato antes do email",
        [](BlocoContato& b) {
          b.contato = "";
@@ -69,6 +77,9 @@ TEST(ConfirmaContato, ChecaNaOrdemEParaNaPrimeiraRecusa) {
       EXPECT_EQ(resposta.mensagem, TextoMensagem(caso.codigo, referencias))
           << caso.nome;
       EXPECT_TRUE(resposta.habilitaEdicao) << caso.nome;
+    }
+    if (caso.codigo == kCaractereControle) {
+      EXPECT_EQ(resposta.mensagem, kMensagemCaractereControle) << caso.nome;
     }
   }
 }

@@ -271,6 +271,27 @@ TEST(ConversaoAcerto, EstabelecimentosDoArquivoViramRegistrosBEAcertos) {
   EXPECT_EQ(conversao.interacao.paineis.front().maximo, 9);
 }
 
+// Bytes that Windows-1252 leaves without a character, and accented
+// letters, come out of the tables as they went in.
+TEST(ConversaoAcerto, BytesSemCaractereEAcentosAtravessamAsTabelas) {
+  const std::string estranho =
+      "1122\x81\x8D\x8F\x90\x9D"
+      "00181";
+  RegistroB e1 = Estabelecimento(estranho, "JOS\xC9 CONCEI\xC7\xC3O", "00012");
+  RegistroMovimento c1 = Movimento("C", estranho, "10000000001");
+  c1.nome = "ANT\xD4NIO \x81";
+  Conversao conversao({MontaRegistroA(Autorizado(kTamanhoAtual), kTamanhoAtual),
+                       MontaRegistroB(e1, kTamanhoAtual),
+                       MontaMovimento(c1, kTamanhoAtual)});
+
+  ASSERT_TRUE(conversao.Executa());
+
+  ASSERT_EQ(conversao.linhas.size(), 3u);
+  e1.razaoSocial = "JOSE CONCEICAO";  // record B loses its accents on reading
+  EXPECT_EQ(conversao.linhas[1], RegistroBEsperado(e1, "00002"));
+  EXPECT_EQ(conversao.linhas[2], AcertoEsperado(c1, "00003"));
+}
+
 TEST(ConversaoAcerto, EstabelecimentoSoNoCadastroTemRegistroBDoCadastro) {
   RegistroB e1 = Estabelecimento(kE1, "EMPRESA UM LTDA", "00012");
   RegistroMovimento c1 = Movimento("C", kE1, "10000000001");

@@ -8,6 +8,7 @@
 #include "data/banco_teste.h"
 #include "data/declarante.h"
 #include "interacao_teste.h"
+#include "rules/mensagens.h"
 #include "rules/salario.h"
 
 namespace quv {
@@ -238,6 +239,25 @@ TEST_F(JanelaParametros, CamposRecusamOQueAMascaraNaoAceita) {
   EXPECT_EQ(m.TamanhoMaximo(C::medidentificador), 12u);
   EXPECT_FALSE(m.Define(C::medidentificador, kCNPJ));
   EXPECT_EQ(m.MascaraIdentificador(), "99999.99999-99;0;_");
+}
+
+// No field takes a control character, typed or already stored: records A
+// and Z are written from these fields.
+TEST_F(JanelaParametros, CaractereDeControleNuncaEhGravado) {
+  ModeloParametros& m = Abre();
+  for (const char* texto : {"RUA A\n100", "RUA A\t100", "RUA\x81 A 100"})
+    EXPECT_FALSE(m.Define(C::edendereco, texto)) << texto;
+  EXPECT_FALSE(m.Define(C::edendereco, std::string("RUA A 100\0", 10)));
+  EXPECT_FALSE(m.Define(C::medCPF, "123\r"));
+
+  ASSERT_TRUE(AbrePreenchida().Grava());
+  base.banco().Executa("UPDATE QuvD00 SET Endereco = ?",
+                       {std::string("RUA A\r\nZ 100")});
+  interacao.Limpa();
+  EXPECT_FALSE(Abre().Grava());
+  EXPECT_EQ(interacao.mensagens,
+            std::vector<std::string>{kMensagemCaractereControle});
+  EXPECT_EQ(interacao.focos, std::vector<std::string>{"edendereco"});
 }
 
 TEST_F(JanelaParametros, TipoEscolhidoMostraOIdentificadorGravadoDoMesmoTipo) {

@@ -1,0 +1,80 @@
+#include "declaration/leitura_arquivo.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+namespace quv {
+
+namespace {
+
+constexpr std::size_t kBloco = 64 * 1024;
+
+// Builds the lines byte by byte, dropping the blank ones.
+class Separador {
+ public:
+  explicit Separador(std::vector<std::string>& linhas) : linhas_(linhas) {}
+
+  // False once there are more lines than a file may hold.
+  bool Acrescenta(char c) {
+    if (c == '\n' && aposCR_) {
+      aposCR_ = false;
+      return true;
+    }
+    aposCR_ = c == '\r';
+    if (c == '\r' || c == '\n') return Fecha();
+    if (linha_.size() < kTamanhoAtual || !preenchida_) linha_ += c;
+    if (static_cast<unsigned char>(c) > ' ') preenchida_ = true;
+    return true;
+  }
+
+  bool Fecha() {
+    if (preenchida_) linhas_.push_back(std::move(linha_));
+    linha_.clear();
+    preenchida_ = false;
+    return linhas_.size() <= kMaximoLinhas;
+  }
+
+ private:
+  std::vector<std::string>& linhas_;
+  std::string linha_;
+  bool preenchida_ = false;  // the line has a character above the blank
+  bool aposCR_ = false;
+};
+
+}  // namespace
+
+LeituraArquivo LeLinhasDeclaracao(std::istream& entrada,
+                                  std::vector<std::string>& linhas) {
+  linhas.clear();
+  Separador separador(linhas);
+  std::array<char, kBloco> bloco;
+  std::uintmax_t lidos = 0;
+  while (entrada) {
+    entrada.read(bloco.data(), bloco.size());
+    const auto n = static_cast<std::size_t>(entrada.gcount());
+    lidos += n;
+    if (lidos > kTamanhoMaximoArquivo) return LeituraArquivo::Excedida;
+    for (std::size_t i = 0; i < n; ++i)
+      if (!separador.Acrescenta(bloco[i])) return LeituraArquivo::Excedida;
+  }
+  if (entrada.bad()) return LeituraArquivo::Falha;
+  return separador.Fecha() ? LeituraArquivo::Lida : LeituraArquivo::Excedida;
+}
+
+LeituraArquivo LeArquivoDeclaracao(const std::string& caminho,
+                                   std::vector<std::string>& linhas) {
+  std::error_code erro;
+  const auto estado = std::filesystem::status(caminho, erro);
+  if (erro || std::filesystem::is_directory(estado))
+    return LeituraArquivo::Falha;
+  if (std::filesystem::is_regular_file(estado) &&
+      std::filesystem::file_size(caminho, erro) > kTamanhoMaximoArquivo &&
+      !erro)
+    return LeituraArquivo::Excedida;
+  std::ifstream entrada(caminho, std::ios::binary);
+  if (!entrada) return LeituraArquivo::Falha;
+  return LeLinhasDeclaracao(entrada, linhas);
+}
+
+}  // namespace quv
