@@ -242,3 +242,9 @@ bool TConfirmaContato::Confirma(quv::BlocoContato& bloco) {
   bloco = Bloco();
   return ok;
 }
+
+// The fields lose their focus while they are destroyed; the window must not
+// hear of it by then.
+TConfirmaContato::~TConfirmaContato() {
+  disconnect(qApp, nullptr, this, nullptr);
+}

@@ -32,6 +32,7 @@ class TConfirmaContato : public QDialog {
                    const std::string& mensagem, const quv::BlocoContato& bloco,
                    const quv::Referencias& referencias,
                    quv::Interacao& interacao, QWidget* pai = nullptr);
+  ~TConfirmaContato() override;
 
   // Shows the dialog modally; true for OK. In both cases `bloco` gets the
   // fields as they stand.

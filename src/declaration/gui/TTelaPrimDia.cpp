@@ -156,3 +156,7 @@ bool TTelaPrimDia::Confirma(quv::DadosPrimeiroDia& dados) {
   dados = modelo_.Resultado();
   return true;
 }
+
+// The fields lose their focus while they are destroyed; the window must not
+// hear of it by then.
+TTelaPrimDia::~TTelaPrimDia() { disconnect(qApp, nullptr, this, nullptr); }

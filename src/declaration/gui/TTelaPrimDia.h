@@ -22,6 +22,7 @@ class TTelaPrimDia : public QDialog {
   TTelaPrimDia(const quv::DadosPrimeiroDia& dados,
                const quv::Referencias& referencias, quv::Interacao& interacao,
                QWidget* pai = nullptr);
+  ~TTelaPrimDia() override;
 
   // Shows the dialog modally; true when confirmed, with the number
   // zero-filled to 5, the company name, address, bairro, UF and CEP digits.

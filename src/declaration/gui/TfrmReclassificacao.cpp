@@ -170,3 +170,9 @@ bool TfrmReclassificacao::Reclassifica(std::string& cnae20) {
   cnae20 = gravado ? modelo_.Escolhido() : std::string();
   return gravado;
 }
+
+// The fields lose their focus while they are destroyed; the window must not
+// hear of it by then.
+TfrmReclassificacao::~TfrmReclassificacao() {
+  disconnect(qApp, nullptr, this, nullptr);
+}

@@ -19,6 +19,7 @@ class TfrmReclassificacao : public QDialog {
   // The model must outlive the window.
   explicit TfrmReclassificacao(quv::ModeloReclassificacao& modelo,
                                QWidget* pai = nullptr);
+  ~TfrmReclassificacao() override;
 
   // Shows the window modally; true with the stored seven-digit code.
   bool Reclassifica(std::string& cnae20);

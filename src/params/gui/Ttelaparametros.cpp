@@ -239,3 +239,9 @@ void Ttelaparametros::reject() {
       return;
   }
 }
+
+// The fields lose their focus while they are destroyed; the window must not
+// hear of it by then.
+Ttelaparametros::~Ttelaparametros() {
+  disconnect(qApp, nullptr, this, nullptr);
+}

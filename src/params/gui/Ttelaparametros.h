@@ -29,6 +29,7 @@ class Ttelaparametros : public QDialog {
   Ttelaparametros(quv::TDataMod& dados, const quv::Configuracao& configuracao,
                   quv::ParametrosSistema& parametros, ConsultaCodigoQt consulta,
                   QWidget* pai = nullptr);
+  ~Ttelaparametros() override;
 
   // "&Fechar" (also Esc): asks about unsaved changes through the model.
   void reject() override;
