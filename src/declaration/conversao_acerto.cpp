@@ -13,7 +13,6 @@
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
 #include "declaration/tabelas_analise.h"
-#include "rules/mascaras.h"
 
 namespace quv {
 
@@ -23,14 +22,6 @@ constexpr char kStatus[] = "AGUARDE - Convertendo arquivo";
 constexpr const char* kSemRegistros =
     "Não existe(m) registro(s) a ser(em) convertido(s). "_cp
     "Análise cancelada."_cp;
-constexpr const char* kCancelada = "Conversão de Arquivo CANCELADA."_cp;
-constexpr const char* kInconsistencia =
-    "Inconsistê"_cp
-    "ncia de dados nas tabelas: QUVESTABESTQ e QUVESTABCAD.";
-constexpr const char* kNaoCadastrados =
-    "Para converter as informações  para o novo layout do arquivo de acerto, é necessário "_cp
-    "cadastrar os Estabelecimentos abaixo no módulo \"Gerador - Cadastro de Estabelecimentos\"."_cp;
-
 constexpr char kAtualizacaoInclusao[] = "2";
 constexpr char kRacaCorZero[] = "0";
 constexpr char kRacaCorNaoInformada[] = "9";
@@ -127,34 +118,6 @@ Leitura LeLinhas(EstadoAnalise& estado, std::size_t tamanho,
   return leitura;
 }
 
-// The first-day confirmation of the establishment, with the competência in
-// force in its caption; the confirmed data replaces the shown. False when
-// the user cancels.
-bool ConfirmaPrimeiroDia(EstadoAnalise& estado, EstabelecimentoConversao& e) {
-  const std::string& vigente = estado.contexto.competenciaMesAno;
-  DadosPrimeiroDia dados;
-  dados.tipoTexto = e.tipo == "1" ? "CNPJ" : "CEI";
-  dados.identificadorExibido = e.tipo == "1"
-                                   ? FormataCNPJ(e.identificador)
-                                   : FormataCEI(e.identificador.substr(2));
-  dados.legendaNumero =
-      "Primeiro dia em " + vigente.substr(0, 2) + "/" + vigente.substr(2) + ":";
-  dados.numero = e.primeiroDia;
-  dados.razaoSocial = e.razaoSocial;
-  dados.endereco = e.endereco;
-  dados.bairro = e.bairro;
-  dados.cep = e.cep;
-  dados.uf = e.uf;
-  if (!estado.contexto.interacao.ConfirmaPrimeiroDia(dados)) return false;
-  e.primeiroDia = dados.numero;
-  e.razaoSocial = dados.razaoSocial;
-  e.endereco = dados.endereco;
-  e.bairro = dados.bairro;
-  e.cep = dados.cep;
-  e.uf = dados.uf;
-  return true;
-}
-
 // The record B of an establishment with corrections: from the file's data
 // or else from the register, after the user confirms its first day; an
 // establishment in neither gets error 206 and no record B. False (after its
@@ -180,10 +143,12 @@ bool EscreveRegistroB(EstadoAnalise& estado, std::size_t tamanho,
       return true;
     }
     if (cadastro.situacao == SituacaoCadastro::SemEstoque)
-      return Falha(estado, kInconsistencia);
+      return Falha(estado, MensagemInconsistencia(tipo, identificador));
     estab = cadastro.estabelecimento;
   }
-  if (!ConfirmaPrimeiroDia(estado, estab)) return Falha(estado, kCancelada);
+  if (!ConfirmaPrimeiroDiaConversao(estado.contexto.interacao,
+                                    estado.contexto.competenciaMesAno, estab))
+    return Falha(estado, kConversaoCancelada);
   saida.linhas.push_back(MontaRegistroBConvertido(estab, tamanho));
   ++saida.estabelecimentos;
   return true;
@@ -258,8 +223,8 @@ bool ConverteDovraParaAcerto(EstadoAnalise& estado,
   if (!Reconstroi(estado, tamanho, leitura, doArquivo, saida)) return false;
   std::vector<LinhaErro> erros = LeErros(banco);
   if (!erros.empty()) {
-    estado.contexto.interacao.MostraEstabNCad(kNaoCadastrados, erros);
-    return Interrompida(estado, kNaoCadastrados);
+    estado.contexto.interacao.MostraEstabNCad(kConversaoNaoCadastrados, erros);
+    return Interrompida(estado, kConversaoNaoCadastrados);
   }
   for (const auto& [chave, estab] : doArquivo) {
     saida.linhas.push_back(MontaRegistroBConvertido(estab, tamanho));

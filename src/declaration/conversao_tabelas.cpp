@@ -7,6 +7,7 @@
 #include "data/linha_tabela.h"
 #include "data/sequencia.h"
 #include "declaration/layout_campos.h"
+#include "rules/mascaras.h"
 
 namespace quv {
 
@@ -279,6 +280,39 @@ CadastroConversao LeCadastroConversao(Banco& banco, const std::string& tipo,
   e.alteracao = Utf8ParaCp1252(estoque.Texto(2));
   cadastro.situacao = SituacaoCadastro::Cadastrado;
   return cadastro;
+}
+
+std::string MensagemInconsistencia(const std::string& tipo,
+                                   const std::string& identificador) {
+  return "Inconsistência de dados nas tabelas: QUVESTABESTQ e QUVESTABCAD."_cp
+         "\rEstabelecimento "_cp +
+         IdentificacaoEstabelecimento(tipo, identificador) + ".";
+}
+
+bool ConfirmaPrimeiroDiaConversao(InteracaoAnalise& interacao,
+                                  const std::string& competenciaMesAno,
+                                  EstabelecimentoConversao& e) {
+  DadosPrimeiroDia dados;
+  dados.tipoTexto = e.tipo == "1" ? "CNPJ" : "CEI";
+  dados.identificadorExibido = e.tipo == "1"
+                                   ? FormataCNPJ(e.identificador)
+                                   : FormataCEI(e.identificador.substr(2));
+  dados.legendaNumero = "Primeiro dia em " + competenciaMesAno.substr(0, 2) +
+                        "/" + competenciaMesAno.substr(2) + ":";
+  dados.numero = e.primeiroDia;
+  dados.razaoSocial = e.razaoSocial;
+  dados.endereco = e.endereco;
+  dados.bairro = e.bairro;
+  dados.cep = e.cep;
+  dados.uf = e.uf;
+  if (!interacao.ConfirmaPrimeiroDia(dados)) return false;
+  e.primeiroDia = dados.numero;
+  e.razaoSocial = dados.razaoSocial;
+  e.endereco = dados.endereco;
+  e.bairro = dados.bairro;
+  e.cep = dados.cep;
+  e.uf = dados.uf;
+  return true;
 }
 
 }  // namespace quv

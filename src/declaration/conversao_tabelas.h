@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/literal_cp1252.h"
 #include "data/banco.h"
+#include "declaration/interacao_analise.h"
 #include "declaration/layout.h"
 
 // The tables the conversion of a DOVRA file into an ACERTO file works on:
@@ -67,6 +69,26 @@ void GravaAuxAcertoConversao(Banco& banco, const RegistroMovimento& registro,
 // identifier, then as appended), each as a record X with a blank sequence
 // and its competência as six characters MMAAAA.
 std::vector<RegistroMovimento> LeAuxAcertoPorEstabelecimento(Banco& banco);
+
+inline constexpr const char* kConversaoCancelada =
+    "Conversão de Arquivo CANCELADA."_cp;
+inline constexpr const char* kConversaoNaoCadastrados =
+    "Para converter as informações  para o novo layout do arquivo de "_cp
+    "acerto, é necessário cadastrar os Estabelecimentos abaixo no módulo "_cp
+    "\"Gerador - Cadastro de Estabelecimentos\"."_cp;
+
+// A registered establishment without its stock row of the competência in
+// force stops a conversion: the message names it, so the user knows which
+// one to open in the register.
+std::string MensagemInconsistencia(const std::string& tipo,
+                                   const std::string& identificador);
+
+// The first-day confirmation of the establishment, with the competência in
+// force (MMAAAA) in its caption; the confirmed data replaces the shown.
+// False when the user cancels.
+bool ConfirmaPrimeiroDiaConversao(InteracaoAnalise& interacao,
+                                  const std::string& competenciaMesAno,
+                                  EstabelecimentoConversao& estab);
 
 // Whether an establishment is in the register and has its stock row of the
 // competência.

@@ -346,7 +346,9 @@ TEST(ConversaoAcerto, CadastroSemEstoqueDaCompetenciaInterrompe) {
 
   EXPECT_FALSE(conversao.Executa());
   EXPECT_EQ(conversao.interacao.mensagens,
-            std::vector<std::string>{kInconsistencia});
+            std::vector<std::string>{std::string(kInconsistencia) +
+                                     "\rEstabelecimento CNPJ: "
+                                     "44.555.666/0001-77."});
   EXPECT_EQ(conversao.linhas, linhas);
 }
 
