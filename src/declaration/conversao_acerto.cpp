@@ -13,7 +13,6 @@
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
 #include "declaration/tabelas_analise.h"
-#include "rules/mascaras.h"
 
 namespace quv {
 
@@ -127,34 +126,6 @@ Leitura LeLinhas(EstadoAnalise& estado, std::size_t tamanho,
   return leitura;
 }
 
-// The first-day confirmation of the establishment, with the competência in
-// force in its caption; the confirmed data replaces the shown. False when
-// the user cancels.
-bool ConfirmaPrimeiroDia(EstadoAnalise& estado, EstabelecimentoConversao& e) {
-  const std::string& vigente = estado.contexto.competenciaMesAno;
-  DadosPrimeiroDia dados;
-  dados.tipoTexto = e.tipo == "1" ? "CNPJ" : "CEI";
-  dados.identificadorExibido = e.tipo == "1"
-                                   ? FormataCNPJ(e.identificador)
-                                   : FormataCEI(e.identificador.substr(2));
-  dados.legendaNumero =
-      "Primeiro dia em " + vigente.substr(0, 2) + "/" + vigente.substr(2) + ":";
-  dados.numero = e.primeiroDia;
-  dados.razaoSocial = e.razaoSocial;
-  dados.endereco = e.endereco;
-  dados.bairro = e.bairro;
-  dados.cep = e.cep;
-  dados.uf = e.uf;
-  if (!estado.contexto.interacao.ConfirmaPrimeiroDia(dados)) return false;
-  e.primeiroDia = dados.numero;
-  e.razaoSocial = dados.razaoSocial;
-  e.endereco = dados.endereco;
-  e.bairro = dados.bairro;
-  e.cep = dados.cep;
-  e.uf = dados.uf;
-  return true;
-}
-
 // The record B of an establishment with corrections: from the file's data
 // or else from the register, after the user confirms its first day; an
 // establishment in neither gets error 206 and no record B. False (after its
@@ -183,7 +154,9 @@ bool EscreveRegistroB(EstadoAnalise& estado, std::size_t tamanho,
       return Falha(estado, kInconsistencia);
     estab = cadastro.estabelecimento;
   }
-  if (!ConfirmaPrimeiroDia(estado, estab)) return Falha(estado, kCancelada);
+  if (!ConfirmaPrimeiroDiaEstabelecimento(
+          estado.contexto.interacao, estado.contexto.competenciaMesAno, estab))
+    return Falha(estado, kCancelada);
   saida.linhas.push_back(MontaRegistroBConvertido(estab, tamanho));
   ++saida.estabelecimentos;
   return true;

@@ -7,6 +7,7 @@
 #include "data/linha_tabela.h"
 #include "data/sequencia.h"
 #include "declaration/layout_campos.h"
+#include "rules/mascaras.h"
 
 namespace quv {
 
@@ -233,6 +234,32 @@ std::vector<RegistroMovimento> LeAuxAcertoPorEstabelecimento(Banco& banco) {
   std::vector<RegistroMovimento> registros;
   for (const auto& linha : linhas) registros.push_back(DaLinhaAuxAcerto(linha));
   return registros;
+}
+
+bool ConfirmaPrimeiroDiaEstabelecimento(InteracaoAnalise& interacao,
+                                        const std::string& vigente,
+                                        EstabelecimentoConversao& e) {
+  DadosPrimeiroDia dados;
+  dados.tipoTexto = e.tipo == "1" ? "CNPJ" : "CEI";
+  dados.identificadorExibido = e.tipo == "1"
+                                   ? FormataCNPJ(e.identificador)
+                                   : FormataCEI(e.identificador.substr(2));
+  dados.legendaNumero =
+      "Primeiro dia em " + vigente.substr(0, 2) + "/" + vigente.substr(2) + ":";
+  dados.numero = e.primeiroDia;
+  dados.razaoSocial = e.razaoSocial;
+  dados.endereco = e.endereco;
+  dados.bairro = e.bairro;
+  dados.cep = e.cep;
+  dados.uf = e.uf;
+  if (!interacao.ConfirmaPrimeiroDia(dados)) return false;
+  e.primeiroDia = dados.numero;
+  e.razaoSocial = dados.razaoSocial;
+  e.endereco = dados.endereco;
+  e.bairro = dados.bairro;
+  e.cep = dados.cep;
+  e.uf = dados.uf;
+  return true;
 }
 
 CadastroConversao LeCadastroConversao(Banco& banco, const std::string& tipo,

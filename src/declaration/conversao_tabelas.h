@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/banco.h"
+#include "declaration/interacao_analise.h"
 #include "declaration/layout.h"
 
 // The tables the conversion of a DOVRA file into an ACERTO file works on:
@@ -67,6 +68,13 @@ void GravaAuxAcertoConversao(Banco& banco, const RegistroMovimento& registro,
 // identifier, then as appended), each as a record X with a blank sequence
 // and its competência as six characters MMAAAA.
 std::vector<RegistroMovimento> LeAuxAcertoPorEstabelecimento(Banco& banco);
+
+// The first-day confirmation of the establishment, labelled with the
+// competência in force (MMAAAA); the confirmed data replaces the shown.
+// False when the user cancels.
+bool ConfirmaPrimeiroDiaEstabelecimento(InteracaoAnalise& interacao,
+                                        const std::string& competenciaMesAno,
+                                        EstabelecimentoConversao& e);
 
 // Whether an establishment is in the register and has its stock row of the
 // competência.
