@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "data/banco_teste.h"
 #include "data/linha_tabela.h"
 #include "data/sequencia.h"
+#include "declaration/QuvAnalise.h"
 #include "declaration/arquivo_teste.h"
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
@@ -192,6 +193,32 @@ TEST(Unificacao, EstabelecimentoEmDoisArquivosDaUmRegistroB) {
   EXPECT_EQ(u.interacao.avisosArquivo[1],
             "Selecione o 2º arquivo \rpara prosseguir com a Unificação."_cp);
   EXPECT_EQ(u.interacao.perguntas.back(), kPerguntaAnalisaUnificado);
+}
+
+// The unified lines go through the analyser without an error: no record
+// out of place, numbers without gaps and record A's totals right.
+TEST(Unificacao, ArquivoUnificadoPassaNaAnalise) {
+  RegistroMovimento outra = teste::AdmissaoTeste();
+  outra.pisPasep = teste::PisComDigito("1200000009");
+  Linhas primeiro =
+      Arquivo(kE1, {teste::AdmissaoTeste(), teste::DesligamentoTeste()})
+          .Linhas();
+  Linhas segundo = Arquivo(kE1, {teste::AdmissaoTeste(), outra}).Linhas();
+  Linhas terceiro = Arquivo(kE2, {teste::AdmissaoTeste()}).Linhas();
+  Unificacao u;
+  ResultadoUnificacao r = u.Executa({primeiro, segundo, terceiro});
+  ASSERT_EQ(r.situacao, SituacaoUnificacao::Unificada) << r.mensagem;
+
+  u.interacao.respostaPadrao = false;  // not saved
+  ContextoAnalise analise{u.base.dados(), u.interacao, "032011", "545,00",
+                          r.origemGerador};
+  LimpaResultadosAnalise(u.base.banco());
+  ResultadoAnalise a = AnalisaArquivo(r.linhas, r.tamanho, analise);
+
+  EXPECT_TRUE(LeErros(u.base.banco()).empty());
+  EXPECT_EQ(a.situacao, SituacaoAnalise::Correto) << a.mensagem;
+  EXPECT_EQ(a.estabelecimentos, 2);
+  EXPECT_EQ(a.movimentos, 4);
 }
 
 TEST(Unificacao, LayoutDoArquivoUnificado) {
