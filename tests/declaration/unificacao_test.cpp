@@ -143,6 +143,7 @@ TEST(Unificacao, EstabelecimentoEmDoisArquivosDaUmRegistroB) {
   teste::ArquivoTeste primeiro = Arquivo(kE1, {admissao, desligamento});
   teste::ArquivoTeste segundo = Arquivo(kE1, {admissao, outra});
   segundo.estabelecimentos[0].razaoSocial = "OUTRA RAZAO";
+  segundo.a.razaoSocial = "OUTRO AUTORIZADO";  // records A are ignored
   segundo.estabelecimentos[0].estoqueInicial = "00099";
   Linhas linhas1 = primeiro.Linhas();
   linhas1.push_back(MontaMovimento(Acerto(kE1), kTamanhoAtual));
@@ -175,6 +176,7 @@ TEST(Unificacao, EstabelecimentoEmDoisArquivosDaUmRegistroB) {
   RegistroA a = LeRegistroA(r.linhas[0], kTamanhoAtual);
   EXPECT_EQ(a.competencia, "032011");
   EXPECT_EQ(a.identificador, kE1);
+  EXPECT_EQ(a.razaoSocial.substr(0, 19), "EMPRESA MODELO LTDA");
   EXPECT_EQ(a.totalEstabelecimentos, "00001");
   EXPECT_EQ(a.totalMovimentos, "00004");
   for (std::size_t i = 0; i < r.linhas.size(); ++i) {
