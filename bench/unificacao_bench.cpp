@@ -76,7 +76,8 @@ class InteracaoBench : public quv::InteracaoUnificacao {
     return true;
   }
   void AtualizaPainelUnificacao(const quv::PainelUnificacao&) override {}
-  bool ConfirmaRegB(const quv::DadosRegB& dados, std::string& numero) override {
+  bool ConfirmaRegB(const std::string&, const std::string&,
+                    const quv::DadosRegB& dados, std::string& numero) override {
     numero = dados.primeiroDia;
     return true;
   }

@@ -82,6 +82,7 @@ class InteracaoTeste : public InteracaoUnificacao {
   std::vector<std::string> avisosArquivo;
   std::vector<PainelUnificacao> paineisUnificacao;
   std::vector<DadosRegB> dadosRegB;
+  std::vector<std::string> estabelecimentosRegB;  // type + identifier
 
   void Mensagem(TipoMensagem tipo, const std::string& texto) override {
     const char* nome = tipo == TipoMensagem::Erro      ? "Erro:"
@@ -193,7 +194,9 @@ class InteracaoTeste : public InteracaoUnificacao {
   void AtualizaPainelUnificacao(const PainelUnificacao& painel) override {
     paineisUnificacao.push_back(painel);
   }
-  bool ConfirmaRegB(const DadosRegB& dados, std::string& numero) override {
+  bool ConfirmaRegB(const std::string& tipo, const std::string& identificador,
+                    const DadosRegB& dados, std::string& numero) override {
+    estabelecimentosRegB.push_back(tipo + identificador);
     dadosRegB.push_back(dados);
     return regB(dados, numero);
   }

@@ -39,10 +39,12 @@ class InteracaoUnificacao : public InteracaoAnalise {
   // The unification window's panel changed.
   virtual void AtualizaPainelUnificacao(const PainelUnificacao& painel) = 0;
 
-  // The confirmation of an establishment declared in more than one file:
-  // true for "Confirmar", with the confirmed first-day number zero-filled
-  // to 5 in `numero`.
-  virtual bool ConfirmaRegB(const DadosRegB& dados, std::string& numero) = 0;
+  // The confirmation of an establishment (type and identifier of 14
+  // digits) declared in more than one file: true for "Confirmar", with the
+  // confirmed first-day number zero-filled to 5 in `numero`.
+  virtual bool ConfirmaRegB(const std::string& tipo,
+                            const std::string& identificador,
+                            const DadosRegB& dados, std::string& numero) = 0;
 };
 
 }  // namespace quv

@@ -169,6 +169,7 @@ TEST(Unificacao, EstabelecimentoEmDoisArquivosDaUmRegistroB) {
   EXPECT_EQ(b.estoqueInicial, "00012");
   // The repeated establishment is shown with its movements once each.
   ASSERT_EQ(u.interacao.dadosRegB.size(), 1u);
+  EXPECT_EQ(u.interacao.estabelecimentosRegB[0], "1" + kE1);
   EXPECT_EQ(u.interacao.dadosRegB[0].primeiroDia, "00010");
   EXPECT_EQ(u.interacao.dadosRegB[0].admitidos, 2);
   EXPECT_EQ(u.interacao.dadosRegB[0].desligados, 1);
