@@ -362,6 +362,10 @@ TEST(Unificacao, ArquivoRecusadoNaoDeixaLinhas) {
       {"C de outro estabelecimento", semB,
        "Arquivo fora do padrão DOVRA. Unificação cancelada.\r\rO registro "
        "\"C\" de sequência 00003"_cp},
+      {"tipo desconhecido",
+       {bom[0], bom[1], "Q" + bom[2].substr(1)},
+       "Arquivo fora do padrão DOVRA. Unificação cancelada.\r\rO registro "
+       "de sequência 00003 não é de um tipo"_cp},
       {"vazio", {"  ", ""}, "Arquivo vazio. Análise cancelada."_cp},
   };
   for (const Caso& caso : casos) {
