@@ -147,6 +147,8 @@ double PicoMemoriaMB() {
 // building the lines, without their analysis.
 void BM_Unifica99Arquivos(benchmark::State& estado) {
   static ArquivosDoBenchmark arquivos;
+  // The peak before: the database, its references and the generator.
+  const double picoAntes = PicoMemoriaMB();
   quv::ProgressoMudo progresso;
   std::size_t linhas = 0;
   bool unificada = true;
@@ -166,6 +168,7 @@ void BM_Unifica99Arquivos(benchmark::State& estado) {
   if (!unificada) estado.SkipWithError("a unificação não terminou");
   estado.counters["linhas_lidas"] = static_cast<double>(arquivos.linhas());
   estado.counters["linhas_unificadas"] = static_cast<double>(linhas);
+  estado.counters["pico_antes_MB"] = picoAntes;
   estado.counters["pico_MB"] = PicoMemoriaMB();
 }
 BENCHMARK(BM_Unifica99Arquivos)
