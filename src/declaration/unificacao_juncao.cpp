@@ -52,11 +52,12 @@ std::string NoLayoutAtual(const std::string& antiga) {
   return MontaMovimento(r, kTamanhoAtual);
 }
 
-}  // namespace
-
+// The establishment key (type + identifier) of a normalised line.
 std::string ChaveEstabelecimento(std::string_view linha) {
   return std::string(TrechoDe(linha, registro::kChaveEstabelecimento.atual));
 }
+
+}  // namespace
 
 std::string Juncao::JuntaRegistroB(const std::string& linha,
                                    std::size_t tamanho) {

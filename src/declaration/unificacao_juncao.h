@@ -53,10 +53,6 @@ class Juncao {
   EstabelecimentosJuntados estabelecimentos_;
 };
 
-// The establishment key (type + identifier) of a record kept by Juncao, or
-// of any normalised line.
-std::string ChaveEstabelecimento(std::string_view linha);
-
 // A kept record C or X in the layout of `tamanho`.
 std::string MovimentoNoLayout(const std::string& registro, std::size_t tamanho);
 
