@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "declaration/interacao_analise.h"
+#include "declaration/interacao_unificacao.h"
 
 namespace quv::teste {
 
@@ -16,7 +16,7 @@ namespace quv::teste {
 // script is consumed in order; when it runs out its default answers (set
 // `exigeRespostas` to fail the test instead on a question or folder choice
 // without a scripted answer).
-class InteracaoTeste : public InteracaoAnalise {
+class InteracaoTeste : public InteracaoUnificacao {
  public:
   explicit InteracaoTeste(bool respostaPadrao = false)
       : respostaPadrao(respostaPadrao) {}
@@ -40,6 +40,17 @@ class InteracaoTeste : public InteracaoAnalise {
   std::deque<bool> confirmacoes;             // confirmation lists
   bool confirmaListas = true;
   bool confirmaCaso6 = true;
+  // The declarant dialog of the unification: edits the block and answers.
+  std::function<bool(BlocoDeclarante&)> dadosRegA = [](BlocoDeclarante&) {
+    return true;
+  };
+  std::deque<std::string> arquivos;  // files chosen in turn; empty cancels
+  // A repeated establishment: the number confirmed, or false to abort.
+  std::function<bool(const DadosRegB&, std::string&)> regB =
+      [](const DadosRegB& dados, std::string& numero) {
+        numero = dados.primeiroDia;
+        return true;
+      };
 
   // What was shown. `chamadas` keeps messages, questions, focus changes and
   // folder choices in order: "Erro:texto", "Atencao:texto",
@@ -66,6 +77,12 @@ class InteracaoTeste : public InteracaoAnalise {
   std::vector<LinhaErro> erros;  // of the last error list
   std::string textoNaoCadastrados;
   std::vector<LinhaErro> naoCadastrados;
+  std::string tituloRegA, mensagemRegA;
+  std::vector<BlocoDeclarante> blocosRegA;  // as the dialog got them
+  std::vector<std::string> avisosArquivo;
+  std::vector<PainelUnificacao> paineisUnificacao;
+  std::vector<DadosRegB> dadosRegB;
+  std::vector<std::string> estabelecimentosRegB;  // type + identifier
 
   void Mensagem(TipoMensagem tipo, const std::string& texto) override {
     const char* nome = tipo == TipoMensagem::Erro      ? "Erro:"
@@ -158,6 +175,30 @@ class InteracaoTeste : public InteracaoAnalise {
                        const std::vector<LinhaErro>& lista) override {
     textoNaoCadastrados = texto;
     naoCadastrados = lista;
+  }
+
+  bool ConfirmaDadosRegA(const std::string& titulo, const std::string& mensagem,
+                         BlocoDeclarante& bloco) override {
+    tituloRegA = titulo;
+    mensagemRegA = mensagem;
+    blocosRegA.push_back(bloco);
+    return dadosRegA(bloco);
+  }
+  bool SelecionaArquivoUnificacao(const std::string& aviso,
+                                  std::string& caminho) override {
+    avisosArquivo.push_back(aviso);
+    if (arquivos.empty()) return false;
+    caminho = Proxima(arquivos);
+    return true;
+  }
+  void AtualizaPainelUnificacao(const PainelUnificacao& painel) override {
+    paineisUnificacao.push_back(painel);
+  }
+  bool ConfirmaRegB(const std::string& tipo, const std::string& identificador,
+                    const DadosRegB& dados, std::string& numero) override {
+    estabelecimentosRegB.push_back(tipo + identificador);
+    dadosRegB.push_back(dados);
+    return regB(dados, numero);
   }
 
   // Forgets what was shown; the scripts stay.

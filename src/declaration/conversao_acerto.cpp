@@ -146,8 +146,8 @@ bool EscreveRegistroB(EstadoAnalise& estado, std::size_t tamanho,
       return Falha(estado, MensagemInconsistencia(tipo, identificador));
     estab = cadastro.estabelecimento;
   }
-  if (!ConfirmaPrimeiroDiaConversao(estado.contexto.interacao,
-                                    estado.contexto.competenciaMesAno, estab))
+  if (!ConfirmaPrimeiroDiaEstabelecimento(
+          estado.contexto.interacao, estado.contexto.competenciaMesAno, estab))
     return Falha(estado, kConversaoCancelada);
   saida.linhas.push_back(MontaRegistroBConvertido(estab, tamanho));
   ++saida.estabelecimentos;

@@ -47,28 +47,6 @@ AcertosPorEstabelecimento LeAcertos(const std::vector<std::string>& linhas,
   return acertos;
 }
 
-// Record A of the declarant in the layout, its totals still blank.
-std::string RegistroADoDeclarante(const Declarante& d,
-                                  const std::string& competenciaMesAno,
-                                  std::size_t tamanho) {
-  RegistroA a;
-  a.campo2 = "2";
-  a.campo3a9 = "0000000";
-  a.competencia = competenciaMesAno;
-  a.indicador = "1";
-  a.sequencia = "00001";
-  a.tipoIdentificador = d.tpIdent;
-  a.identificador = PreencheEsquerda(Apara(d.identificador), '0', 14);
-  a.razaoSocial = d.razaoSoc;
-  a.endereco = d.endereco;
-  a.cep = PreencheDireita(Apara(d.cep), '0', 8);
-  a.uf = d.uf;
-  a.ddd = PreencheEsquerda(Apara(d.ddd), '0', 4);
-  a.telefone = PreencheEsquerda(Apara(d.telefone), '0', 8);
-  a.ramal = PreencheEsquerda(Apara(d.ramal), '0', 5);
-  return MontaRegistroA(a, tamanho);
-}
-
 // A record X as the rebuilt file carries it: the old layout's occupation
 // code zero-filled, a zero or missing CBO as blanks.
 std::string RegistroX(RegistroMovimento r, std::size_t tamanho) {
@@ -114,7 +92,7 @@ ConversaoLayout ConverteLayoutAcerto(TDataMod& dados,
   resultado.tamanho = DecideTamanhoRegistro(linhas);
   const std::size_t tamanho = resultado.tamanho;
   std::vector<std::string> saida{RegistroADoDeclarante(
-      LeDeclarante(dados.banco()), competenciaMesAno, tamanho)};
+      LeDeclarante(dados.banco()), competenciaMesAno, "2", tamanho)};
   long estabelecimentos = 0;
   long acertos = 0;
   const int vigente = CompetenciaDoEstoque(competenciaMesAno);
@@ -133,8 +111,8 @@ ConversaoLayout ConverteLayoutAcerto(TDataMod& dados,
       return Recusa(interacao,
                     MensagemInconsistencia(primeiro.tipoIdentificador,
                                            primeiro.identificador));
-    if (!ConfirmaPrimeiroDiaConversao(interacao, competenciaMesAno,
-                                      cadastro.estabelecimento)) {
+    if (!ConfirmaPrimeiroDiaEstabelecimento(interacao, competenciaMesAno,
+                                            cadastro.estabelecimento)) {
       resultado.situacao = Situacao::Cancelado;
       resultado.mensagem = kConversaoCancelada;
       return resultado;
@@ -155,11 +133,7 @@ ConversaoLayout ConverteLayoutAcerto(TDataMod& dados,
     return resultado;
   }
   if (estabelecimentos == 0) return Recusa(interacao, kNenhumRegistro);
-  namespace a = registro_a;
-  Escreve(saida.front(), FaixaDe(a::kTotalEstabelecimentos, tamanho),
-          NumeroComZeros(estabelecimentos, 5));
-  Escreve(saida.front(), FaixaDe(a::kTotalMovimentos, tamanho),
-          NumeroComZeros(acertos, 5));
+  EscreveTotaisRegistroA(saida.front(), estabelecimentos, acertos, tamanho);
   OrdenaRenumera(saida);
   resultado.situacao = Situacao::Convertido;
   resultado.linhas = std::move(saida);

@@ -236,6 +236,32 @@ std::vector<RegistroMovimento> LeAuxAcertoPorEstabelecimento(Banco& banco) {
   return registros;
 }
 
+bool ConfirmaPrimeiroDiaEstabelecimento(InteracaoAnalise& interacao,
+                                        const std::string& vigente,
+                                        EstabelecimentoConversao& e) {
+  DadosPrimeiroDia dados;
+  dados.tipoTexto = e.tipo == "1" ? "CNPJ" : "CEI";
+  dados.identificadorExibido = e.tipo == "1"
+                                   ? FormataCNPJ(e.identificador)
+                                   : FormataCEI(e.identificador.substr(2));
+  dados.legendaNumero =
+      "Primeiro dia em " + vigente.substr(0, 2) + "/" + vigente.substr(2) + ":";
+  dados.numero = e.primeiroDia;
+  dados.razaoSocial = e.razaoSocial;
+  dados.endereco = e.endereco;
+  dados.bairro = e.bairro;
+  dados.cep = e.cep;
+  dados.uf = e.uf;
+  if (!interacao.ConfirmaPrimeiroDia(dados)) return false;
+  e.primeiroDia = dados.numero;
+  e.razaoSocial = dados.razaoSocial;
+  e.endereco = dados.endereco;
+  e.bairro = dados.bairro;
+  e.cep = dados.cep;
+  e.uf = dados.uf;
+  return true;
+}
+
 CadastroConversao LeCadastroConversao(Banco& banco, const std::string& tipo,
                                       const std::string& identificador,
                                       int competencia) {
@@ -282,37 +308,47 @@ CadastroConversao LeCadastroConversao(Banco& banco, const std::string& tipo,
   return cadastro;
 }
 
+std::string RegistroADoDeclarante(const Declarante& d,
+                                  const std::string& competenciaMesAno,
+                                  const std::string& campo2,
+                                  std::size_t tamanho) {
+  namespace ra = registro_a;
+  auto zeros = [](const std::string& valor, Campo campo) {
+    return PreencheEsquerda(Apara(valor), '0', campo.atual.largura);
+  };
+  RegistroA a;
+  a.campo2 = campo2;
+  a.campo3a9 = std::string(ra::kCampo3a9.antiga.largura, '0');
+  a.competencia = competenciaMesAno;
+  a.indicador = "1";
+  a.sequencia = "00001";
+  a.tipoIdentificador = d.tpIdent;
+  a.identificador = zeros(d.identificador, ra::kIdentificador);
+  a.razaoSocial = d.razaoSoc;
+  a.endereco = d.endereco;
+  a.cep = PreencheDireita(Apara(d.cep), '0', ra::kCep.atual.largura);
+  a.uf = d.uf;
+  a.ddd = zeros(d.ddd, ra::kDdd);
+  a.telefone = zeros(d.telefone, ra::kTelefone);
+  a.ramal = zeros(d.ramal, ra::kRamal);
+  return MontaRegistroA(a, tamanho);
+}
+
+void EscreveTotaisRegistroA(std::string& registroA, long estabelecimentos,
+                            long movimentos, std::size_t tamanho) {
+  namespace ra = registro_a;
+  Escreve(registroA, FaixaDe(ra::kTotalEstabelecimentos, tamanho),
+          NumeroComZeros(estabelecimentos,
+                         ra::kTotalEstabelecimentos.atual.largura));
+  Escreve(registroA, FaixaDe(ra::kTotalMovimentos, tamanho),
+          NumeroComZeros(movimentos, ra::kTotalMovimentos.atual.largura));
+}
+
 std::string MensagemInconsistencia(const std::string& tipo,
                                    const std::string& identificador) {
   return "Inconsistência de dados nas tabelas: QUVESTABESTQ e QUVESTABCAD."_cp
          "\rEstabelecimento "_cp +
          IdentificacaoEstabelecimento(tipo, identificador) + ".";
-}
-
-bool ConfirmaPrimeiroDiaConversao(InteracaoAnalise& interacao,
-                                  const std::string& competenciaMesAno,
-                                  EstabelecimentoConversao& e) {
-  DadosPrimeiroDia dados;
-  dados.tipoTexto = e.tipo == "1" ? "CNPJ" : "CEI";
-  dados.identificadorExibido = e.tipo == "1"
-                                   ? FormataCNPJ(e.identificador)
-                                   : FormataCEI(e.identificador.substr(2));
-  dados.legendaNumero = "Primeiro dia em " + competenciaMesAno.substr(0, 2) +
-                        "/" + competenciaMesAno.substr(2) + ":";
-  dados.numero = e.primeiroDia;
-  dados.razaoSocial = e.razaoSocial;
-  dados.endereco = e.endereco;
-  dados.bairro = e.bairro;
-  dados.cep = e.cep;
-  dados.uf = e.uf;
-  if (!interacao.ConfirmaPrimeiroDia(dados)) return false;
-  e.primeiroDia = dados.numero;
-  e.razaoSocial = dados.razaoSocial;
-  e.endereco = dados.endereco;
-  e.bairro = dados.bairro;
-  e.cep = dados.cep;
-  e.uf = dados.uf;
-  return true;
 }
 
 }  // namespace quv

@@ -6,6 +6,7 @@
 
 #include "base/literal_cp1252.h"
 #include "data/banco.h"
+#include "data/declarante.h"
 #include "declaration/interacao_analise.h"
 #include "declaration/layout.h"
 
@@ -77,18 +78,31 @@ inline constexpr const char* kConversaoNaoCadastrados =
     "acerto, é necessário cadastrar os Estabelecimentos abaixo no módulo "_cp
     "\"Gerador - Cadastro de Estabelecimentos\"."_cp;
 
+// Record A of the declarant of QuvD00 for the competência in force
+// (MMAAAA), its totals blank: identifier, DDD, telephone and extension
+// zero-filled, CEP filled on the right with "0". `campo2` is the old
+// layout's position 2.
+std::string RegistroADoDeclarante(const Declarante& declarante,
+                                  const std::string& competenciaMesAno,
+                                  const std::string& campo2,
+                                  std::size_t tamanho);
+
+// Writes the counts of records B and of movements into record A.
+void EscreveTotaisRegistroA(std::string& registroA, long estabelecimentos,
+                            long movimentos, std::size_t tamanho);
+
 // A registered establishment without its stock row of the competência in
 // force stops a conversion: the message names it, so the user knows which
 // one to open in the register.
 std::string MensagemInconsistencia(const std::string& tipo,
                                    const std::string& identificador);
 
-// The first-day confirmation of the establishment, with the competência in
-// force (MMAAAA) in its caption; the confirmed data replaces the shown.
+// The first-day confirmation of the establishment, labelled with the
+// competência in force (MMAAAA); the confirmed data replaces the shown.
 // False when the user cancels.
-bool ConfirmaPrimeiroDiaConversao(InteracaoAnalise& interacao,
-                                  const std::string& competenciaMesAno,
-                                  EstabelecimentoConversao& estab);
+bool ConfirmaPrimeiroDiaEstabelecimento(InteracaoAnalise& interacao,
+                                        const std::string& competenciaMesAno,
+                                        EstabelecimentoConversao& e);
 
 // Whether an establishment is in the register and has its stock row of the
 // competência.
