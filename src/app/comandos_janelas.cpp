@@ -3,6 +3,7 @@
 #include "app/TTelaApresentacao.h"
 #include "app/selecao_arquivo.h"
 #include "backup/gui/janelas_copia.h"
+#include "declaration/comando_geracao.h"
 #include "declaration/gui/InteracaoAnaliseQt.h"
 #include "params/gui/janelas_parametros.h"
 #include "registers/gui/interacao_janelas.h"
@@ -61,6 +62,23 @@ std::function<void()> TTelaApresentacao::ComandoCadastro(
     AbreCadastroMesDet(tipo, dados_, parametros_,
                        ConsultaNasTabelas(dados_, parametros_), interacao_,
                        this);
+  };
+}
+
+std::function<void()> TTelaApresentacao::ComandoGeraArquivo(
+    quv::TipoGeracao tipo) {
+  return [this, tipo] {
+    std::vector<std::string> linhas;
+    if (!quv::PreparaGeracao(dados_.banco(), parametros_, tipo, interacao_,
+                             linhas))
+      return;
+    if (!interacao_.Pergunta(quv::kPerguntaAnalisa)) {
+      interacao_.Mensagem(quv::TipoMensagem::Erro, quv::kGeracaoCancelada);
+      return;
+    }
+    ExecutaAnaliseLinhas(dados_, parametros_, linhas,
+                         quv::PedidoDaGeracao(tipo),
+                         ConsultaNasTabelas(dados_, parametros_), this);
   };
 }
 
