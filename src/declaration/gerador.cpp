@@ -1,5 +1,6 @@
 #include "declaration/gerador.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -85,16 +86,52 @@ bool AcrescentaMovimentos(Geracao& g, Comando& consulta, bool acerto) {
   return true;
 }
 
-// The movements of the competência and establishment, by the whole key.
-bool AcrescentaC(Geracao& g, const EstabelecimentoGerado& e) {
-  Comando& consulta = g.banco.Preparado(
-      std::string("SELECT ") + kColunasMovimento +
-      " FROM QUVMOVCAD WHERE COMPETENCIA = ?1 AND TIPOIDENTIFICADOR = ?2 AND "
-      "IDENTIFICADOR = ?3");
-  consulta.Liga(1, g.competencia)
-      .Liga(2, Cp1252ParaUtf8(e.tipo))
-      .Liga(3, Cp1252ParaUtf8(e.identificador));
-  return AcrescentaMovimentos(g, consulta, false);
+// The records C of one establishment, or the refusal of one of its
+// movements (the CBO guard, a value too long), told only when the
+// establishment is declared.
+struct RegistrosC {
+  std::vector<std::string> linhas;
+  std::string recusa;
+};
+using MovimentosPorEstabelecimento = std::map<Chave, RegistrosC>;
+
+// Records C of every movement of the competência, by establishment: one
+// pass over the table in its stored order, which reads far fewer pages
+// than one index walk per establishment.
+MovimentosPorEstabelecimento MontaMovimentos(Geracao& g) {
+  MovimentosPorEstabelecimento grupos;
+  Comando consulta(g.banco, std::string("SELECT ") + kColunasMovimento +
+                                " FROM QUVMOVCAD WHERE +COMPETENCIA = ?1");
+  consulta.Liga(1, g.competencia);
+  while (consulta.Proxima()) {
+    RegistrosC& grupo = grupos[{Utf8ParaCp1252(consulta.Texto(0)),
+                                Utf8ParaCp1252(consulta.Texto(1))}];
+    if (!grupo.recusa.empty()) continue;
+    RegistroGerado registro =
+        MontaMovimentoGerado(consulta, false, g.opcoes.exigeCBO);
+    if (registro.recusa.empty())
+      grupo.linhas.push_back(std::move(registro.linha));
+    else
+      grupo.recusa = std::move(registro.recusa);
+  }
+  return grupos;
+}
+
+// The establishment's records C, taken out of `grupos`; false after a
+// refusal.
+bool AcrescentaC(Geracao& g, MovimentosPorEstabelecimento& grupos,
+                 const EstabelecimentoGerado& e) {
+  auto grupo = grupos.find({e.tipo, e.identificador});
+  if (grupo == grupos.end()) return true;
+  if (!grupo->second.recusa.empty()) {
+    g.recusa = std::move(grupo->second.recusa);
+    return false;
+  }
+  g.movimentos += static_cast<long>(grupo->second.linhas.size());
+  for (std::string& linha : grupo->second.linhas)
+    g.linhas.push_back(std::move(linha));
+  grupos.erase(grupo);
+  return true;
 }
 
 // The corrections declared in the competência for the establishment.
@@ -171,6 +208,7 @@ bool GeraDovra(Geracao& g) {
         "CANCELADA.";
     return false;
   }
+  MovimentosPorEstabelecimento registrosC = MontaMovimentos(g);
   Comando consulta(g.banco, SelecaoEstabelecimentos("ORDER BY C.NUMREG"));
   consulta.Liga(1, g.competencia);
   while (consulta.Proxima()) {
@@ -178,7 +216,7 @@ bool GeraDovra(Geracao& g) {
     Chave chave{e.tipo, e.identificador};
     bool temAcertos = anexa && acertos.count(chave) > 0;
     if (!Declarado(e) && !temAcertos) continue;
-    if (!AcrescentaB(g, e) || !AcrescentaC(g, e)) return false;
+    if (!AcrescentaB(g, e) || !AcrescentaC(g, registrosC, e)) return false;
     if (temAcertos) {
       if (!AcrescentaX(g, chave)) return false;
       acertos.erase(chave);
