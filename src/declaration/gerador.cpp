@@ -225,15 +225,26 @@ bool GeraDovra(Geracao& g) {
   return !anexa || AcrescentaAcertosSemMovimento(g, acertos);
 }
 
+// Corrections whose establishment or stock row is missing name the table
+// and the establishment.
+std::string RecusaAcesso(Banco& banco, const Chave& chave) {
+  Comando consulta(banco,
+                   "SELECT 1 FROM QUVESTABCAD WHERE TIPOIDENTIFICADOR = ?1 "
+                   "AND IDENTIFICADOR = ?2");
+  consulta.Liga(1, Cp1252ParaUtf8(chave.first))
+      .Liga(2, Cp1252ParaUtf8(chave.second));
+  const char* tabela = consulta.Proxima() ? "QUVESTABESTOQ" : "QUVESTABCAD";
+  return std::string("Problemas no acesso a tabela: ") + tabela +
+         ".\rContate o Administrador\r" +
+         NomeEstabelecimento(chave.first, chave.second);
+}
+
 bool GeraAcerto(Geracao& g) {
   std::set<Chave> acertos = ChavesComAcertos(g.banco, g.competencia);
   for (const Chave& chave : acertos) {
     auto estab = LeEstabelecimento(g, chave);
     if (!estab) {
-      g.recusa =
-          "Problemas no acesso a tabela: QUVESTABESTOQ.\rContate o "
-          "Administrador\r"_cp +
-          NomeEstabelecimento(chave.first, chave.second);
+      g.recusa = RecusaAcesso(g.banco, chave);
       return false;
     }
     if (!AcrescentaB(g, *estab) || !AcrescentaX(g, chave)) return false;

@@ -214,6 +214,13 @@ TEST_F(GeradorTeste, AcertosDeEstabelecimentoSemEstoqueRecusam) {
     EXPECT_NE(r.mensagem.find("CNPJ: 22.222.222/0001-22"), std::string::npos)
         << r.mensagem;
   }
+  EXPECT_EQ(Gera(kAcerto).mensagem,
+            "Problemas no acesso a tabela: QUVESTABESTOQ.\rContate o "
+            "Administrador\rCNPJ: 22.222.222/0001-22");
+  banco.Executa("DELETE FROM QUVESTABCAD WHERE IDENTIFICADOR = ?", {kFilial});
+  EXPECT_EQ(Gera(kAcerto).mensagem,
+            "Problemas no acesso a tabela: QUVESTABCAD.\rContate o "
+            "Administrador\rCNPJ: 22.222.222/0001-22");
 }
 
 TEST_F(GeradorTeste, GuardaDoCBO) {
