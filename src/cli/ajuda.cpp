@@ -27,7 +27,7 @@ std::string AjudaGeral() {
          "                             (--responsavel e as demais opções do responsável\n"_cp
          "                             respondem à confirmação do "_cp
          "contato)\n"
-         "  gerar dovra|acerto [opções]  gera o arquivo DOVRA ou ACERTO da "_cp
+         "  gerar dovra|acerto         gera o arquivo DOVRA ou ACERTO da "_cp
          "competência\n"_cp
          "                             em vigor e o analisa como o "_cp
          "comando analisar\n"

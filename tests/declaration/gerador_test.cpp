@@ -138,8 +138,9 @@ TEST_F(GeradorTeste, EncerramentoConfereOUltimoDia) {
     Banco& b = outra.banco();
     InsereEstabelecimento(b, "1", kLoja, kMes, 2, "3");
     b.Executa("UPDATE QUVESTABESTQ SET TOTALDESL = ?", {caso.desligamentos});
-    OpcoesGeracao opcoes;
-    opcoes.verificaEncerramento = caso.verifica;
+    // The reports' options do not check the closing.
+    OpcoesGeracao opcoes =
+        caso.verifica ? OpcoesGeracao{} : OpcoesRelatorio(TipoGeracao::Dovra);
     ResultadoGeracao r = GeraArquivo(b, kMesAno, opcoes, linhas);
     EXPECT_EQ(r.gerado, caso.gerado) << caso.desligamentos << caso.verifica;
     if (!caso.gerado) {
