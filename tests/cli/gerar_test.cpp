@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "cli/quvcli_teste.h"
 #include "registers/cadastro_teste.h"
@@ -128,6 +129,14 @@ TEST_F(QuvcliGerar, ArquivoGeradoGravadoEAnalisadoDeNovo) {
   EXPECT_TRUE(Contem(r.saida, "\"situacao\":\"correto\"")) << r.saida;
   fs::path salvo = pasta / "DVRA2010.M03";
   ASSERT_TRUE(fs::exists(salvo)) << r.saida;
+
+  // Record Z carries the generator's origin flag.
+  std::ifstream arquivo(salvo, std::ios::binary);
+  std::string linha, ultima;
+  while (std::getline(arquivo, linha)) ultima = linha;
+  ASSERT_GE(ultima.size(), 232u);
+  EXPECT_EQ(ultima[0], 'Z');
+  EXPECT_EQ(ultima[231], '2');
 
   auto analise = Roda({"analisar", salvo.string()});
   EXPECT_EQ(analise.status, 0) << analise.saida << analise.erro;
