@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QScopeGuard>
+#include <QToolButton>
 
 #include "app/TTelaApresentacao.h"
 #include "app/selecao_arquivo.h"
@@ -68,6 +70,15 @@ std::function<void()> TTelaApresentacao::ComandoCadastro(
 std::function<void()> TTelaApresentacao::ComandoGeraArquivo(
     quv::TipoGeracao tipo) {
   return [this, tipo] {
+    // From the menu as from the tool bar, the command's button shows down
+    // while it runs.
+    auto* botao = findChild<QToolButton*>(
+        tipo == quv::TipoGeracao::Dovra ? "spbtnGerarArq" : "spbtnArqAcerto");
+    const bool pressionado = botao != nullptr && !botao->isDown();
+    if (pressionado) botao->setDown(true);
+    const auto solta = qScopeGuard([botao, pressionado] {
+      if (pressionado) botao->setDown(false);
+    });
     std::vector<std::string> linhas;
     if (!quv::PreparaGeracao(dados_.banco(), parametros_, tipo, interacao_,
                              linhas))

@@ -231,8 +231,13 @@ TEST_F(TelaPrincipal, GerarArquivoPerguntaSeAnalisa) {
       "IDENTIFICADOR, ESTOQUEINICIAL, TOTALADM, TOTALDESL, PRIMEIRADECLA, "
       "ALTERACAO) VALUES (1, 201103, '1', '11222333000181', 7, 0, 0, '2', "
       "'2')");
-  quv::teste::Respostas respostas({nao, fecha});
-  janela.findChild<QToolButton*>("spbtnGerarArq")->click();
+  bool pressionado = false;
+  auto naoVendoOBotao = [&](QWidget* modal) {
+    pressionado = janela.findChild<QToolButton*>("spbtnGerarArq")->isDown();
+    nao(modal);
+  };
+  quv::teste::Respostas respostas({naoVendoOBotao, fecha});
+  Acao(janela.menuBar()->actions(), "&Gerar Arquivo DOVRA")->trigger();
   ASSERT_EQ(respostas.vistos.size(), 2);
   EXPECT_TRUE(respostas.vistos[0].startsWith(
       QString::fromUtf8("Confirmação: O Arquivo foi GERADO")))
@@ -240,6 +245,7 @@ TEST_F(TelaPrincipal, GerarArquivoPerguntaSeAnalisa) {
   EXPECT_EQ(respostas.vistos[1],
             QString::fromUtf8("Erro: Geração do Arquivo CANCELADA."));
   EXPECT_EQ(banco.Escalar("SELECT GerouArquivo FROM QuvD00"), 1);
+  EXPECT_TRUE(pressionado);
   EXPECT_FALSE(janela.findChild<QToolButton*>("spbtnGerarArq")->isDown());
 }
 
