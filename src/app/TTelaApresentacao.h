@@ -7,6 +7,7 @@
 #include "app/icones.h"
 #include "backup/gui/TfrmCopiaSeguranca.h"
 #include "data/QuvDataModule.h"
+#include "declaration/gerador.h"
 #include "params/configuracao.h"
 #include "params/parametros_sistema.h"
 #include "registers/campos_movimento.h"
@@ -87,6 +88,9 @@ class TTelaApresentacao : public QMainWindow {
   std::function<void()> ComandoCopia(ModoCopia modo);
   std::function<void()> ComandoEstabelecimentos();
   std::function<void()> ComandoCadastro(quv::TipoCadastro tipo);
+  // "Gerar Arquivo DOVRA" / "Gerar Arquivo Acerto": generation, the question
+  // whether to analyse now and the analysis window.
+  std::function<void()> ComandoGeraArquivo(quv::TipoGeracao tipo);
 
   // Commands of the main window itself. AbreGerador runs the month guard
   // when the Gerador menu opens.

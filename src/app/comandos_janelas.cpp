@@ -1,8 +1,11 @@
 #include <QFile>
+#include <QScopeGuard>
+#include <QToolButton>
 
 #include "app/TTelaApresentacao.h"
 #include "app/selecao_arquivo.h"
 #include "backup/gui/janelas_copia.h"
+#include "declaration/comando_geracao.h"
 #include "declaration/gui/InteracaoAnaliseQt.h"
 #include "params/gui/janelas_parametros.h"
 #include "registers/gui/interacao_janelas.h"
@@ -61,6 +64,32 @@ std::function<void()> TTelaApresentacao::ComandoCadastro(
     AbreCadastroMesDet(tipo, dados_, parametros_,
                        ConsultaNasTabelas(dados_, parametros_), interacao_,
                        this);
+  };
+}
+
+std::function<void()> TTelaApresentacao::ComandoGeraArquivo(
+    quv::TipoGeracao tipo) {
+  return [this, tipo] {
+    // From the menu as from the tool bar, the command's button shows down
+    // while it runs.
+    auto* botao = findChild<QToolButton*>(
+        tipo == quv::TipoGeracao::Dovra ? "spbtnGerarArq" : "spbtnArqAcerto");
+    const bool pressionado = botao != nullptr && !botao->isDown();
+    if (pressionado) botao->setDown(true);
+    const auto solta = qScopeGuard([botao, pressionado] {
+      if (pressionado) botao->setDown(false);
+    });
+    std::vector<std::string> linhas;
+    if (!quv::PreparaGeracao(dados_.banco(), parametros_, tipo, interacao_,
+                             linhas))
+      return;
+    if (!interacao_.Pergunta(quv::kPerguntaAnalisa)) {
+      interacao_.Mensagem(quv::TipoMensagem::Erro, quv::kGeracaoCancelada);
+      return;
+    }
+    ExecutaAnaliseLinhas(dados_, parametros_, linhas,
+                         quv::PedidoDaGeracao(tipo),
+                         ConsultaNasTabelas(dados_, parametros_), this);
   };
 }
 

@@ -50,7 +50,8 @@ void TTelaApresentacao::MontaMenuGerador() {
   Item(gerador, "Cadastro de &Estabelecimentos", ComandoEstabelecimentos());
   Item(gerador, "Cadastro de &Admissões/Desligamentos",
        ComandoCadastro(quv::TipoCadastro::Movimento));
-  Item(gerador, "&Gerar Arquivo DOVRA");
+  Item(gerador, "&Gerar Arquivo DOVRA",
+       ComandoGeraArquivo(quv::TipoGeracao::Dovra));
   MontaRelatoriosGerador(gerador->addMenu("Re&latórios"));
 }
 
@@ -58,7 +59,8 @@ void TTelaApresentacao::MontaMenuAcerto() {
   QMenu* acerto = menuBar()->addMenu("A&certo");
   Item(acerto, "Cadastro de Acertos",
        ComandoCadastro(quv::TipoCadastro::Acerto));
-  Item(acerto, "Gerar Arquivo Acerto");
+  Item(acerto, "Gerar Arquivo Acerto",
+       ComandoGeraArquivo(quv::TipoGeracao::Acerto));
   Item(acerto, "Relação de Acertos Cadastrados");
 }
 

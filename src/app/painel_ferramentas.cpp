@@ -63,10 +63,12 @@ QWidget* TTelaApresentacao::MontaPainel() {
   Botao(layout, Icone::Gerador, "spbtnGerador",
         "Cadastro de Admissões/Desligamentos",
         ComandoCadastro(quv::TipoCadastro::Movimento));
-  Botao(layout, Icone::GerarArq, "spbtnGerarArq", "Gerar Arquivo DOVRA");
+  Botao(layout, Icone::GerarArq, "spbtnGerarArq", "Gerar Arquivo DOVRA",
+        ComandoGeraArquivo(quv::TipoGeracao::Dovra));
   Botao(layout, Icone::Acerto, "spbtnAcerto", "Cadastro de Acertos",
         ComandoCadastro(quv::TipoCadastro::Acerto));
-  Botao(layout, Icone::ArqAcerto, "spbtnArqAcerto", "Gerar Arquivo Acerto");
+  Botao(layout, Icone::ArqAcerto, "spbtnArqAcerto", "Gerar Arquivo Acerto",
+        ComandoGeraArquivo(quv::TipoGeracao::Acerto));
   Botao(layout, Icone::Consulta, "spbtnConsulta", "Consulta");
   Botao(layout, Icone::Parametros, "spbtnParametros", "Atualizar Parâmetros",
         ComandoParametros());

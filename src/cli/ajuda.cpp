@@ -27,6 +27,10 @@ std::string AjudaGeral() {
          "                             (--responsavel e as demais opções do responsável\n"_cp
          "                             respondem à confirmação do "_cp
          "contato)\n"
+         "  gerar dovra|acerto         gera o arquivo DOVRA ou ACERTO da "_cp
+         "competência\n"_cp
+         "                             em vigor e o analisa como o "_cp
+         "comando analisar\n"
          "  parametros [opções]      mostra ou altera a competência, o "_cp
          "salário mínimo\n"_cp
          "                             e os dados do declarante\n"
@@ -67,6 +71,40 @@ std::string AjudaGeral() {
 }
 
 namespace {
+
+std::string AjudaGerar() {
+  return std::string(
+             "Uso: quvcli gerar dovra|acerto [--anexar-acertos sim|nao] "_cp
+             "[opções]\n"
+             "\n"
+             "Gera, com a competência em vigor e o salário mínimo "_cp
+             "cadastrados, o arquivo\n"_cp
+             "DOVRA do mês (estabelecimentos com movimentação, primeira "_cp
+             "declaração ou\n"_cp
+             "alteração) ou o arquivo ACERTO (os acertos declarados na "_cp
+             "competência) e o\n"_cp
+             "analisa como o comando analisar; com --gravar PASTA, "_cp
+             "o arquivo correto é\n"_cp
+             "gravado. A saída mostra \"Origem: gerador\" no lugar do "_cp
+             "arquivo.\n"
+             "\n"
+             "  --anexar-acertos sim|nao  no arquivo DOVRA, anexa ou não "_cp
+             "os acertos da\n"_cp
+             "                           competência; obrigatória quando "_cp
+             "existem acertos\n"_cp) +
+         AjudaOpcoesAnalise() +
+         "  --json                   mostra o resultado como um objeto JSON\n"
+         "  --recibo, --relatorio-erros, --relatorio-ocorrencias "
+         "ARQUIVO.pdf   como em analisar\n"
+         "\n"
+         "Saída: 0 arquivo correto (e gravado, se pedido), 1 arquivo com "_cp
+         "erros,\n"
+         "2 geração recusada (competência, acertos sem "_cp
+         "--anexar-acertos, nada a\n"_cp
+         "declarar, CBO a atualizar, ...) ou análise interrompida, 3 uso "_cp
+         "incorreto,\n"
+         "4 pasta de dados indisponível."_cp;
+}
 
 std::string AjudaAnalisar() {
   return std::string(
@@ -317,6 +355,7 @@ std::string AjudaComando(const std::string& comando) {
            "ou PDF indisponível nesta compilação, 4 pasta de dados "_cp
            "indisponível."_cp;
   if (comando == "analisar") return AjudaAnalisar();
+  if (comando == "gerar") return AjudaGerar();
   if (comando == "parametros") return AjudaParametros();
   if (comando == "copia-seguranca") return AjudaCopiaSeguranca();
   if (comando == "restaurar") return AjudaRestaurar();
@@ -363,7 +402,8 @@ bool OpcaoTemValor(const std::string& opcao) {
                                                  "porte",
                                                  "primeiro-dia",
                                                  "encerra",
-                                                 "primeira-declaracao"};
+                                                 "primeira-declaracao",
+                                                 "anexar-acertos"};
   if (OpcaoDeAnaliseTemValor(opcao)) return true;
   if (OpcaoDeCadastroTemValor(opcao)) return true;
   return comValor.count(opcao) > 0;

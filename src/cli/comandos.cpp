@@ -26,6 +26,7 @@ const ComandoCli kComandos[] = {
     {"verificar-dv", VerificarDV},
     {"codigo", Codigo},
     {"analisar", Analisar},
+    {"gerar", Gerar},
     {"parametros", Parametros},
     {"copia-seguranca", CopiaSeguranca},
     {"restaurar", Restaurar},

@@ -37,6 +37,7 @@ int Executa(int argc, char** argv);
 int VerificarDV(const Argumentos& argumentos, const std::string& pastaDados);
 int Codigo(const Argumentos& argumentos, const std::string& pastaDados);
 int Analisar(const Argumentos& argumentos, const std::string& pastaDados);
+int Gerar(const Argumentos& argumentos, const std::string& pastaDados);
 int Parametros(const Argumentos& argumentos, const std::string& pastaDados);
 int CopiaSeguranca(const Argumentos& argumentos, const std::string& pastaDados);
 int Restaurar(const Argumentos& argumentos, const std::string& pastaDados);

@@ -201,10 +201,27 @@ void JsonNaoCadastrados(EscritorJson& json,
   json.FechaLista();
 }
 
+const char* NomeOrigem(OrigemLinhas origem) {
+  switch (origem) {
+    case OrigemLinhas::Gerador:
+      return "gerador";
+    case OrigemLinhas::Unificacao:
+      return "unificacao";
+    case OrigemLinhas::Conversao:
+      return "conversao";
+    case OrigemLinhas::Arquivo:
+      break;
+  }
+  return "arquivo";
+}
+
 // The report's sections, each ending with a blank line.
 void TextoCabecalho(std::string& s, const RelatorioAnalise& r) {
   const ResultadoAnalise& res = r.resultado;
-  s += "Arquivo: " + Caminho(r.arquivo) + "\n";
+  if (r.origem)
+    s += std::string("Origem: ") + NomeOrigem(*r.origem) + "\n";
+  else
+    s += "Arquivo: " + Caminho(r.arquivo) + "\n";
   s += U("Situação: "_cp) + NomeSituacao(r.situacao) + "\n";
   if (!r.mensagem.empty()) s += "Mensagem: " + Recuado(U(r.mensagem), 2) + "\n";
   s += std::string("Tipo: ") + NomeTipo(res.tipo);
@@ -308,7 +325,13 @@ std::string JsonAnalise(const RelatorioAnalise& r) {
   EscritorJson json;
   json.AbreObjeto();
   json.Chave("arquivo");
-  json.Texto(Caminho(r.arquivo));
+  if (r.origem) {
+    json.Nulo();
+    json.Chave("origem");
+    json.Texto(NomeOrigem(*r.origem));
+  } else {
+    json.Texto(Caminho(r.arquivo));
+  }
   json.Chave("situacao");
   json.Texto(NomeSituacao(r.situacao));
   CampoTextoOuNulo(json, "mensagem", U(r.mensagem));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "declaration/QuvAnalise.h"
 #include "declaration/analise_estado.h"
 #include "declaration/respostas_analise.h"
 
@@ -17,6 +18,8 @@ namespace quv::cli {
 // paths, which are the file system's bytes.
 struct RelatorioAnalise {
   std::string arquivo;
+  // Lines held in memory have no file: they tell where they came from.
+  std::optional<OrigemLinhas> origem;
   SituacaoAnalise situacao = SituacaoAnalise::Interrompido;
   std::string mensagem;  // why the analysis stopped; empty otherwise
   ResultadoAnalise resultado;

@@ -79,6 +79,8 @@ void IniciaEstado(EstadoAnalise& estado) {
   // Nearly every line is a movement with a balance of its own.
   estado.balanco.reserve(estado.linhas.size());
   estado.painel.nomeArquivo = contexto.nomeArquivo;
+  estado.painel.mostraTotalEstabelecimentos =
+      contexto.mostraTotalEstabelecimentos;
   estado.painel.status = "AGUARDE - Analisando arquivo";
   estado.painel.totalRegistros = std::to_string(estado.linhas.size());
   estado.painel.maximo = static_cast<long>(estado.linhas.size());
@@ -218,6 +220,24 @@ void LimpaResultadosAnalise(Banco& banco) {
   transacao.Confirma();
 }
 
+namespace {
+
+// The window's first look and empty result tables, before the lines are
+// read or analysed; the origin marker holds for this analysis only.
+void MostraInicio(const PedidoAnalise& pedido, ContextoAnalise& contexto) {
+  contexto.nomeArquivo = pedido.titulo;
+  contexto.mostraTotalEstabelecimentos = pedido.mostraTotalEstabelecimentos;
+  contexto.origemGerador = pedido.origem == OrigemLinhas::Gerador ||
+                           pedido.origem == OrigemLinhas::Unificacao;
+  PainelAnalise painel;
+  painel.nomeArquivo = pedido.titulo;
+  painel.mostraTotalEstabelecimentos = pedido.mostraTotalEstabelecimentos;
+  contexto.interacao.AtualizaPainel(painel);
+  LimpaResultadosAnalise(contexto.dados.banco());
+}
+
+}  // namespace
+
 ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
                                 std::size_t tamanho,
                                 ContextoAnalise& contexto) {
@@ -255,18 +275,23 @@ ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
   return resultado;
 }
 
+ResultadoAnalise AnalisaLinhas(std::vector<std::string>& linhas,
+                               std::size_t tamanho, const PedidoAnalise& pedido,
+                               ContextoAnalise& contexto) {
+  MostraInicio(pedido, contexto);
+  ContadorErros() = 0;
+  return AnalisaArquivo(linhas, tamanho, contexto);
+}
+
 ResultadoAnalise CarregaArquivoAnalise(
     const std::string& caminho, ContextoAnalise& contexto,
     std::vector<std::string>& linhasArquivo) {
   linhasArquivo.clear();
-  contexto.nomeArquivo = caminho;
-  PainelAnalise painel;
-  painel.nomeArquivo = caminho;
-  contexto.interacao.AtualizaPainel(painel);
-  LimpaResultadosAnalise(contexto.dados.banco());
   std::vector<std::string> brutas;
   LeituraArquivo leitura = LeArquivoDeclaracao(caminho, brutas);
+  const PedidoAnalise pedido{caminho, OrigemLinhas::Arquivo, true};
   if (leitura != LeituraArquivo::Lida) {
+    MostraInicio(pedido, contexto);
     // A file larger than any valid one cannot be a declaration.
     const std::string mensagem =
         leitura == LeituraArquivo::Excedida
@@ -283,17 +308,17 @@ ResultadoAnalise CarregaArquivoAnalise(
   else if (linhasArquivo.size() == 1)
     mensagem = kForaDoPadrao;
   if (!mensagem.empty()) {
+    MostraInicio(pedido, contexto);
     contexto.interacao.Mensagem(TipoMensagem::Erro, mensagem);
     ResultadoAnalise resultado = Parada(mensagem);
     resultado.tamanhoRegistro = tamanho;
     resultado.linhas = static_cast<long>(linhasArquivo.size());
     return resultado;
   }
-  ContadorErros() = 0;
   std::string& primeira = linhasArquivo[0];
   if (Tipo(primeira) == 'A' && primeira.size() > 1 && primeira[1] == ' ')
     primeira[1] = '1';
-  return AnalisaArquivo(linhasArquivo, tamanho, contexto);
+  return AnalisaLinhas(linhasArquivo, tamanho, pedido, contexto);
 }
 
 }  // namespace quv

@@ -20,8 +20,25 @@ ResultadoAnalise CarregaArquivoAnalise(const std::string& caminho,
                                        ContextoAnalise& contexto,
                                        std::vector<std::string>& linhasArquivo);
 
-// Analyses lines already loaded (the generator, unification and the viewer
-// call it after emptying the result tables themselves).
+// Where the lines of an analysis came from. The generator and unification
+// mark their lines with the origin flag "2" of record Z.
+enum class OrigemLinhas { Arquivo, Gerador, Unificacao, Conversao };
+
+// How the lines held in memory are shown while they are analysed.
+struct PedidoAnalise {
+  std::string titulo;  // in place of the file name: "MOVIMENTAÇÃO MENSAL", ...
+  OrigemLinhas origem = OrigemLinhas::Arquivo;
+  bool mostraTotalEstabelecimentos = true;
+};
+
+// Analyses lines held in memory (the generator, unification, the conversion
+// and the viewer): empties the result tables, starts the error numbering
+// again and analyses the lines with the record length given.
+ResultadoAnalise AnalisaLinhas(std::vector<std::string>& linhas,
+                               std::size_t tamanho, const PedidoAnalise& pedido,
+                               ContextoAnalise& contexto);
+
+// Analyses lines already loaded, with the result tables as they stand.
 ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
                                 std::size_t tamanho, ContextoAnalise& contexto);
 

@@ -29,6 +29,7 @@ struct ContextoAnalise {
   std::string salarioMinimo;      // as stored, e.g. "545,00"
   bool origemGerador = false;     // the origin marker is "2"
   std::string nomeArquivo = {};   // the panel's file name while analysing
+  bool mostraTotalEstabelecimentos = true;
 };
 
 // Everything the generation receipt prints.

@@ -22,6 +22,7 @@ struct PainelAnalise {
   std::string declarante;  // "CNPJ: ... => razão social"
   long analisados = 0;     // records processed (also the progress)
   long maximo = 0;         // progress maximum
+  bool mostraTotalEstabelecimentos = true;  // hidden for an ACERTO file
 };
 
 // Answer of the dialogs that compare the program's data with the file's.

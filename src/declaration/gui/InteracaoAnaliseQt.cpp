@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QScreen>
+#include <functional>
 
 #include "declaration/QuvAnalise.h"
 #include "declaration/gui/TAnalise.h"
@@ -10,6 +11,7 @@
 #include "declaration/gui/TMostraErro.h"
 #include "declaration/gui/TTelaPrimDia.h"
 #include "declaration/gui/TfrmReclassificacao.h"
+#include "declaration/layout.h"
 #include "declaration/resultado_analise.h"
 #include "gui/texto_qt.h"
 #include "reclass/modelo_reclassificacao.h"
@@ -126,21 +128,25 @@ void InteracaoAnaliseQt::MostraEstabNCad(
   TMostraEstabNCad(texto, erros, emissao_, pai_).exec();
 }
 
-quv::ResultadoAnalise ExecutaAnalisador(
+namespace {
+
+// Shows the analysis window over `pai` while `analisa` runs, previews the
+// receipt when the user asked for it and closes the window.
+quv::ResultadoAnalise NaJanelaDeAnalise(
     quv::TDataMod& dados, const quv::ParametrosSistema& parametros,
-    const std::string& caminho, ConsultaCodigoQt consulta, QWidget* pai) {
+    std::vector<std::string>& linhas, ConsultaCodigoQt consulta, QWidget* pai,
+    const std::function<quv::ResultadoAnalise(quv::ContextoAnalise&)>&
+        analisa) {
   TAnalise janela(pai);
   janela.show();
   QRect area =
       pai != nullptr ? pai->geometry() : janela.screen()->availableGeometry();
   janela.move(area.center() - janela.rect().center());
-  std::vector<std::string> linhas;
   InteracaoAnaliseQt interacao(dados, parametros, &janela, linhas,
                                std::move(consulta));
   quv::ContextoAnalise contexto{dados, interacao, parametros.CompetenciaMesAno,
                                 parametros.SalarioMinimo};
-  quv::ResultadoAnalise resultado =
-      quv::CarregaArquivoAnalise(caminho, contexto, linhas);
+  quv::ResultadoAnalise resultado = analisa(contexto);
   if (resultado.reciboPedido && resultado.recibo)
     quv::ImprimeRelatorioQt(
         quv::TQrRecibo(*resultado.recibo,
@@ -148,4 +154,28 @@ quv::ResultadoAnalise ExecutaAnalisador(
         pai);
   janela.close();
   return resultado;
+}
+
+}  // namespace
+
+quv::ResultadoAnalise ExecutaAnalisador(
+    quv::TDataMod& dados, const quv::ParametrosSistema& parametros,
+    const std::string& caminho, ConsultaCodigoQt consulta, QWidget* pai) {
+  std::vector<std::string> linhas;
+  return NaJanelaDeAnalise(dados, parametros, linhas, std::move(consulta), pai,
+                           [&](quv::ContextoAnalise& contexto) {
+                             return quv::CarregaArquivoAnalise(
+                                 caminho, contexto, linhas);
+                           });
+}
+
+quv::ResultadoAnalise ExecutaAnaliseLinhas(
+    quv::TDataMod& dados, const quv::ParametrosSistema& parametros,
+    std::vector<std::string>& linhas, const quv::PedidoAnalise& pedido,
+    ConsultaCodigoQt consulta, QWidget* pai) {
+  return NaJanelaDeAnalise(dados, parametros, linhas, std::move(consulta), pai,
+                           [&](quv::ContextoAnalise& contexto) {
+                             return quv::AnalisaLinhas(
+                                 linhas, quv::kTamanhoAtual, pedido, contexto);
+                           });
 }

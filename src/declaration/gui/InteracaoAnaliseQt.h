@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "declaration/QuvAnalise.h"
 #include "declaration/analise_estado.h"
 #include "gui/interacao_qt.h"
 #include "params/parametros_sistema.h"
@@ -74,3 +75,11 @@ class InteracaoAnaliseQt : public quv::InteracaoAnalise {
 quv::ResultadoAnalise ExecutaAnalisador(
     quv::TDataMod& dados, const quv::ParametrosSistema& parametros,
     const std::string& caminho, ConsultaCodigoQt consulta, QWidget* pai);
+
+// The same window over lines held in memory (the generator, unification,
+// the conversion), analysed with the current record length and shown as
+// `pedido` tells.
+quv::ResultadoAnalise ExecutaAnaliseLinhas(
+    quv::TDataMod& dados, const quv::ParametrosSistema& parametros,
+    std::vector<std::string>& linhas, const quv::PedidoAnalise& pedido,
+    ConsultaCodigoQt consulta, QWidget* pai);

@@ -36,6 +36,7 @@ TAnalise::TAnalise(QWidget* pai) : QDialog(pai) {
                  pnlTotalRegistros_);
   totais->addRow(QString::fromUtf8("Total de Estabelecimentos"),
                  pnlTotalEstabelecimentos_);
+  totais_ = totais;
   totais->addRow(QString::fromUtf8("Total de Movimentos"), pnlTotalMovimentos_);
   auto* grupo =
       new QGroupBox(QString::fromUtf8(" Dados do Autorizado: "), this);
@@ -66,6 +67,8 @@ void TAnalise::AtualizaPainel(const quv::PainelAnalise& painel) {
   pnlNomeArquivo_->setText(DoCp1252(painel.nomeArquivo));
   pnlTotalRegistros_->setText(DoCp1252(painel.totalRegistros));
   pnlTotalEstabelecimentos_->setText(DoCp1252(painel.totalEstabelecimentos));
+  totais_->setRowVisible(pnlTotalEstabelecimentos_,
+                         painel.mostraTotalEstabelecimentos);
   pnlTotalMovimentos_->setText(DoCp1252(painel.totalMovimentos));
   lblAutorizado_->setText(DoCp1252(painel.declarante));
   pnlRegistrosAnalisados_->setText(

@@ -4,6 +4,7 @@
 
 #include "declaration/dados_dialogos.h"
 
+class QFormLayout;
 class QLabel;
 class QProgressBar;
 class QStatusBar;
@@ -24,6 +25,7 @@ class TAnalise : public QDialog {
   // A sunken panel holding a value, named for the tests.
   QLabel* Painel(const char* nome);
 
+  QFormLayout* totais_;
   QLabel* pnlNomeArquivo_;
   QLabel* pnlTotalRegistros_;
   QLabel* pnlTotalEstabelecimentos_;

@@ -155,27 +155,26 @@ TEST_F(TelaPrincipal, ComandosDeJanelasFuturasFicamDesabilitados) {
   TTelaApresentacao janela(*base.dados, configuracao);
   const QList<QAction*> menu = janela.menuBar()->actions();
   for (const char* texto :
-       {"&Gerar Arquivo DOVRA", "Gerar Arquivo Acerto",
-        "Relação de Acertos Cadastrados", "C&onsulta", "&Unificar Arquivos",
+       {"Relação de Acertos Cadastrados", "C&onsulta", "&Unificar Arquivos",
         "Converter &Layout do Arquivo de Acerto", "&Imprimir Extrato",
         "Relação de C&BO's Desativados", "&Admitidos por Estabelecimento",
         "R&elação por Tipo de Movimento"})
     EXPECT_FALSE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
   for (const char* texto :
-       {"&Analisador", "Cadastro de &Estabelecimentos",
-        "Cadastro de &Admissões/Desligamentos", "Cadastro de Acertos",
-        "&Atualizar Parâmetros", "&CNPJ", "CP&F", "&CBO", "C&EP",
-        "&Gerar Cópia de Segurança", "&Restaurar Cópia de Segurança",
+       {"&Analisador", "Cadastro de &Estabelecimentos", "&Gerar Arquivo DOVRA",
+        "Gerar Arquivo Acerto", "Cadastro de &Admissões/Desligamentos",
+        "Cadastro de Acertos", "&Atualizar Parâmetros", "&CNPJ", "CP&F", "&CBO",
+        "C&EP", "&Gerar Cópia de Segurança", "&Restaurar Cópia de Segurança",
         "&Transmitir Arquivo", "Download - Nova Versão do QUV",
         "Configurar &Impressão", "Aju&da", "S&obre", "&Sair"})
     EXPECT_TRUE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
-  for (const char* nome : {"spbtnGerarArq", "spbtnArqAcerto", "spbtnConsulta",
-                           "spbtnUnifica", "spbtnImpExtrato"})
+  for (const char* nome : {"spbtnConsulta", "spbtnUnifica", "spbtnImpExtrato"})
     EXPECT_FALSE(janela.findChild<QToolButton*>(nome)->isEnabled()) << nome;
   for (const char* nome :
-       {"spbtnAnalisador", "spbtnCadEstab", "spbtnGerador", "spbtnAcerto",
-        "spbtnParametros", "spbtnGeraBkp", "spbtnRestauraBkp",
-        "spbtnTransmitir", "spbtnConfigImp", "spbtnAjuda", "spbtnSair"})
+       {"spbtnAnalisador", "spbtnCadEstab", "spbtnGerador", "spbtnGerarArq",
+        "spbtnAcerto", "spbtnArqAcerto", "spbtnParametros", "spbtnGeraBkp",
+        "spbtnRestauraBkp", "spbtnTransmitir", "spbtnConfigImp", "spbtnAjuda",
+        "spbtnSair"})
     EXPECT_TRUE(janela.findChild<QToolButton*>(nome)->isEnabled()) << nome;
 }
 
@@ -206,6 +205,48 @@ TEST_F(TelaPrincipal, CadastroDeEstabelecimentosAbreNoMesEmVigor) {
   janela.findChild<QToolButton*>("spbtnCadEstab")->click();
   Acao(janela.menuBar()->actions(), "Cadastro de &Estabelecimentos")->trigger();
   EXPECT_EQ(respostas.vistos, QStringList({"TQuvCadEstab", "TQuvCadEstab"}));
+}
+
+// The generate commands: nothing to declare ends with its message; a
+// generated file asks whether to analyse it now, and No cancels.
+TEST_F(TelaPrincipal, GerarArquivoPerguntaSeAnalisa) {
+  quv::DefineHoje(quv::Data{10, 3, 2011});
+  TTelaApresentacao janela(*base.dados, configuracao);
+  auto fecha = [](QWidget* modal) { modal->close(); };
+  auto nao = [](QWidget* modal) {
+    static_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+  };
+  {
+    quv::teste::Respostas respostas({fecha});
+    janela.findChild<QToolButton*>("spbtnArqAcerto")->click();
+    EXPECT_EQ(respostas.vistos,
+              QStringList({"Erro: Nenhum Registro encontrado."}));
+  }
+  quv::Banco& banco = base.dados->banco();
+  banco.Executa(
+      "INSERT INTO QUVESTABCAD (NUMREG, TIPOIDENTIFICADOR, IDENTIFICADOR, "
+      "RAZAOSOCIAL) VALUES (1, '1', '11222333000181', 'PADARIA')");
+  banco.Executa(
+      "INSERT INTO QUVESTABESTQ (NUMREG, COMPETENCIA, TIPOIDENTIFICADOR, "
+      "IDENTIFICADOR, ESTOQUEINICIAL, TOTALADM, TOTALDESL, PRIMEIRADECLA, "
+      "ALTERACAO) VALUES (1, 201103, '1', '11222333000181', 7, 0, 0, '2', "
+      "'2')");
+  bool pressionado = false;
+  auto naoVendoOBotao = [&](QWidget* modal) {
+    pressionado = janela.findChild<QToolButton*>("spbtnGerarArq")->isDown();
+    nao(modal);
+  };
+  quv::teste::Respostas respostas({naoVendoOBotao, fecha});
+  Acao(janela.menuBar()->actions(), "&Gerar Arquivo DOVRA")->trigger();
+  ASSERT_EQ(respostas.vistos.size(), 2);
+  EXPECT_TRUE(respostas.vistos[0].startsWith(
+      QString::fromUtf8("Confirmação: O Arquivo foi GERADO")))
+      << respostas.vistos[0].toStdString();
+  EXPECT_EQ(respostas.vistos[1],
+            QString::fromUtf8("Erro: Geração do Arquivo CANCELADA."));
+  EXPECT_EQ(banco.Escalar("SELECT GerouArquivo FROM QuvD00"), 1);
+  EXPECT_TRUE(pressionado);
+  EXPECT_FALSE(janela.findChild<QToolButton*>("spbtnGerarArq")->isDown());
 }
 
 TEST_F(TelaPrincipal, AbrirOGeradorNumMesNovoCriaOEstoqueDoMes) {

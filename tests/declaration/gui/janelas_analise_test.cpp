@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "base/literal_cp1252.h"
 #include "base/relogio.h"
@@ -17,6 +19,7 @@
 #include "declaration/gui/TTelaPrimDia.h"
 #include "declaration/gui/TfrmMostra.h"
 #include "declaration/gui/janelas_teste.h"
+#include "declaration/layout.h"
 #include "declaration/resultado_analise.h"
 #include "gui/TfrmSelDir.h"
 #include "gui/campos_qt.h"
@@ -325,6 +328,39 @@ TEST(JanelasAnalise, AnalisadorGravaArquivoCorretoEMostraRecibo) {
   EXPECT_TRUE(respondedor.caixas[0].texto.contains("Grava Arquivo?"));
   EXPECT_TRUE(respondedor.caixas[1].texto.contains(
       QString::fromUtf8("RECIBO DE GERAÇÃO")));
+}
+
+// Lines held in memory are analysed in the same window under the caller's
+// title, here with the establishment total hidden.
+TEST(JanelasAnalise, LinhasEmMemoriaComTituloESemTotalDeEstabelecimentos) {
+  BaseJanelas base;
+  GravaDeclaranteDasFixtures(base.dados().banco());
+  quv::ParametrosSistema parametros;
+  parametros.Competencia = "201103";
+  parametros.CompetenciaMesAno = "032011";
+  parametros.SalarioMinimo = "545,00";
+  std::ifstream entrada(Fixture("correto_atual.M03"), std::ios::binary);
+  std::string conteudo((std::istreambuf_iterator<char>(entrada)), {});
+  std::vector<std::string> linhas =
+      quv::PreparaLinhas(quv::SeparaLinhas(conteudo), quv::kTamanhoAtual);
+  ASSERT_EQ(linhas.size(), 4u);
+
+  Respondedor respondedor;
+  QString titulo;
+  bool totalOculto = false;
+  respondedor.outras = [&](QWidget* modal) {
+    QWidget* analise = modal->parentWidget();
+    if (auto* painel = analise->findChild<QLabel*>("pnlNomeArquivo"))
+      titulo = painel->text();
+    if (auto* painel = analise->findChild<QLabel*>("pnlTotalEstab"))
+      totalOculto = painel->isHidden();
+    static_cast<QDialog*>(modal)->reject();
+  };
+  quv::PedidoAnalise pedido{"ACERTO DE MOVIMENTAÇÃO"_cp,
+                            quv::OrigemLinhas::Gerador, false};
+  ExecutaAnaliseLinhas(base.dados(), parametros, linhas, pedido, {}, nullptr);
+  EXPECT_EQ(titulo, QString::fromUtf8("ACERTO DE MOVIMENTAÇÃO"));
+  EXPECT_TRUE(totalOculto);
 }
 
 // An old CNAE class opens the reclassification window: "&Gravar" waits

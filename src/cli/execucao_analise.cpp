@@ -1,0 +1,181 @@
+#include "cli/execucao_analise.h"
+
+#include <iostream>
+#include <regex>
+
+#include "base/cp1252.h"
+#include "base/literal_cp1252.h"
+#include "cli/opcoes_analise.h"
+#include "cli/relatorios_pdf.h"
+#include "cli/saida_analise.h"
+#include "declaration/resultado_analise.h"
+#include "rules/salario.h"
+
+namespace quv::cli {
+
+namespace {
+
+// Options of every analysis besides its answers: with a value, then the
+// flags.
+const std::set<std::string> kOpcoesValor = {"competencia", "salario", "recibo",
+                                            "relatorio-erros",
+                                            "relatorio-ocorrencias"};
+const std::set<std::string> kOpcoesSinal = {"json"};
+
+// MMAAAA, also written MM/AAAA; empty when it is neither.
+std::string CompetenciaMesAno(const std::string& valor) {
+  std::smatch partes;
+  if (!std::regex_match(valor, partes,
+                        std::regex("(0[1-9]|1[0-2])/?([0-9]{4})")))
+    return {};
+  return partes[1].str() + partes[2].str();
+}
+
+// --salario read by the salary rule, in the form the parameters store.
+std::string SalarioDaOpcao(const std::string& valor, std::string& erro) {
+  Salario salario = LeSalario(Utf8ParaCp1252(valor));
+  if (salario.leitura == LeituraSalario::Valida && salario.centavos > 0)
+    return SalarioArmazenado(salario.centavos);
+  std::string motivo = MensagemSalario(salario.leitura);
+  erro = "--salario precisa de um valor em reais, como 1.518,00" +
+         (motivo.empty() ? std::string(".") : ": " + motivo);
+  return {};
+}
+
+// The option's kind: a flag, an option with a value, or unknown.
+enum class TipoOpcao { Sinal, Valor, Desconhecida };
+
+TipoOpcao TipoDe(const std::string& nome, const std::set<std::string>& valores,
+                 const std::set<std::string>& sinais) {
+  if (kOpcoesSinal.count(nome) > 0 || sinais.count(nome) > 0 ||
+      (OpcaoDeAnalise(nome) && !OpcaoDeAnaliseTemValor(nome)))
+    return TipoOpcao::Sinal;
+  if (kOpcoesValor.count(nome) > 0 || valores.count(nome) > 0 ||
+      OpcaoDeAnalise(nome))
+    return TipoOpcao::Valor;
+  return TipoOpcao::Desconhecida;
+}
+
+// The lists and occurrences as the tables hold them after the run.
+void LeResultados(Banco& banco, RelatorioAnalise& relatorio) {
+  relatorio.erros = LeErros(banco);
+  relatorio.avisos = LeListasConfirmacao(banco);
+  relatorio.ocorrencias = LeOcorrencias(banco);
+}
+
+// The outcome as reported: a correct file that was only not saved because
+// --gravar was absent is correct; a stop tells its reason.
+void DecideSituacao(const InteracaoRespostas& interacao, RelatorioAnalise& r) {
+  const Parada& parada = interacao.ParadaPorResposta();
+  r.situacao = r.resultado.situacao;
+  if (r.situacao == SituacaoAnalise::Interrompido &&
+      interacao.GravacaoRecusada() && parada.motivo == MotivoParada::Nenhum)
+    r.situacao = SituacaoAnalise::Correto;
+  if (r.situacao != SituacaoAnalise::Interrompido) return;
+  r.mensagem = TextoParada(parada);
+  if (r.mensagem.empty()) r.mensagem = r.resultado.mensagem;
+  if (r.mensagem.empty()) r.mensagem = interacao.UltimoErro();
+}
+
+int Saida(SituacaoAnalise situacao) {
+  switch (situacao) {
+    case SituacaoAnalise::Correto:
+      return kSaidaOk;
+    case SituacaoAnalise::ComErros:
+      return kSaidaNegativa;
+    case SituacaoAnalise::Interrompido:
+      break;
+  }
+  return kSaidaInterrompida;
+}
+
+}  // namespace
+
+OpcoesAnalise LeOpcoesAnalise(const Argumentos& argumentos,
+                              const std::set<std::string>& valores,
+                              const std::set<std::string>& sinais) {
+  OpcoesAnalise opcoes;
+  for (const auto& [nome, valor] : argumentos.opcoes) {
+    TipoOpcao tipo = TipoDe(nome, valores, sinais);
+    if (tipo == TipoOpcao::Desconhecida) {
+      opcoes.erro = "Opção desconhecida: --"_cp + nome + ".";
+      return opcoes;
+    }
+    if (tipo == TipoOpcao::Sinal && !valor.empty()) {
+      opcoes.erro = "A opção --"_cp + nome + " não recebe valor."_cp;
+      return opcoes;
+    }
+  }
+  opcoes.json = argumentos.Tem("json");
+  if (argumentos.Tem("competencia")) {
+    opcoes.competencia = CompetenciaMesAno(argumentos.Valor("competencia"));
+    if (opcoes.competencia.empty())
+      opcoes.erro = "--competencia precisa de MMAAAA (por exemplo 032011).";
+  }
+  if (opcoes.erro.empty() && argumentos.Tem("salario"))
+    opcoes.salario = SalarioDaOpcao(argumentos.Valor("salario"), opcoes.erro);
+  if (opcoes.erro.empty())
+    opcoes.erro = LeRespostasAnalise(argumentos, opcoes.respostas);
+  return opcoes;
+}
+
+std::optional<int> RecusaPdfAnalise(const Argumentos& argumentos) {
+  return RecusaOpcoesPdf(
+      argumentos, {"recibo", "relatorio-erros", "relatorio-ocorrencias"});
+}
+
+ValoresAnalise ValoresDaAnalise(const OpcoesAnalise& opcoes,
+                                const ParametrosSistema& parametros) {
+  ValoresAnalise valores;
+  valores.competencia = opcoes.competencia.empty()
+                            ? parametros.CompetenciaMesAno
+                            : opcoes.competencia;
+  valores.salario =
+      opcoes.salario.empty() ? parametros.SalarioMinimo : opcoes.salario;
+  if (valores.competencia.empty())
+    valores.erro =
+        "A competência em vigor não está cadastrada; "_cp
+        "use --competencia MMAAAA.";
+  else if (valores.salario.empty())
+    valores.erro =
+        "O salário mínimo não está cadastrado; use "_cp
+        "--salario VALOR.";
+  return valores;
+}
+
+int ExecutaAnalise(const Argumentos& argumentos, const OpcoesAnalise& opcoes,
+                   TDataMod& dados, const ParametrosSistema& parametros,
+                   const ValoresAnalise& valores, const std::string& arquivo,
+                   std::optional<OrigemLinhas> origem,
+                   const std::vector<std::string>& linhas,
+                   const AnalisaComContexto& analisa) {
+  InteracaoRespostas interacao(opcoes.respostas, dados.banco(),
+                               dados.referencias());
+  ContextoAnalise contexto{dados, interacao, valores.competencia,
+                           valores.salario};
+  RelatorioAnalise relatorio;
+  relatorio.arquivo = arquivo;
+  relatorio.origem = origem;
+  relatorio.resultado = analisa(contexto);
+  if (relatorio.resultado.competencia.empty())
+    relatorio.resultado.competencia =
+        valores.competencia.substr(0, 2) + "/" + valores.competencia.substr(2);
+  LeResultados(dados.banco(), relatorio);
+  relatorio.mensagens = interacao.Mensagens();
+  relatorio.cabecalho = interacao.CabecalhoMostrado();
+  relatorio.naoCadastrados = interacao.NaoCadastrados();
+  DecideSituacao(interacao, relatorio);
+
+  if (opcoes.json)
+    std::cout << JsonAnalise(relatorio) << '\n';
+  else
+    std::cout << TextoAnalise(relatorio);
+  std::cout.flush();
+  GravaRelatoriosAnalise(argumentos, relatorio,
+                         CabecalhoDoArquivo(linhas, relatorio.resultado,
+                                            LeDeclarante(dados.banco())),
+                         Emissao{parametros.DataSistema, parametros.Versao});
+  return Saida(relatorio.situacao);
+}
+
+}  // namespace quv::cli

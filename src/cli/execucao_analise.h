@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cli/comandos.h"
+#include "data/QuvDataModule.h"
+#include "declaration/QuvAnalise.h"
+#include "declaration/respostas_analise.h"
+#include "params/parametros_sistema.h"
+
+// What every quvcli command that ends in an analysis shares with
+// "analisar": its options (the competência and minimum wage of the run, the
+// answers of the analysis, --json and the PDF reports), the headless run and
+// the report it prints. Texts are Windows-1252.
+
+namespace quv::cli {
+
+// The options as the analysis uses them; `erro` tells what was wrong.
+struct OpcoesAnalise {
+  RespostasAnalise respostas;
+  std::string competencia;  // MMAAAA, empty: the stored one
+  std::string salario;      // as stored, empty: the stored one
+  bool json = false;
+  std::string erro;
+};
+
+// Reads the analysis options; the command's own options are `valores`
+// (taking a value) and `sinais` (flags). Any other option is refused.
+OpcoesAnalise LeOpcoesAnalise(const Argumentos& argumentos,
+                              const std::set<std::string>& valores = {},
+                              const std::set<std::string>& sinais = {});
+
+// The PDF options of an analysis, checked before the command runs (see
+// RecusaOpcoesPdf); nullopt when all can be tried.
+std::optional<int> RecusaPdfAnalise(const Argumentos& argumentos);
+
+// The competência and minimum wage of the run: the options', else the
+// stored ones. `erro` tells what is missing.
+struct ValoresAnalise {
+  std::string competencia;  // MMAAAA
+  std::string salario;
+  std::string erro;
+};
+ValoresAnalise ValoresDaAnalise(const OpcoesAnalise& opcoes,
+                                const ParametrosSistema& parametros);
+
+// Runs `analisa` with the answers of the options, prints the report (with
+// the file's path, or with the origin of lines held in memory), writes the
+// PDF reports asked for and answers the exit status of the analysis.
+// `linhas` holds the lines the analysis read, for the reports' header.
+using AnalisaComContexto = std::function<ResultadoAnalise(ContextoAnalise&)>;
+int ExecutaAnalise(const Argumentos& argumentos, const OpcoesAnalise& opcoes,
+                   TDataMod& dados, const ParametrosSistema& parametros,
+                   const ValoresAnalise& valores, const std::string& arquivo,
+                   std::optional<OrigemLinhas> origem,
+                   const std::vector<std::string>& linhas,
+                   const AnalisaComContexto& analisa);
+
+}  // namespace quv::cli
