@@ -100,8 +100,6 @@ std::string MaiusculasAcentuadas(const std::string& texto) {
   return saida;
 }
 
-const std::vector<std::string> kSimNao{"1 - Sim", "2 - Não"_cp};
-
 }  // namespace
 
 const DefinicaoCampoConsulta& Definicao(CampoConsulta campo) {
@@ -131,15 +129,19 @@ bool CampoConsultaDoNome(PainelConsulta painel, const std::string& nome,
   return false;
 }
 
+// The texts are written with octal escapes: static lists of converted
+// literals do not build with every compiler.
 const std::vector<std::string>& Escolhas(CampoConsulta campo) {
+  static const std::vector<std::string> kSimNao{"1 - Sim", "2 - N\343o"};
   static const std::vector<std::string> kSexo{"1 - Masculino", "2 - Feminino"};
   static const std::vector<std::string> kPorte{
       "Microempresa", "Empresa de pequeno porte",
-      "Empresa/órgão não classificados"_cp, "Micro Empreendedor Individual"};
-  static const std::vector<std::string> kAprendiz{"0 - Não Informado"_cp,
-                                                  "1 - Sim", "2 - Não"_cp};
-  static const std::vector<std::string> kAtualizacao{"1 - Exclusão"_cp,
-                                                     "2 - Inclusão"_cp};
+      "Empresa/\363rg\343o n\343o classificados",
+      "Micro Empreendedor Individual"};
+  static const std::vector<std::string> kAprendiz{"0 - N\343o Informado",
+                                                  "1 - Sim", "2 - N\343o"};
+  static const std::vector<std::string> kAtualizacao{"1 - Exclus\343o",
+                                                     "2 - Inclus\343o"};
   static const std::vector<std::string> kNenhuma;
   switch (campo) {
     case C::cbPrimeiraDeclaracao:
