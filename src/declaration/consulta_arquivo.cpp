@@ -157,6 +157,20 @@ char ModeloConsultaArquivo::Registro() const {
   return Letra(linhas_[static_cast<std::size_t>(atual_)]);
 }
 
+std::string ModeloConsultaArquivo::TituloPainel() const {
+  switch (painel_) {
+    case PainelConsulta::A:
+      return "Registro A - Autorizado";
+    case PainelConsulta::B:
+      return "Registro B - Estabelecimento";
+    case PainelConsulta::Movimento:
+      return Acerto() ? "Registro X - Acerto Empregado"
+                      : "Registro C - Empregado";
+    default:
+      return {};
+  }
+}
+
 const std::string& ModeloConsultaArquivo::Texto(CampoConsulta campo) const {
   return campos_[static_cast<std::size_t>(campo)];
 }

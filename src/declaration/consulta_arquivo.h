@@ -73,6 +73,8 @@ class ModeloConsultaArquivo {
   // The record is not of type A, B, C or X: nothing can be changed.
   bool SomenteLeitura() const { return painel_ == PainelConsulta::Nenhum; }
   char Registro() const;  // 'A', 'B', 'C', 'X' or the line's first byte
+  // The panel's title ("Registro A - Autorizado", ...); empty when none.
+  std::string TituloPainel() const;
   const std::string& Texto(CampoConsulta campo) const;
   const std::string& Descricao(CampoConsulta campo) const;
   // Caption of the identifier ("CNPJ:" or "CEI:") and its masked value.
