@@ -67,7 +67,8 @@ QWidget* TTelaApresentacao::MontaPainel() {
   Botao(layout, Icone::Acerto, "spbtnAcerto", "Cadastro de Acertos",
         ComandoCadastro(quv::TipoCadastro::Acerto));
   Botao(layout, Icone::ArqAcerto, "spbtnArqAcerto", "Gerar Arquivo Acerto");
-  Botao(layout, Icone::Consulta, "spbtnConsulta", "Consulta");
+  Botao(layout, Icone::Consulta, "spbtnConsulta", "Consulta",
+        ComandoConsulta());
   Botao(layout, Icone::Parametros, "spbtnParametros", "Atualizar Parâmetros",
         ComandoParametros());
   Botao(layout, Icone::Unifica, "spbtnUnifica", "Unificar arquivos");
