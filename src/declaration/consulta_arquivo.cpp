@@ -132,6 +132,7 @@ void ModeloConsultaArquivo::Proximo() { VaiPara(atual_ + 1); }
 void ModeloConsultaArquivo::Anterior() { VaiPara(atual_ - 1); }
 
 void ModeloConsultaArquivo::VaiPara(int indice) {
+  if (linhas_.empty()) return;
   GravaRegistro();
   atual_ = std::clamp(indice, 0, std::max(ultimo_, 0));
   MostraRegistro();
@@ -276,7 +277,8 @@ void ModeloConsultaArquivo::MostraB(const std::string& linha) {
       C::cbPorte, static_cast<int>(NumeroOuMenosUm(Le(linha, {144, 1}))));
   Campo(C::medDDDB) = Pos(linha, 152, 4);
   Campo(C::medTelefoneB) = Pos(linha, 156, 8);
-  Campo(C::edtEmail) = Pos(linha, 164, 50);
+  // The e-mail field holds lower case, as its typing does.
+  Campo(C::edtEmail) = Minusculas(Pos(linha, 164, 50));
 }
 
 void ModeloConsultaArquivo::MostraMovimento(const std::string& linha) {

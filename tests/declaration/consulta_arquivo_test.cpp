@@ -243,11 +243,13 @@ TEST_F(ConsultaArquivo, RegravacaoDosRegistros) {
   modelo.Proximo();
   EXPECT_EQ(modelo.Linhas()[0], linhas[0]);
 
-  // Record B: change code "1" becomes "2", the rest is kept.
+  // Record B: change code "1" becomes "2", the e-mail field holds lower
+  // case, the rest is kept.
   EXPECT_TRUE(modelo.Sai(C::edtBairroB, consarq::kBtnProximo));
   modelo.Proximo();
   std::string esperadoB = linhas[1];
   esperadoB[22] = '2';
+  esperadoB.replace(163, 22, "contato@empresa.com.br");
   EXPECT_EQ(modelo.Linhas()[1], esperadoB);
 
   // Type 35: the dismissal day is blank and written "00"; a CBO missing

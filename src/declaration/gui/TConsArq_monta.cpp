@@ -93,36 +93,48 @@ QWidget* TConsArq::MontaPainel(PainelConsulta painel, const char* nome) {
   int linha = 0;
   auto* identificador = new QLabel;
   identificador->setObjectName(QString(nome) + "Identificador");
-  layout->addWidget(identificador, linha++, 0, 1, 4);
+  layout->addWidget(identificador, linha++, 0, 1, 8);
   identificadores_[painel] = identificador;
   if (painel == PainelConsulta::Movimento) {
     layout->addWidget(new QLabel(QString::fromUtf8("Razão Social:")), linha, 0);
     lblRazaoEstab_ = new QLabel;
     lblRazaoEstab_->setObjectName("lblRazaoSocialEstab");
     lblRazaoEstab_->setEnabled(false);
-    layout->addWidget(lblRazaoEstab_, linha++, 1, 1, 3);
+    layout->addWidget(lblRazaoEstab_, linha++, 1, 1, 7);
     layout->addWidget(new QLabel("PIS/PASEP:"), linha, 0);
     lblPis_ = new QLabel;
     lblPis_->setObjectName("medPISPASEP");
-    layout->addWidget(lblPis_, linha++, 1, 1, 3);
+    layout->addWidget(lblPis_, linha++, 1, 1, 7);
   }
-  for (CampoConsulta campo : quv::CamposDoPainel(painel)) {
+  // Long panels are laid out in two columns of fields, so the window fits
+  // a screen of 768 lines.
+  const auto& campos = quv::CamposDoPainel(painel);
+  const std::size_t porColuna =
+      campos.size() > 14 ? (campos.size() + 1) / 2 : campos.size();
+  const int primeira = linha;
+  int coluna = 0;
+  for (std::size_t i = 0; i < campos.size(); ++i) {
+    const CampoConsulta campo = campos[i];
+    if (i == porColuna) {
+      linha = primeira;
+      coluna = 4;
+    }
     const auto& definicao = quv::Definicao(campo);
     Controle controle{campo};
     controle.legenda = new QLabel(DoCp1252(definicao.legenda));
-    layout->addWidget(controle.legenda, linha, 0);
+    layout->addWidget(controle.legenda, linha, coluna);
     if (definicao.tipo == quv::TipoCampoConsulta::Escolha) {
       controle.escolha = new QComboBox;
       controle.escolha->setEditable(true);
       for (const auto& texto : quv::Escolhas(campo))
         controle.escolha->addItem(DoCp1252(texto));
       controle.escolha->setObjectName(definicao.nome);
-      layout->addWidget(controle.escolha, linha, 1);
+      layout->addWidget(controle.escolha, linha, coluna + 1);
     } else {
       controle.linha = new QLineEdit;
       controle.linha->setObjectName(definicao.nome);
       controle.linha->setMaxLength(static_cast<int>(definicao.maximo));
-      layout->addWidget(controle.linha, linha, 1);
+      layout->addWidget(controle.linha, linha, coluna + 1);
     }
     if (modelo_.TemConsulta(campo)) {
       controle.consulta = new QToolButton;
@@ -130,19 +142,22 @@ QWidget* TConsArq::MontaPainel(PainelConsulta painel, const char* nome) {
       controle.consulta->setObjectName(QString("spb") + definicao.nome);
       controle.consulta->setEnabled(false);
       controle.consulta->setFocusPolicy(Qt::NoFocus);
-      layout->addWidget(controle.consulta, linha, 2);
+      layout->addWidget(controle.consulta, linha, coluna + 2);
     }
     if (definicao.temDescricao) {
       controle.descricao = new QLabel;
       controle.descricao->setObjectName(QString("lbl") + definicao.nome);
-      layout->addWidget(controle.descricao, linha, 3);
+      controle.descricao->setWordWrap(true);
+      controle.descricao->setMinimumWidth(100);
+      layout->addWidget(controle.descricao, linha, coluna + 3);
     }
     ++linha;
     controles_[campo] = controle;
     Liga(controles_[campo]);
   }
   layout->setColumnStretch(3, 1);
-  layout->setRowStretch(linha, 1);
+  layout->setColumnStretch(7, 1);
+  layout->setRowStretch(primeira + static_cast<int>(porColuna), 1);
   paineis_[painel] = grupo;
   return grupo;
 }
