@@ -299,5 +299,43 @@ TEST_F(ConsultaArquivo, LinhaDeOutroTipoSomenteLeitura) {
   EXPECT_FALSE(modelo.ArquivoAlterado());
 }
 
+// F8 opens the field's table; the chosen code replaces the field's text.
+TEST_F(ConsultaArquivo, ConsultaDeCodigos) {
+  ASSERT_TRUE(Carrega(LinhasCorretas()));
+  modelo.VaiPara(2);
+  EXPECT_FALSE(modelo.TemConsulta(C::edtNome));
+  interacao.codigoEscolhido = "31";
+  EXPECT_TRUE(modelo.Consulta(C::edtTipoMovimento));
+  EXPECT_EQ(modelo.Texto(C::edtTipoMovimento), "31");
+  interacao.codigoEscolhido = "252105";
+  EXPECT_TRUE(modelo.Consulta(C::edtCBO));
+  EXPECT_EQ(modelo.Texto(C::edtCBO), "252105");
+  ASSERT_EQ(interacao.consultas.size(), 2u);
+  EXPECT_EQ(interacao.consultas[0].tabela, "TABTIPOMOV");
+  EXPECT_EQ(interacao.consultas[0].titulo, "Consulta Tipo de Movimento");
+  EXPECT_EQ(interacao.consultas[0].codigoInicial, "20");
+  EXPECT_EQ(interacao.consultas[1].tabela, "TABCBO2000");
+  interacao.codigoEscolhido = "";
+  EXPECT_FALSE(modelo.Consulta(C::edtRacaCor));
+  EXPECT_EQ(modelo.Texto(C::edtRacaCor), "2");
+}
+
+// "1 - Sim" enables the kind of disability; any other choice clears it.
+TEST_F(ConsultaArquivo, DeficienciaHabilitaOTipo) {
+  ASSERT_TRUE(Carrega(LinhasCorretas()));
+  modelo.VaiPara(2);
+  EXPECT_FALSE(modelo.CampoHabilitado(C::edtTipoDeficiencia));
+  ASSERT_TRUE(modelo.Define(C::cbDeficiencia, "1 - sim"));
+  EXPECT_TRUE(modelo.Sai(C::cbDeficiencia, "edtTipoDeficiencia"));
+  EXPECT_TRUE(modelo.CampoHabilitado(C::edtTipoDeficiencia));
+  ASSERT_TRUE(modelo.Define(C::edtTipoDeficiencia, "3"));
+  EXPECT_TRUE(modelo.Sai(C::edtTipoDeficiencia, "edtSalario"));
+  ASSERT_TRUE(modelo.Define(C::cbDeficiencia, "2"));
+  EXPECT_TRUE(modelo.Sai(C::cbDeficiencia, "edtSalario"));
+  EXPECT_EQ(modelo.Texto(C::cbDeficiencia), "2 - Não"_cp);
+  EXPECT_EQ(modelo.Texto(C::edtTipoDeficiencia), "");
+  EXPECT_FALSE(modelo.CampoHabilitado(C::edtTipoDeficiencia));
+}
+
 }  // namespace
 }  // namespace quv

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,7 +59,8 @@ QWidget* TConsArq::Editor(const Controle& controle) const {
 
 void TConsArq::Mostra() {
   mostrando_ = true;
-  lblNomeArquivo_->setText(QString::fromLocal8Bit(modelo_.NomeArquivo()));
+  lblNomeArquivo_->setText(
+      QFile::decodeName(QByteArray::fromStdString(modelo_.NomeArquivo())));
   lblTipoArquivo_->setText(DoCp1252(modelo_.TipoDoArquivo()));
   lblTotalEstab_->setText(DoCp1252(modelo_.TotalEstabelecimentos()));
   lblTotalMov_->setText(DoCp1252(modelo_.TotalMovimentos()));
