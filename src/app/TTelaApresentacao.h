@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/icones.h"
 #include "backup/gui/TfrmCopiaSeguranca.h"
@@ -82,6 +84,10 @@ class TTelaApresentacao : public QMainWindow {
 
   // Commands that open the windows of other parts of the program.
   std::function<void()> ComandoAnalisador();
+  std::function<void()> ComandoConsulta();
+  // Analyses the lines corrected in the file viewer of `arquivo`.
+  void AnalisaCorrigido(const std::vector<std::string>& linhas,
+                        const QString& arquivo);
   std::function<void()> ComandoParametros();
   std::function<void()> ComandoDV(quv::RotuloDV rotulo);
   std::function<void()> ComandoCodigo(quv::TabelaConsulta tabela);

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -6,7 +7,9 @@
 #include "app/selecao_arquivo.h"
 #include "backup/gui/janelas_copia.h"
 #include "declaration/comando_geracao.h"
+#include "declaration/consulta_arquivo.h"
 #include "declaration/gui/InteracaoAnaliseQt.h"
+#include "declaration/gui/TConsArq.h"
 #include "params/gui/janelas_parametros.h"
 #include "registers/gui/interacao_janelas.h"
 #include "registers/gui/janelas_cadastro.h"
@@ -21,6 +24,41 @@ std::function<void()> TTelaApresentacao::ComandoAnalisador() {
                       QFile::encodeName(arquivo).toStdString(),
                       ConsultaNasTabelas(dados_, parametros_), this);
   };
+}
+
+std::function<void()> TTelaApresentacao::ComandoConsulta() {
+  return [this] {
+    QString arquivo;
+    if (!SelecionaArquivoDeclaracao(this, arquivo)) return;
+    InteracaoQt interacao(nullptr, ConsultaNasTabelas(dados_, parametros_));
+    quv::ModeloConsultaArquivo modelo(
+        dados_.referencias(),
+        {parametros_.Competencia, parametros_.SalarioMinimo}, interacao);
+    if (!modelo.CarregaConsulta(QFile::encodeName(arquivo).toStdString()))
+      return;
+    auto localiza = [this](const std::vector<std::string>& linhas, int atual,
+                           int ultimo) {
+      return LocalizaSequencia(linhas, atual, ultimo, this);
+    };
+    MostraConsultaArquivo(
+        modelo, localiza,
+        [this, arquivo](const std::vector<std::string>& linhas,
+                        const std::string&) {
+          AnalisaCorrigido(linhas, arquivo);
+        },
+        this);
+  };
+}
+
+// The corrected lines are analysed in memory under the file's name; the
+// analysis saves the correct file where the user chooses.
+void TTelaApresentacao::AnalisaCorrigido(const std::vector<std::string>& linhas,
+                                         const QString& arquivo) {
+  std::vector<std::string> corrigidas = linhas;
+  quv::PedidoAnalise pedido;
+  pedido.titulo = ParaCp1252(QDir::toNativeSeparators(arquivo));
+  ExecutaAnaliseLinhas(dados_, parametros_, corrigidas, pedido,
+                       ConsultaNasTabelas(dados_, parametros_), this);
 }
 
 std::function<void()> TTelaApresentacao::ComandoParametros() {

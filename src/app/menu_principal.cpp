@@ -35,7 +35,7 @@ void TTelaApresentacao::MontaMenu() {
   Liga(barra->addAction("&Analisador"), ComandoAnalisador());
   MontaMenuGerador();
   MontaMenuAcerto();
-  barra->addAction("C&onsulta")->setEnabled(false);
+  Liga(barra->addAction("C&onsulta"), ComandoConsulta());
   MontaMenuFerramentas();
   MontaRelatoriosArquivo(barra->addMenu("&Relatórios"));
   Liga(barra->addAction("Aju&da"), [this] { Ajuda(); });

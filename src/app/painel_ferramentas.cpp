@@ -69,7 +69,8 @@ QWidget* TTelaApresentacao::MontaPainel() {
         ComandoCadastro(quv::TipoCadastro::Acerto));
   Botao(layout, Icone::ArqAcerto, "spbtnArqAcerto", "Gerar Arquivo Acerto",
         ComandoGeraArquivo(quv::TipoGeracao::Acerto));
-  Botao(layout, Icone::Consulta, "spbtnConsulta", "Consulta");
+  Botao(layout, Icone::Consulta, "spbtnConsulta", "Consulta",
+        ComandoConsulta());
   Botao(layout, Icone::Parametros, "spbtnParametros", "Atualizar Parâmetros",
         ComandoParametros());
   Botao(layout, Icone::Unifica, "spbtnUnifica", "Unificar arquivos");

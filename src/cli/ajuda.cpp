@@ -31,6 +31,9 @@ std::string AjudaGeral() {
          "competência\n"_cp
          "                             em vigor e o analisa como o "_cp
          "comando analisar\n"
+         "  consultar ARQUIVO          mostra os registros de um arquivo "
+         "decodificados, como\n"
+         "                             a janela Consulta Arquivo\n"
          "  parametros [opções]      mostra ou altera a competência, o "_cp
          "salário mínimo\n"_cp
          "                             e os dados do declarante\n"
@@ -354,6 +357,28 @@ std::string AjudaComando(const std::string& comando) {
            "gravado), 3 uso incorreto\n"
            "ou PDF indisponível nesta compilação, 4 pasta de dados "_cp
            "indisponível."_cp;
+  if (comando == "consultar")
+    return "Uso: quvcli consultar ARQUIVO [--registro SEQ] [--json]\n"
+           "\n"
+           "Mostra os registros de um arquivo DOVRA ou ACERTO como a "
+           "janela Consulta\n"
+           "Arquivo os mostra: cada campo com sua legenda, a descrição "_cp
+           "dos códigos\n"_cp
+           "(\"ERRO\" quando o código não está na tabela) e a razão "_cp
+           "social do\n"
+           "estabelecimento de cada movimento (\"NÃO INFORMADO\" "_cp
+           "sem registro B antes\n"
+           "dele). Um arquivo de 150 posições é mostrado em 240; o "_cp
+           "registro Z final\n"_cp
+           "não é mostrado. O arquivo não é alterado.\n"_cp
+           "\n"
+           "  --registro SEQ   só o registro deste número de sequência"_cp
+           "\n"
+           "  --json           a saída em JSON\n"_cp
+           "\n"
+           "Saída: 0 registros mostrados, 3 uso incorreto ou "_cp
+           "arquivo ilegível ou vazio,\n"_cp
+           "4 pasta de dados indisponível."_cp;
   if (comando == "analisar") return AjudaAnalisar();
   if (comando == "gerar") return AjudaGerar();
   if (comando == "parametros") return AjudaParametros();
@@ -403,7 +428,8 @@ bool OpcaoTemValor(const std::string& opcao) {
                                                  "primeiro-dia",
                                                  "encerra",
                                                  "primeira-declaracao",
-                                                 "anexar-acertos"};
+                                                 "anexar-acertos",
+                                                 "registro"};
   if (OpcaoDeAnaliseTemValor(opcao)) return true;
   if (OpcaoDeCadastroTemValor(opcao)) return true;
   return comValor.count(opcao) > 0;

@@ -34,6 +34,7 @@ const ComandoCli kComandos[] = {
     {"estabelecimento", Estabelecimento},
     {"movimento", Movimento},
     {"acerto", Acerto},
+    {"consultar", Consultar},
 };
 
 // Splits the arguments after the command; "--dados" is taken out as the

@@ -47,5 +47,6 @@ int Estabelecimento(const Argumentos& argumentos,
                     const std::string& pastaDados);
 int Movimento(const Argumentos& argumentos, const std::string& pastaDados);
 int Acerto(const Argumentos& argumentos, const std::string& pastaDados);
+int Consultar(const Argumentos& argumentos, const std::string& pastaDados);
 
 }  // namespace quv::cli

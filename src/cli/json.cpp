@@ -85,6 +85,11 @@ void EscritorJson::Numero(long long numero) {
   saida_ += std::to_string(numero);
 }
 
+void EscritorJson::Logico(bool valor) {
+  AntesDoValor();
+  saida_ += valor ? "true" : "false";
+}
+
 void EscritorJson::Nulo() {
   AntesDoValor();
   saida_ += "null";

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-// A small writer of JSON text: objects, lists, strings, whole numbers and
-// null, written compactly in the order given. Strings must be UTF-8; quotes,
-// backslashes and control characters are escaped.
+// A small writer of JSON text: objects, lists, strings, whole numbers,
+// true/false and null, written compactly in the order given. Strings must be
+// UTF-8; quotes, backslashes and control characters are escaped.
 
 namespace quv::cli {
 
@@ -21,6 +21,7 @@ class EscritorJson {
 
   void Texto(const std::string& utf8);
   void Numero(long long numero);
+  void Logico(bool valor);
   void Nulo();
 
   // The text written so far.

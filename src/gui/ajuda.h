@@ -24,6 +24,7 @@ inline constexpr const char* kAjudaVerificacoes = "verificacoes";
 inline constexpr const char* kAjudaNovidades = "novidades";
 inline constexpr const char* kAjudaSobre = "sobre";
 inline constexpr const char* kAjudaLocalizar = "localizar";
+inline constexpr const char* kAjudaConsulta = "consulta";
 inline constexpr const char* kAjudaEstabelecimento = "estabelecimento";
 inline constexpr const char* kAjudaMovimentos = "movimentos";
 inline constexpr const char* kAjudaAcertos = "acertos";

@@ -155,43 +155,59 @@ TEST_F(TelaPrincipal, ComandosDeJanelasFuturasFicamDesabilitados) {
   TTelaApresentacao janela(*base.dados, configuracao);
   const QList<QAction*> menu = janela.menuBar()->actions();
   for (const char* texto :
-       {"Relação de Acertos Cadastrados", "C&onsulta", "&Unificar Arquivos",
+       {"Relação de Acertos Cadastrados", "&Unificar Arquivos",
         "Converter &Layout do Arquivo de Acerto", "&Imprimir Extrato",
         "Relação de C&BO's Desativados", "&Admitidos por Estabelecimento",
         "R&elação por Tipo de Movimento"})
     EXPECT_FALSE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
-  for (const char* texto :
-       {"&Analisador", "Cadastro de &Estabelecimentos", "&Gerar Arquivo DOVRA",
-        "Gerar Arquivo Acerto", "Cadastro de &Admissões/Desligamentos",
-        "Cadastro de Acertos", "&Atualizar Parâmetros", "&CNPJ", "CP&F", "&CBO",
-        "C&EP", "&Gerar Cópia de Segurança", "&Restaurar Cópia de Segurança",
-        "&Transmitir Arquivo", "Download - Nova Versão do QUV",
-        "Configurar &Impressão", "Aju&da", "S&obre", "&Sair"})
+  for (const char* texto : {"&Analisador",
+                            "C&onsulta",
+                            "Cadastro de &Estabelecimentos",
+                            "&Gerar Arquivo DOVRA",
+                            "Gerar Arquivo Acerto",
+                            "Cadastro de &Admissões/Desligamentos",
+                            "Cadastro de Acertos",
+                            "&Atualizar Parâmetros",
+                            "&CNPJ",
+                            "CP&F",
+                            "&CBO",
+                            "C&EP",
+                            "&Gerar Cópia de Segurança",
+                            "&Restaurar Cópia de Segurança",
+                            "&Transmitir Arquivo",
+                            "Download - Nova Versão do QUV",
+                            "Configurar &Impressão",
+                            "Aju&da",
+                            "S&obre",
+                            "&Sair"})
     EXPECT_TRUE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
-  for (const char* nome : {"spbtnConsulta", "spbtnUnifica", "spbtnImpExtrato"})
+  for (const char* nome : {"spbtnUnifica", "spbtnImpExtrato"})
     EXPECT_FALSE(janela.findChild<QToolButton*>(nome)->isEnabled()) << nome;
   for (const char* nome :
-       {"spbtnAnalisador", "spbtnCadEstab", "spbtnGerador", "spbtnGerarArq",
-        "spbtnAcerto", "spbtnArqAcerto", "spbtnParametros", "spbtnGeraBkp",
-        "spbtnRestauraBkp", "spbtnTransmitir", "spbtnConfigImp", "spbtnAjuda",
-        "spbtnSair"})
+       {"spbtnAnalisador", "spbtnConsulta", "spbtnCadEstab", "spbtnGerador",
+        "spbtnGerarArq", "spbtnAcerto", "spbtnArqAcerto", "spbtnParametros",
+        "spbtnGeraBkp", "spbtnRestauraBkp", "spbtnTransmitir", "spbtnConfigImp",
+        "spbtnAjuda", "spbtnSair"})
     EXPECT_TRUE(janela.findChild<QToolButton*>(nome)->isEnabled()) << nome;
 }
 
 TEST_F(TelaPrincipal, ComandosAbremSuasJanelas) {
   TTelaApresentacao janela(*base.dados, configuracao);
   auto fecha = [](QWidget* modal) { modal->close(); };
-  quv::teste::Respostas respostas({fecha, fecha, fecha, fecha, fecha, fecha});
+  quv::teste::Respostas respostas(
+      {fecha, fecha, fecha, fecha, fecha, fecha, fecha});
   janela.findChild<QToolButton*>("spbtnAnalisador")->click();
+  janela.findChild<QToolButton*>("spbtnConsulta")->click();
   janela.findChild<QToolButton*>("spbtnParametros")->click();
   janela.findChild<QToolButton*>("spbtnGeraBkp")->click();
   const QList<QAction*> menu = janela.menuBar()->actions();
   Acao(menu, "C&EI")->trigger();
   Acao(menu, "C&EP")->trigger();
   Acao(menu, "C&NAE")->trigger();
-  EXPECT_EQ(respostas.vistos,
-            QStringList({"OpenDialog1", "Ttelaparametros", "TfrmCopiaSeguranca",
-                         "TConsDV", "TConsDV", "TConsCod"}));
+  EXPECT_EQ(
+      respostas.vistos,
+      QStringList({"OpenDialog1", "OpenDialog1", "Ttelaparametros",
+                   "TfrmCopiaSeguranca", "TConsDV", "TConsDV", "TConsCod"}));
   EXPECT_FALSE(janela.findChild<QToolButton*>("spbtnAnalisador")->isDown());
 }
 

@@ -1,0 +1,221 @@
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "declaration/gui/TConsArq.h"
+#include "gui/ajuda.h"
+#include "gui/campos_qt.h"
+#include "gui/texto_qt.h"
+
+// The widgets of the file viewer: header groups, the three stacked record
+// panels built from the table of their fields, the command buttons and the
+// pay help panel.
+
+using quv::CampoConsulta;
+using quv::PainelConsulta;
+
+namespace {
+
+QLabel* Valor(QGroupBox* grupo, const char* nome) {
+  auto* layout = new QHBoxLayout(grupo);
+  auto* valor = new QLabel;
+  valor->setObjectName(nome);
+  valor->setAlignment(Qt::AlignCenter);
+  layout->addWidget(valor);
+  return valor;
+}
+
+QGroupBox* Grupo(const char* titulo) {
+  return new QGroupBox(QString::fromUtf8(titulo));
+}
+
+}  // namespace
+
+void TConsArq::Monta() {
+  setWindowTitle("Consulta Arquivo");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  auto* principal = new QHBoxLayout(this);
+  auto* esquerda = new QVBoxLayout;
+  esquerda->addWidget(MontaCabecalho());
+  pilha_ = new QStackedWidget;
+  pilha_->addWidget(MontaPainel(PainelConsulta::A, "pnlRegistroA"));
+  pilha_->addWidget(MontaPainel(PainelConsulta::B, "pnlRegistroB"));
+  pilha_->addWidget(MontaPainel(PainelConsulta::Movimento, "pnlRegistroC"));
+  esquerda->addWidget(pilha_, 1);
+  principal->addLayout(esquerda, 1);
+  auto* direita = new QVBoxLayout;
+  direita->addWidget(MontaBotoes());
+  direita->addWidget(MontaAjudaSalario());
+  direita->addStretch(1);
+  principal->addLayout(direita);
+}
+
+QWidget* TConsArq::MontaCabecalho() {
+  auto* cabecalho = new QWidget;
+  auto* layout = new QGridLayout(cabecalho);
+  layout->setContentsMargins(0, 0, 0, 0);
+  QGroupBox* estab = Grupo(" Total de Estabelecimentos ");
+  lblTotalEstab_ = Valor(estab, "lblTotalEstab");
+  QGroupBox* mov = Grupo(" Total de Movimentos ");
+  lblTotalMov_ = Valor(mov, "lblTotalMov");
+  QGroupBox* sequencia = Grupo(" Sequência ");
+  lblSequencia_ = Valor(sequencia, "lblSequencia");
+  grpCompetencia_ = Grupo(" Competência ");
+  lblCompetencia_ = Valor(grpCompetencia_, "lblCompetencia");
+  QGroupBox* tipo = Grupo(" Tipo do Arquivo ");
+  lblTipoArquivo_ = Valor(tipo, "lblTipoArquivo");
+  QGroupBox* nome = Grupo(" Nome do Arquivo ");
+  lblNomeArquivo_ = Valor(nome, "lblNomeArquivo");
+  layout->addWidget(estab, 0, 0);
+  layout->addWidget(mov, 0, 1);
+  layout->addWidget(sequencia, 0, 2);
+  layout->addWidget(grpCompetencia_, 0, 3);
+  layout->addWidget(tipo, 0, 4);
+  layout->addWidget(nome, 1, 0, 1, 5);
+  return cabecalho;
+}
+
+QWidget* TConsArq::MontaPainel(PainelConsulta painel, const char* nome) {
+  const char* titulo = painel == PainelConsulta::A ? "Registro A - Autorizado"
+                       : painel == PainelConsulta::B
+                           ? "Registro B - Estabelecimento"
+                           : "Registro C - Empregado";
+  auto* grupo = new QGroupBox(QString::fromUtf8(titulo));
+  grupo->setObjectName(nome);
+  auto* layout = new QGridLayout(grupo);
+  int linha = 0;
+  auto* identificador = new QLabel;
+  identificador->setObjectName(QString(nome) + "Identificador");
+  layout->addWidget(identificador, linha++, 0, 1, 8);
+  identificadores_[painel] = identificador;
+  if (painel == PainelConsulta::Movimento) {
+    layout->addWidget(new QLabel(QString::fromUtf8("Razão Social:")), linha, 0);
+    lblRazaoEstab_ = new QLabel;
+    lblRazaoEstab_->setObjectName("lblRazaoSocialEstab");
+    lblRazaoEstab_->setEnabled(false);
+    layout->addWidget(lblRazaoEstab_, linha++, 1, 1, 7);
+    layout->addWidget(new QLabel("PIS/PASEP:"), linha, 0);
+    lblPis_ = new QLabel;
+    lblPis_->setObjectName("medPISPASEP");
+    layout->addWidget(lblPis_, linha++, 1, 1, 7);
+  }
+  // Long panels are laid out in two columns of fields, so the window fits
+  // a screen of 768 lines.
+  const auto& campos = quv::CamposDoPainel(painel);
+  const std::size_t porColuna =
+      campos.size() > 14 ? (campos.size() + 1) / 2 : campos.size();
+  const int primeira = linha;
+  int coluna = 0;
+  for (std::size_t i = 0; i < campos.size(); ++i) {
+    const CampoConsulta campo = campos[i];
+    if (i == porColuna) {
+      linha = primeira;
+      coluna = 4;
+    }
+    const auto& definicao = quv::Definicao(campo);
+    Controle controle{campo};
+    controle.legenda = new QLabel(DoCp1252(definicao.legenda));
+    layout->addWidget(controle.legenda, linha, coluna);
+    if (definicao.tipo == quv::TipoCampoConsulta::Escolha) {
+      controle.escolha = new QComboBox;
+      controle.escolha->setEditable(true);
+      for (const auto& texto : quv::Escolhas(campo))
+        controle.escolha->addItem(DoCp1252(texto));
+      controle.escolha->setObjectName(definicao.nome);
+      layout->addWidget(controle.escolha, linha, coluna + 1);
+    } else {
+      controle.linha = new QLineEdit;
+      controle.linha->setObjectName(definicao.nome);
+      controle.linha->setMaxLength(static_cast<int>(definicao.maximo));
+      layout->addWidget(controle.linha, linha, coluna + 1);
+    }
+    if (modelo_.TemConsulta(campo)) {
+      controle.consulta = new QToolButton;
+      controle.consulta->setText("...");
+      controle.consulta->setObjectName(QString("spb") + definicao.nome);
+      controle.consulta->setEnabled(false);
+      controle.consulta->setFocusPolicy(Qt::NoFocus);
+      layout->addWidget(controle.consulta, linha, coluna + 2);
+    }
+    if (definicao.temDescricao) {
+      controle.descricao = new QLabel;
+      controle.descricao->setObjectName(QString("lbl") + definicao.nome);
+      controle.descricao->setWordWrap(true);
+      controle.descricao->setMinimumWidth(100);
+      layout->addWidget(controle.descricao, linha, coluna + 3);
+    }
+    ++linha;
+    controles_[campo] = controle;
+    Liga(controles_[campo]);
+  }
+  layout->setColumnStretch(3, 1);
+  layout->setColumnStretch(7, 1);
+  layout->setRowStretch(primeira + static_cast<int>(porColuna), 1);
+  paineis_[painel] = grupo;
+  return grupo;
+}
+
+QWidget* TConsArq::MontaBotoes() {
+  auto* botoes = new QWidget;
+  auto* layout = new QVBoxLayout(botoes);
+  layout->setContentsMargins(0, 0, 0, 0);
+  btnProximo_ = BotaoComando("&Próximo", quv::consarq::kBtnProximo);
+  btnAnterior_ = BotaoComando("A&nterior", quv::consarq::kBtnAnterior);
+  btnGravar_ = BotaoComando("&Gravar", quv::consarq::kBtnGravar);
+  auto* localizar = BotaoComando("&Localizar", quv::consarq::kBtnLocalizar);
+  auto* fechar = BotaoComando("&Fechar", quv::consarq::kBtnFechar);
+  auto* ajuda = BotaoComando("&Ajuda", quv::consarq::kBtnAjuda);
+  for (QPushButton* botao :
+       {btnProximo_, btnAnterior_, btnGravar_, localizar, fechar, ajuda})
+    layout->addWidget(botao);
+  connect(btnProximo_, &QPushButton::clicked, this, [this] {
+    if (!Comando()) return;
+    modelo_.Proximo();
+    Mostra();
+  });
+  connect(btnAnterior_, &QPushButton::clicked, this, [this] {
+    if (!Comando()) return;
+    modelo_.Anterior();
+    Mostra();
+  });
+  connect(btnGravar_, &QPushButton::clicked, this, [this] {
+    if (!Comando()) return;
+    modelo_.Gravar();
+    Mostra();
+  });
+  connect(localizar, &QPushButton::clicked, this, [this] {
+    if (!Comando()) return;
+    modelo_.Gravar();
+    if (localiza_)
+      modelo_.VaiPara(
+          localiza_(modelo_.Linhas(), modelo_.Atual(), modelo_.Ultimo()));
+    Mostra();
+  });
+  connect(fechar, &QPushButton::clicked, this, [this] { Fechar(); });
+  LigaAjuda(ajuda, kAjudaConsulta);
+  return botoes;
+}
+
+QWidget* TConsArq::MontaAjudaSalario() {
+  ajudaSalario_ = new QGroupBox;
+  ajudaSalario_->setObjectName("pnlAjudaSalario");
+  auto* layout = new QVBoxLayout(ajudaSalario_);
+  layout->addWidget(new QLabel(QString::fromUtf8("Admissão:")));
+  layout->addWidget(
+      new QLabel("Informe o salário mensal prometido para o primeiro \n"
+                 "mês de atividade."));
+  layout->addWidget(new QLabel("Desligamento:"));
+  layout->addWidget(
+      new QLabel("Informe o  salário  mensal  que  o empregado \n"
+                 "faria jus no último mês completo de atividade, \n"
+                 "sem as verbas rescisórias."));
+  ajudaSalario_->hide();
+  return ajudaSalario_;
+}
