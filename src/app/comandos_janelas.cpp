@@ -10,6 +10,7 @@
 #include "declaration/consulta_arquivo.h"
 #include "declaration/gui/InteracaoAnaliseQt.h"
 #include "declaration/gui/TConsArq.h"
+#include "gui/texto_qt.h"
 #include "params/gui/janelas_parametros.h"
 #include "registers/gui/interacao_janelas.h"
 #include "registers/gui/janelas_cadastro.h"

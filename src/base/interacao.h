@@ -46,7 +46,7 @@ class Interacao {
   // Asks a Yes/No question (caption "Confirmação"); true means Yes.
   virtual bool Pergunta(const std::string& texto) = 0;
 
-  // The same question under the caption given first (e.g. "Aten\xE7\xE3o");
+  // The same question under the caption given first (e.g. "Atenção");
   // where no caption is shown it is asked as Pergunta.
   virtual bool PerguntaComTitulo(const std::string& /*titulo*/,
                                  const std::string& texto) {

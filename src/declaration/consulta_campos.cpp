@@ -1,6 +1,7 @@
 #include "declaration/consulta_campos.h"
 
 #include <array>
+#include <iterator>
 
 #include "base/literal_cp1252.h"
 
@@ -129,19 +130,32 @@ bool CampoConsultaDoNome(PainelConsulta painel, const std::string& nome,
   return false;
 }
 
-// The texts are written with octal escapes: static lists of converted
-// literals do not build with every compiler.
+namespace {
+
+constexpr const char* kTextosSimNao[] = {"1 - Sim", "2 - Não"_cp};
+constexpr const char* kTextosSexo[] = {"1 - Masculino", "2 - Feminino"};
+constexpr const char* kTextosPorte[] = {
+    "Microempresa", "Empresa de pequeno porte",
+    "Empresa/órgão não classificados"_cp, "Micro Empreendedor Individual"};
+constexpr const char* kTextosAprendiz[] = {"0 - Não Informado"_cp, "1 - Sim",
+                                           "2 - Não"_cp};
+constexpr const char* kTextosAtualizacao[] = {"1 - Exclusão"_cp,
+                                              "2 - Inclusão"_cp};
+
+template <std::size_t N>
+std::vector<std::string> Lista(const char* const (&textos)[N]) {
+  return {std::begin(textos), std::end(textos)};
+}
+
+}  // namespace
+
 const std::vector<std::string>& Escolhas(CampoConsulta campo) {
-  static const std::vector<std::string> kSimNao{"1 - Sim", "2 - N\343o"};
-  static const std::vector<std::string> kSexo{"1 - Masculino", "2 - Feminino"};
-  static const std::vector<std::string> kPorte{
-      "Microempresa", "Empresa de pequeno porte",
-      "Empresa/\363rg\343o n\343o classificados",
-      "Micro Empreendedor Individual"};
-  static const std::vector<std::string> kAprendiz{"0 - N\343o Informado",
-                                                  "1 - Sim", "2 - N\343o"};
-  static const std::vector<std::string> kAtualizacao{"1 - Exclus\343o",
-                                                     "2 - Inclus\343o"};
+  static const std::vector<std::string> kSimNao = Lista(kTextosSimNao);
+  static const std::vector<std::string> kSexo = Lista(kTextosSexo);
+  static const std::vector<std::string> kPorte = Lista(kTextosPorte);
+  static const std::vector<std::string> kAprendiz = Lista(kTextosAprendiz);
+  static const std::vector<std::string> kAtualizacao =
+      Lista(kTextosAtualizacao);
   static const std::vector<std::string> kNenhuma;
   switch (campo) {
     case C::cbPrimeiraDeclaracao:

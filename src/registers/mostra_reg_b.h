@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/literal_cp1252.h"
+
 // The first-day confirmation of an establishment declared in more than one
 // unified file, without its window: the values shown and the check of the
 // number of employees on the first day.
@@ -23,8 +25,8 @@ struct DadosRegB {
 
 // The first-day message of a number the movements make negative.
 inline constexpr const char* kPrimeiroDiaIncompativel =
-    "O 1\272 dia informado incompat\355vel com as informa\347\365es\rde "
-    "admiss\343o e desligamento.";
+    "O 1º dia informado incompatível com as informações\rde "_cp
+    "admissão e desligamento."_cp;
 
 // The answer of the check: the number zero-filled to 5 as the field shows it
 // afterwards, and the refusal message (empty when accepted).
