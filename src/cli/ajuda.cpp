@@ -31,6 +31,10 @@ std::string AjudaGeral() {
          "competência\n"_cp
          "                             em vigor e o analisa como o "_cp
          "comando analisar\n"
+         "  converter-acerto ARQUIVO   refaz um arquivo de acerto do layout "
+         "antigo (registros X\n"
+         "                             sem registro B) a partir do cadastro "
+         "e o analisa\n"
          "  consultar ARQUIVO          mostra os registros de um arquivo "
          "decodificados, como\n"
          "                             a janela Consulta Arquivo\n"
@@ -74,6 +78,33 @@ std::string AjudaGeral() {
 }
 
 namespace {
+
+std::string AjudaConverterAcerto() {
+  return std::string(
+             "Uso: quvcli converter-acerto ARQUIVO [opções]\n"_cp
+             "\n"
+             "Refaz um arquivo de acerto gravado por versões antigas, com os "_cp
+             "registros X\n"
+             "logo após o registro A: o registro A vem do declarante, e cada "
+             "estabelecimento\n"
+             "ganha o seu registro B a partir do Cadastro de Estabelecimentos, "
+             "com o número\n"_cp
+             "de empregados no primeiro dia da competência em vigor como está "_cp
+             "cadastrado.\n"_cp
+             "Os registros ficam no layout do próprio arquivo. O arquivo refeito "_cp
+             "é analisado\n"_cp
+             "como no comando analisar, com \"Origem: conversao\".\n"_cp
+             "\n") +
+         AjudaOpcoesAnalise() +
+         "  --json                   mostra o resultado como um objeto JSON\n"
+         "\n"
+         "Saída: 0 arquivo correto (e gravado, se pedido), 1 arquivo com "_cp
+         "erros ou\n"
+         "estabelecimentos a cadastrar (listados), 2 conversão recusada ou "_cp
+         "análise\n"_cp
+         "interrompida, 3 uso incorreto ou arquivo ilegível, 4 pasta de "_cp
+         "dados\nindisponível."_cp;
+}
 
 std::string AjudaGerar() {
   return std::string(
@@ -381,6 +412,7 @@ std::string AjudaComando(const std::string& comando) {
            "4 pasta de dados indisponível."_cp;
   if (comando == "analisar") return AjudaAnalisar();
   if (comando == "gerar") return AjudaGerar();
+  if (comando == "converter-acerto") return AjudaConverterAcerto();
   if (comando == "parametros") return AjudaParametros();
   if (comando == "copia-seguranca") return AjudaCopiaSeguranca();
   if (comando == "restaurar") return AjudaRestaurar();

@@ -27,6 +27,7 @@ const ComandoCli kComandos[] = {
     {"codigo", Codigo},
     {"analisar", Analisar},
     {"gerar", Gerar},
+    {"converter-acerto", ConverterAcerto},
     {"parametros", Parametros},
     {"copia-seguranca", CopiaSeguranca},
     {"restaurar", Restaurar},

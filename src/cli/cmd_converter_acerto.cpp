@@ -1,0 +1,72 @@
+#include <iostream>
+
+#include "base/cp1252.h"
+#include "base/literal_cp1252.h"
+#include "cli/base.h"
+#include "cli/comandos.h"
+#include "cli/execucao_analise.h"
+#include "cli/saida.h"
+#include "declaration/conversao_layout_acerto.h"
+#include "declaration/leitura_arquivo.h"
+
+namespace quv::cli {
+
+namespace {
+
+// The establishments the conversion needs in the register, one a line.
+void EscreveNaoCadastrados(const ConversaoLayout& conversao) {
+  std::string texto = conversao.mensagem + "\n";
+  for (const LinhaErro& erro : conversao.naoCadastrados)
+    texto += "  " + erro.identificacao + "\n";
+  EscreveErro(texto);
+}
+
+}  // namespace
+
+int ConverterAcerto(const Argumentos& argumentos,
+                    const std::string& pastaDados) {
+  if (argumentos.posicionais.size() != 1)
+    return UsoErrado(
+        "Informe o arquivo de acerto: quvcli converter-acerto ARQUIVO "_cp
+        "[opções]."_cp);
+  OpcoesAnalise opcoes = LeOpcoesAnalise(argumentos);
+  if (!opcoes.erro.empty()) return UsoErrado(opcoes.erro);
+  if (auto recusa = RecusaPdfAnalise(argumentos)) return *recusa;
+  std::vector<std::string> lidas;
+  const std::string arquivo = argumentos.posicionais[0];
+  LeituraArquivo leitura = LeArquivoDeclaracao(arquivo, lidas);
+  if (leitura == LeituraArquivo::Falha) return UsoErrado(kLeituraFalhou);
+  auto dados = AbreDados(pastaDados);
+  if (!dados) return SaidaSemDados();
+  ParametrosSistema parametros = CarregaParametros(dados->banco());
+  ValoresAnalise valores = ValoresDaAnalise(opcoes, parametros);
+  if (!valores.erro.empty()) return UsoErrado(valores.erro);
+  if (leitura == LeituraArquivo::Excedida) {
+    EscreveErro("Arquivo fora do padrão DOVRA. Análise cancelada."_cp);
+    return kSaidaInterrompida;
+  }
+  InteracaoRespostas interacao(opcoes.respostas, dados->banco(),
+                               dados->referencias());
+  ConversaoLayout conversao =
+      ConverteLayoutAcerto(*dados, lidas, valores.competencia, interacao);
+  if (conversao.situacao == ConversaoLayout::Situacao::NaoCadastrados) {
+    EscreveNaoCadastrados(conversao);
+    return kSaidaNegativa;
+  }
+  if (conversao.situacao != ConversaoLayout::Situacao::Convertido) {
+    EscreveErro(conversao.mensagem);
+    return kSaidaInterrompida;
+  }
+  PedidoAnalise pedido;
+  pedido.titulo = kTituloConvertido;
+  pedido.origem = OrigemLinhas::Conversao;
+  pedido.mostraTotalEstabelecimentos = false;
+  std::vector<std::string>& linhas = conversao.linhas;
+  return ExecutaAnalise(
+      argumentos, opcoes, *dados, parametros, valores, "",
+      OrigemLinhas::Conversao, linhas, [&](ContextoAnalise& contexto) {
+        return AnalisaLinhas(linhas, conversao.tamanho, pedido, contexto);
+      });
+}
+
+}  // namespace quv::cli

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cli/quvcli_teste.h"
+#include "declaration/layout.h"
+#include "registers/cadastro_teste.h"
+
+namespace quv {
+namespace {
+
+namespace fs = std::filesystem;
+using teste::RodaQuvcli;
+using Argumentos = std::vector<std::string>;
+
+const teste::Ambiente kHoje = {{"QUV_HOJE", "10/03/2010"}};
+constexpr char kCadastrada[] = "11222333000181";
+constexpr char kDesconhecida[] = "33444555000166";
+
+bool Contem(const std::string& texto, const std::string& trecho) {
+  return texto.find(trecho) != std::string::npos;
+}
+
+// An admission of January 2010 declared late, as a record X of the old
+// layout.
+std::string Acerto(const std::string& identificador) {
+  RegistroMovimento x;
+  x.tipoRegistro = "X";
+  x.tipoIdentificador = "1";
+  x.identificador = identificador;
+  x.sequencia = "00002";
+  x.pisPasep = teste::PISValido("1204567890");
+  x.sexo = "1";
+  x.nascimento = "15061980";
+  x.instrucao = "7";
+  x.enchimento = "00000";
+  x.remuneracao = "00150000";
+  x.horas = "44";
+  x.admissao = "11012010";
+  x.tipoMovimento = "20";
+  x.diaDesligamento = "00";
+  x.nome = "JOSE DA SILVA";
+  x.ctps = "00012345";
+  x.serieCtps = "0001";
+  x.atualizacao = "2";
+  x.competenciaAcerto = "012010";
+  x.racaCor = "2";
+  x.deficiencia = "2";
+  x.cbo = "411005";
+  x.aprendiz = "2";
+  x.ufCtps = "SP";
+  x.tipoDeficiencia = "0";
+  return MontaMovimento(x, kTamanhoAntigo);
+}
+
+// A data folder with the declarant and one registered establishment of
+// March 2010, and an older correction file beside it.
+class QuvcliConverterAcerto : public ::testing::Test {
+ protected:
+  QuvcliConverterAcerto() {
+    Exige({"parametros",
+           "--competencia",
+           "03/2010",
+           "--salario",
+           "510",
+           "--tipo",
+           "1",
+           "--identificador",
+           "34567890000130",
+           "--razao-social",
+           "Escritorio Contabil",
+           "--endereco",
+           "Rua A, 1",
+           "--cep",
+           "01001000",
+           "--uf",
+           "SP",
+           "--ddd",
+           "11",
+           "--telefone",
+           "33334444",
+           "--contato",
+           "Maria Silva",
+           "--email",
+           "maria@escritorio.com.br"});
+    Exige({"estabelecimento",
+           "incluir",
+           "--tipo",
+           "1",
+           "--identificador",
+           kCadastrada,
+           "--razao-social",
+           "Padaria Sao Joao",
+           "--endereco",
+           "Rua B, 20",
+           "--cep",
+           "01001-000",
+           "--uf",
+           "SP",
+           "--cnae",
+           "4711302",
+           "--porte",
+           "1",
+           "--primeiro-dia",
+           "4"});
+  }
+
+  std::string Arquivo(const std::string& nome,
+                      const std::vector<std::string>& acertos) {
+    RegistroA a;
+    a.campo2 = "2";
+    a.campo3a9 = "0000000";
+    a.competencia = "032010";
+    a.indicador = "1";
+    a.sequencia = "00001";
+    a.tipoIdentificador = "1";
+    a.identificador = "34567890000130";
+    fs::path caminho = base.pasta() / nome;
+    std::ofstream saida(caminho, std::ios::binary);
+    saida << MontaRegistroA(a, kTamanhoAntigo) << "\r\n";
+    for (const auto& x : acertos) saida << x << "\r\n";
+    return caminho.string();
+  }
+
+  teste::SaidaCli Roda(const Argumentos& argumentos) {
+    return RodaQuvcli(base, argumentos, kHoje);
+  }
+  void Exige(const Argumentos& argumentos) {
+    auto r = Roda(argumentos);
+    ASSERT_EQ(r.status, 0) << argumentos[0] << ": " << r.saida << r.erro;
+  }
+
+  teste::BaseTemporaria base;
+};
+
+TEST_F(QuvcliConverterAcerto, ArquivoAntigoRefeitoEAnalisado) {
+  auto r = Roda({"converter-acerto", Arquivo("UM.ANT", {Acerto(kCadastrada)}),
+                 "--json", "--cpf-responsavel", "52998224725"});
+  EXPECT_EQ(r.status, 0) << r.saida << r.erro;
+  EXPECT_TRUE(Contem(r.saida, "{\"arquivo\":null,\"origem\":\"conversao\","))
+      << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "\"situacao\":\"correto\"")) << r.saida;
+}
+
+TEST_F(QuvcliConverterAcerto, RecusasEEstabelecimentosACadastrar) {
+  struct Caso {
+    Argumentos argumentos;
+    int status;
+    std::string trecho;  // of standard error
+  };
+  const Caso casos[] = {
+      {{"converter-acerto"}, 3, "quvcli converter-acerto ARQUIVO"},
+      {{"converter-acerto", (base.pasta() / "falta.ANT").string()},
+       3,
+       "Erro de leitura no disco"},
+      {{"converter-acerto", Arquivo("VAZIO.ANT", {})},
+       2,
+       "Nenhum Registro encontrado."},
+      {{"converter-acerto",
+        Arquivo("DOIS.ANT", {Acerto(kCadastrada), Acerto(kDesconhecida)})},
+       1,
+       "CNPJ: 33.444.555/0001-66"},
+  };
+  for (const Caso& caso : casos) {
+    auto r = Roda(caso.argumentos);
+    EXPECT_EQ(r.status, caso.status) << r.saida << r.erro;
+    EXPECT_TRUE(Contem(r.erro, caso.trecho)) << r.saida << r.erro;
+  }
+}
+
+}  // namespace
+}  // namespace quv
