@@ -85,6 +85,7 @@ class TTelaApresentacao : public QMainWindow {
   // Commands that open the windows of other parts of the program.
   std::function<void()> ComandoAnalisador();
   std::function<void()> ComandoConsulta();
+  std::function<void()> ComandoConverteLayout();
   // Analyses the lines corrected in the file viewer of `arquivo`.
   void AnalisaCorrigido(const std::vector<std::string>& linhas,
                         const QString& arquivo);

@@ -8,8 +8,10 @@
 #include "backup/gui/janelas_copia.h"
 #include "declaration/comando_geracao.h"
 #include "declaration/consulta_arquivo.h"
+#include "declaration/conversao_layout_acerto.h"
 #include "declaration/gui/InteracaoAnaliseQt.h"
 #include "declaration/gui/TConsArq.h"
+#include "declaration/leitura_arquivo.h"
 #include "gui/texto_qt.h"
 #include "params/gui/janelas_parametros.h"
 #include "registers/gui/interacao_janelas.h"
@@ -58,8 +60,8 @@ void TTelaApresentacao::AnalisaCorrigido(const std::vector<std::string>& linhas,
   std::vector<std::string> corrigidas = linhas;
   quv::PedidoAnalise pedido;
   pedido.titulo = ParaCp1252(QDir::toNativeSeparators(arquivo));
-  ExecutaAnaliseLinhas(dados_, parametros_, corrigidas, pedido,
-                       ConsultaNasTabelas(dados_, parametros_), this);
+  ExecutaAnaliseLinhas(dados_, parametros_, corrigidas, quv::kTamanhoAtual,
+                       pedido, ConsultaNasTabelas(dados_, parametros_), this);
 }
 
 std::function<void()> TTelaApresentacao::ComandoParametros() {
@@ -126,8 +128,38 @@ std::function<void()> TTelaApresentacao::ComandoGeraArquivo(
       interacao_.Mensagem(quv::TipoMensagem::Erro, quv::kGeracaoCancelada);
       return;
     }
-    ExecutaAnaliseLinhas(dados_, parametros_, linhas,
+    ExecutaAnaliseLinhas(dados_, parametros_, linhas, quv::kTamanhoAtual,
                          quv::PedidoDaGeracao(tipo),
+                         ConsultaNasTabelas(dados_, parametros_), this);
+  };
+}
+
+// "Converter Layout do Arquivo de Acerto": an older correction file rebuilt
+// from the register, then analysed when the user asks.
+std::function<void()> TTelaApresentacao::ComandoConverteLayout() {
+  return [this] {
+    QString arquivo;
+    if (!SelecionaArquivoDeclaracao(this, arquivo)) return;
+    std::vector<std::string> lidas;
+    if (quv::LeArquivoDeclaracao(QFile::encodeName(arquivo).toStdString(),
+                                 lidas) != quv::LeituraArquivo::Lida) {
+      interacao_.Mensagem(quv::TipoMensagem::Erro, quv::kLeituraFalhou);
+      return;
+    }
+    InteracaoAnaliseQt interacao(dados_, parametros_, nullptr, lidas,
+                                 ConsultaNasTabelas(dados_, parametros_));
+    quv::ConversaoLayout conversao = quv::ConverteLayoutAcerto(
+        dados_, lidas, parametros_.CompetenciaMesAno, interacao);
+    if (conversao.situacao != quv::ConversaoLayout::Situacao::Convertido)
+      return;
+    if (!interacao_.Pergunta(quv::kPerguntaAnalisa)) {
+      interacao_.Mensagem(quv::TipoMensagem::Erro, quv::kGeracaoCancelada);
+      return;
+    }
+    quv::PedidoAnalise pedido{quv::kTituloConvertido,
+                              quv::OrigemLinhas::Conversao, false};
+    ExecutaAnaliseLinhas(dados_, parametros_, conversao.linhas,
+                         conversao.tamanho, pedido,
                          ConsultaNasTabelas(dados_, parametros_), this);
   };
 }

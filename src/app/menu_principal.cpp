@@ -83,7 +83,7 @@ void TTelaApresentacao::MontaMenuFerramentas() {
   Item(menu, "&Restaurar Cópia de Segurança",
        ComandoCopia(ModoCopia::Restaurar));
   menu->addSeparator();
-  Item(menu, "Converter &Layout do Arquivo de Acerto");
+  Item(menu, "Converter &Layout do Arquivo de Acerto", ComandoConverteLayout());
   menu->addSeparator();
   Item(menu, "&Transmitir Arquivo", [this] { Transmitir(); });
   menu->addSeparator();

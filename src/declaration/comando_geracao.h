@@ -8,6 +8,7 @@
 #include "data/banco.h"
 #include "declaration/QuvAnalise.h"
 #include "declaration/gerador.h"
+#include "declaration/textos_geracao.h"
 #include "params/parametros_sistema.h"
 
 // The commands "Gerar Arquivo DOVRA" and "Gerar Arquivo Acerto" up to the
@@ -22,13 +23,6 @@ inline constexpr const char* kPerguntaAnexaAcertos =
     "foram informados, não há a necessidade de se anexar tais\rregistros. "_cp
     "Se informá-los novamente poderá receber os extratos\rdos Acertos em "_cp
     "duplicidade."_cp;
-
-inline constexpr const char* kPerguntaAnalisa =
-    "O Arquivo foi GERADO e necessita \rser ANALISADO para posterior "
-    "gravação.\rAnalisa o arquivo agora?"_cp;
-
-inline constexpr const char* kGeracaoCancelada =
-    "Geração do Arquivo CANCELADA."_cp;
 
 // Fills `linhas` with the file of the competência in force; every question
 // and refusal goes through `interacao`. True when the lines are ready to

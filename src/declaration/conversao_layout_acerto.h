@@ -7,6 +7,7 @@
 #include "base/literal_cp1252.h"
 #include "data/QuvDataModule.h"
 #include "declaration/interacao_analise.h"
+#include "declaration/textos_geracao.h"
 
 // Older versions of the program wrote correction files with their records X
 // right after record A, without records B, which the analyser refuses. The
@@ -21,12 +22,6 @@ inline constexpr const char* kLeituraFalhou =
     "Erro de leitura no disco. Conversão de arquivo cancelada."_cp;
 inline constexpr const char* kArquivoInvalido =
     "Arquivo inválido. Conversão de arquivo cancelada."_cp;
-inline constexpr const char* kNenhumRegistro = "Nenhum Registro encontrado.";
-inline constexpr const char* kAnalisaConvertido =
-    "O Arquivo foi GERADO e necessita \rser ANALISADO para posterior "
-    "gravação.\rAnalisa o arquivo agora?"_cp;
-inline constexpr const char* kGeracaoCancelada =
-    "Geração do Arquivo CANCELADA."_cp;
 inline constexpr const char* kTituloConvertido = "ACERTO DE MOVIMENTAÇÃO"_cp;
 
 struct ConversaoLayout {

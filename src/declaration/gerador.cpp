@@ -11,6 +11,7 @@
 #include "data/declarante.h"
 #include "declaration/gerador_registros.h"
 #include "declaration/layout.h"
+#include "declaration/textos_geracao.h"
 #include "rules/criticas_comum.h"
 
 namespace quv {
@@ -292,7 +293,7 @@ ResultadoGeracao GeraArquivo(Banco& banco, const std::string& competenciaMesAno,
   if (montado)
     montado = opcoes.tipo == TipoGeracao::Dovra ? GeraDovra(g) : GeraAcerto(g);
   if (montado && linhas.size() == 1) {
-    g.recusa = "Nenhum Registro encontrado.";
+    g.recusa = kNenhumRegistro;
     montado = false;
   }
   if (montado && linhas.size() > 99999) {

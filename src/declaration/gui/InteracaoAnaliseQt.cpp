@@ -171,11 +171,11 @@ quv::ResultadoAnalise ExecutaAnalisador(
 
 quv::ResultadoAnalise ExecutaAnaliseLinhas(
     quv::TDataMod& dados, const quv::ParametrosSistema& parametros,
-    std::vector<std::string>& linhas, const quv::PedidoAnalise& pedido,
-    ConsultaCodigoQt consulta, QWidget* pai) {
+    std::vector<std::string>& linhas, std::size_t tamanho,
+    const quv::PedidoAnalise& pedido, ConsultaCodigoQt consulta, QWidget* pai) {
   return NaJanelaDeAnalise(dados, parametros, linhas, std::move(consulta), pai,
                            [&](quv::ContextoAnalise& contexto) {
-                             return quv::AnalisaLinhas(
-                                 linhas, quv::kTamanhoAtual, pedido, contexto);
+                             return quv::AnalisaLinhas(linhas, tamanho, pedido,
+                                                       contexto);
                            });
 }

@@ -77,9 +77,9 @@ quv::ResultadoAnalise ExecutaAnalisador(
     const std::string& caminho, ConsultaCodigoQt consulta, QWidget* pai);
 
 // The same window over lines held in memory (the generator, unification,
-// the conversion), analysed with the current record length and shown as
+// the conversion), analysed with the record length `tamanho` and shown as
 // `pedido` tells.
 quv::ResultadoAnalise ExecutaAnaliseLinhas(
     quv::TDataMod& dados, const quv::ParametrosSistema& parametros,
-    std::vector<std::string>& linhas, const quv::PedidoAnalise& pedido,
-    ConsultaCodigoQt consulta, QWidget* pai);
+    std::vector<std::string>& linhas, std::size_t tamanho,
+    const quv::PedidoAnalise& pedido, ConsultaCodigoQt consulta, QWidget* pai);

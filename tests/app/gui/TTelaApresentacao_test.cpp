@@ -156,9 +156,8 @@ TEST_F(TelaPrincipal, ComandosDeJanelasFuturasFicamDesabilitados) {
   const QList<QAction*> menu = janela.menuBar()->actions();
   for (const char* texto :
        {"Relação de Acertos Cadastrados", "&Unificar Arquivos",
-        "Converter &Layout do Arquivo de Acerto", "&Imprimir Extrato",
-        "Relação de C&BO's Desativados", "&Admitidos por Estabelecimento",
-        "R&elação por Tipo de Movimento"})
+        "&Imprimir Extrato", "Relação de C&BO's Desativados",
+        "&Admitidos por Estabelecimento", "R&elação por Tipo de Movimento"})
     EXPECT_FALSE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
   for (const char* texto : {"&Analisador",
                             "C&onsulta",
@@ -174,6 +173,7 @@ TEST_F(TelaPrincipal, ComandosDeJanelasFuturasFicamDesabilitados) {
                             "C&EP",
                             "&Gerar Cópia de Segurança",
                             "&Restaurar Cópia de Segurança",
+                            "Converter &Layout do Arquivo de Acerto",
                             "&Transmitir Arquivo",
                             "Download - Nova Versão do QUV",
                             "Configurar &Impressão",

@@ -358,7 +358,8 @@ TEST(JanelasAnalise, LinhasEmMemoriaComTituloESemTotalDeEstabelecimentos) {
   };
   quv::PedidoAnalise pedido{"ACERTO DE MOVIMENTAÇÃO"_cp,
                             quv::OrigemLinhas::Gerador, false};
-  ExecutaAnaliseLinhas(base.dados(), parametros, linhas, pedido, {}, nullptr);
+  ExecutaAnaliseLinhas(base.dados(), parametros, linhas, quv::kTamanhoAtual,
+                       pedido, {}, nullptr);
   EXPECT_EQ(titulo, QString::fromUtf8("ACERTO DE MOVIMENTAÇÃO"));
   EXPECT_TRUE(totalOculto);
 }
