@@ -134,7 +134,12 @@ QWidget* TConsArq::MontaPainel(PainelConsulta painel, const char* nome) {
       controle.linha = new QLineEdit;
       controle.linha->setObjectName(definicao.nome);
       controle.linha->setMaxLength(static_cast<int>(definicao.maximo));
-      layout->addWidget(controle.linha, linha, coluna + 1);
+      // A long field with no lookup or description beside it takes their
+      // room, so a name or address is seen whole.
+      const bool sozinho = definicao.maximo > 14 &&
+                           !modelo_.TemConsulta(campo) &&
+                           !definicao.temDescricao;
+      layout->addWidget(controle.linha, linha, coluna + 1, 1, sozinho ? 3 : 1);
     }
     if (modelo_.TemConsulta(campo)) {
       controle.consulta = new QToolButton;
