@@ -31,6 +31,9 @@ std::string AjudaGeral() {
          "competência\n"_cp
          "                             em vigor e o analisa como o "_cp
          "comando analisar\n"
+         "  unificar ARQ1 ARQ2 [...]   une de 2 a 99 arquivos da competência "_cp
+         "em vigor em um\n"_cp
+         "                             só e o analisa\n"_cp
          "  converter-acerto ARQUIVO   refaz um arquivo de acerto do layout "
          "antigo (registros X\n"
          "                             sem registro B) a partir do cadastro "
@@ -78,6 +81,35 @@ std::string AjudaGeral() {
 }
 
 namespace {
+
+std::string AjudaUnificar() {
+  return std::string(
+             "Uso: quvcli unificar ARQ1 ARQ2 [... até 99] [opções]\n"_cp
+             "\n"
+             "Une os arquivos DOVRA ou ACERTO da competência em vigor, na "_cp
+             "ordem dada: cada\n"
+             "estabelecimento fica com um só registro B (o do primeiro "_cp
+             "arquivo, com o número\n"_cp
+             "de empregados no primeiro dia dele, se as movimentações o "_cp
+             "permitirem) e os\n"_cp
+             "registros repetidos entram uma vez. O registro A vem do "_cp
+             "declarante. Os\n"
+             "estabelecimentos só com acertos tomam o registro B do "_cp
+             "cadastro. O arquivo\n"
+             "unificado é analisado como no comando analisar, com "_cp
+             "\"Origem: unificacao\".\n"_cp
+             "\n") +
+         AjudaOpcoesAnalise() +
+         "  --json                   mostra o resultado como um objeto JSON\n"
+         "\n"
+         "Saída: 0 arquivo correto (e gravado, se pedido), 1 arquivo com "_cp
+         "erros ou\n"
+         "estabelecimentos a cadastrar (listados), 2 arquivo recusado ou "_cp
+         "análise\n"_cp
+         "interrompida, 3 uso incorreto (menos de 2 ou mais de 99 "_cp
+         "arquivos) ou arquivo\n"
+         "ilegível, 4 pasta de dados indisponível."_cp;
+}
 
 std::string AjudaConverterAcerto() {
   return std::string(
@@ -413,6 +445,7 @@ std::string AjudaComando(const std::string& comando) {
   if (comando == "analisar") return AjudaAnalisar();
   if (comando == "gerar") return AjudaGerar();
   if (comando == "converter-acerto") return AjudaConverterAcerto();
+  if (comando == "unificar") return AjudaUnificar();
   if (comando == "parametros") return AjudaParametros();
   if (comando == "copia-seguranca") return AjudaCopiaSeguranca();
   if (comando == "restaurar") return AjudaRestaurar();

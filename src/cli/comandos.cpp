@@ -28,6 +28,7 @@ const ComandoCli kComandos[] = {
     {"analisar", Analisar},
     {"gerar", Gerar},
     {"converter-acerto", ConverterAcerto},
+    {"unificar", Unificar},
     {"parametros", Parametros},
     {"copia-seguranca", CopiaSeguranca},
     {"restaurar", Restaurar},

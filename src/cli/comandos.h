@@ -38,6 +38,7 @@ int VerificarDV(const Argumentos& argumentos, const std::string& pastaDados);
 int Codigo(const Argumentos& argumentos, const std::string& pastaDados);
 int Analisar(const Argumentos& argumentos, const std::string& pastaDados);
 int Gerar(const Argumentos& argumentos, const std::string& pastaDados);
+int Unificar(const Argumentos& argumentos, const std::string& pastaDados);
 int ConverterAcerto(const Argumentos& argumentos,
                     const std::string& pastaDados);
 int Parametros(const Argumentos& argumentos, const std::string& pastaDados);

@@ -227,8 +227,9 @@ namespace {
 void MostraInicio(const PedidoAnalise& pedido, ContextoAnalise& contexto) {
   contexto.nomeArquivo = pedido.titulo;
   contexto.mostraTotalEstabelecimentos = pedido.mostraTotalEstabelecimentos;
-  contexto.origemGerador = pedido.origem == OrigemLinhas::Gerador ||
-                           pedido.origem == OrigemLinhas::Unificacao;
+  contexto.origemGerador =
+      pedido.origem == OrigemLinhas::Gerador ||
+      (pedido.origem == OrigemLinhas::Unificacao && pedido.unificadosDoGerador);
   PainelAnalise painel;
   painel.nomeArquivo = pedido.titulo;
   painel.mostraTotalEstabelecimentos = pedido.mostraTotalEstabelecimentos;

@@ -29,6 +29,8 @@ struct PedidoAnalise {
   std::string titulo;  // in place of the file name: "MOVIMENTAÇÃO MENSAL", ...
   OrigemLinhas origem = OrigemLinhas::Arquivo;
   bool mostraTotalEstabelecimentos = true;
+  // Unified lines carry the generator's flag only when every file did.
+  bool unificadosDoGerador = false;
 };
 
 // Analyses lines held in memory (the generator, unification, the conversion
