@@ -3,24 +3,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cli/quvcli_teste.h"
+#include "cli/mes_cadastrado_teste.h"
 #include "declaration/layout.h"
-#include "registers/cadastro_teste.h"
 
 namespace quv {
 namespace {
 
 namespace fs = std::filesystem;
-using teste::RodaQuvcli;
 using Argumentos = std::vector<std::string>;
 
-const teste::Ambiente kHoje = {{"QUV_HOJE", "10/03/2010"}};
 constexpr char kCadastrada[] = "11222333000181";
 constexpr char kDesconhecida[] = "33444555000166";
-
-bool Contem(const std::string& texto, const std::string& trecho) {
-  return texto.find(trecho) != std::string::npos;
-}
 
 // An admission of January 2010 declared late, as a record X of the old
 // layout.
@@ -56,55 +49,9 @@ std::string Acerto(const std::string& identificador) {
 
 // A data folder with the declarant and one registered establishment of
 // March 2010, and an older correction file beside it.
-class QuvcliConverterAcerto : public ::testing::Test {
+class QuvcliConverterAcerto : public teste::MesCadastrado {
  protected:
-  QuvcliConverterAcerto() {
-    Exige({"parametros",
-           "--competencia",
-           "03/2010",
-           "--salario",
-           "510",
-           "--tipo",
-           "1",
-           "--identificador",
-           "34567890000130",
-           "--razao-social",
-           "Escritorio Contabil",
-           "--endereco",
-           "Rua A, 1",
-           "--cep",
-           "01001000",
-           "--uf",
-           "SP",
-           "--ddd",
-           "11",
-           "--telefone",
-           "33334444",
-           "--contato",
-           "Maria Silva",
-           "--email",
-           "maria@escritorio.com.br"});
-    Exige({"estabelecimento",
-           "incluir",
-           "--tipo",
-           "1",
-           "--identificador",
-           kCadastrada,
-           "--razao-social",
-           "Padaria Sao Joao",
-           "--endereco",
-           "Rua B, 20",
-           "--cep",
-           "01001-000",
-           "--uf",
-           "SP",
-           "--cnae",
-           "4711302",
-           "--porte",
-           "1",
-           "--primeiro-dia",
-           "4"});
-  }
+  QuvcliConverterAcerto() : MesCadastrado(false) {}
 
   std::string Arquivo(const std::string& nome,
                       const std::vector<std::string>& acertos) {
@@ -122,16 +69,6 @@ class QuvcliConverterAcerto : public ::testing::Test {
     for (const auto& x : acertos) saida << x << "\r\n";
     return caminho.string();
   }
-
-  teste::SaidaCli Roda(const Argumentos& argumentos) {
-    return RodaQuvcli(base, argumentos, kHoje);
-  }
-  void Exige(const Argumentos& argumentos) {
-    auto r = Roda(argumentos);
-    ASSERT_EQ(r.status, 0) << argumentos[0] << ": " << r.saida << r.erro;
-  }
-
-  teste::BaseTemporaria base;
 };
 
 TEST_F(QuvcliConverterAcerto, ArquivoAntigoRefeitoEAnalisado) {
