@@ -11,7 +11,7 @@
 #include "declaration/conversao_layout_acerto.h"
 #include "declaration/gui/InteracaoAnaliseQt.h"
 #include "declaration/gui/TConsArq.h"
-#include "declaration/leitura_arquivo.h"
+#include "declaration/layout.h"
 #include "gui/texto_qt.h"
 #include "params/gui/janelas_parametros.h"
 #include "registers/gui/interacao_janelas.h"
@@ -140,16 +140,12 @@ std::function<void()> TTelaApresentacao::ComandoConverteLayout() {
   return [this] {
     QString arquivo;
     if (!SelecionaArquivoDeclaracao(this, arquivo)) return;
-    std::vector<std::string> lidas;
-    if (quv::LeArquivoDeclaracao(QFile::encodeName(arquivo).toStdString(),
-                                 lidas) != quv::LeituraArquivo::Lida) {
-      interacao_.Mensagem(quv::TipoMensagem::Erro, quv::kLeituraFalhou);
-      return;
-    }
-    InteracaoAnaliseQt interacao(dados_, parametros_, nullptr, lidas,
+    const std::vector<std::string> semLinhas;
+    InteracaoAnaliseQt interacao(dados_, parametros_, nullptr, semLinhas,
                                  ConsultaNasTabelas(dados_, parametros_));
-    quv::ConversaoLayout conversao = quv::ConverteLayoutAcerto(
-        dados_, lidas, parametros_.CompetenciaMesAno, interacao);
+    quv::ConversaoLayout conversao = quv::ConverteArquivoLayoutAcerto(
+        dados_, QFile::encodeName(arquivo).toStdString(),
+        parametros_.CompetenciaMesAno, interacao);
     if (conversao.situacao != quv::ConversaoLayout::Situacao::Convertido)
       return;
     if (!interacao_.Pergunta(quv::kPerguntaAnalisa)) {

@@ -7,7 +7,6 @@
 #include "cli/execucao_analise.h"
 #include "cli/saida.h"
 #include "declaration/conversao_layout_acerto.h"
-#include "declaration/leitura_arquivo.h"
 
 namespace quv::cli {
 
@@ -32,23 +31,17 @@ int ConverterAcerto(const Argumentos& argumentos,
   OpcoesAnalise opcoes = LeOpcoesAnalise(argumentos);
   if (!opcoes.erro.empty()) return UsoErrado(opcoes.erro);
   if (auto recusa = RecusaPdfAnalise(argumentos)) return *recusa;
-  std::vector<std::string> lidas;
-  const std::string arquivo = argumentos.posicionais[0];
-  LeituraArquivo leitura = LeArquivoDeclaracao(arquivo, lidas);
-  if (leitura == LeituraArquivo::Falha) return UsoErrado(kLeituraFalhou);
   auto dados = AbreDados(pastaDados);
   if (!dados) return SaidaSemDados();
   ParametrosSistema parametros = CarregaParametros(dados->banco());
   ValoresAnalise valores = ValoresDaAnalise(opcoes, parametros);
   if (!valores.erro.empty()) return UsoErrado(valores.erro);
-  if (leitura == LeituraArquivo::Excedida) {
-    EscreveErro("Arquivo fora do padrão DOVRA. Análise cancelada."_cp);
-    return kSaidaInterrompida;
-  }
   InteracaoRespostas interacao(opcoes.respostas, dados->banco(),
                                dados->referencias());
-  ConversaoLayout conversao =
-      ConverteLayoutAcerto(*dados, lidas, valores.competencia, interacao);
+  ConversaoLayout conversao = ConverteArquivoLayoutAcerto(
+      *dados, argumentos.posicionais[0], valores.competencia, interacao);
+  if (conversao.situacao == ConversaoLayout::Situacao::Ilegivel)
+    return UsoErrado(conversao.mensagem);
   if (conversao.situacao == ConversaoLayout::Situacao::NaoCadastrados) {
     EscreveNaoCadastrados(conversao);
     return kSaidaNegativa;

@@ -8,12 +8,15 @@
 #include "declaration/gravadores.h"
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
+#include "declaration/leitura_arquivo.h"
 
 namespace quv {
 
 namespace {
 
 constexpr int kErroNaoCadastrado = 206;
+constexpr const char* kForaDoPadrao =
+    "Arquivo fora do padrão DOVRA. Análise cancelada."_cp;
 constexpr char kRacaCorZero[] = "0";
 constexpr char kRacaCorNaoInformada[] = "9";
 
@@ -138,6 +141,24 @@ ConversaoLayout ConverteLayoutAcerto(TDataMod& dados,
   resultado.situacao = Situacao::Convertido;
   resultado.linhas = std::move(saida);
   return resultado;
+}
+
+ConversaoLayout ConverteArquivoLayoutAcerto(
+    TDataMod& dados, const std::string& caminho,
+    const std::string& competenciaMesAno, InteracaoAnalise& interacao) {
+  std::vector<std::string> linhas;
+  switch (LeArquivoDeclaracao(caminho, linhas)) {
+    case LeituraArquivo::Lida:
+      break;
+    case LeituraArquivo::Excedida:
+      return Recusa(interacao, kForaDoPadrao);
+    case LeituraArquivo::Falha: {
+      ConversaoLayout resultado = Recusa(interacao, kLeituraFalhou);
+      resultado.situacao = ConversaoLayout::Situacao::Ilegivel;
+      return resultado;
+    }
+  }
+  return ConverteLayoutAcerto(dados, linhas, competenciaMesAno, interacao);
 }
 
 }  // namespace quv

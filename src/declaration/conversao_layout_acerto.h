@@ -27,6 +27,7 @@ inline constexpr const char* kTituloConvertido = "ACERTO DE MOVIMENTAÇÃO"_cp;
 struct ConversaoLayout {
   enum class Situacao {
     Convertido,
+    Ilegivel,        // the file could not be read; `mensagem` was shown
     Recusado,        // `mensagem` was shown
     Cancelado,       // the user cancelled a first-day confirmation
     NaoCadastrados,  // `naoCadastrados` was shown; register them first
@@ -46,5 +47,12 @@ ConversaoLayout ConverteLayoutAcerto(TDataMod& dados,
                                      const std::vector<std::string>& linhas,
                                      const std::string& competenciaMesAno,
                                      InteracaoAnalise& interacao);
+
+// The same for the file at `caminho`, read with the bound of a declaration
+// file; a file that cannot be read is Ilegivel, one past the bound is
+// refused with the structure message.
+ConversaoLayout ConverteArquivoLayoutAcerto(
+    TDataMod& dados, const std::string& caminho,
+    const std::string& competenciaMesAno, InteracaoAnalise& interacao);
 
 }  // namespace quv
