@@ -2,7 +2,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +11,8 @@
 #include "data/QuvDataModule.h"
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
+#include "declaration/respostas_analise.h"
+#include "declaration/respostas_unificacao.h"
 #include "declaration/unificacao.h"
 
 namespace {
@@ -20,68 +21,6 @@ namespace fs = std::filesystem;
 
 constexpr int kArquivos = 99;
 constexpr long kMovimentosPorArquivo = 980;  // with A and 20 B: 1,001 records
-
-// Every question answered Yes, every dialog confirmed as shown and the files
-// given in turn; nothing is shown.
-class InteracaoBench : public quv::InteracaoUnificacao {
- public:
-  std::deque<std::string> arquivos;
-
-  void Mensagem(quv::TipoMensagem, const std::string&) override {}
-  bool Pergunta(const std::string&) override { return true; }
-  void Foca(const std::string&) override {}
-  bool SelecionaDiretorio(const std::string&, const std::string&,
-                          std::string&) override {
-    return false;
-  }
-  bool ConsultaCodigoDescricao(const quv::ConsultaCodigo&,
-                               std::string&) override {
-    return false;
-  }
-  void ImprimeRelatorio(const quv::Relatorio&) override {}
-  void AtualizaPainel(const quv::PainelAnalise&) override {}
-  quv::EscolhaDados DadosAutor(const quv::Declarante&,
-                               const std::string&) override {
-    return quv::EscolhaDados::Arquivo;
-  }
-  quv::EscolhaDados DadosContato(std::size_t, const quv::Declarante&,
-                                 const std::string&) override {
-    return quv::EscolhaDados::Arquivo;
-  }
-  bool ConfirmaContato(std::size_t, const std::string&, const std::string&,
-                       quv::BlocoContato&) override {
-    return true;
-  }
-  bool ConfirmaPrimeiroDia(quv::DadosPrimeiroDia&) override { return true; }
-  bool Reclassifica(const quv::PedidoReclassificacao&, std::string&) override {
-    return false;
-  }
-  bool MostraConfirmacao(const quv::ListaConfirmacao&) override { return true; }
-  bool MostraCaso6(const std::vector<quv::LinhaOcorrencia>&) override {
-    return true;
-  }
-  void MostraErros(const quv::CabecalhoErros&,
-                   const std::vector<quv::LinhaErro>&) override {}
-  void MostraEstabNCad(const std::string&,
-                       const std::vector<quv::LinhaErro>&) override {}
-  bool ConfirmaDadosRegA(const std::string&, const std::string&,
-                         quv::BlocoDeclarante&) override {
-    return true;
-  }
-  bool SelecionaArquivoUnificacao(const std::string&,
-                                  std::string& caminho) override {
-    if (arquivos.empty()) return false;
-    caminho = arquivos.front();
-    arquivos.pop_front();
-    return true;
-  }
-  void AtualizaPainelUnificacao(const quv::PainelUnificacao&) override {}
-  bool ConfirmaRegB(const std::string&, const std::string&,
-                    const quv::DadosRegB& dados, std::string& numero) override {
-    numero = dados.primeiroDia;
-    return true;
-  }
-};
 
 // The data folder and the 99 files, written once for the run and removed at
 // exit. Each file is the generator's file with its establishments given
@@ -154,12 +93,15 @@ void BM_Unifica99Arquivos(benchmark::State& estado) {
   bool unificada = true;
   for (auto _ : estado) {
     estado.PauseTiming();
-    InteracaoBench interacao;
-    interacao.arquivos.assign(arquivos.caminhos().begin(),
-                              arquivos.caminhos().end());
+    quv::InteracaoRespostas respostas({}, arquivos.dados().banco(),
+                                      arquivos.dados().referencias());
+    quv::RespostasUnificacao unificacao(respostas, arquivos.caminhos());
     quv::ContextoUnificacao contexto{arquivos.dados().banco(),
-                                     arquivos.dados().referencias(), interacao,
-                                     progresso, "032011"};
+                                     arquivos.dados().referencias(),
+                                     respostas,
+                                     unificacao,
+                                     progresso,
+                                     "032011"};
     estado.ResumeTiming();
     quv::ResultadoUnificacao r = quv::Unifica(kArquivos, contexto);
     unificada = unificada && r.situacao == quv::SituacaoUnificacao::Unificada;

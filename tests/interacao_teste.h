@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "declaration/interacao_analise.h"
 #include "declaration/interacao_unificacao.h"
 
 namespace quv::teste {
@@ -16,7 +17,7 @@ namespace quv::teste {
 // script is consumed in order; when it runs out its default answers (set
 // `exigeRespostas` to fail the test instead on a question or folder choice
 // without a scripted answer).
-class InteracaoTeste : public InteracaoUnificacao {
+class InteracaoTeste : public InteracaoAnalise, public InteracaoUnificacao {
  public:
   explicit InteracaoTeste(bool respostaPadrao = false)
       : respostaPadrao(respostaPadrao) {}
@@ -199,6 +200,9 @@ class InteracaoTeste : public InteracaoUnificacao {
     estabelecimentosRegB.push_back(tipo + identificador);
     dadosRegB.push_back(dados);
     return regB(dados, numero);
+  }
+  bool AnalisaUnificado() override {
+    return Pergunta(kPerguntaAnalisaUnificado);
   }
 
   // Forgets what was shown; the scripts stay.

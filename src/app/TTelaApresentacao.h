@@ -86,6 +86,7 @@ class TTelaApresentacao : public QMainWindow {
   std::function<void()> ComandoAnalisador();
   std::function<void()> ComandoConsulta();
   std::function<void()> ComandoConverteLayout();
+  std::function<void()> ComandoUnifica();
   // Analyses the lines corrected in the file viewer of `arquivo`.
   void AnalisaCorrigido(const std::vector<std::string>& linhas,
                         const QString& arquivo);

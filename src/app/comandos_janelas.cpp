@@ -11,6 +11,7 @@
 #include "declaration/conversao_layout_acerto.h"
 #include "declaration/gui/InteracaoAnaliseQt.h"
 #include "declaration/gui/TConsArq.h"
+#include "declaration/gui/TUnifica.h"
 #include "declaration/layout.h"
 #include "gui/texto_qt.h"
 #include "params/gui/janelas_parametros.h"
@@ -157,6 +158,18 @@ std::function<void()> TTelaApresentacao::ComandoConverteLayout() {
     ExecutaAnaliseLinhas(dados_, parametros_, conversao.linhas,
                          conversao.tamanho, pedido,
                          ConsultaNasTabelas(dados_, parametros_), this);
+  };
+}
+
+// "Unificar Arquivos": each file is chosen as the analyser's are.
+std::function<void()> TTelaApresentacao::ComandoUnifica() {
+  return [this] {
+    MostraUnificacao(
+        dados_, parametros_,
+        [this](QString& arquivo) {
+          return SelecionaArquivoDeclaracao(this, arquivo);
+        },
+        ConsultaNasTabelas(dados_, parametros_), this);
   };
 }
 

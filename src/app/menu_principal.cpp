@@ -67,7 +67,7 @@ void TTelaApresentacao::MontaMenuAcerto() {
 void TTelaApresentacao::MontaMenuFerramentas() {
   QMenu* menu = menuBar()->addMenu("&Ferramentas");
   Item(menu, "&Atualizar Parâmetros", ComandoParametros());
-  Item(menu, "&Unificar Arquivos");
+  Item(menu, "&Unificar Arquivos", ComandoUnifica());
   QMenu* dv = menu->addMenu("&Verificar DV");
   Item(dv, "&CNPJ", ComandoDV(quv::RotuloDV::CNPJ));
   Item(dv, "C&EI", ComandoDV(quv::RotuloDV::CEI));

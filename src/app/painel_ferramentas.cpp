@@ -73,7 +73,8 @@ QWidget* TTelaApresentacao::MontaPainel() {
         ComandoConsulta());
   Botao(layout, Icone::Parametros, "spbtnParametros", "Atualizar Parâmetros",
         ComandoParametros());
-  Botao(layout, Icone::Unifica, "spbtnUnifica", "Unificar arquivos");
+  Botao(layout, Icone::Unifica, "spbtnUnifica", "Unificar arquivos",
+        ComandoUnifica());
   Botao(layout, Icone::GeraBkp, "spbtnGeraBkp", "Gerar Cópia de Segurança",
         ComandoCopia(ModoCopia::Gerar));
   Botao(layout, Icone::RestauraBkp, "spbtnRestauraBkp",

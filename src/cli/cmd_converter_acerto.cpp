@@ -10,18 +10,6 @@
 
 namespace quv::cli {
 
-namespace {
-
-// The establishments the conversion needs in the register, one a line.
-void EscreveNaoCadastrados(const ConversaoLayout& conversao) {
-  std::string texto = conversao.mensagem + "\n";
-  for (const LinhaErro& erro : conversao.naoCadastrados)
-    texto += "  " + erro.identificacao + "\n";
-  EscreveErro(texto);
-}
-
-}  // namespace
-
 int ConverterAcerto(const Argumentos& argumentos,
                     const std::string& pastaDados) {
   if (argumentos.posicionais.size() != 1)
@@ -42,10 +30,9 @@ int ConverterAcerto(const Argumentos& argumentos,
       *dados, argumentos.posicionais[0], valores.competencia, interacao);
   if (conversao.situacao == ConversaoLayout::Situacao::Ilegivel)
     return UsoErrado(conversao.mensagem);
-  if (conversao.situacao == ConversaoLayout::Situacao::NaoCadastrados) {
-    EscreveNaoCadastrados(conversao);
-    return kSaidaNegativa;
-  }
+  if (conversao.situacao == ConversaoLayout::Situacao::NaoCadastrados)
+    return SaidaNaoCadastrados(opcoes, OrigemLinhas::Conversao,
+                               conversao.mensagem, conversao.naoCadastrados);
   if (conversao.situacao != ConversaoLayout::Situacao::Convertido) {
     EscreveErro(conversao.mensagem);
     return kSaidaInterrompida;

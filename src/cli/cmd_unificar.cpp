@@ -14,21 +14,12 @@ namespace quv::cli {
 
 namespace {
 
-constexpr char kTituloUnificado[] = "Analisando arquivo Unificado";
-
-// The establishments the unification needs in the register, one a line.
-void EscreveNaoCadastrados(const ResultadoUnificacao& resultado) {
-  std::string texto = resultado.mensagem + "\n";
-  for (const LinhaErro& erro : resultado.naoCadastrados)
-    texto += "  " + erro.identificacao + "\n";
-  EscreveErro(texto);
-}
-
-int SaidaDaUnificacao(const ResultadoUnificacao& resultado) {
+int SaidaDaUnificacao(const OpcoesAnalise& opcoes,
+                      const ResultadoUnificacao& resultado) {
   switch (resultado.situacao) {
     case SituacaoUnificacao::NaoCadastrados:
-      EscreveNaoCadastrados(resultado);
-      return kSaidaNegativa;
+      return SaidaNaoCadastrados(opcoes, OrigemLinhas::Unificacao,
+                                 resultado.mensagem, resultado.naoCadastrados);
     case SituacaoUnificacao::Ilegivel:
       EscreveErro(resultado.mensagem);
       return kSaidaUsoErrado;
@@ -62,21 +53,21 @@ int Unificar(const Argumentos& argumentos, const std::string& pastaDados) {
   if (!ConfirmaDeclaranteUnificacao(dados->banco(), interacao))
     return kSaidaInterrompida;
   ProgressoMudo progresso;
-  ContextoUnificacao contexto{dados->banco(), dados->referencias(), interacao,
-                              progresso, valores.competencia};
+  ContextoUnificacao contexto{dados->banco(), dados->referencias(),
+                              respostas,      interacao,
+                              progresso,      valores.competencia};
   ResultadoUnificacao resultado = Unifica(quantidade, contexto);
   if (resultado.situacao != SituacaoUnificacao::Unificada)
-    return SaidaDaUnificacao(resultado);
-  PedidoAnalise pedido;
-  pedido.titulo = kTituloUnificado;
-  pedido.origem = OrigemLinhas::Unificacao;
-  pedido.unificadosDoGerador = resultado.origemGerador;
+    return SaidaDaUnificacao(opcoes, resultado);
+  const PedidoAnalise pedido = PedidoDaUnificacao(resultado);
   std::vector<std::string>& linhas = resultado.linhas;
   return ExecutaAnalise(
       argumentos, opcoes, *dados, parametros, valores, "",
-      OrigemLinhas::Unificacao, linhas, [&](ContextoAnalise& contexto) {
+      OrigemLinhas::Unificacao, linhas,
+      [&](ContextoAnalise& contexto) {
         return AnalisaLinhas(linhas, resultado.tamanho, pedido, contexto);
-      });
+      },
+      resultado.arquivos);
 }
 
 }  // namespace quv::cli

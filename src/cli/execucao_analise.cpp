@@ -7,6 +7,7 @@
 #include "base/literal_cp1252.h"
 #include "cli/opcoes_analise.h"
 #include "cli/relatorios_pdf.h"
+#include "cli/saida.h"
 #include "cli/saida_analise.h"
 #include "declaration/resultado_analise.h"
 #include "rules/salario.h"
@@ -148,7 +149,8 @@ int ExecutaAnalise(const Argumentos& argumentos, const OpcoesAnalise& opcoes,
                    const ValoresAnalise& valores, const std::string& arquivo,
                    std::optional<OrigemLinhas> origem,
                    const std::vector<std::string>& linhas,
-                   const AnalisaComContexto& analisa) {
+                   const AnalisaComContexto& analisa,
+                   const std::vector<ArquivoUnificado>& arquivos) {
   InteracaoRespostas interacao(opcoes.respostas, dados.banco(),
                                dados.referencias());
   ContextoAnalise contexto{dados, interacao, valores.competencia,
@@ -156,6 +158,7 @@ int ExecutaAnalise(const Argumentos& argumentos, const OpcoesAnalise& opcoes,
   RelatorioAnalise relatorio;
   relatorio.arquivo = arquivo;
   relatorio.origem = origem;
+  relatorio.arquivos = arquivos;
   relatorio.resultado = analisa(contexto);
   if (relatorio.resultado.competencia.empty())
     relatorio.resultado.competencia =
@@ -176,6 +179,24 @@ int ExecutaAnalise(const Argumentos& argumentos, const OpcoesAnalise& opcoes,
                                             LeDeclarante(dados.banco())),
                          Emissao{parametros.DataSistema, parametros.Versao});
   return Saida(relatorio.situacao);
+}
+
+int SaidaNaoCadastrados(const OpcoesAnalise& opcoes, OrigemLinhas origem,
+                        const std::string& mensagem,
+                        const std::vector<LinhaErro>& naoCadastrados) {
+  if (!opcoes.json) {
+    std::string texto = mensagem + "\n";
+    for (const LinhaErro& erro : naoCadastrados)
+      texto += "  " + erro.identificacao + "\n";
+    EscreveErro(texto);
+    return kSaidaNegativa;
+  }
+  RelatorioAnalise relatorio;
+  relatorio.origem = origem;
+  relatorio.mensagem = mensagem;
+  relatorio.naoCadastrados = naoCadastrados;
+  std::cout << JsonAnalise(relatorio) << '\n';
+  return kSaidaNegativa;
 }
 
 }  // namespace quv::cli

@@ -10,6 +10,7 @@
 #include "data/QuvDataModule.h"
 #include "declaration/QuvAnalise.h"
 #include "declaration/respostas_analise.h"
+#include "declaration/unificacao.h"
 #include "params/parametros_sistema.h"
 
 // What every quvcli command that ends in an analysis shares with
@@ -51,13 +52,23 @@ ValoresAnalise ValoresDaAnalise(const OpcoesAnalise& opcoes,
 // Runs `analisa` with the answers of the options, prints the report (with
 // the file's path, or with the origin of lines held in memory), writes the
 // PDF reports asked for and answers the exit status of the analysis.
-// `linhas` holds the lines the analysis read, for the reports' header.
+// `linhas` holds the lines the analysis read, for the reports' header;
+// `arquivos` the files a unification read.
 using AnalisaComContexto = std::function<ResultadoAnalise(ContextoAnalise&)>;
 int ExecutaAnalise(const Argumentos& argumentos, const OpcoesAnalise& opcoes,
                    TDataMod& dados, const ParametrosSistema& parametros,
                    const ValoresAnalise& valores, const std::string& arquivo,
                    std::optional<OrigemLinhas> origem,
                    const std::vector<std::string>& linhas,
-                   const AnalisaComContexto& analisa);
+                   const AnalisaComContexto& analisa,
+                   const std::vector<ArquivoUnificado>& arquivos = {});
+
+// Ends a command whose lines were not built because establishments must be
+// registered first: the message and the list on the standard error, or
+// with --json the analysis object (interrupted, with the list) on the
+// standard output. Answers the negative exit status.
+int SaidaNaoCadastrados(const OpcoesAnalise& opcoes, OrigemLinhas origem,
+                        const std::string& mensagem,
+                        const std::vector<LinhaErro>& naoCadastrados);
 
 }  // namespace quv::cli

@@ -201,6 +201,25 @@ void JsonNaoCadastrados(EscritorJson& json,
   json.FechaLista();
 }
 
+void JsonArquivos(EscritorJson& json,
+                  const std::vector<ArquivoUnificado>& arquivos) {
+  json.Chave("arquivos");
+  json.AbreLista();
+  for (const ArquivoUnificado& arquivo : arquivos) {
+    json.AbreObjeto();
+    json.Chave("arquivo");
+    json.Texto(Caminho(arquivo.caminho));
+    json.Chave("linhas");
+    json.Numero(arquivo.linhas);
+    json.Chave("estabelecimentos");
+    json.Numero(arquivo.estabelecimentos);
+    json.Chave("movimentos");
+    json.Numero(arquivo.movimentos);
+    json.FechaObjeto();
+  }
+  json.FechaLista();
+}
+
 const char* NomeOrigem(OrigemLinhas origem) {
   switch (origem) {
     case OrigemLinhas::Gerador:
@@ -310,6 +329,18 @@ void TextoNaoCadastrados(std::string& s, const RelatorioAnalise& r) {
   s += "\n";
 }
 
+void TextoArquivos(std::string& s, const RelatorioAnalise& r) {
+  if (r.arquivos.empty()) return;
+  s += "Arquivos unificados:\n";
+  for (const ArquivoUnificado& a : r.arquivos)
+    s += "  " + Caminho(a.caminho) + "  " +
+         U(std::to_string(a.linhas) + " linhas, " +
+           std::to_string(a.estabelecimentos) + " estabelecimentos, " +
+           std::to_string(a.movimentos) + " movimentos") +
+         "\n";
+  s += "\n";
+}
+
 void TextoGravacao(std::string& s, const RelatorioAnalise& r) {
   if (r.resultado.gravado.empty()) return;
   s += "Arquivo gravado: " + Caminho(r.resultado.gravado) + "\n";
@@ -348,6 +379,7 @@ std::string JsonAnalise(const RelatorioAnalise& r) {
   JsonAvisos(json, r.avisos);
   JsonOcorrencias(json, r.ocorrencias);
   JsonNaoCadastrados(json, r.naoCadastrados);
+  if (r.origem == OrigemLinhas::Unificacao) JsonArquivos(json, r.arquivos);
   CampoTextoOuNulo(json, "gravado", Caminho(res.gravado));
   json.Chave("codigo_controle");
   if (res.codigoControle && !res.gravado.empty())
@@ -366,6 +398,7 @@ std::string TextoAnalise(const RelatorioAnalise& r) {
   TextoAvisos(s, r);
   TextoOcorrencias(s, r);
   TextoNaoCadastrados(s, r);
+  TextoArquivos(s, r);
   TextoGravacao(s, r);
   while (s.size() > 1 && s[s.size() - 1] == '\n' && s[s.size() - 2] == '\n')
     s.pop_back();

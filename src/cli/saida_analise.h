@@ -7,6 +7,7 @@
 #include "declaration/QuvAnalise.h"
 #include "declaration/analise_estado.h"
 #include "declaration/respostas_analise.h"
+#include "declaration/unificacao.h"
 
 // What "quvcli analisar" prints about one analysis: a readable Portuguese
 // report or one JSON object. Both are built from the same record of the
@@ -28,6 +29,8 @@ struct RelatorioAnalise {
   std::vector<LinhaOcorrencia> ocorrencias;
   // The establishments a conversion needs registered first.
   std::vector<LinhaErro> naoCadastrados;
+  // The files a unification read, in order; empty for other analyses.
+  std::vector<ArquivoUnificado> arquivos;
   std::vector<MensagemRegistrada> mensagens;
   std::optional<CabecalhoErros> cabecalho;
 };

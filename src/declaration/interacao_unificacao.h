@@ -2,17 +2,25 @@
 
 #include <string>
 
+#include "base/literal_cp1252.h"
 #include "declaration/dados_reg_a.h"
-#include "declaration/interacao_analise.h"
 #include "registers/mostra_reg_b.h"
 
 // What the unification of declaration files asks or shows besides the
-// analyser's dialogs: the declarant dialog, the choice of each file, the
-// panel of the file being read and the confirmation of an establishment
-// declared in more than one file. The desktop program answers with its
-// windows, quvcli with its arguments and options.
+// messages and dialogs it shares with the analyser: the declarant dialog,
+// the choice of each file, the panel of the file being read, the
+// confirmation of an establishment declared in more than one file and the
+// question that sends the unified lines to the analysis. The desktop
+// program answers with its windows, quvcli with its arguments.
 
 namespace quv {
+
+// The question that ends a unification before its analysis, as the
+// desktop program asks it.
+inline constexpr const char* kPerguntaAnalisaUnificado =
+    "Os arquivos foram UNIFICADOS.\rO Arquivo UNIFICADO necessita ser "
+    "Analisado.\rSe não for feita a Análise, o Arquivo UNIFICADO "_cp
+    "será perdido.\rAnalisa Arquivo? "_cp;
 
 // What the unification window shows of the file in hand.
 struct PainelUnificacao {
@@ -23,8 +31,10 @@ struct PainelUnificacao {
   std::string totalRegistros;         // lines of the file
 };
 
-class InteracaoUnificacao : public InteracaoAnalise {
+class InteracaoUnificacao {
  public:
+  virtual ~InteracaoUnificacao() = default;
+
   // The declarant dialog: true for OK, with the block as confirmed and its
   // altered mark.
   virtual bool ConfirmaDadosRegA(const std::string& titulo,
@@ -45,6 +55,10 @@ class InteracaoUnificacao : public InteracaoAnalise {
   virtual bool ConfirmaRegB(const std::string& tipo,
                             const std::string& identificador,
                             const DadosRegB& dados, std::string& numero) = 0;
+
+  // The question that ends a unification: true to analyse the unified
+  // lines, false to lose them.
+  virtual bool AnalisaUnificado() = 0;
 };
 
 }  // namespace quv

@@ -40,7 +40,8 @@ ResultadoUnificacao Encerra(ResultadoUnificacao resultado,
 
 ResultadoUnificacao Unifica(int quantidade, ContextoUnificacao& contexto) {
   ResultadoUnificacao resultado;
-  InteracaoUnificacao& interacao = contexto.interacao;
+  InteracaoAnalise& interacao = contexto.interacao;
+  InteracaoUnificacao& unificacao = contexto.unificacao;
   if (quantidade < kMinimoArquivosUnificacao ||
       quantidade > kMaximoArquivosUnificacao) {
     interacao.Mensagem(TipoMensagem::Erro, kQuantidadeForaDosLimites);
@@ -52,10 +53,10 @@ ResultadoUnificacao Unifica(int quantidade, ContextoUnificacao& contexto) {
   for (int i = 1; i <= quantidade; ++i) {
     PainelUnificacao painel;
     painel.sequencia = Sequencia(i, quantidade);
-    interacao.AtualizaPainelUnificacao(painel);
-    if (!interacao.SelecionaArquivoUnificacao(Aviso(i), painel.nomeArquivo))
+    unificacao.AtualizaPainelUnificacao(painel);
+    if (!unificacao.SelecionaArquivoUnificacao(Aviso(i), painel.nomeArquivo))
       return Encerra(std::move(resultado), SituacaoUnificacao::Cancelada, "");
-    interacao.AtualizaPainelUnificacao(painel);
+    unificacao.AtualizaPainelUnificacao(painel);
     LeituraUnificacao leitura =
         LeArquivoUnificacao(painel.nomeArquivo, contexto, painel, juncao);
     resultado.arquivos.push_back(leitura.arquivo);
@@ -71,13 +72,21 @@ ResultadoUnificacao Unifica(int quantidade, ContextoUnificacao& contexto) {
   resultado.naoCadastrados = std::move(montagem.naoCadastrados);
   if (montagem.situacao != SituacaoUnificacao::Unificada)
     return Encerra(std::move(resultado), montagem.situacao, montagem.mensagem);
-  if (!interacao.Pergunta(kPerguntaAnalisaUnificado))
+  if (!unificacao.AnalisaUnificado())
     return Encerra(std::move(resultado), SituacaoUnificacao::Cancelada, "");
   OrdenaRenumera(montagem.linhas);
   resultado.linhas = std::move(montagem.linhas);
   resultado.origemGerador = todosDoGerador;
   resultado.situacao = SituacaoUnificacao::Unificada;
   return resultado;
+}
+
+PedidoAnalise PedidoDaUnificacao(const ResultadoUnificacao& resultado) {
+  PedidoAnalise pedido;
+  pedido.titulo = "Analisando arquivo Unificado";
+  pedido.origem = OrigemLinhas::Unificacao;
+  pedido.unificadosDoGerador = resultado.origemGerador;
+  return pedido;
 }
 
 }  // namespace quv

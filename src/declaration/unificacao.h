@@ -7,6 +7,8 @@
 #include "base/literal_cp1252.h"
 #include "base/progresso.h"
 #include "data/banco.h"
+#include "declaration/QuvAnalise.h"
+#include "declaration/interacao_analise.h"
 #include "declaration/interacao_unificacao.h"
 #include "declaration/layout.h"
 #include "declaration/tabelas_analise.h"
@@ -27,7 +29,8 @@ inline constexpr int kMaximoArquivosUnificacao = 99;
 struct ContextoUnificacao {
   Banco& banco;
   const Referencias& referencias;
-  InteracaoUnificacao& interacao;
+  InteracaoAnalise& interacao;      // messages and the analyser's dialogs
+  InteracaoUnificacao& unificacao;  // what only the unification asks
   Progresso& progresso;
   std::string competenciaMesAno;  // competência in force, MMAAAA
 };
@@ -60,16 +63,14 @@ struct ResultadoUnificacao {
   std::vector<LinhaErro> naoCadastrados;   // NaoCadastrados: error 206 rows
 };
 
-// The question that ends a unification before its analysis.
-inline constexpr const char* kPerguntaAnalisaUnificado =
-    "Os arquivos foram UNIFICADOS.\rO Arquivo UNIFICADO necessita ser "
-    "Analisado.\rSe não for feita a Análise, o Arquivo UNIFICADO "_cp
-    "será perdido.\rAnalisa Arquivo? "_cp;
-
 // Unifies `quantidade` files (2 to 99), asking for each in turn. A refusal
 // or a cancel ends it with its message shown and no lines; establishments
 // with corrections only that are not registered are listed (error 206)
 // and end it too.
 ResultadoUnificacao Unifica(int quantidade, ContextoUnificacao& contexto);
+
+// The analysis of the unified lines: the window's title, the origin and
+// the generator's flag kept only when every file carried it.
+PedidoAnalise PedidoDaUnificacao(const ResultadoUnificacao& resultado);
 
 }  // namespace quv

@@ -150,7 +150,7 @@ LeituraUnificacao LeArquivoUnificacao(const std::string& caminho,
     painel.totalEstabelecimentos = TotalOuZero(a.totalEstabelecimentos);
     painel.totalMovimentos = TotalOuZero(a.totalMovimentos);
     painel.totalRegistros = std::to_string(linhas.size());
-    contexto.interacao.AtualizaPainelUnificacao(painel);
+    contexto.unificacao.AtualizaPainelUnificacao(painel);
   }
   if (recusa.empty())
     recusa = JuntaRegistros(linhas, contexto, juncao, leitura);

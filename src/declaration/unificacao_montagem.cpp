@@ -61,8 +61,8 @@ class Montador {
         regB.admitidos += NaLista(tipo, kTiposAdmissao) ? 1 : 0;
         regB.desligados += NaLista(tipo, kTiposDemissao) ? 1 : 0;
       }
-      if (!contexto_.interacao.ConfirmaRegB(dados.tipo, dados.identificador,
-                                            regB, dados.primeiroDia))
+      if (!contexto_.unificacao.ConfirmaRegB(dados.tipo, dados.identificador,
+                                             regB, dados.primeiroDia))
         return Cancela();
     }
     Escreve(dados, estab);

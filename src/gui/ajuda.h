@@ -28,6 +28,7 @@ inline constexpr const char* kAjudaConsulta = "consulta";
 inline constexpr const char* kAjudaEstabelecimento = "estabelecimento";
 inline constexpr const char* kAjudaMovimentos = "movimentos";
 inline constexpr const char* kAjudaAcertos = "acertos";
+inline constexpr const char* kAjudaUnificacao = "unificacao";
 
 // The folder the pages are written to; writes them when they are not there
 // yet in this run. Empty when the folder cannot be written.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "cli/mes_cadastrado_teste.h"
 
@@ -35,6 +37,29 @@ TEST_F(QuvcliUnificar, MesmoMesEmDoisArquivosViraUmSo) {
   EXPECT_TRUE(Contem(r.saida, "{\"arquivo\":null,\"origem\":\"unificacao\","))
       << r.saida;
   EXPECT_TRUE(Contem(r.saida, "\"situacao\":\"correto\"")) << r.saida;
+  // Each file read, with what it declared.
+  EXPECT_TRUE(Contem(r.saida, "FILIAL.M03\",\"linhas\":")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "\"estabelecimentos\":1,\"movimentos\":1}]"))
+      << r.saida;
+}
+
+// Corrections of an establishment no file declares and the register does
+// not hold: nothing is analysed and the establishment is listed.
+TEST_F(QuvcliUnificar, AcertosDeEstabelecimentoNaoCadastrado) {
+  std::ifstream fixture(std::string(QUV_FIXTURES) + "/analise/segunda_x.M03",
+                        std::ios::binary);
+  std::string conteudo((std::istreambuf_iterator<char>(fixture)), {});
+  for (std::size_t p = conteudo.find("11222333000181"); p != std::string::npos;
+       p = conteudo.find("11222333000181", p))
+    conteudo.replace(p, 14, "34567890000130");
+  const std::string acertos = (base.pasta() / "ACERTOS.M03").string();
+  std::ofstream(acertos, std::ios::binary) << conteudo;
+
+  auto r =
+      Roda({"unificar", acertos, acertos, "--competencia", "032011", "--json"});
+  EXPECT_EQ(r.status, 1) << r.saida << r.erro;
+  EXPECT_TRUE(Contem(r.saida, "\"situacao\":\"interrompido\"")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "34.567.890/0001-30")) << r.saida;
 }
 
 TEST_F(QuvcliUnificar, UsoIncorreto) {

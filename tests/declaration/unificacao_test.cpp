@@ -86,7 +86,8 @@ struct Unificacao {
   teste::InteracaoTeste interacao{true};
   ProgressoMudo progresso;
   ContextoUnificacao contexto{base.banco(), base.dados().referencias(),
-                              interacao, progresso, "032011"};
+                              interacao,    interacao,
+                              progresso,    "032011"};
   int arquivos = 0;
 
   Unificacao() { teste::PreparaDeclarante(base.banco()); }

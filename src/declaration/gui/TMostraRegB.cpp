@@ -21,6 +21,8 @@ TMostraRegB::TMostraRegB(const quv::DadosRegB& dados, QWidget* pai)
       "Unificação - Confirmação de dados do Estabelecimento"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   Monta(dados);
+  // Wide enough for the whole title on the frame.
+  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
   connect(EdPriDia_, &QLineEdit::textChanged, this, [this] {
     btnConfirmar_->setEnabled(!quv::Vazio(ValorCampo(EdPriDia_)));
   });
