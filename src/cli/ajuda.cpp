@@ -5,6 +5,7 @@
 #include "base/literal_cp1252.h"
 #include "cli/opcoes_analise.h"
 #include "cli/opcoes_cadastro.h"
+#include "declaration/consulta_campos.h"
 
 namespace quv::cli {
 
@@ -41,6 +42,10 @@ std::string AjudaGeral() {
          "  consultar ARQUIVO          mostra os registros de um arquivo "
          "decodificados, como\n"
          "                             a janela Consulta Arquivo\n"
+         "  corrigir ARQUIVO --campo SEQ:CAMPO=VALOR [...]   corrige campos "
+         "como a janela\n"
+         "                             Consulta Arquivo e analisa o "_cp
+         "arquivo corrigido\n"
          "  parametros [opções]      mostra ou altera a competência, o "_cp
          "salário mínimo\n"_cp
          "                             e os dados do declarante\n"
@@ -170,6 +175,69 @@ std::string AjudaGerar() {
          "declarar, CBO a atualizar, ...) ou análise interrompida, 3 uso "_cp
          "incorreto,\n"
          "4 pasta de dados indisponível."_cp;
+}
+
+// The quvcli names of a panel's fields, wrapped under their record's name.
+std::string CamposDe(PainelConsulta painel, const std::string& titulo) {
+  std::string texto = "  " + titulo + ":";
+  std::size_t coluna = texto.size();
+  for (CampoConsulta campo : CamposDoPainel(painel)) {
+    const std::string nome = Definicao(campo).opcao;
+    if (coluna + nome.size() + 1 > 78) {
+      texto += "\n     ";
+      coluna = 5;
+    }
+    texto += " " + nome;
+    coluna += nome.size() + 1;
+  }
+  return texto + "\n";
+}
+
+std::string AjudaCorrigir() {
+  return "Uso: quvcli corrigir ARQUIVO --campo SEQ:CAMPO=VALOR [...] "_cp
+         "[opções]\n"_cp
+         "\n"
+         "Corrige campos do arquivo como a janela Consulta Arquivo: "
+         "SEQ é o número de\n"_cp
+         "sequência do registro, CAMPO o nome do campo (abaixo) e VALOR "_cp
+         "o que se\n"
+         "digitaria nele. --campo pode repetir. Cada valor passa pela "_cp
+         "crítica do seu\n"_cp
+         "campo, com os demais valores do registro já corrigidos; "_cp
+         "o primeiro recusado\n"
+         "mostra o número e a mensagem da regra e encerra com "_cp
+         "saída 1, sem analisar\n"_cp
+         "nada. Corrigidas em memória, as linhas são analisadas em 240 "_cp
+         "posições como no\n"_cp
+         "comando analisar; com --gravar PASTA, o arquivo correto é "_cp
+         "gravado na pasta\n"
+         "(o arquivo lido não é alterado).\n"_cp
+         "\n"
+         "Campos de cada registro:\n" +
+         CamposDe(PainelConsulta::A, "A") + CamposDe(PainelConsulta::B, "B") +
+         CamposDe(PainelConsulta::Movimento, "C e X") +
+         "  (competencia-acerto e atualizacao só no registro X)\n"_cp
+         "Os campos de escolha aceitam o texto ou o número da escolha "_cp
+         "(sexo 1 ou 2,\n"
+         "porte 1 a 4, aprendiz 0 a 2...); datas como DD/MM/AAAA, "_cp
+         "salário como 1.500,00.\n"_cp
+         "\n"
+         "  --competencia MMAAAA     competência em vigor nesta análise "_cp
+         "(senão a cadastrada)\n"_cp
+         "  --salario VALOR          salário mínimo em reais (senão o "_cp
+         "cadastrado)\n"_cp +
+         AjudaOpcoesAnalise() +
+         "  --json                   mostra o resultado como um objeto JSON\n"
+         "  --recibo, --relatorio-erros, --relatorio-ocorrencias "
+         "ARQUIVO.pdf   como em analisar\n"
+         "\n"
+         "Saída: 0 arquivo correto (e gravado, se pedido), 1 valor "_cp
+         "recusado ou arquivo\n"
+         "com erros, 2 análise interrompida, 3 uso incorreto (campo "_cp
+         "ou sequência\n"_cp
+         "desconhecidos, valor que o campo não aceita) ou arquivo "_cp
+         "ilegível, 4 pasta de\n"_cp
+         "dados indisponível."_cp;
 }
 
 std::string AjudaAnalisar() {
@@ -443,6 +511,7 @@ std::string AjudaComando(const std::string& comando) {
            "arquivo ilegível ou vazio,\n"_cp
            "4 pasta de dados indisponível."_cp;
   if (comando == "analisar") return AjudaAnalisar();
+  if (comando == "corrigir") return AjudaCorrigir();
   if (comando == "gerar") return AjudaGerar();
   if (comando == "converter-acerto") return AjudaConverterAcerto();
   if (comando == "unificar") return AjudaUnificar();
@@ -494,7 +563,8 @@ bool OpcaoTemValor(const std::string& opcao) {
                                                  "encerra",
                                                  "primeira-declaracao",
                                                  "anexar-acertos",
-                                                 "registro"};
+                                                 "registro",
+                                                 "campo"};
   if (OpcaoDeAnaliseTemValor(opcao)) return true;
   if (OpcaoDeCadastroTemValor(opcao)) return true;
   return comValor.count(opcao) > 0;

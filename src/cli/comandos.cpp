@@ -37,6 +37,7 @@ const ComandoCli kComandos[] = {
     {"movimento", Movimento},
     {"acerto", Acerto},
     {"consultar", Consultar},
+    {"corrigir", Corrigir},
 };
 
 // Splits the arguments after the command; "--dados" is taken out as the
@@ -98,6 +99,13 @@ int ExecutaComando(const ComandoCli& comando, const Argumentos& argumentos,
 std::string Argumentos::Valor(const std::string& nome) const {
   auto it = opcoes.find(nome);
   return it == opcoes.end() ? std::string() : it->second;
+}
+
+std::vector<std::string> Argumentos::Valores(const std::string& nome) const {
+  std::vector<std::string> valores;
+  auto [inicio, fim] = opcoes.equal_range(nome);
+  for (auto it = inicio; it != fim; ++it) valores.push_back(it->second);
+  return valores;
 }
 
 int Executa(int argc, char** argv) {

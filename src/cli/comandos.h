@@ -19,7 +19,9 @@ inline constexpr int kSaidaUsoErrado = 3;
 inline constexpr int kSaidaDadosIndisponiveis = 4;
 
 // Arguments after the command name: positional values and options
-// ("--nome valor" or "--nome=valor"; flags without a value hold "").
+// ("--nome valor" or "--nome=valor"; flags without a value hold ""). An
+// option may be given several times: Valor answers its first value,
+// Valores all of them in the order given.
 struct Argumentos {
   std::vector<std::string> posicionais;
   std::multimap<std::string, std::string> opcoes;
@@ -27,6 +29,7 @@ struct Argumentos {
 
   bool Tem(const std::string& nome) const { return opcoes.count(nome) > 0; }
   std::string Valor(const std::string& nome) const;
+  std::vector<std::string> Valores(const std::string& nome) const;
 };
 
 // Runs the command named by the arguments; answers the process exit status.
@@ -51,5 +54,6 @@ int Estabelecimento(const Argumentos& argumentos,
 int Movimento(const Argumentos& argumentos, const std::string& pastaDados);
 int Acerto(const Argumentos& argumentos, const std::string& pastaDados);
 int Consultar(const Argumentos& argumentos, const std::string& pastaDados);
+int Corrigir(const Argumentos& argumentos, const std::string& pastaDados);
 
 }  // namespace quv::cli
