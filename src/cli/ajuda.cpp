@@ -87,6 +87,16 @@ std::string AjudaGeral() {
 
 namespace {
 
+std::string AjudaPrimeiroDia() {
+  return "  --primeiro-dia TIPO:IDENTIFICADOR=N\n"
+         "                           empregados no primeiro dia de um "_cp
+         "estabelecimento\n"
+         "                           (TIPO 1 CNPJ, 2 CEI), no lugar do "_cp
+         "número mostrado;\n"_cp
+         "                           pode repetir-se, uma vez por "_cp
+         "estabelecimento\n";
+}
+
 std::string AjudaUnificar() {
   return std::string(
              "Uso: quvcli unificar ARQ1 ARQ2 [... até 99] [opções]\n"_cp
@@ -102,9 +112,11 @@ std::string AjudaUnificar() {
              "estabelecimentos só com acertos tomam o registro B do "_cp
              "cadastro. O arquivo\n"
              "unificado é analisado como no comando analisar, com "_cp
-             "\"Origem: unificacao\".\n"_cp
+             "\"Origem: unificacao\". O JSON lista em \"arquivos\" as linhas, "_cp
+             "os\n"
+             "estabelecimentos e os movimentos de cada arquivo lido.\n"
              "\n") +
-         AjudaOpcoesAnalise() +
+         AjudaPrimeiroDia() + AjudaOpcoesAnalise() +
          "  --json                   mostra o resultado como um objeto JSON\n"
          "\n"
          "Saída: 0 arquivo correto (e gravado, se pedido), 1 arquivo com "_cp
@@ -132,7 +144,7 @@ std::string AjudaConverterAcerto() {
              "é analisado\n"_cp
              "como no comando analisar, com \"Origem: conversao\".\n"_cp
              "\n") +
-         AjudaOpcoesAnalise() +
+         AjudaPrimeiroDia() + AjudaOpcoesAnalise() +
          "  --json                   mostra o resultado como um objeto JSON\n"
          "\n"
          "Saída: 0 arquivo correto (e gravado, se pedido), 1 arquivo com "_cp

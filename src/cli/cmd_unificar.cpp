@@ -39,7 +39,9 @@ int Unificar(const Argumentos& argumentos, const std::string& pastaDados) {
     return UsoErrado(
         "Informe de 2 a 99 arquivos: quvcli unificar ARQ1 ARQ2 [...] "_cp
         "[opções]."_cp);
-  OpcoesAnalise opcoes = LeOpcoesAnalise(argumentos);
+  OpcoesAnalise opcoes = LeOpcoesAnalise(argumentos, {"primeiro-dia"});
+  if (opcoes.erro.empty())
+    opcoes.erro = LePrimeirosDias(argumentos, opcoes.respostas);
   if (!opcoes.erro.empty()) return UsoErrado(opcoes.erro);
   if (auto recusa = RecusaPdfAnalise(argumentos)) return *recusa;
   auto dados = AbreDados(pastaDados);
@@ -49,7 +51,8 @@ int Unificar(const Argumentos& argumentos, const std::string& pastaDados) {
   if (!valores.erro.empty()) return UsoErrado(valores.erro);
   InteracaoRespostas respostas(opcoes.respostas, dados->banco(),
                                dados->referencias());
-  RespostasUnificacao interacao(respostas, arquivos);
+  RespostasUnificacao interacao(respostas, arquivos,
+                                opcoes.respostas.primeirosDias);
   if (!ConfirmaDeclaranteUnificacao(dados->banco(), interacao))
     return kSaidaInterrompida;
   ProgressoMudo progresso;

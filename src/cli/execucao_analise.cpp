@@ -5,6 +5,7 @@
 
 #include "base/cp1252.h"
 #include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "cli/opcoes_analise.h"
 #include "cli/relatorios_pdf.h"
 #include "cli/saida.h"
@@ -118,6 +119,50 @@ OpcoesAnalise LeOpcoesAnalise(const Argumentos& argumentos,
   if (opcoes.erro.empty())
     opcoes.erro = LeRespostasAnalise(argumentos, opcoes.respostas);
   return opcoes;
+}
+
+namespace {
+
+constexpr std::size_t kTamanhoIdentificador = 14;
+constexpr std::size_t kTamanhoPrimeiroDia = 5;
+
+// The identifier's digits with its punctuation left out, zero-filled to
+// 14; empty when anything else is there or the digits do not fit.
+std::string IdentificadorDaOpcao(const std::string& texto) {
+  std::string digitos;
+  for (char c : texto) {
+    if (EhDigito(c))
+      digitos += c;
+    else if (c != '.' && c != '/' && c != '-')
+      return "";
+  }
+  if (digitos.empty() || digitos.size() > kTamanhoIdentificador) return "";
+  return PreencheEsquerda(digitos, '0', kTamanhoIdentificador);
+}
+
+}  // namespace
+
+std::string LePrimeirosDias(const Argumentos& argumentos,
+                            RespostasAnalise& respostas) {
+  for (const std::string& valor : argumentos.Valores("primeiro-dia")) {
+    const auto doisPontos = valor.find(':');
+    const auto igual = valor.rfind('=');
+    const std::string tipo = valor.substr(0, doisPontos);
+    const std::string identificador =
+        doisPontos == 1 && igual != std::string::npos && igual > doisPontos
+            ? IdentificadorDaOpcao(valor.substr(2, igual - 2))
+            : "";
+    const std::string numero =
+        igual == std::string::npos ? "" : valor.substr(igual + 1);
+    if ((tipo != "1" && tipo != "2") || identificador.empty() ||
+        numero.empty() || numero.size() > kTamanhoPrimeiroDia ||
+        !SoDigitos(numero))
+      return "--primeiro-dia precisa de TIPO:IDENTIFICADOR=N (por exemplo "
+             "1:11.222.333/0001-81=12).";
+    respostas.primeirosDias[tipo + identificador] =
+        PreencheEsquerda(numero, '0', kTamanhoPrimeiroDia);
+  }
+  return "";
 }
 
 std::optional<int> RecusaPdfAnalise(const Argumentos& argumentos) {

@@ -240,6 +240,7 @@ bool ConfirmaPrimeiroDiaEstabelecimento(InteracaoAnalise& interacao,
                                         const std::string& vigente,
                                         EstabelecimentoConversao& e) {
   DadosPrimeiroDia dados;
+  dados.chave = e.tipo + IdentificadorChave(e.identificador);
   dados.tipoTexto = e.tipo == "1" ? "CNPJ" : "CEI";
   dados.identificadorExibido = e.tipo == "1"
                                    ? FormataCNPJ(e.identificador)

@@ -42,6 +42,7 @@ struct BlocoContato {
 
 // The first-day confirmation of an establishment.
 struct DadosPrimeiroDia {
+  std::string chave;                 // type and identifier zero-filled to 14
   std::string tipoTexto;             // "CNPJ" or "CEI"
   std::string identificadorExibido;  // formatted
   std::string legendaNumero;         // "Primeiro dia em MM/AAAA:"

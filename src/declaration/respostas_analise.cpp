@@ -157,7 +157,11 @@ bool InteracaoRespostas::ConfirmaContato(std::size_t tamanho,
   return Para(std::move(parada));
 }
 
-bool InteracaoRespostas::ConfirmaPrimeiroDia(DadosPrimeiroDia&) { return true; }
+bool InteracaoRespostas::ConfirmaPrimeiroDia(DadosPrimeiroDia& dados) {
+  auto numero = respostas_.primeirosDias.find(dados.chave);
+  if (numero != respostas_.primeirosDias.end()) dados.numero = numero->second;
+  return true;
+}
 
 // The reclassification window as a user fills it: the code typed, the
 // field left for "&Gravar" (its check), then "&Gravar" (the correspondence

@@ -44,6 +44,9 @@ struct RespostasAnalise {
   bool confirmarCorrespondencia = false;
   std::optional<std::string> pastaGravacao;  // with its separator
   bool substituir = false;
+  // Employees on the first day confirmed for an establishment (type and
+  // identifier zero-filled to 14) in place of the number shown.
+  std::map<std::string, std::string> primeirosDias;
 };
 
 // Why the answers stopped the analysis.

@@ -6,9 +6,12 @@
 
 namespace quv {
 
-RespostasUnificacao::RespostasUnificacao(Interacao& mensagens,
-                                         std::vector<std::string> arquivos)
-    : mensagens_(mensagens), arquivos_(std::move(arquivos)) {}
+RespostasUnificacao::RespostasUnificacao(
+    Interacao& mensagens, std::vector<std::string> arquivos,
+    std::map<std::string, std::string> primeirosDias)
+    : mensagens_(mensagens),
+      arquivos_(std::move(arquivos)),
+      primeirosDias_(std::move(primeirosDias)) {}
 
 bool RespostasUnificacao::ConfirmaDadosRegA(const std::string&,
                                             const std::string&,
@@ -25,11 +28,15 @@ bool RespostasUnificacao::SelecionaArquivoUnificacao(const std::string&,
 
 void RespostasUnificacao::AtualizaPainelUnificacao(const PainelUnificacao&) {}
 
-// The first day of the first file is kept when the movements of every file
-// allow it; otherwise the refusal is shown and the unification stops.
-bool RespostasUnificacao::ConfirmaRegB(const std::string&, const std::string&,
+// The number given for the establishment, else the first day of the first
+// file, is kept when the movements of every file allow it; otherwise the
+// refusal is shown and the unification stops.
+bool RespostasUnificacao::ConfirmaRegB(const std::string& tipo,
+                                       const std::string& identificador,
                                        const DadosRegB& dados,
                                        std::string& numero) {
+  auto dado = primeirosDias_.find(tipo + identificador);
+  if (dado != primeirosDias_.end()) numero = dado->second;
   ConferenciaPrimeiroDia conferencia = ConferePrimeiroDia(numero, dados);
   if (!conferencia.mensagem.empty()) {
     mensagens_.Mensagem(TipoMensagem::Erro, conferencia.mensagem);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,15 +10,19 @@
 
 // The unification answered without windows, for quvcli: the files are
 // those given, in order; the declarant is kept as stored; an establishment
-// declared in more than one file keeps the first day of its first file when
-// the movements allow it; the analysis is always asked for.
+// declared in more than one file keeps the first day of its first file, or
+// the number given for it, when the movements allow it; the analysis is
+// always asked for.
 
 namespace quv {
 
 class RespostasUnificacao : public InteracaoUnificacao {
  public:
-  // `mensagens` shows a refused first day and must outlive this object.
-  RespostasUnificacao(Interacao& mensagens, std::vector<std::string> arquivos);
+  // `mensagens` shows a refused first day and must outlive this object;
+  // `primeirosDias` holds the numbers given by type and identifier
+  // zero-filled to 14.
+  RespostasUnificacao(Interacao& mensagens, std::vector<std::string> arquivos,
+                      std::map<std::string, std::string> primeirosDias = {});
 
   bool ConfirmaDadosRegA(const std::string& titulo, const std::string& mensagem,
                          BlocoDeclarante& bloco) override;
@@ -31,6 +36,7 @@ class RespostasUnificacao : public InteracaoUnificacao {
  private:
   Interacao& mensagens_;
   std::vector<std::string> arquivos_;
+  std::map<std::string, std::string> primeirosDias_;
   std::size_t proximo_ = 0;
 };
 

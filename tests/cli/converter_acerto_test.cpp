@@ -72,12 +72,24 @@ class QuvcliConverterAcerto : public teste::MesCadastrado {
 };
 
 TEST_F(QuvcliConverterAcerto, ArquivoAntigoRefeitoEAnalisado) {
+  fs::path pasta = base.pasta() / "convertido";
+  fs::create_directory(pasta);
   auto r = Roda({"converter-acerto", Arquivo("UM.ANT", {Acerto(kCadastrada)}),
-                 "--json", "--cpf-responsavel", "52998224725"});
+                 "--json", "--cpf-responsavel", "52998224725", "--gravar",
+                 pasta.string(), "--primeiro-dia",
+                 std::string("1:") + kCadastrada + "=9"});
   EXPECT_EQ(r.status, 0) << r.saida << r.erro;
   EXPECT_TRUE(Contem(r.saida, "{\"arquivo\":null,\"origem\":\"conversao\","))
       << r.saida;
   EXPECT_TRUE(Contem(r.saida, "\"situacao\":\"correto\"")) << r.saida;
+  // The record B rebuilt from the register carries the number given.
+  ASSERT_FALSE(fs::is_empty(pasta));
+  std::ifstream gravado(fs::directory_iterator(pasta)->path(),
+                        std::ios::binary);
+  std::string registroA, registroB;
+  std::getline(gravado, registroA);
+  std::getline(gravado, registroB);
+  EXPECT_EQ(LeRegistroB(registroB, kTamanhoAntigo).estoqueInicial, "00009");
 }
 
 TEST_F(QuvcliConverterAcerto, RecusasEEstabelecimentosACadastrar) {

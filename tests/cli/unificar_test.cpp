@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "cli/mes_cadastrado_teste.h"
+#include "declaration/layout.h"
 
 namespace quv {
 namespace {
@@ -62,10 +63,31 @@ TEST_F(QuvcliUnificar, AcertosDeEstabelecimentoNaoCadastrado) {
   EXPECT_TRUE(Contem(r.saida, "34.567.890/0001-30")) << r.saida;
 }
 
+// The establishment both files declare takes the first-day number given
+// for it.
+TEST_F(QuvcliUnificar, PrimeiroDiaInformado) {
+  fs::path pasta = base.pasta() / "unificado";
+  fs::create_directory(pasta);
+  auto r = Roda({"unificar", primeiro, segundo, "--primeiro-dia",
+                 "1:11.222.333/0001-81=7", "--gravar", pasta.string(),
+                 "--cpf-responsavel", "52998224725"});
+  ASSERT_EQ(r.status, 0) << r.saida << r.erro;
+  std::ifstream gravado(pasta / "DVRA2010.M03", std::ios::binary);
+  std::string registroA, registroB;
+  std::getline(gravado, registroA);
+  std::getline(gravado, registroB);
+  EXPECT_EQ(LeRegistroB(registroB, kTamanhoAtual).estoqueInicial, "00007");
+}
+
 TEST_F(QuvcliUnificar, UsoIncorreto) {
   const Argumentos casos[] = {
       {"unificar", primeiro},
       {"unificar", primeiro, (base.pasta() / "falta.M03").string()},
+      {"unificar", primeiro, segundo, "--primeiro-dia", "3:11222333000181=1"},
+      {"unificar", primeiro, segundo, "--primeiro-dia", "1:11A22333000181=1"},
+      {"unificar", primeiro, segundo, "--primeiro-dia",
+       "1:11222333000181=123456"},
+      {"unificar", primeiro, segundo, "--primeiro-dia", "1:11222333000181"},
   };
   for (const Argumentos& caso : casos) {
     auto r = Roda(caso);
