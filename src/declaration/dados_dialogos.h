@@ -42,7 +42,6 @@ struct BlocoContato {
 
 // The first-day confirmation of an establishment.
 struct DadosPrimeiroDia {
-  std::string chave;                 // type and identifier zero-filled to 14
   std::string tipoTexto;             // "CNPJ" or "CEI"
   std::string identificadorExibido;  // formatted
   std::string legendaNumero;         // "Primeiro dia em MM/AAAA:"
@@ -52,6 +51,7 @@ struct DadosPrimeiroDia {
   std::string bairro;
   std::string cep;
   std::string uf;
+  std::string chave = {};  // type and identifier zero-filled to 14
 };
 
 // One confirmation list: its category, title, visible columns (column names

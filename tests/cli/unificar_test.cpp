@@ -64,7 +64,7 @@ TEST_F(QuvcliUnificar, AcertosDeEstabelecimentoNaoCadastrado) {
 }
 
 // The establishment both files declare takes the first-day number given
-// for it.
+// for it, and the unified file saved analyses clean again.
 TEST_F(QuvcliUnificar, PrimeiroDiaInformado) {
   fs::path pasta = base.pasta() / "unificado";
   fs::create_directory(pasta);
@@ -77,6 +77,9 @@ TEST_F(QuvcliUnificar, PrimeiroDiaInformado) {
   std::getline(gravado, registroA);
   std::getline(gravado, registroB);
   EXPECT_EQ(LeRegistroB(registroB, kTamanhoAtual).estoqueInicial, "00007");
+  // The saved file is a correct declaration of its own.
+  auto analise = Roda({"analisar", (pasta / "DVRA2010.M03").string()});
+  EXPECT_EQ(analise.status, 0) << analise.saida << analise.erro;
 }
 
 TEST_F(QuvcliUnificar, UsoIncorreto) {
