@@ -96,8 +96,12 @@ void TConsArq::MostraControle(const Controle& controle) {
   const QString texto = DoCp1252(modelo_.Texto(campo));
   if (controle.linha && controle.linha->text() != texto)
     controle.linha->setText(texto);
-  if (controle.escolha && controle.escolha->currentText() != texto)
+  if (controle.escolha && controle.escolha->currentText() != texto) {
+    // The list's position follows the text, so the arrow keys move on from
+    // the choice shown.
+    controle.escolha->setCurrentIndex(controle.escolha->findText(texto));
     controle.escolha->setEditText(texto);
+  }
   const bool visivel = modelo_.CampoVisivel(campo) ||
                        quv::Definicao(campo).painel != modelo_.Painel();
   const bool acerto = campo == CampoConsulta::medCompetenciaAcerto ||
@@ -117,7 +121,9 @@ void TConsArq::MostraControle(const Controle& controle) {
 }
 
 bool TConsArq::FocoEmCampo() const {
-  QWidget* foco = QApplication::focusWidget();
+  // The window's own focus, which a field keeps even while a box is over
+  // the window.
+  QWidget* foco = focusWidget();
   if (foco == nullptr) return false;
   for (const auto& [campo, controle] : controles_) {
     QWidget* editor = Editor(controle);
@@ -134,12 +140,19 @@ void TConsArq::Edita(CampoConsulta campo, const QString& texto) {
     mostrando_ = true;
     MostraControle(controles_[campo]);
     mostrando_ = false;
+    return;
   }
+  // A disability or movement type being typed opens or closes the fields
+  // that depend on it, so Tab already goes where the value leads.
+  for (const auto& [outro, controle] : controles_)
+    Editor(controle)->setEnabled(modelo_.CampoHabilitado(outro));
 }
 
 // A field left for a control of this window runs its exit unless the focus
 // goes to "&Fechar" or "&Ajuda" (the model tells); a refusal has already
-// sent the focus back.
+// sent the focus back. The focus the exit itself moves (back to a refused
+// field, or on to the field a value leads to) leaves no field: the control
+// it passed through is not checked.
 void TConsArq::FocoMudou(QWidget* anterior, QWidget* atual) {
   for (auto& [campo, controle] : controles_) {
     QWidget* editor = Editor(controle);
@@ -150,13 +163,15 @@ void TConsArq::FocoMudou(QWidget* anterior, QWidget* atual) {
   ajudaSalario_->setVisible(atual ==
                             controles_[CampoConsulta::edtSalario].linha);
   if (anterior == nullptr || atual == nullptr || atual->window() != this ||
-      fechando_)
+      fechando_ || saindo_)
     return;
   for (auto& [campo, controle] : controles_) {
     QWidget* editor = Editor(controle);
     if (anterior != editor && !editor->isAncestorOf(anterior)) continue;
     if (editor->isAncestorOf(atual)) return;
+    saindo_ = true;
     const bool aceito = modelo_.Sai(campo, atual->objectName().toStdString());
+    saindo_ = false;
     recusou_ = !aceito;
     Mostra();
     return;

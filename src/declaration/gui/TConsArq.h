@@ -89,6 +89,7 @@ class TConsArq : public QDialog {
   QPushButton* btnGravar_ = nullptr;
   bool mostrando_ = false;
   bool recusou_ = false;  // the last field exit was refused
+  bool saindo_ = false;   // a field exit is running
   bool fechando_ = false;
 };
 
