@@ -111,8 +111,13 @@ void TConsArq::MostraControle(const Controle& controle) {
   Editor(controle)->setVisible(mostra);
   Editor(controle)->setEnabled(modelo_.CampoHabilitado(campo));
   if (controle.descricao) {
-    controle.descricao->setVisible(mostra);
-    controle.descricao->setText(DoCp1252(modelo_.Descricao(campo)));
+    QLabel* descricao = controle.descricao;
+    descricao->setVisible(mostra);
+    descricao->setText(DoCp1252(modelo_.Descricao(campo)));
+    // The row gets the height of every line the description wraps to at
+    // its narrowest, so no line is ever cut.
+    descricao->setMinimumHeight(
+        descricao->heightForWidth(descricao->minimumWidth()));
   }
   if (controle.consulta) {
     controle.consulta->setVisible(mostra);

@@ -32,6 +32,11 @@ QLabel* Valor(QGroupBox* grupo, const char* nome) {
   return valor;
 }
 
+// The narrowest a code's description gets, beside a second column of
+// fields or in a panel of one; it wraps to as many lines as it needs there.
+constexpr int kLarguraDescricao = 130;
+constexpr int kLarguraDescricaoLarga = 400;
+
 QGroupBox* Grupo(const char* titulo) {
   return new QGroupBox(QString::fromUtf8(titulo));
 }
@@ -52,7 +57,6 @@ void TConsArq::Monta() {
   principal->addLayout(esquerda, 1);
   auto* direita = new QVBoxLayout;
   direita->addWidget(MontaBotoes());
-  direita->addWidget(MontaAjudaSalario());
   direita->addStretch(1);
   principal->addLayout(direita);
 }
@@ -153,7 +157,9 @@ QWidget* TConsArq::MontaPainel(PainelConsulta painel, const char* nome) {
       controle.descricao = new QLabel;
       controle.descricao->setObjectName(QString("lbl") + definicao.nome);
       controle.descricao->setWordWrap(true);
-      controle.descricao->setMinimumWidth(100);
+      controle.descricao->setMinimumWidth(porColuna == campos.size()
+                                              ? kLarguraDescricaoLarga
+                                              : kLarguraDescricao);
       layout->addWidget(controle.descricao, linha, coluna + 3);
     }
     ++linha;
@@ -162,7 +168,12 @@ QWidget* TConsArq::MontaPainel(PainelConsulta painel, const char* nome) {
   }
   layout->setColumnStretch(3, 1);
   layout->setColumnStretch(7, 1);
-  layout->setRowStretch(primeira + static_cast<int>(porColuna), 1);
+  const int livre = primeira + static_cast<int>(porColuna);
+  layout->setRowStretch(livre, 1);
+  // The pay help takes room under the fields that is kept for it, so the
+  // window never changes size when it shows.
+  if (painel == PainelConsulta::Movimento)
+    layout->addWidget(MontaAjudaSalario(), livre, 0, 1, 8, Qt::AlignBottom);
   paineis_[painel] = grupo;
   return grupo;
 }
@@ -211,16 +222,22 @@ QWidget* TConsArq::MontaBotoes() {
 QWidget* TConsArq::MontaAjudaSalario() {
   ajudaSalario_ = new QGroupBox;
   ajudaSalario_->setObjectName("pnlAjudaSalario");
-  auto* layout = new QVBoxLayout(ajudaSalario_);
-  layout->addWidget(new QLabel(QString::fromUtf8("Admissão:")));
+  // Admission and dismissal side by side, so the panel is short.
+  auto* layout = new QGridLayout(ajudaSalario_);
+  layout->addWidget(new QLabel(QString::fromUtf8("Admissão:")), 0, 0);
   layout->addWidget(
       new QLabel("Informe o salário mensal prometido para o primeiro \n"
-                 "mês de atividade."));
-  layout->addWidget(new QLabel("Desligamento:"));
+                 "mês de atividade."),
+      1, 0, Qt::AlignTop);
+  layout->addWidget(new QLabel("Desligamento:"), 0, 1);
   layout->addWidget(
       new QLabel("Informe o  salário  mensal  que  o empregado \n"
                  "faria jus no último mês completo de atividade, \n"
-                 "sem as verbas rescisórias."));
+                 "sem as verbas rescisórias."),
+      1, 1);
+  QSizePolicy politica = ajudaSalario_->sizePolicy();
+  politica.setRetainSizeWhenHidden(true);
+  ajudaSalario_->setSizePolicy(politica);
   ajudaSalario_->hide();
   return ajudaSalario_;
 }
