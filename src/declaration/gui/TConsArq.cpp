@@ -12,6 +12,7 @@
 
 #include "gui/campos_qt.h"
 #include "gui/texto_qt.h"
+#include "rules/mascaras.h"
 
 using quv::CampoConsulta;
 using quv::PainelConsulta;
@@ -36,12 +37,14 @@ void TConsArq::Liga(Controle& controle) {
   const CampoConsulta campo = controle.campo;
   QWidget* editor = Editor(controle);
   EnterAvanca(editor);
-  if (controle.linha) {
-    connect(controle.linha, &QLineEdit::textEdited, this,
-            [this, campo](const QString& texto) { Edita(campo, texto); });
+  if (QLineEdit* linha = controle.linha) {
+    connect(linha, &QLineEdit::textEdited, this,
+            [this, campo, linha] { Edita(campo, ValorCampo(linha)); });
   } else {
     connect(controle.escolha, &QComboBox::editTextChanged, this,
-            [this, campo](const QString& texto) { Edita(campo, texto); });
+            [this, campo](const QString& texto) {
+              Edita(campo, ParaCp1252(texto));
+            });
   }
   if (controle.consulta) {
     TeclaF8(editor, [this, campo] { Pesquisa(campo); });
@@ -77,7 +80,9 @@ void TConsArq::Mostra() {
                                                " " + modelo_.Identificador()));
   }
   lblRazaoEstab_->setText(DoCp1252(modelo_.RazaoSocialEstabelecimento()));
-  lblPis_->setText(DoCp1252(modelo_.PisPasep()));
+  lblPis_->setText(DoCp1252(modelo_.PisPasep().empty()
+                                ? std::string()
+                                : quv::FormataPIS(modelo_.PisPasep())));
   for (const auto& [campo, controle] : controles_) MostraControle(controle);
   // At either end the other button takes the focus before this one is
   // disabled, so the focus never falls into a field by itself.
@@ -94,8 +99,7 @@ void TConsArq::Mostra() {
 void TConsArq::MostraControle(const Controle& controle) {
   const CampoConsulta campo = controle.campo;
   const QString texto = DoCp1252(modelo_.Texto(campo));
-  if (controle.linha && controle.linha->text() != texto)
-    controle.linha->setText(texto);
+  if (controle.linha) DefineValor(controle.linha, modelo_.Texto(campo));
   if (controle.escolha && controle.escolha->currentText() != texto) {
     // The list's position follows the text, so the arrow keys move on from
     // the choice shown.
@@ -139,9 +143,9 @@ bool TConsArq::FocoEmCampo() const {
 
 // --- From the widgets to the model.
 
-void TConsArq::Edita(CampoConsulta campo, const QString& texto) {
+void TConsArq::Edita(CampoConsulta campo, const std::string& texto) {
   if (mostrando_) return;
-  if (!modelo_.Define(campo, ParaCp1252(texto))) {
+  if (!modelo_.Define(campo, texto)) {
     mostrando_ = true;
     MostraControle(controles_[campo]);
     mostrando_ = false;

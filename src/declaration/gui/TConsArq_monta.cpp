@@ -37,6 +37,35 @@ QLabel* Valor(QGroupBox* grupo, const char* nome) {
 constexpr int kLarguraDescricao = 130;
 constexpr int kLarguraDescricaoLarga = 400;
 
+// The edit mask of a field that has one.
+const char* Mascara(CampoConsulta campo) {
+  switch (campo) {
+    case CampoConsulta::medCEPA:
+    case CampoConsulta::medCEPB:
+    case CampoConsulta::medCEPMov:
+      return "99.999-999;0;_";
+    case CampoConsulta::medDDDA:
+      return "(9999);0;_";
+    case CampoConsulta::medTelefoneA:
+      return "9999-9999;0;_";
+    case CampoConsulta::medCNAE:
+      return "9999999;0;_";
+    case CampoConsulta::medDDDB:
+      return "9999;0;_";
+    case CampoConsulta::medTelefoneB:
+      return "9999.9999;0;_";
+    case CampoConsulta::medNascimento:
+    case CampoConsulta::medAdmissao:
+      return "99/99/9999;0;_";
+    case CampoConsulta::medCPF:
+      return "999.999.999-99;0;_";
+    case CampoConsulta::medCompetenciaAcerto:
+      return "99/9999;0;_";
+    default:
+      return nullptr;
+  }
+}
+
 QGroupBox* Grupo(const char* titulo) {
   return new QGroupBox(QString::fromUtf8(titulo));
 }
@@ -137,7 +166,10 @@ QWidget* TConsArq::MontaPainel(PainelConsulta painel, const char* nome) {
     } else {
       controle.linha = new QLineEdit;
       controle.linha->setObjectName(definicao.nome);
-      controle.linha->setMaxLength(static_cast<int>(definicao.maximo));
+      if (const char* mascara = Mascara(campo))
+        DefineMascara(controle.linha, mascara);
+      else
+        controle.linha->setMaxLength(static_cast<int>(definicao.maximo));
       // A long field with no lookup or description beside it takes their
       // room, so a name or address is seen whole.
       const bool sozinho = definicao.maximo > 14 &&

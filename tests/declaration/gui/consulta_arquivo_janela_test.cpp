@@ -119,6 +119,39 @@ TEST_F(JanelaConsulta, SalarioCorrigidoEAnalisadoAoFechar) {
   EXPECT_EQ(analisadas[2].substr(47, 8), "00150050");
 }
 
+// A line of no record type is shown with every panel disabled and is
+// never rewritten.
+TEST_F(JanelaConsulta, LinhaDeOutroTipoDesabilitaOsPaineis) {
+  std::vector<std::string> linhas = modelo.Linhas();
+  linhas.insert(linhas.begin() + 2, "Z no meio do arquivo");
+  ASSERT_TRUE(modelo.CarregaLinhas(linhas, "DVRA2011.M03"));
+  TConsArq& j = Abre();
+  Clica("btnProximo");
+  Clica("btnProximo");
+  for (const char* painel : {"pnlRegistroA", "pnlRegistroB", "pnlRegistroC"})
+    EXPECT_FALSE(Filho<QWidget>(j, painel)->isEnabled()) << painel;
+  EXPECT_FALSE(Filho<QPushButton>(j, "btnGravar")->isEnabled());
+  Clica("btnFechar");
+  EXPECT_TRUE(interacao.perguntas.empty());
+  EXPECT_EQ(modelo.Linhas(), linhas);
+}
+
+// Masked fields show their separators and give the model the digits typed
+// in their slots.
+TEST_F(JanelaConsulta, CampoComMascaraTomaOsDigitos) {
+  TConsArq& j = Abre();
+  Clica("btnProximo");
+  Clica("btnProximo");
+  auto* nascimento = Filho<QLineEdit>(j, "medNascimento");
+  EXPECT_EQ(nascimento->displayText(), "15/05/1980");
+  EXPECT_EQ(Filho<QLabel>(j, "medPISPASEP")->text(), "120.00000.01-2");
+  digitacao::Substitui(nascimento, "14051980");
+  QTest::keyClick(nascimento, Qt::Key_Tab);
+  EXPECT_TRUE(interacao.mensagens.empty());
+  EXPECT_EQ(modelo.Texto(quv::CampoConsulta::medNascimento), "14051980");
+  EXPECT_EQ(nascimento->displayText(), "14/05/1980");
+}
+
 // A refused name keeps the focus in the field and shows the rule's number.
 TEST_F(JanelaConsulta, NomeRecusadoVoltaAoCampo) {
   TConsArq& j = Abre();
