@@ -42,7 +42,8 @@ std::string AjudaGeral() {
          "  consultar ARQUIVO          mostra os registros de um arquivo "
          "decodificados, como\n"
          "                             a janela Consulta Arquivo\n"
-         "  corrigir ARQUIVO --campo SEQ:CAMPO=VALOR [...]   corrige campos "
+         "  corrigir ARQUIVO           corrige campos (--campo "
+         "SEQ:CAMPO=VALOR) "
          "como a janela\n"
          "                             Consulta Arquivo e analisa o "_cp
          "arquivo corrigido\n"

@@ -95,7 +95,10 @@ class ModeloConsultaArquivo {
   bool Define(CampoConsulta campo, const std::string& texto);
   // The field loses the focus to the control named `destino`; the check
   // runs unless the focus goes to "&Fechar" or "&Ajuda". False when
-  // refused: the message was shown and the focus sent back.
+  // refused: the message was shown and the focus sent back. Accepted on
+  // the way to another field, "1 - Sim" for the disability sends the
+  // focus to its kind, and the movement type to the field after it (the
+  // dismissal day when the type has one).
   bool Sai(CampoConsulta campo, const std::string& destino);
   // Runs the field's check now.
   bool Critica(CampoConsulta campo);
@@ -145,6 +148,7 @@ class ModeloConsultaArquivo {
   bool CriticaSalarioCampo();
   bool CriticaTipoMovCampo();
   bool CriticaCompetenciaAcerto();
+  void SegueFoco(CampoConsulta campo);
   int NumeroDe(CampoConsulta campo) const;
   bool Acerto() const;
   bool Admissao() const;

@@ -73,7 +73,11 @@ bool ModeloConsultaArquivo::Sai(CampoConsulta campo,
                                 const std::string& destino) {
   if (destino == consarq::kBtnFechar || destino == consarq::kBtnAjuda)
     return true;
-  return Critica(campo);
+  if (!Critica(campo)) return false;
+  // Going on through the fields, a few send the focus on themselves.
+  CampoConsulta paraCampo;
+  if (CampoConsultaDoNome(painel_, destino, paraCampo)) SegueFoco(campo);
+  return true;
 }
 
 bool ModeloConsultaArquivo::Critica(CampoConsulta campo) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <initializer_list>
 
 #include "base/literal_cp1252.h"
@@ -199,6 +200,24 @@ bool ModeloConsultaArquivo::CriticaTipoMovCampo() {
   if (erro) return Recusa(C::edtTipoMovimento, erro);
   if (Admissao()) Campo(C::edtDiaDesligamento).clear();
   return true;
+}
+
+void ModeloConsultaArquivo::SegueFoco(CampoConsulta campo) {
+  if (campo == C::cbDeficiencia && NumeroDe(C::cbDeficiencia) == 1) {
+    interacao_.Foca(Definicao(C::edtTipoDeficiencia).nome);
+    return;
+  }
+  if (campo != C::edtTipoMovimento) return;
+  // The field after the movement type: the dismissal day when this type
+  // has one, else the next field open.
+  const auto& campos = CamposDoPainel(painel_);
+  auto seguinte = std::find(campos.begin(), campos.end(), campo);
+  if (seguinte == campos.end()) return;
+  for (++seguinte; seguinte != campos.end(); ++seguinte)
+    if (CampoHabilitado(*seguinte)) {
+      interacao_.Foca(Definicao(*seguinte).nome);
+      return;
+    }
 }
 
 bool ModeloConsultaArquivo::CriticaCompetenciaAcerto() {

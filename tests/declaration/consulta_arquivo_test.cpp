@@ -337,5 +337,34 @@ TEST_F(ConsultaArquivo, DeficienciaHabilitaOTipo) {
   EXPECT_FALSE(modelo.CampoHabilitado(C::edtTipoDeficiencia));
 }
 
+// Going on to another field, "1 - Sim" for the disability and the movement
+// type send the focus on; towards a command button they do not.
+TEST(ConsultaArquivoFoco, ValorLevaOFocoAoCampoSeguinte) {
+  struct Caso {
+    C campo;
+    std::string valor;
+    std::string destino;
+    std::vector<std::string> focos;
+  };
+  const Caso casos[] = {
+      {C::cbDeficiencia, "1", "edtSalario", {"edtTipoDeficiencia"}},
+      {C::cbDeficiencia, "1", consarq::kBtnProximo, {}},
+      {C::cbDeficiencia, "2", "edtSalario", {}},
+      {C::edtTipoMovimento, "31", "medCPF", {"edtDiaDesligamento"}},
+      {C::edtTipoMovimento, "35", "edtHoras", {"cbAprendiz"}},
+  };
+  const Referencias referencias = ReferenciasConsulta();
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.valor + " " + caso.destino);
+    InteracaoTeste interacao;
+    ModeloConsultaArquivo modelo(referencias, {"201103", "545,00"}, interacao);
+    ASSERT_TRUE(modelo.CarregaLinhas(LinhasCorretas(), "DVRA2011.M03"));
+    modelo.VaiPara(2);
+    ASSERT_TRUE(modelo.Define(caso.campo, caso.valor));
+    EXPECT_TRUE(modelo.Sai(caso.campo, caso.destino));
+    EXPECT_EQ(interacao.focos, caso.focos);
+  }
+}
+
 }  // namespace
 }  // namespace quv

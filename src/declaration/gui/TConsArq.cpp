@@ -12,6 +12,7 @@
 
 #include "gui/campos_qt.h"
 #include "gui/texto_qt.h"
+#include "rules/mascaras.h"
 
 using quv::CampoConsulta;
 using quv::PainelConsulta;
@@ -36,12 +37,14 @@ void TConsArq::Liga(Controle& controle) {
   const CampoConsulta campo = controle.campo;
   QWidget* editor = Editor(controle);
   EnterAvanca(editor);
-  if (controle.linha) {
-    connect(controle.linha, &QLineEdit::textEdited, this,
-            [this, campo](const QString& texto) { Edita(campo, texto); });
+  if (QLineEdit* linha = controle.linha) {
+    connect(linha, &QLineEdit::textEdited, this,
+            [this, campo, linha] { Edita(campo, ValorCampo(linha)); });
   } else {
     connect(controle.escolha, &QComboBox::editTextChanged, this,
-            [this, campo](const QString& texto) { Edita(campo, texto); });
+            [this, campo](const QString& texto) {
+              Edita(campo, ParaCp1252(texto));
+            });
   }
   if (controle.consulta) {
     TeclaF8(editor, [this, campo] { Pesquisa(campo); });
@@ -77,7 +80,9 @@ void TConsArq::Mostra() {
                                                " " + modelo_.Identificador()));
   }
   lblRazaoEstab_->setText(DoCp1252(modelo_.RazaoSocialEstabelecimento()));
-  lblPis_->setText(DoCp1252(modelo_.PisPasep()));
+  lblPis_->setText(DoCp1252(modelo_.PisPasep().empty()
+                                ? std::string()
+                                : quv::FormataPIS(modelo_.PisPasep())));
   for (const auto& [campo, controle] : controles_) MostraControle(controle);
   // At either end the other button takes the focus before this one is
   // disabled, so the focus never falls into a field by itself.
@@ -94,10 +99,13 @@ void TConsArq::Mostra() {
 void TConsArq::MostraControle(const Controle& controle) {
   const CampoConsulta campo = controle.campo;
   const QString texto = DoCp1252(modelo_.Texto(campo));
-  if (controle.linha && controle.linha->text() != texto)
-    controle.linha->setText(texto);
-  if (controle.escolha && controle.escolha->currentText() != texto)
+  if (controle.linha) DefineValor(controle.linha, modelo_.Texto(campo));
+  if (controle.escolha && controle.escolha->currentText() != texto) {
+    // The list's position follows the text, so the arrow keys move on from
+    // the choice shown.
+    controle.escolha->setCurrentIndex(controle.escolha->findText(texto));
     controle.escolha->setEditText(texto);
+  }
   const bool visivel = modelo_.CampoVisivel(campo) ||
                        quv::Definicao(campo).painel != modelo_.Painel();
   const bool acerto = campo == CampoConsulta::medCompetenciaAcerto ||
@@ -107,8 +115,13 @@ void TConsArq::MostraControle(const Controle& controle) {
   Editor(controle)->setVisible(mostra);
   Editor(controle)->setEnabled(modelo_.CampoHabilitado(campo));
   if (controle.descricao) {
-    controle.descricao->setVisible(mostra);
-    controle.descricao->setText(DoCp1252(modelo_.Descricao(campo)));
+    QLabel* descricao = controle.descricao;
+    descricao->setVisible(mostra);
+    descricao->setText(DoCp1252(modelo_.Descricao(campo)));
+    // The row gets the height of every line the description wraps to at
+    // its narrowest, so no line is ever cut.
+    descricao->setMinimumHeight(
+        descricao->heightForWidth(descricao->minimumWidth()));
   }
   if (controle.consulta) {
     controle.consulta->setVisible(mostra);
@@ -117,7 +130,9 @@ void TConsArq::MostraControle(const Controle& controle) {
 }
 
 bool TConsArq::FocoEmCampo() const {
-  QWidget* foco = QApplication::focusWidget();
+  // The window's own focus, which a field keeps even while a box is over
+  // the window.
+  QWidget* foco = focusWidget();
   if (foco == nullptr) return false;
   for (const auto& [campo, controle] : controles_) {
     QWidget* editor = Editor(controle);
@@ -128,18 +143,25 @@ bool TConsArq::FocoEmCampo() const {
 
 // --- From the widgets to the model.
 
-void TConsArq::Edita(CampoConsulta campo, const QString& texto) {
+void TConsArq::Edita(CampoConsulta campo, const std::string& texto) {
   if (mostrando_) return;
-  if (!modelo_.Define(campo, ParaCp1252(texto))) {
+  if (!modelo_.Define(campo, texto)) {
     mostrando_ = true;
     MostraControle(controles_[campo]);
     mostrando_ = false;
+    return;
   }
+  // A disability or movement type being typed opens or closes the fields
+  // that depend on it, so Tab already goes where the value leads.
+  for (const auto& [outro, controle] : controles_)
+    Editor(controle)->setEnabled(modelo_.CampoHabilitado(outro));
 }
 
 // A field left for a control of this window runs its exit unless the focus
 // goes to "&Fechar" or "&Ajuda" (the model tells); a refusal has already
-// sent the focus back.
+// sent the focus back. The focus the exit itself moves (back to a refused
+// field, or on to the field a value leads to) leaves no field: the control
+// it passed through is not checked.
 void TConsArq::FocoMudou(QWidget* anterior, QWidget* atual) {
   for (auto& [campo, controle] : controles_) {
     QWidget* editor = Editor(controle);
@@ -150,13 +172,15 @@ void TConsArq::FocoMudou(QWidget* anterior, QWidget* atual) {
   ajudaSalario_->setVisible(atual ==
                             controles_[CampoConsulta::edtSalario].linha);
   if (anterior == nullptr || atual == nullptr || atual->window() != this ||
-      fechando_)
+      fechando_ || saindo_)
     return;
   for (auto& [campo, controle] : controles_) {
     QWidget* editor = Editor(controle);
     if (anterior != editor && !editor->isAncestorOf(anterior)) continue;
     if (editor->isAncestorOf(atual)) return;
+    saindo_ = true;
     const bool aceito = modelo_.Sai(campo, atual->objectName().toStdString());
+    saindo_ = false;
     recusou_ = !aceito;
     Mostra();
     return;

@@ -62,7 +62,8 @@ class TConsArq : public QDialog {
   // The focus is in a data field (a field's exit is pending).
   bool FocoEmCampo() const;
   void FocoMudou(QWidget* anterior, QWidget* atual);
-  void Edita(quv::CampoConsulta campo, const QString& texto);
+  // Typed text (Windows-1252) into the model.
+  void Edita(quv::CampoConsulta campo, const std::string& texto);
   void Pesquisa(quv::CampoConsulta campo);
   bool Comando();
   void Fechar();
@@ -89,6 +90,7 @@ class TConsArq : public QDialog {
   QPushButton* btnGravar_ = nullptr;
   bool mostrando_ = false;
   bool recusou_ = false;  // the last field exit was refused
+  bool saindo_ = false;   // a field exit is running
   bool fechando_ = false;
 };
 

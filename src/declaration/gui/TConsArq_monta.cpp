@@ -32,6 +32,40 @@ QLabel* Valor(QGroupBox* grupo, const char* nome) {
   return valor;
 }
 
+// The narrowest a code's description gets, beside a second column of
+// fields or in a panel of one; it wraps to as many lines as it needs there.
+constexpr int kLarguraDescricao = 130;
+constexpr int kLarguraDescricaoLarga = 400;
+
+// The edit mask of a field that has one.
+const char* Mascara(CampoConsulta campo) {
+  switch (campo) {
+    case CampoConsulta::medCEPA:
+    case CampoConsulta::medCEPB:
+    case CampoConsulta::medCEPMov:
+      return "99.999-999;0;_";
+    case CampoConsulta::medDDDA:
+      return "(9999);0;_";
+    case CampoConsulta::medTelefoneA:
+      return "9999-9999;0;_";
+    case CampoConsulta::medCNAE:
+      return "9999999;0;_";
+    case CampoConsulta::medDDDB:
+      return "9999;0;_";
+    case CampoConsulta::medTelefoneB:
+      return "9999.9999;0;_";
+    case CampoConsulta::medNascimento:
+    case CampoConsulta::medAdmissao:
+      return "99/99/9999;0;_";
+    case CampoConsulta::medCPF:
+      return "999.999.999-99;0;_";
+    case CampoConsulta::medCompetenciaAcerto:
+      return "99/9999;0;_";
+    default:
+      return nullptr;
+  }
+}
+
 QGroupBox* Grupo(const char* titulo) {
   return new QGroupBox(QString::fromUtf8(titulo));
 }
@@ -52,7 +86,6 @@ void TConsArq::Monta() {
   principal->addLayout(esquerda, 1);
   auto* direita = new QVBoxLayout;
   direita->addWidget(MontaBotoes());
-  direita->addWidget(MontaAjudaSalario());
   direita->addStretch(1);
   principal->addLayout(direita);
 }
@@ -133,7 +166,10 @@ QWidget* TConsArq::MontaPainel(PainelConsulta painel, const char* nome) {
     } else {
       controle.linha = new QLineEdit;
       controle.linha->setObjectName(definicao.nome);
-      controle.linha->setMaxLength(static_cast<int>(definicao.maximo));
+      if (const char* mascara = Mascara(campo))
+        DefineMascara(controle.linha, mascara);
+      else
+        controle.linha->setMaxLength(static_cast<int>(definicao.maximo));
       // A long field with no lookup or description beside it takes their
       // room, so a name or address is seen whole.
       const bool sozinho = definicao.maximo > 14 &&
@@ -153,7 +189,9 @@ QWidget* TConsArq::MontaPainel(PainelConsulta painel, const char* nome) {
       controle.descricao = new QLabel;
       controle.descricao->setObjectName(QString("lbl") + definicao.nome);
       controle.descricao->setWordWrap(true);
-      controle.descricao->setMinimumWidth(100);
+      controle.descricao->setMinimumWidth(porColuna == campos.size()
+                                              ? kLarguraDescricaoLarga
+                                              : kLarguraDescricao);
       layout->addWidget(controle.descricao, linha, coluna + 3);
     }
     ++linha;
@@ -162,7 +200,12 @@ QWidget* TConsArq::MontaPainel(PainelConsulta painel, const char* nome) {
   }
   layout->setColumnStretch(3, 1);
   layout->setColumnStretch(7, 1);
-  layout->setRowStretch(primeira + static_cast<int>(porColuna), 1);
+  const int livre = primeira + static_cast<int>(porColuna);
+  layout->setRowStretch(livre, 1);
+  // The pay help takes room under the fields that is kept for it, so the
+  // window never changes size when it shows.
+  if (painel == PainelConsulta::Movimento)
+    layout->addWidget(MontaAjudaSalario(), livre, 0, 1, 8, Qt::AlignBottom);
   paineis_[painel] = grupo;
   return grupo;
 }
@@ -211,16 +254,22 @@ QWidget* TConsArq::MontaBotoes() {
 QWidget* TConsArq::MontaAjudaSalario() {
   ajudaSalario_ = new QGroupBox;
   ajudaSalario_->setObjectName("pnlAjudaSalario");
-  auto* layout = new QVBoxLayout(ajudaSalario_);
-  layout->addWidget(new QLabel(QString::fromUtf8("Admissão:")));
+  // Admission and dismissal side by side, so the panel is short.
+  auto* layout = new QGridLayout(ajudaSalario_);
+  layout->addWidget(new QLabel(QString::fromUtf8("Admissão:")), 0, 0);
   layout->addWidget(
       new QLabel("Informe o salário mensal prometido para o primeiro \n"
-                 "mês de atividade."));
-  layout->addWidget(new QLabel("Desligamento:"));
+                 "mês de atividade."),
+      1, 0, Qt::AlignTop);
+  layout->addWidget(new QLabel("Desligamento:"), 0, 1);
   layout->addWidget(
       new QLabel("Informe o  salário  mensal  que  o empregado \n"
                  "faria jus no último mês completo de atividade, \n"
-                 "sem as verbas rescisórias."));
+                 "sem as verbas rescisórias."),
+      1, 1);
+  QSizePolicy politica = ajudaSalario_->sizePolicy();
+  politica.setRetainSizeWhenHidden(true);
+  ajudaSalario_->setSizePolicy(politica);
   ajudaSalario_->hide();
   return ajudaSalario_;
 }

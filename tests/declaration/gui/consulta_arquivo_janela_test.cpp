@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,16 +13,21 @@
 #include "declaration/gui/TConsArq.h"
 #include "declaration/gui/janelas_teste.h"
 #include "gui/digitacao.h"
+#include "gui/interacao_qt.h"
 #include "interacao_teste.h"
 #include "rules/referencias_teste.h"
 
 namespace {
 
+using digitacao::Foco;
 using janelas::Filho;
 
-class JanelaConsulta : public ::testing::Test {
+// The window over the correct fixture, its model talking to the user
+// through `InteracaoJanela`.
+template <typename InteracaoJanela>
+class JanelaConsultaCom : public ::testing::Test {
  protected:
-  JanelaConsulta()
+  JanelaConsultaCom()
       : referencias(quv::ReferenciasDeTeste()),
         modelo(referencias, {"201103", "545,00"}, interacao) {
     const auto fixture = std::filesystem::path(__FILE__).parent_path() /
@@ -35,6 +42,8 @@ class JanelaConsulta : public ::testing::Test {
         [this](const std::vector<std::string>& linhas, const std::string&) {
           analisadas = linhas;
         });
+    // The program shows it modally.
+    janela->setWindowModality(Qt::ApplicationModal);
     janela->show();
     janelas::Ativa(*janela);
     return *janela;
@@ -45,10 +54,29 @@ class JanelaConsulta : public ::testing::Test {
   }
 
   quv::Referencias referencias;
-  quv::teste::InteracaoTeste interacao;
+  InteracaoJanela interacao;
   quv::ModeloConsultaArquivo modelo;
   std::unique_ptr<TConsArq> janela;
   std::vector<std::string> analisadas;
+};
+
+// What the model shows and asks is recorded; the focus stays where the
+// keys put it.
+using JanelaConsulta = JanelaConsultaCom<quv::teste::InteracaoTeste>;
+
+// The program's own interaction: the focus moves as the model asks and the
+// boxes it opens are answered.
+class JanelaConsultaFoco : public JanelaConsultaCom<InteracaoQt> {
+ protected:
+  // Shows the movement, record C.
+  TConsArq& AbreMovimento() {
+    TConsArq& j = Abre();
+    Clica("btnProximo");
+    Clica("btnProximo");
+    return j;
+  }
+
+  janelas::Respondedor respondedor;
 };
 
 // Browsing shows each record in its panel and closing asks nothing.
@@ -91,6 +119,39 @@ TEST_F(JanelaConsulta, SalarioCorrigidoEAnalisadoAoFechar) {
   EXPECT_EQ(analisadas[2].substr(47, 8), "00150050");
 }
 
+// A line of no record type is shown with every panel disabled and is
+// never rewritten.
+TEST_F(JanelaConsulta, LinhaDeOutroTipoDesabilitaOsPaineis) {
+  std::vector<std::string> linhas = modelo.Linhas();
+  linhas.insert(linhas.begin() + 2, "Z no meio do arquivo");
+  ASSERT_TRUE(modelo.CarregaLinhas(linhas, "DVRA2011.M03"));
+  TConsArq& j = Abre();
+  Clica("btnProximo");
+  Clica("btnProximo");
+  for (const char* painel : {"pnlRegistroA", "pnlRegistroB", "pnlRegistroC"})
+    EXPECT_FALSE(Filho<QWidget>(j, painel)->isEnabled()) << painel;
+  EXPECT_FALSE(Filho<QPushButton>(j, "btnGravar")->isEnabled());
+  Clica("btnFechar");
+  EXPECT_TRUE(interacao.perguntas.empty());
+  EXPECT_EQ(modelo.Linhas(), linhas);
+}
+
+// Masked fields show their separators and give the model the digits typed
+// in their slots.
+TEST_F(JanelaConsulta, CampoComMascaraTomaOsDigitos) {
+  TConsArq& j = Abre();
+  Clica("btnProximo");
+  Clica("btnProximo");
+  auto* nascimento = Filho<QLineEdit>(j, "medNascimento");
+  EXPECT_EQ(nascimento->displayText(), "15/05/1980");
+  EXPECT_EQ(Filho<QLabel>(j, "medPISPASEP")->text(), "120.00000.01-2");
+  digitacao::Substitui(nascimento, "14051980");
+  QTest::keyClick(nascimento, Qt::Key_Tab);
+  EXPECT_TRUE(interacao.mensagens.empty());
+  EXPECT_EQ(modelo.Texto(quv::CampoConsulta::medNascimento), "14051980");
+  EXPECT_EQ(nascimento->displayText(), "14/05/1980");
+}
+
 // A refused name keeps the focus in the field and shows the rule's number.
 TEST_F(JanelaConsulta, NomeRecusadoVoltaAoCampo) {
   TConsArq& j = Abre();
@@ -102,6 +163,42 @@ TEST_F(JanelaConsulta, NomeRecusadoVoltaAoCampo) {
   ASSERT_EQ(interacao.mensagens.size(), 1u);
   EXPECT_NE(interacao.mensagens[0].find("185"), std::string::npos);
   EXPECT_EQ(interacao.focos, std::vector<std::string>{"edtNome"});
+  EXPECT_FALSE(Filho<QPushButton>(j, "btnGravar")->isEnabled());
+}
+
+// The movement type leads the focus to the field after it, the dismissal
+// day that a dismissal opens, even when the user clicked elsewhere; "1 -
+// Sim" for the disability leads it to the kind of disability.
+TEST_F(JanelaConsultaFoco, ValorLevaOFocoAoCampoSeguinte) {
+  TConsArq& j = AbreMovimento();
+  digitacao::Foca(Filho<QLineEdit>(j, "edtRacaCor"), Foco::Clique);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(janelas::Foco(), "cbDeficiencia");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  digitacao::Foca(Filho<QLineEdit>(j, "edtHoras"), Foco::Clique);
+  EXPECT_EQ(janelas::Foco(), "edtTipoDeficiencia");
+  EXPECT_EQ(Filho<QComboBox>(j, "cbDeficiencia")->currentText(), "1 - Sim");
+  QTest::keyClicks(QApplication::focusWidget(), "1");
+
+  auto* dia = Filho<QLineEdit>(j, "edtDiaDesligamento");
+  EXPECT_FALSE(dia->isEnabled());
+  digitacao::Substitui(Filho<QLineEdit>(j, "edtTipoMovimento"), "31");
+  EXPECT_TRUE(dia->isEnabled());
+  digitacao::Foca(Filho<QLineEdit>(j, "medCPF"), Foco::Clique);
+  EXPECT_EQ(janelas::Foco(), "edtDiaDesligamento");
+  EXPECT_TRUE(respondedor.caixas.empty());
+}
+
+// A refused field gets the focus back and nothing is marked corrected.
+TEST_F(JanelaConsultaFoco, RecusaDevolveOFoco) {
+  TConsArq& j = AbreMovimento();
+  digitacao::Substitui(Filho<QLineEdit>(j, "edtNome"), "JOSE");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(respondedor.caixas.size(), 1u);
+  EXPECT_TRUE(respondedor.caixas[0].texto.contains("185"));
+  janelas::Ativa(j);  // as the window manager does after the box
+  EXPECT_EQ(janelas::Foco(), "edtNome");
+  EXPECT_FALSE(modelo.RegistroAlterado());
   EXPECT_FALSE(Filho<QPushButton>(j, "btnGravar")->isEnabled());
 }
 
