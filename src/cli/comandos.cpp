@@ -7,6 +7,7 @@
 #include "base/literal_cp1252.h"
 #include "cli/ajuda.h"
 #include "cli/base.h"
+#include "cli/cmd_extrato.h"
 #include "cli/saida.h"
 #include "data/QuvDataModule.h"
 #include "data/erros_banco.h"
@@ -37,6 +38,7 @@ const ComandoCli kComandos[] = {
     {"movimento", Movimento},
     {"acerto", Acerto},
     {"consultar", Consultar},
+    {"extrato", Extrato},
 };
 
 // Splits the arguments after the command; "--dados" is taken out as the
