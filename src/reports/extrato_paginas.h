@@ -41,7 +41,7 @@ Relatorio TExtratoAcerto(const std::vector<LinhaAcertoExtrato>& linhas);
 inline constexpr const char* kMensagemProblemasExtrato =
     "Problemas na geração do extrato."_cp;
 inline constexpr const char* kMensagemSemExtrato =
-    "Não foi gerado nenhum Extrato.";
+    "Não foi gerado nenhum Extrato."_cp;
 
 // Writes the marks into IMPRIMIR (every row named: "1" marked, "0" not)
 // and lays out the pages of the marked establishments with the layout of
