@@ -15,13 +15,11 @@
 #include "reports/extrato.h"
 #include "reports/extrato_consulta.h"
 #include "reports/extrato_paginas.h"
+#include "reports/modelo_extrato.h"
 
 namespace quv::cli {
 
 namespace {
-
-constexpr const char* kNaoExiste =
-    "O Estabelecimento informado não existe na lista"_cp;
 
 // The key of "TIPO:IDENTIFICADOR": type "1" with 14 digits, or type "2"
 // with 12 digits (or 14 starting "00"); false for anything else.
@@ -56,7 +54,8 @@ std::string Marcas(Banco& banco, const Argumentos& argumentos,
       return "--estabelecimentos: use TIPO:IDENTIFICADOR,... (1:CNPJ de 14 "
              "dígitos ou 2:CEI de 12)"_cp;
     std::int64_t numReg = LocalizaEstabExtrato(banco, tipo, identificador);
-    if (numReg == 0) return kNaoExiste + (": " + tipo + ":" + identificador);
+    if (numReg == 0)
+      return kMensagemEstabNaoExiste + (": " + tipo + ":" + identificador);
     marcas[numReg] = true;
     inicio = virgula + 1;
   }
