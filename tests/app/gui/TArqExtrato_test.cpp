@@ -1,16 +1,23 @@
 #include "app/TArqExtrato.h"
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
+#include "app/TTelaApresentacao.h"
 #include "app/gui/janela_principal_teste.h"
+#include "params/configuracao.h"
 #include "reports/extrato_carga.h"
+#include "reports/extrato_cifra.h"
 #include "reports/extrato_escrita.h"
 
 namespace {
@@ -126,6 +133,56 @@ TEST_F(JanelaExtrato, LocalizaOCEIDigitado) {
   EXPECT_TRUE(respostas.vistos[0].endsWith(
       QString::fromUtf8("O Estabelecimento informado não existe na lista")))
       << respostas.vistos[0].toStdString();
+}
+
+// The speed button: the archive chosen in the open dialog is taken in with
+// the settings' key and the window lists its establishments; a wrong key
+// ends with the decipher message.
+TEST(ComandoExtrato, ArquivoEscolhidoAbreAJanela) {
+  quv::teste::BaseTemporaria base;
+  const std::string zip = base.pasta.filePath("Retorno.zip").toStdString();
+  const quv::ChaveExtrato chave{"000000", 1, 2};  // a fake key
+  const std::string selado = quv::CifraExtrato(
+      quv::FechaTextoExtrato(
+          {quv::LinhaExtrato('M', quv::CamposAutorExtrato(),
+                             {{"TPARQ", "1"},
+                              {"TPIDENT", "1"},
+                              {"IDENTIFICADOR", "11222333000181"}}),
+           LinhaN("1", "11222333000181", "MATRIZ")}),
+      chave);
+  int codigo = 0;
+  zip_t* arquivo = zip_open(zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
+  ASSERT_NE(arquivo, nullptr);
+  zip_file_add(arquivo, "Retorno.QuvCr",
+               zip_source_buffer(arquivo, selado.data(), selado.size(), 0), 0);
+  ASSERT_EQ(zip_close(arquivo), 0);
+
+  quv::Configuracao configuracao;
+  configuracao.chaveExtrato = chave;
+  TTelaApresentacao janela(*base.dados, configuracao);
+  auto escolhe = [zip](QWidget* modal) {
+    auto* dialogo = static_cast<QFileDialog*>(modal);
+    dialogo->selectFile(QString::fromStdString(zip));
+    static_cast<QDialog*>(dialogo)->accept();
+  };
+  QStringList listados;
+  auto confere = [&listados](QWidget* modal) {
+    listados << modal->findChild<QLabel*>("Pan_List")->text();
+    modal->close();
+  };
+  {
+    Respostas respostas({escolhe, confere});
+    janela.findChild<QToolButton*>("spbtnImpExtrato")->click();
+    EXPECT_EQ(respostas.vistos, QStringList({"OpenDialog1", "ArqExtrato"}));
+    EXPECT_EQ(listados, QStringList({"Listados: 1"}));
+  }
+  configuracao.chaveExtrato = quv::ChaveExtrato{"000000", 1, 3};
+  Respostas respostas({escolhe, quv::teste::Aceita()});
+  janela.findChild<QToolButton*>("spbtnImpExtrato")->click();
+  ASSERT_EQ(respostas.vistos.size(), 2);
+  EXPECT_EQ(respostas.vistos[1],
+            QString::fromUtf8("Erro: Erro na decriptografia do arquivo para "
+                              "impressão do extrato."));
 }
 
 }  // namespace
