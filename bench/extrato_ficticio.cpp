@@ -119,12 +119,14 @@ std::string TextoExtratoFicticio(const ParametrosExtrato& parametros) {
 }
 
 std::string ComCRCErrado(std::string texto) {
-  // The last line ends in its five CRC characters and CR LF.
-  std::size_t fim = texto.size() >= 7 ? texto.size() - 7 : 0;
-  std::string crc = texto.substr(fim, 5);
-  long valor = std::atol(crc.c_str());
+  // The CRC is the last five characters before the final line end.
+  std::size_t fim = texto.find_last_not_of("\r\n");
+  fim = fim == std::string::npos ? 0 : fim + 1;
+  std::size_t inicio = fim >= 5 ? fim - 5 : 0;
+  long valor = std::atol(texto.substr(inicio, fim - inicio).c_str());
   std::string outro = std::to_string((valor + 1) % 65536);
-  texto.replace(fim, 5, std::string(5 - outro.size(), ' ') + outro);
+  texto.replace(inicio, fim - inicio,
+                std::string(5 - outro.size(), ' ') + outro);
   return texto;
 }
 

@@ -21,7 +21,8 @@ struct ParametrosExtrato {
 // records, CR LF line ends and the CRC), for March 2009.
 std::string TextoExtratoFicticio(const ParametrosExtrato& parametros);
 
-// The text with its CRC changed, so that the check fails.
+// The text with the CRC at the end of its last line changed, so that the
+// check fails.
 std::string ComCRCErrado(std::string texto);
 
 // Writes the zip archive `destino` holding the text sealed with the key

@@ -23,8 +23,10 @@ class Destino {
         numeracao_(banco, Maiusculas(tabela)),
         sql_(Insercao(tabela, campos, extras)) {}
 
-  // Stores the line's fields, then the extra values; false when a count is
-  // not digits only.
+  // Stores the line's fields, then the extra values; `campos` names the
+  // columns the destination was made with, in the same order (the two
+  // layouts of record N do). Texts lose their trailing blanks. False when
+  // a count is not digits only.
   bool Grava(std::string_view linha, std::span<const CampoExtrato> campos,
              const std::vector<std::string>& extras = {}) {
     Comando& insere = banco_.Preparado(sql_);
