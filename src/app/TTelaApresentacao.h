@@ -99,6 +99,9 @@ class TTelaApresentacao : public QMainWindow {
   // "Gerar Arquivo DOVRA" / "Gerar Arquivo Acerto": generation, the question
   // whether to analyse now and the analysis window.
   std::function<void()> ComandoGeraArquivo(quv::TipoGeracao tipo);
+  // "Imprimir Extrato": the choice of the register's extract archive, its
+  // intake and the extract window.
+  std::function<void()> ComandoExtrato();
 
   // Commands of the main window itself. AbreGerador runs the month guard
   // when the Gerador menu opens.

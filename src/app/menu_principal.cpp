@@ -87,7 +87,7 @@ void TTelaApresentacao::MontaMenuFerramentas() {
   menu->addSeparator();
   Item(menu, "&Transmitir Arquivo", [this] { Transmitir(); });
   menu->addSeparator();
-  Item(menu, "&Imprimir Extrato");
+  Item(menu, "&Imprimir Extrato", ComandoExtrato());
   menu->addSeparator();
   downloadNovaVersao_ =
       Item(menu, "Download - Nova Versão do QUV", [this] { Download(); });

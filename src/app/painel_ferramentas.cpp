@@ -81,7 +81,8 @@ QWidget* TTelaApresentacao::MontaPainel() {
         "Restaurar Cópia de Segurança", ComandoCopia(ModoCopia::Restaurar));
   Botao(layout, Icone::Transmitir, "spbtnTransmitir", "Transmitir Arquivo",
         [this] { Transmitir(); });
-  Botao(layout, Icone::ImpExtrato, "spbtnImpExtrato", "Imprimir Extrato");
+  Botao(layout, Icone::ImpExtrato, "spbtnImpExtrato", "Imprimir Extrato",
+        ComandoExtrato());
   Botao(layout, Icone::ConfigImp, "spbtnConfigImp", "Configurar Impressão",
         [this] { ConfiguraImpressao(); });
   Botao(layout, Icone::Ajuda, "spbtnAjuda", "Ajuda", [this] { Ajuda(); });

@@ -166,12 +166,6 @@ bool ExtraiMembro(zip_t* zip, const Escolhido& membro, const fs::path& pasta,
 
 }  // namespace
 
-std::string NomeBaseMembro(const std::string& nome) {
-  auto barra = nome.find_last_of("/\\");
-  std::string base = barra == std::string::npos ? nome : nome.substr(barra + 1);
-  return base == "." || base == ".." ? std::string() : base;
-}
-
 bool GravaZip(const fs::path& destino, const std::vector<MembroZip>& membros,
               std::string& erro) {
   int codigo = 0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/membros_zip.h"
+
 // The zip archive of a backup: written from files under chosen member
 // names, and read back member by member, only the members asked for.
 
@@ -15,9 +17,6 @@ namespace quv {
 // so a small archive that inflates to a huge size is refused before it
 // fills the disk.
 inline constexpr std::uint64_t kLimiteExtracao = std::uint64_t{1} << 30;
-
-// Most members an archive may hold; larger ones are refused as broken.
-inline constexpr std::int64_t kMaisMembrosZip = 100;
 
 // A file to store and the name it takes in the archive (no folder).
 struct MembroZip {
@@ -50,9 +49,5 @@ bool ExtraiMembrosZip(const std::filesystem::path& origem,
                       const std::vector<std::string>& escolhidos,
                       const std::filesystem::path& pasta, std::uint64_t limite,
                       std::string& erro);
-
-// The part of a member name after its last "/" or "\"; empty for names
-// that would not stay inside the extraction folder.
-std::string NomeBaseMembro(const std::string& nome);
 
 }  // namespace quv

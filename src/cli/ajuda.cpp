@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/literal_cp1252.h"
+#include "cli/cmd_extrato.h"
 #include "cli/opcoes_analise.h"
 #include "cli/opcoes_cadastro.h"
 #include "declaration/consulta_campos.h"
@@ -64,6 +65,9 @@ std::string AjudaGeral() {
          "vigor\n"
          "  acerto AÇÃO [opções]       o mesmo para os acertos de "_cp
          "competências anteriores\n"_cp
+         "  extrato ARQUIVO.zip        lê o extrato devolvido pelo registro e "_cp
+         "o lista;\n"
+         "                             com --pdf, grava suas páginas\n"_cp
          "\n"
          "Opções gerais:\n"_cp
          "  --dados PASTA   pasta dos dados (senão QUV_DADOS, senão a "_cp
@@ -523,6 +527,7 @@ std::string AjudaComando(const std::string& comando) {
            "Saída: 0 registros mostrados, 3 uso incorreto ou "_cp
            "arquivo ilegível ou vazio,\n"_cp
            "4 pasta de dados indisponível."_cp;
+  if (comando == "extrato") return AjudaExtrato();
   if (comando == "analisar") return AjudaAnalisar();
   if (comando == "corrigir") return AjudaCorrigir();
   if (comando == "gerar") return AjudaGerar();
@@ -580,6 +585,7 @@ bool OpcaoTemValor(const std::string& opcao) {
                                                  "campo"};
   if (OpcaoDeAnaliseTemValor(opcao)) return true;
   if (OpcaoDeCadastroTemValor(opcao)) return true;
+  if (OpcaoDoExtratoTemValor(opcao)) return true;
   return comValor.count(opcao) > 0;
 }
 

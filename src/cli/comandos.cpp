@@ -7,6 +7,7 @@
 #include "base/literal_cp1252.h"
 #include "cli/ajuda.h"
 #include "cli/base.h"
+#include "cli/cmd_extrato.h"
 #include "cli/saida.h"
 #include "data/QuvDataModule.h"
 #include "data/erros_banco.h"
@@ -38,6 +39,7 @@ const ComandoCli kComandos[] = {
     {"acerto", Acerto},
     {"consultar", Consultar},
     {"corrigir", Corrigir},
+    {"extrato", Extrato},
 };
 
 // Splits the arguments after the command; "--dados" is taken out as the

@@ -84,8 +84,8 @@ const std::map<std::string, Leitor>& Leitores() {
        }},
       {"chave_extrato",
        [](Configuracao& c, const std::string& v) {
-         c.chaveExtrato = v;
-         return true;
+         c.chaveExtrato = LeChaveExtrato(v);
+         return v.empty() || c.chaveExtrato.has_value();
        }},
   };
   return leitores;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/relogio.h"
+#include "params/chave_extrato.h"
 
 // Settings that are not built into the program: the web addresses of the
 // register's operator, the dates that end this version's life and room for
@@ -27,9 +29,9 @@ struct Configuracao {
   std::string paginaInformacao1 = "https://www.dovra.example";
   std::string paginaInformacao2 = "https://www.dovra.example/orientacoes";
 
-  // Key material of the register's extract, as written in the file; empty
-  // when the file gives none.
-  std::string chaveExtrato;
+  // Key material of the register's extract; nothing when the file gives
+  // none or gives one that is not "SENHA,MULTKEY,ADDKEY".
+  std::optional<ChaveExtrato> chaveExtrato;
 
   // One line for each line of the file that was not understood or whose
   // value was refused (the default stays in force); empty when all was read.

@@ -22,7 +22,7 @@ TEST(Configuracao, PadroesSemArquivo) {
   EXPECT_FALSE(c.paginaDownload.empty());
   EXPECT_FALSE(c.paginaInformacao1.empty());
   EXPECT_FALSE(c.paginaInformacao2.empty());
-  EXPECT_TRUE(c.chaveExtrato.empty());
+  EXPECT_FALSE(c.chaveExtrato.has_value());
   EXPECT_TRUE(c.avisos.empty());
   EXPECT_EQ(LeConfiguracao("/nao/existe/quv.ini", true).avisos.size(), 1u);
 }
@@ -39,14 +39,17 @@ TEST(Configuracao, ArquivoSobrepoeOsPadroes) {
       "pagina_transmissao=https://exemplo.test/envio?a=b\n"
       "pagina_download = https://exemplo.test/versão\n"
       "[extrato]\n"
-      "chave_extrato=00112233\n");
+      "chave_extrato= 000000 , 1,4294967295\n");
   EXPECT_TRUE(c.avisos.empty()) << c.avisos.front();
   EXPECT_EQ(c.dataNovaVersao, (Data{1, 2, 2012}));
   EXPECT_EQ(c.ultimaCompetencia, "201206");
   EXPECT_EQ(c.paginaTransmissao, "https://exemplo.test/envio?a=b");
   EXPECT_EQ(c.paginaDownload, "https://exemplo.test/versão"_cp);
   EXPECT_EQ(c.paginaInformacao1, Configuracao{}.paginaInformacao1);
-  EXPECT_EQ(c.chaveExtrato, "00112233");
+  ASSERT_TRUE(c.chaveExtrato.has_value());
+  EXPECT_EQ(c.chaveExtrato->senha, "000000");
+  EXPECT_EQ(c.chaveExtrato->multKey, 1u);
+  EXPECT_EQ(c.chaveExtrato->addKey, 4294967295u);
 }
 
 TEST(Configuracao, ExemploDoProjetoTrazOsPadroes) {
@@ -59,7 +62,7 @@ TEST(Configuracao, ExemploDoProjetoTrazOsPadroes) {
   EXPECT_EQ(c.paginaDownload, padrao.paginaDownload);
   EXPECT_EQ(c.paginaInformacao1, padrao.paginaInformacao1);
   EXPECT_EQ(c.paginaInformacao2, padrao.paginaInformacao2);
-  EXPECT_EQ(c.chaveExtrato, padrao.chaveExtrato);
+  EXPECT_FALSE(c.chaveExtrato.has_value());
 }
 
 TEST(Configuracao, ValoresRecusadosMantemOPadraoEAvisam) {
@@ -75,6 +78,21 @@ TEST(Configuracao, ValoresRecusadosMantemOPadraoEAvisam) {
   ASSERT_EQ(c.avisos.size(), 5u);
   EXPECT_EQ(c.avisos[0].rfind("linha 1: ", 0), 0u) << c.avisos[0];
   EXPECT_EQ(c.avisos[4].rfind("linha 5: ", 0), 0u) << c.avisos[4];
+}
+
+TEST(Configuracao, ChaveDoExtratoConferidaSemSerMostrada) {
+  for (const char* ruim :
+       {"12345,1,2", "1234567,1,2", "12a456,1,2", "123456,1", "123456,1,2,3",
+        "123456,-1,2", "123456,1,4294967296", "123456,,2", "123456,0x1,2"}) {
+    Configuracao c =
+        InterpretaConfiguracao(std::string("chave_extrato=") + ruim);
+    EXPECT_FALSE(c.chaveExtrato.has_value()) << ruim;
+    ASSERT_EQ(c.avisos.size(), 1u) << ruim;
+    EXPECT_EQ(c.avisos[0].find(ruim), std::string::npos) << c.avisos[0];
+  }
+  Configuracao vazia = InterpretaConfiguracao("chave_extrato=\n");
+  EXPECT_FALSE(vazia.chaveExtrato.has_value());
+  EXPECT_TRUE(vazia.avisos.empty());
 }
 
 TEST(Configuracao, QuvConfigNomeiaOArquivo) {

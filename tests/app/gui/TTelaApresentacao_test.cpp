@@ -156,8 +156,8 @@ TEST_F(TelaPrincipal, ComandosDeJanelasFuturasFicamDesabilitados) {
   const QList<QAction*> menu = janela.menuBar()->actions();
   for (const char* texto :
        {"Relação de Acertos Cadastrados", "&Unificar Arquivos",
-        "&Imprimir Extrato", "Relação de C&BO's Desativados",
-        "&Admitidos por Estabelecimento", "R&elação por Tipo de Movimento"})
+        "Relação de C&BO's Desativados", "&Admitidos por Estabelecimento",
+        "R&elação por Tipo de Movimento"})
     EXPECT_FALSE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
   for (const char* texto : {"&Analisador",
                             "C&onsulta",
@@ -175,19 +175,20 @@ TEST_F(TelaPrincipal, ComandosDeJanelasFuturasFicamDesabilitados) {
                             "&Restaurar Cópia de Segurança",
                             "Converter &Layout do Arquivo de Acerto",
                             "&Transmitir Arquivo",
+                            "&Imprimir Extrato",
                             "Download - Nova Versão do QUV",
                             "Configurar &Impressão",
                             "Aju&da",
                             "S&obre",
                             "&Sair"})
     EXPECT_TRUE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
-  for (const char* nome : {"spbtnUnifica", "spbtnImpExtrato"})
+  for (const char* nome : {"spbtnUnifica"})
     EXPECT_FALSE(janela.findChild<QToolButton*>(nome)->isEnabled()) << nome;
   for (const char* nome :
        {"spbtnAnalisador", "spbtnConsulta", "spbtnCadEstab", "spbtnGerador",
         "spbtnGerarArq", "spbtnAcerto", "spbtnArqAcerto", "spbtnParametros",
-        "spbtnGeraBkp", "spbtnRestauraBkp", "spbtnTransmitir", "spbtnConfigImp",
-        "spbtnAjuda", "spbtnSair"})
+        "spbtnGeraBkp", "spbtnRestauraBkp", "spbtnTransmitir",
+        "spbtnImpExtrato", "spbtnConfigImp", "spbtnAjuda", "spbtnSair"})
     EXPECT_TRUE(janela.findChild<QToolButton*>(nome)->isEnabled()) << nome;
 }
 
