@@ -155,9 +155,8 @@ TEST_F(TelaPrincipal, ComandosDeJanelasFuturasFicamDesabilitados) {
   TTelaApresentacao janela(*base.dados, configuracao);
   const QList<QAction*> menu = janela.menuBar()->actions();
   for (const char* texto :
-       {"Relação de Acertos Cadastrados", "&Unificar Arquivos",
-        "Relação de C&BO's Desativados", "&Admitidos por Estabelecimento",
-        "R&elação por Tipo de Movimento"})
+       {"Relação de Acertos Cadastrados", "Relação de C&BO's Desativados",
+        "&Admitidos por Estabelecimento", "R&elação por Tipo de Movimento"})
     EXPECT_FALSE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
   for (const char* texto : {"&Analisador",
                             "C&onsulta",
@@ -167,6 +166,7 @@ TEST_F(TelaPrincipal, ComandosDeJanelasFuturasFicamDesabilitados) {
                             "Cadastro de &Admissões/Desligamentos",
                             "Cadastro de Acertos",
                             "&Atualizar Parâmetros",
+                            "&Unificar Arquivos",
                             "&CNPJ",
                             "CP&F",
                             "&CBO",
@@ -182,12 +182,10 @@ TEST_F(TelaPrincipal, ComandosDeJanelasFuturasFicamDesabilitados) {
                             "S&obre",
                             "&Sair"})
     EXPECT_TRUE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
-  for (const char* nome : {"spbtnUnifica"})
-    EXPECT_FALSE(janela.findChild<QToolButton*>(nome)->isEnabled()) << nome;
   for (const char* nome :
        {"spbtnAnalisador", "spbtnConsulta", "spbtnCadEstab", "spbtnGerador",
         "spbtnGerarArq", "spbtnAcerto", "spbtnArqAcerto", "spbtnParametros",
-        "spbtnGeraBkp", "spbtnRestauraBkp", "spbtnTransmitir",
+        "spbtnUnifica", "spbtnGeraBkp", "spbtnRestauraBkp", "spbtnTransmitir",
         "spbtnImpExtrato", "spbtnConfigImp", "spbtnAjuda", "spbtnSair"})
     EXPECT_TRUE(janela.findChild<QToolButton*>(nome)->isEnabled()) << nome;
 }
