@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Rows of the report tables as the loaders write them and the layouts read
 // them. Every field is Windows-1252 text as stored; counts are decimal text
@@ -66,6 +67,13 @@ struct MovimentoRel {
   std::string tpDefFisico;
   std::string atualizacao;  // corrections only: "1", "2" or "3"
   std::string competencia;  // corrections only: MMAAAA as stored
+};
+
+// The report tables as a layout reads them.
+struct DadosRel {
+  std::vector<EstabRel> estabelecimentos;  // in type + identifier order
+  std::vector<MovimentoRel> movimentos;
+  std::vector<MovimentoRel> acertos;
 };
 
 }  // namespace quv

@@ -193,6 +193,11 @@ std::vector<MovimentoRel> AcertosRel(Banco& banco) {
   return linhas;
 }
 
+DadosRel LeDadosRel(Banco& banco) {
+  return {EstabelecimentosRel(banco, OrdemRel::Numerica), MovimentosRel(banco),
+          AcertosRel(banco)};
+}
+
 void ExcluiEstabelecimentoRel(Banco& banco, const std::string& tipo,
                               const std::string& identificador) {
   Transacao transacao(banco);

@@ -46,6 +46,9 @@ std::vector<MovimentoRel> MovimentosRel(Banco& banco);
 // The rows of TabAuxAcerto in the order they were written.
 std::vector<MovimentoRel> AcertosRel(Banco& banco);
 
+// The three tables, establishments in type + identifier order.
+DadosRel LeDadosRel(Banco& banco);
+
 // Deletes an establishment and its movements from the report tables.
 void ExcluiEstabelecimentoRel(Banco& banco, const std::string& tipo,
                               const std::string& identificador);

@@ -1,0 +1,74 @@
+#include "base/literal_cp1252.h"
+#include "reports/campos_relatorio.h"
+#include "reports/exibicao_rel.h"
+#include "reports/relatorios_movimento.h"
+
+// The lists of establishments, one line each.
+
+namespace quv {
+
+namespace {
+
+constexpr ColunaRel kIdentificador{10, 52, "Identificador"};
+
+// Prints one line per establishment under the columns.
+template <typename Valores>
+Relatorio ListaEstabelecimentos(const std::vector<EstabRel>& estabelecimentos,
+                                const ContextoLayout& contexto,
+                                std::initializer_list<ColunaRel> colunas,
+                                Valores valores) {
+  TRelCabecalho relatorio(contexto.emissao);
+  relatorio.DefineTitulos("", contexto.titulo2, contexto.titulo3);
+  relatorio.CabecalhoColunas(BandaColunas(colunas));
+  for (const EstabRel& e : estabelecimentos) relatorio.Detalhe(valores(e));
+  return relatorio.Conclui();
+}
+
+}  // namespace
+
+Relatorio TRelEstabInf(const std::vector<EstabRel>& estabelecimentos,
+                       const ContextoLayout& contexto) {
+  constexpr auto kDireita = Alinhamento::Direita;
+  const std::initializer_list<ColunaRel> colunas = {
+      kIdentificador,
+      {62, 78, "Razão Social"_cp},
+      {140, 14, "1º Dia"_cp, kDireita},
+      {154, 16, "Admitidos", kDireita},
+      {170, 16, "Desligados", kDireita},
+      {186, 14, "Último Dia"_cp, kDireita}};
+  return ListaEstabelecimentos(
+      estabelecimentos, contexto, colunas, [&](const EstabRel& e) {
+        return BandaValores(
+            colunas,
+            {IdentificadorExibido(e.tipo, e.identificador), e.razaoSocial,
+             e.emprPriDia, e.totAdm, e.totDes, e.totUltDia});
+      });
+}
+
+Relatorio TRelEncAtiv(const std::vector<EstabRel>& estabelecimentos,
+                      const ContextoLayout& contexto) {
+  const std::initializer_list<ColunaRel> colunas = {
+      kIdentificador, {62, 120, "Razão Social"_cp}, {182, 18, "UF"}};
+  return ListaEstabelecimentos(
+      estabelecimentos, contexto, colunas, [&](const EstabRel& e) {
+        return BandaValores(colunas,
+                            {IdentificadorExibido(e.tipo, e.identificador),
+                             e.razaoSocial, e.uf});
+      });
+}
+
+Relatorio TRelSemMov(const std::vector<EstabRel>& estabelecimentos,
+                     const ContextoLayout& contexto) {
+  const std::initializer_list<ColunaRel> colunas = {
+      kIdentificador,
+      {62, 118, "Razão Social"_cp},
+      {180, 20, "Estoque", Alinhamento::Direita}};
+  return ListaEstabelecimentos(
+      estabelecimentos, contexto, colunas, [&](const EstabRel& e) {
+        return BandaValores(colunas,
+                            {IdentificadorExibido(e.tipo, e.identificador),
+                             e.razaoSocial, e.totUltDia});
+      });
+}
+
+}  // namespace quv
