@@ -37,6 +37,8 @@ const ComandoCli kComandos[] = {
     {"movimento", Movimento},
     {"acerto", Acerto},
     {"consultar", Consultar},
+    // Movement reports.
+    {"relatorio", Relatorios},
 };
 
 // Splits the arguments after the command; "--dados" is taken out as the

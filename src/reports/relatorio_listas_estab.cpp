@@ -30,12 +30,9 @@ Relatorio TRelEstabInf(const std::vector<EstabRel>& estabelecimentos,
                        const ContextoLayout& contexto) {
   constexpr auto kDireita = Alinhamento::Direita;
   const std::initializer_list<ColunaRel> colunas = {
-      kIdentificador,
-      {62, 78, "Razão Social"_cp},
-      {140, 14, "1º Dia"_cp, kDireita},
-      {154, 16, "Admitidos", kDireita},
-      {170, 16, "Desligados", kDireita},
-      {186, 14, "Último Dia"_cp, kDireita}};
+      {10, 50, "Identificador"},         {60, 70, "Razão Social"_cp},
+      {130, 14, "1º Dia"_cp, kDireita},  {144, 18, "Admitidos", kDireita},
+      {162, 19, "Desligados", kDireita}, {181, 19, "Último Dia"_cp, kDireita}};
   return ListaEstabelecimentos(
       estabelecimentos, contexto, colunas, [&](const EstabRel& e) {
         return BandaValores(

@@ -85,8 +85,8 @@ Banda BlocoMovimento(const MovimentoRel& m, const Referencias& referencias) {
   AcrescentaLinhaCampos(
       banda, 0,
       {{10, 24, "PIS/PASEP", PisExibido(m.pisPasep)},
-       {34, 80, "Nome do Empregado", m.nome},
-       {114, 22, "Sexo", SexoExibido(m.sexo, TextosSexo::Completo)},
+       {34, 76, "Nome do Empregado", m.nome},
+       {110, 26, "Sexo", SexoExibido(m.sexo, TextosSexo::Completo)},
        {136, 20, "Nascimento", DataExibida(m.nascimento)},
        {156, 44, "Raça/Cor"_cp, RacaCorExibida(referencias, m.racaCor)}});
   AcrescentaLinhaCampos(
