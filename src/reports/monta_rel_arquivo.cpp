@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/texto.h"
+#include "data/catalogo.h"
 #include "data/sequencia.h"
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
@@ -101,6 +102,8 @@ class Carga {
 
   CargaRel Confirma(CargaRel resultado) {
     gravador_.Conclui();
+    for (const TabelaCatalogo* tabela : tabelas_)
+      contexto_.banco.ExecutaScript(DDLTabela(*tabela));
     transacao_.Confirma();
     return resultado;
   }
@@ -109,6 +112,7 @@ class Carga {
   ContextoRel& contexto_;
   Transacao transacao_;
   GravadorRel gravador_;
+  std::vector<const TabelaCatalogo*> tabelas_;
 };
 
 CargaRel Falha(std::string mensagem, std::string legenda = "Erro") {
