@@ -26,7 +26,9 @@ std::string AjudaRelatorio() {
          "cadastro, pelo\n"
          "arquivo que o gerador monta sem gravá-lo: os mesmos nomes, "_cp
          "menos\n"_cp
-         "estabelecimentos. Um relatório em duas partes (movimentação e "_cp
+         "estabelecimentos, e ainda cadastro-completo, cadastro-reduzido, "
+         "acertos e\n"
+         "cbo-desativados. Um relatório em duas partes (movimentação e "_cp
          "acertos)\n"
          "grava as duas no mesmo PDF.\n"_cp
          "\n"

@@ -91,6 +91,9 @@ std::string LePedido(const Argumentos& argumentos, PedidoRel& pedido) {
   if (!argumentos.Tem("arquivo") &&
       pedido.relatorio == RelatorioMov::Estabelecimentos)
     return "O relatório estabelecimentos precisa de --arquivo."_cp;
+  if (argumentos.Tem("arquivo") && !RelatorioDeArquivo(pedido.relatorio))
+    return "O relatório "_cp + argumentos.posicionais[0] +
+           " é do cadastro: use-o sem --arquivo."_cp;
   if (!argumentos.Tem("pdf")) return "Informe --pdf ARQUIVO.pdf."_cp;
   if (!LeOrdem(argumentos, pedido.ordem))
     return "--ordem recebe alfabetica ou numerica."_cp;

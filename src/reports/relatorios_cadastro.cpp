@@ -8,6 +8,7 @@
 #include "declaration/gerador.h"
 #include "reports/exibicao_rel.h"
 #include "reports/relatorios_movimento.h"
+#include "reports/relatorios_registro.h"
 
 namespace quv {
 
@@ -81,6 +82,49 @@ SaidaRel AdmDes(ContextoRel& contexto, int competencia, const PedidoRel& pedido,
   return DaCarga(carga, TRelAdmDes(LeDadosRel(contexto.banco), layout));
 }
 
+std::string OrdemTitulo(OrdemRel ordem) {
+  return ordem == OrdemRel::Alfabetica ? " - ORDEM ALFABÉTICA"_cp
+                                       : " - ORDEM NUMÉRICA"_cp;
+}
+
+// The register lists and the deactivated CBO list, which read the register
+// with a query of their own.
+SaidaRel ListaDoCadastro(ContextoRel& contexto, int competencia,
+                         const PedidoRel& pedido, ContextoLayout layout) {
+  if (pedido.relatorio == RelatorioMov::CboDesativados) {
+    layout.titulo2 = "RELAÇÃO DE CBO's DESATIVADOS"_cp;
+    layout.titulo3.clear();
+    return DaCarga({},
+                   TRelCBODesativado(CbosDesativados(contexto.banco), layout));
+  }
+  const bool completo = pedido.relatorio == RelatorioMov::CadastroCompleto;
+  layout.titulo2 =
+      (completo ? "RELAÇÃO COMPLETA DO CADASTRO DE ESTABELECIMENTOS"_cp
+                : "RELAÇÃO REDUZIDA DO CADASTRO DE ESTABELECIMENTOS"_cp) +
+      OrdemTitulo(pedido.ordem);
+  auto estabelecimentos =
+      EstabelecimentosCadastro(contexto.banco, competencia, pedido.ordem);
+  return DaCarga({}, completo ? TRelCadEstab(estabelecimentos, layout)
+                              : TRelReduEstab(estabelecimentos, layout));
+}
+
+// The corrections declared in the month, from the corrections declaration
+// the generator builds.
+SaidaRel Acertos(ContextoRel& contexto, const CompetenciaRel& competencia,
+                 ContextoLayout layout) {
+  std::vector<std::string> linhas;
+  ResultadoGeracao geracao =
+      GeraArquivo(contexto.banco, competencia.mmaaaa,
+                  OpcoesRelatorio(TipoGeracao::Acerto), linhas);
+  if (!geracao.gerado)
+    return Mensagem(SituacaoRel::GeradorRecusou, geracao.mensagem);
+  contexto.progresso.Rotulo(kMovimentacaoMensal);
+  CargaRel carga = MontaAcertosGerados(contexto, linhas);
+  layout.titulo2 = "RELAÇÃO COMPLETA DE ACERTOS"_cp;
+  return DaCarga(carga, TRelGerAce(AcertosRel(contexto.banco),
+                                   CadastroPorChave(contexto.banco), layout));
+}
+
 }  // namespace
 
 SaidaRel RelatorioDoCadastro(ContextoRel& contexto,
@@ -91,6 +135,14 @@ SaidaRel RelatorioDoCadastro(ContextoRel& contexto,
   switch (pedido.relatorio) {
     case RelatorioMov::Estabelecimentos:
       return Mensagem(SituacaoRel::NadaAImprimir, kNenhumRegistro);
+    case RelatorioMov::CadastroCompleto:
+    case RelatorioMov::CadastroReduzido:
+    case RelatorioMov::CboDesativados:
+      layout.titulo3 = TextoCompetencia(competencia.mmaaaa);
+      return ListaDoCadastro(contexto, aaaamm, pedido, std::move(layout));
+    case RelatorioMov::Acertos:
+      layout.titulo3 = TextoCompetencia(competencia.mmaaaa);
+      return Acertos(contexto, competencia, std::move(layout));
     case RelatorioMov::Admitidos:
     case RelatorioMov::Desligados:
       return AdmDes(contexto, aaaamm, pedido, std::move(layout));

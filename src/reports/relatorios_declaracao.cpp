@@ -35,6 +35,12 @@ constexpr FatosRel kFatos[] = {
      false},
     {RelatorioMov::PisZerado, "pis-zerado", FiltroRel::PisZerado, true},
     {RelatorioMov::Encerramento, "encerramento", FiltroRel::Nenhum, false},
+    {RelatorioMov::CadastroCompleto, "cadastro-completo", FiltroRel::Nenhum,
+     false},
+    {RelatorioMov::CadastroReduzido, "cadastro-reduzido", FiltroRel::Nenhum,
+     false},
+    {RelatorioMov::Acertos, "acertos", FiltroRel::Nenhum, false},
+    {RelatorioMov::CboDesativados, "cbo-desativados", FiltroRel::Nenhum, false},
 };
 
 const FatosRel& Fatos(RelatorioMov relatorio) {
@@ -70,6 +76,8 @@ std::string Titulo(const PedidoRel& pedido, bool doCadastro) {
       return "EMPREGADOS COM PIS/PASEP ZERADOS - PRIMEIRO EMPREGO";
     case RelatorioMov::Encerramento:
       break;
+    default:
+      return {};
   }
   return (doCadastro ? "RELAÇÃO DE ESTABELECIMENTOS ENCERRANDO ATIVIDADE"_cp
                      : "RELAÇÃO DE ESTABELECIMENTOS ENCERRANDO ATIVIDADES"_cp) +
@@ -161,6 +169,8 @@ SaidaRel Monta(ContextoRel& contexto, std::vector<std::string>& linhas,
     case RelatorioMov::Encerramento:
       carga = MontaEncerramentos(contexto, linhas);
       break;
+    default:
+      return Nada();
   }
   if (!carga.Ok()) return Recusa(carga);
   if (pedido.relatorio != RelatorioMov::SemMovimentacao)
@@ -191,6 +201,10 @@ std::optional<RelatorioMov> RelatorioDoNome(const std::string& nome) {
   for (const FatosRel& f : kFatos)
     if (nome == f.nome) return f.relatorio;
   return std::nullopt;
+}
+
+bool RelatorioDeArquivo(RelatorioMov relatorio) {
+  return relatorio < RelatorioMov::CadastroCompleto;
 }
 
 bool RelatorioDeSelecao(RelatorioMov relatorio) {

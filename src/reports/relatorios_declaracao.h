@@ -26,6 +26,11 @@ enum class RelatorioMov {
   SemMovimentacao,
   PisZerado,
   Encerramento,
+  // Of the register only.
+  CadastroCompleto,
+  CadastroReduzido,
+  Acertos,
+  CboDesativados,
 };
 
 // An establishment kept by the selection: type and identifier (14 digits).
@@ -55,6 +60,10 @@ struct SaidaRel {
 
 // The report's name in quvcli ("movimentacao-tipo"), and back.
 std::optional<RelatorioMov> RelatorioDoNome(const std::string& nome);
+
+// Whether a declaration file has the report; the others are of the
+// register only.
+bool RelatorioDeArquivo(RelatorioMov relatorio);
 
 // Whether the report lists the establishments a selection chooses.
 bool RelatorioDeSelecao(RelatorioMov relatorio);

@@ -170,6 +170,12 @@ TEST_F(QuvcliRelatorio, RelatoriosDoCadastro) {
       {{"resumo", "--estabelecimentos", "1:11222333000181"}, 3, "só vale"},
       {{"admitidos", "--estabelecimentos", "3:1"}, 3, "TIPO:IDENTIFICADOR"},
       {{"balanco"}, 3, "Relatório desconhecido"},
+      {{"cadastro-completo"}, 0, "Micro Empresa"},
+      {{"cadastro-reduzido", "--ordem", "numerica"},
+       0,
+       "RELAÇÃO REDUZIDA DO CADASTRO DE ESTABELECIMENTOS - ORDEM NUMÉRICA"},
+      {{"cbo-desativados"}, 0, "CÓDIGO ANTIGO"},
+      {{"acertos", "--arquivo", "x.M03"}, 3, "é do cadastro"},
   };
   for (const Caso& caso : casos) {
     std::string texto = Relatorio(caso.argumentos, caso.status);
@@ -180,6 +186,26 @@ TEST_F(QuvcliRelatorio, RelatoriosDoCadastro) {
                                              << onde;
     }
   }
+}
+
+TEST_F(QuvcliRelatorio, AcertosDoCadastro) {
+  Relatorio({"acertos"}, 2);
+  if (skip_) GTEST_SKIP() << "quvcli compilado sem PDF";
+  EXPECT_FALSE(erro_.empty());
+  base.banco().Executa(
+      "INSERT INTO QUVCADACERTO (NUMREG, COMPETENCIA, COMPTDECL, "
+      "TIPOIDENTIFICADOR, IDENTIFICADOR, PISPASEP, NOME, SEXO, "
+      "DATANASCIMENTO, GRAUINSTRUCAO, REMUNERACAO, HORATRAB, DATAADMISSAO, "
+      "TIPOMOV, ATUALIZACAO, RACACOR, DEFFISICO, APRENDIZ, Cbo2000) VALUES "
+      "(1, 200912, 201003, '1', '11222333000181', '12045678907', 'ANA "
+      "CORRIGIDA', '2', '01011990', '07', '1.200,00', '44', '01122009', "
+      "'20', '2', '2', '2', '2', '411005')");
+  std::string texto = Relatorio({"acertos"}, 0);
+  if (texto.empty()) return;
+  for (const char* trecho :
+       {"RELAÇÃO COMPLETA DE ACERTOS", "ANA CORRIGIDA", "INCLUSÃO", "12/2009",
+        "AUXILIAR DE ESCRITORIO", "PADARIA SAO JOAO"})
+    EXPECT_TRUE(Contem(texto, trecho)) << trecho << "\n" << texto;
 }
 
 }  // namespace
