@@ -68,6 +68,7 @@ int Saida(SaidaRel saida, const std::string& pdf) {
       EscreveErro(saida.mensagem);
       return kSaidaInterrompida;
     case SituacaoRel::NaoDeclaracao:
+    case SituacaoRel::Cancelado:
       break;
   }
   EscreveErro(saida.mensagem);

@@ -6,6 +6,7 @@
 #include "base/literal_cp1252.h"
 #include "base/progresso.h"
 #include "data/banco.h"
+#include "declaration/textos_geracao.h"
 #include "rules/referencias.h"
 
 // The report tables QuvEstabRel, QuvMovRel and TabAuxAcerto filled from the
@@ -44,7 +45,6 @@ struct CargaRel {
   bool Ok() const { return mensagem.empty(); }
 };
 
-inline constexpr const char* kNenhumRegistro = "Nenhum Registro encontrado.";
 inline constexpr const char* kArquivoVazio =
     "Arquivo vazio. Análise cancelada."_cp;
 inline constexpr const char* kForaDoPadrao =

@@ -74,7 +74,8 @@ SaidaRel AdmDes(ContextoRel& contexto, int competencia, const PedidoRel& pedido,
                                                    : TipoRel::Admitidos,
       competencia);
   if (!carga.Ok()) return Mensagem(SituacaoRel::NadaAImprimir, carga.mensagem);
-  if (pedido.selecao) AplicaSelecao(contexto.banco, *pedido.selecao);
+  if (!Seleciona(contexto.banco, pedido))
+    return Mensagem(SituacaoRel::Cancelado, "");
   layout.titulo2 = pedido.relatorio == RelatorioMov::Desligados
                        ? "RELAÇÃO DE DESLIGADOS POR ESTABELECIMENTO"_cp
                        : "RELAÇÃO DE ADMITIDOS POR ESTABELECIMENTO"_cp;

@@ -159,8 +159,11 @@ SaidaRel Monta(ContextoRel& contexto, std::vector<std::string>& linhas,
     case RelatorioMov::Desligados:
     case RelatorioMov::PisZerado:
       carga = MontaMovimentosSelecionados(contexto, linhas);
-      if (carga.Ok() && pedido.selecao)
-        AplicaSelecao(contexto.banco, *pedido.selecao);
+      if (carga.Ok() && !Seleciona(contexto.banco, pedido)) {
+        SaidaRel cancelado;
+        cancelado.situacao = SituacaoRel::Cancelado;
+        return cancelado;
+      }
       break;
     case RelatorioMov::SemMovimentacao:
       carga = MontaSemMovimento(contexto, linhas);
@@ -246,6 +249,15 @@ SaidaRel RelatorioDeLinhas(ContextoRel& contexto,
   ContextoLayout layout{contexto.referencias, emissao, Titulo(pedido, plana),
                         ""};
   return Monta(contexto, linhas, pedido, std::move(layout));
+}
+
+bool Seleciona(Banco& banco, const PedidoRel& pedido) {
+  std::optional<std::vector<ChaveEstab>> selecao = pedido.selecao;
+  if (pedido.seleciona)
+    selecao = pedido.seleciona(EstabelecimentosRel(banco, OrdemRel::Numerica));
+  if (pedido.seleciona && !selecao) return false;
+  if (selecao) AplicaSelecao(banco, *selecao);
+  return true;
 }
 
 void AplicaSelecao(Banco& banco, const std::vector<ChaveEstab>& selecao) {

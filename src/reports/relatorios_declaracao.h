@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,6 +43,12 @@ struct PedidoRel {
   // The establishments marked in the selection of the admitted, dismissed
   // and zero PIS/PASEP lists; all when absent.
   std::optional<std::vector<ChaveEstab>> selecao;
+  // Asked instead, once the tables are loaded, with their establishments
+  // in numeric order: the ones to print, or nullopt when the user closed
+  // the selection.
+  std::function<std::optional<std::vector<ChaveEstab>>(
+      const std::vector<EstabRel>&)>
+      seleciona;
 };
 
 enum class SituacaoRel {
@@ -49,6 +56,7 @@ enum class SituacaoRel {
   NadaAImprimir,   // the loaders found nothing to list
   NaoDeclaracao,   // the file cannot be read or is not a declaration
   GeradorRecusou,  // the generator refused the month's declaration
+  Cancelado,       // the user closed the selection
 };
 
 struct SaidaRel {
@@ -81,5 +89,9 @@ SaidaRel RelatorioDeLinhas(ContextoRel& contexto,
 // Deletes from the report tables the establishments that the selection
 // does not keep, each by its type and identifier.
 void AplicaSelecao(Banco& banco, const std::vector<ChaveEstab>& selecao);
+
+// The selection of the request applied to the loaded tables: false when
+// the user closed it.
+bool Seleciona(Banco& banco, const PedidoRel& pedido);
 
 }  // namespace quv
