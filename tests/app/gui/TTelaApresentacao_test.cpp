@@ -154,13 +154,14 @@ TEST_F(TelaPrincipal, MenuTemTodosOsItensComSeparadoresDeFerramentas) {
 TEST_F(TelaPrincipal, ComandosDeJanelasFuturasFicamDesabilitados) {
   TTelaApresentacao janela(*base.dados, configuracao);
   const QList<QAction*> menu = janela.menuBar()->actions();
-  for (const char* texto :
-       {"Relação de Acertos Cadastrados", "&Unificar Arquivos",
-        "&Imprimir Extrato", "Relação de C&BO's Desativados",
-        "&Admitidos por Estabelecimento", "R&elação por Tipo de Movimento"})
+  for (const char* texto : {"&Unificar Arquivos", "&Imprimir Extrato"})
     EXPECT_FALSE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
   for (const char* texto : {"&Analisador",
                             "C&onsulta",
+                            "Relação de Acertos Cadastrados",
+                            "Relação de C&BO's Desativados",
+                            "&Admitidos por Estabelecimento",
+                            "R&elação por Tipo de Movimento",
                             "Cadastro de &Estabelecimentos",
                             "&Gerar Arquivo DOVRA",
                             "Gerar Arquivo Acerto",
