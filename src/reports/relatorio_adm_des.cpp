@@ -17,9 +17,9 @@ constexpr OpcoesGrupo kPaginaPorEstabelecimento{true, true};
 
 const std::initializer_list<ColunaRel> kColunasAdmDes = {
     {10, 26, "PIS/PASEP"},
-    {36, 80, "Nome do Empregado"},
-    {116, 20, "Admissão"_cp},
-    {136, 42, "Movimento"},
+    {36, 70, "Nome do Empregado"},
+    {106, 18, "Admissão"_cp},
+    {124, 54, "Movimento"},
     {178, 22, "Salário Mensal"_cp, Alinhamento::Direita}};
 
 Banda BandaEstabelecimento(const EstabRel& e, bool comColunas) {

@@ -42,20 +42,30 @@ Banda BlocoCadastro(const EstabCadastroRel& r, const Referencias& ref) {
                   IdentificadorExibido(e.tipo, e.identificador),
                   FonteRelatorio(8));
   AcrescentaTexto(banda, 60, 3.8, 140, e.razaoSocial, FonteRelatorio(8));
-  AcrescentaLinhaCampos(
-      banda, 8.5,
-      {{10, 80, "Endereço"_cp, e.endereco},
-       {90, 40, "Bairro", e.bairro},
-       {130, 16, "CEP", e.cep},
-       {146, 10, "UF", e.uf},
-       {156, 22, "Total de Empregados 1º dia"_cp, r.estoqueInicial},
-       {178, 22, "Último dia"_cp, e.totUltDia}});
-  AcrescentaLinhaCampos(
-      banda, 15.5,
-      {{10, 120, "CNAE", e.cnae},
-       {130, 35, "Total de movimentos informados no mês"_cp, ""},
-       {165, 18, "Admissões"_cp, r.totalAdm},
-       {183, 17, "Desligamentos", r.totalDesl}});
+  const Fonte rotulo = FonteRelatorio(6, true);
+  const Fonte valor = FonteRelatorio(8);
+  constexpr double kRotulos1 = 8.5, kValores1 = 11.1;
+  constexpr double kRotulos2 = 15.5, kValores2 = 18.1;
+  AcrescentaTexto(banda, 10, kRotulos1, 79, "Endereço"_cp, rotulo);
+  AcrescentaTexto(banda, 90, kRotulos1, 39, "Bairro", rotulo);
+  AcrescentaTexto(banda, 130, kRotulos1, 17, "CEP", rotulo);
+  AcrescentaTexto(banda, 148, kRotulos1, 9, "UF", rotulo);
+  AcrescentaTexto(banda, 158, kRotulos1, 42, "Total de Empregados", rotulo);
+  AcrescentaTexto(banda, 10, kValores1, 79, e.endereco, valor);
+  AcrescentaTexto(banda, 90, kValores1, 39, e.bairro, valor);
+  AcrescentaTexto(banda, 130, kValores1, 17, e.cep, valor);
+  AcrescentaTexto(banda, 148, kValores1, 9, e.uf, valor);
+  AcrescentaRotuloValor(banda, 158, kValores1, 20, "1º dia "_cp,
+                        r.estoqueInicial);
+  AcrescentaRotuloValor(banda, 178, kValores1, 22, "Último dia "_cp,
+                        e.totUltDia);
+  AcrescentaTexto(banda, 10, kRotulos2, 119, "CNAE", rotulo);
+  AcrescentaTexto(banda, 130, kRotulos2, 70,
+                  "Total de movimentos informados no mês"_cp, rotulo);
+  AcrescentaTexto(banda, 10, kValores2, 119, e.cnae, valor);
+  AcrescentaRotuloValor(banda, 130, kValores2, 35, "Admissões "_cp, r.totalAdm);
+  AcrescentaRotuloValor(banda, 165, kValores2, 35, "Desligamentos ",
+                        r.totalDesl);
   AcrescentaTextoQuebrado(banda, 10, 22.5, 120, DescricaoCnae(ref, e.cnae),
                           FonteRelatorio(8), 2);
   FechaComLinha(banda);

@@ -123,13 +123,13 @@ Banda BlocoPorTipo(const MovimentoRel& m, const Referencias& referencias) {
   const double y = kLinhaContagem;
   AcrescentaRotuloValor(banda, 10, y, 45, "Raça/Cor: "_cp,
                         RacaCorExibida(referencias, m.racaCor));
-  AcrescentaRotuloValor(banda, 55, y, 25,
+  AcrescentaRotuloValor(banda, 55, y, 28,
                         "Pes. Defic.: ", DeficienciaExibida(m.defFisico));
-  AcrescentaRotuloValor(banda, 80, y, 50, "Tp. Deficiência: "_cp,
+  AcrescentaRotuloValor(banda, 83, y, 45, "Tp. Deficiência: "_cp,
                         TipoDeficienciaExibido(m.defFisico, m.tpDefFisico));
-  AcrescentaRotuloValor(banda, 130, y, 38,
+  AcrescentaRotuloValor(banda, 128, y, 32,
                         "Aprendiz: ", AprendizExibido(m.aprendiz));
-  AcrescentaRotuloValor(banda, 168, y, 32, "Admissão: "_cp,
+  AcrescentaRotuloValor(banda, 160, y, 40, "Admissão: "_cp,
                         DataExibida(m.admissao));
   banda.altura = 2 * kLinhaContagem + 1;
   return banda;

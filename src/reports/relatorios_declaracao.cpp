@@ -120,6 +120,7 @@ SaidaRel Movimentacao(ContextoRel& contexto,
   if (!carga.Ok() && carga.mensagem != kNenhumRegistro) return Recusa(carga);
   DadosRel dados = LeDadosRel(contexto.banco);
   SaidaRel saida;
+  layout.titulo3 = TextoCompetencia(carga.competencia);
   if (!dados.estabelecimentos.empty() && !dados.movimentos.empty())
     saida.relatorios.push_back(
         pedido.relatorio == RelatorioMov::Movimentacao

@@ -101,8 +101,14 @@ TEST_F(QuvcliRelatorio, ArquivoEmDuasPartesNoMesmoPdf) {
         "JOSE DA SILVA", "PEDRO SEGUNDO", "2.500,00", "RELAÇÃO DE ACERTOS",
         "CORRIGIDO DA SILVA", "INCLUSÃO", "01/2010"})
     EXPECT_TRUE(Contem(texto, trecho)) << trecho << "\n" << texto;
-  // Each establishment starts its own page.
+  // Each establishment starts its own page, and every page names the month.
   EXPECT_EQ(std::count(texto.begin(), texto.end(), '\f'), 3) << texto;
+  std::size_t meses = 0;
+  for (auto i = texto.find("Competência: MARÇO DE 2010");
+       i != std::string::npos;
+       i = texto.find("Competência: MARÇO DE 2010", i + 1))
+    ++meses;
+  EXPECT_EQ(meses, 3u) << texto;
 }
 
 TEST_F(QuvcliRelatorio, CadaRelatorioDoArquivo) {
