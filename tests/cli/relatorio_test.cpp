@@ -186,6 +186,11 @@ TEST_F(QuvcliRelatorio, RelatoriosDoCadastro) {
   for (const Caso& caso : casos) {
     std::string texto = Relatorio(caso.argumentos, caso.status);
     if (skip_) GTEST_SKIP() << "quvcli compilado sem PDF";
+    // Printing from the generated declaration never marks the month's file
+    // as generated.
+    EXPECT_EQ(base.banco().Escalar("SELECT GerouArquivo FROM QuvD00"),
+              std::optional<std::int64_t>(0))
+        << caso.argumentos[0];
     const std::string& onde = caso.status == 0 ? texto : erro_;
     if (!onde.empty()) {
       EXPECT_TRUE(Contem(onde, caso.trecho)) << caso.argumentos[0] << "\n"
