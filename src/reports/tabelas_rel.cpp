@@ -1,6 +1,8 @@
 #include "reports/tabelas_rel.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 
 #include "base/cp1252.h"
 #include "base/texto.h"
@@ -12,6 +14,28 @@ namespace {
 constexpr std::size_t kLarguraRegistroAux = 150;
 
 Valor TextoBanco(const std::string& texto) { return Cp1252ParaUtf8(texto); }
+
+// Texts of one row bound without copies: ASCII is already UTF-8, other
+// text is converted into storage that lives until the row is written.
+class LigacaoLinha {
+ public:
+  explicit LigacaoLinha(Comando& comando) : comando_(comando) {}
+
+  void Texto(int posicao, const std::string& texto) {
+    if (std::all_of(texto.begin(), texto.end(), [](char ch) {
+          return static_cast<unsigned char>(ch) < 0x80;
+        })) {
+      comando_.LigaSemCopia(posicao, texto);
+      return;
+    }
+    convertidos_.push_back(Cp1252ParaUtf8(texto));
+    comando_.LigaSemCopia(posicao, convertidos_.back());
+  }
+
+ private:
+  Comando& comando_;
+  std::deque<std::string> convertidos_;
+};
 
 // A blank day of dismissal is stored as NULL.
 Valor DiaOuNulo(const std::string& dia) {
@@ -26,22 +50,22 @@ Valor CompetenciaOuNulo(const std::string& competencia) {
 }
 
 // Binds the texts in order from position `inicio`; answers the next one.
-int LigaTextos(Comando& comando, int inicio,
+int LigaTextos(LigacaoLinha& ligacao, int inicio,
                std::initializer_list<const std::string*> textos) {
-  for (const std::string* texto : textos)
-    comando.Liga(inicio++, TextoBanco(*texto));
+  for (const std::string* texto : textos) ligacao.Texto(inicio++, *texto);
   return inicio;
 }
 
 // The employee fields shared by QuvMovRel and TabAuxAcerto, in the order
 // of the column lists below.
-int LigaEmpregado(Comando& c, int inicio, const MovimentoRel& m) {
-  int p = LigaTextos(c, inicio,
+int LigaEmpregado(Comando& c, LigacaoLinha& l, int inicio,
+                  const MovimentoRel& m) {
+  int p = LigaTextos(l, inicio,
                      {&m.tipo, &m.identificador, &m.pisPasep, &m.sexo,
                       &m.nascimento, &m.instrucao, &m.cbo, &m.remuneracao,
                       &m.horas, &m.admissao, &m.tipoMov});
   c.Liga(p++, DiaOuNulo(m.diaDeslig));
-  return LigaTextos(c, p,
+  return LigaTextos(l, p,
                     {&m.nome, &m.ctps, &m.serieCtps, &m.ufCtps, &m.racaCor,
                      &m.defFisico, &m.cbo2000, &m.aprendiz, &m.tpDefFisico});
 }
@@ -102,8 +126,9 @@ void GravadorRel::GravaEstabRel(const EstabRel& e) {
       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
       "?, ?)");
   c.Liga(1, estab_.Proximo());
+  LigacaoLinha l(c);
   LigaTextos(
-      c, 2,
+      l, 2,
       {&e.tipo,          &e.identificador, &e.razaoSocial,  &e.endereco,
        &e.bairro,        &e.cep,           &e.uf,           &e.cnae,
        &e.emprPriDia,    &e.microEmp,      &e.natJur,       &e.totPriEmpr,
@@ -122,8 +147,9 @@ void GravadorRel::GravaMovRel(const MovimentoRel& m) {
       "Aprendiz, TPDEFFISICO, RazaoSocial) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   c.Liga(1, movimentos_.Proximo());
-  int p = LigaEmpregado(c, 2, m);
-  c.Liga(p, TextoBanco(m.razaoSocial));
+  LigacaoLinha l(c);
+  int p = LigaEmpregado(c, l, 2, m);
+  l.Texto(p, m.razaoSocial);
   c.Executa();
 }
 
@@ -137,10 +163,12 @@ void GravadorRel::GravaAuxAcerto(const MovimentoRel& m,
       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
       "?)");
   c.Liga(1, acertos_.Proximo());
-  int p = LigaEmpregado(c, 2, m);
-  c.Liga(p++, TextoBanco(m.atualizacao));
+  LigacaoLinha l(c);
+  int p = LigaEmpregado(c, l, 2, m);
+  l.Texto(p++, m.atualizacao);
   c.Liga(p++, CompetenciaOuNulo(m.competencia));
-  c.Liga(p, TextoBanco(registro.substr(0, kLarguraRegistroAux)));
+  const std::string texto = registro.substr(0, kLarguraRegistroAux);
+  l.Texto(p, texto);
   c.Executa();
 }
 
