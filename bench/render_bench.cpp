@@ -10,6 +10,7 @@
 #include "base/literal_cp1252.h"
 #include "reports/gui/renderizador.h"
 #include "reports/relatorio_erro.h"
+#include "reports/relatorios_movimento.h"
 
 using quv::operator""_cp;
 
@@ -91,5 +92,56 @@ void BM_ListaDeErrosPdf(benchmark::State& estado) {
   Conta(estado, pdf);
 }
 BENCHMARK(BM_ListaDeErrosPdf)->Unit(benchmark::kMillisecond);
+
+// The complete movement list of 2,000 movements of 40 establishments: the
+// densest pages of the movement reports, to measure the cost per page.
+const quv::Relatorio& ListaDeMovimentos() {
+  static const quv::Relatorio relatorio = [] {
+    static const quv::Referencias referencias;
+    quv::DadosRel dados;
+    for (int e = 0; e < 40; ++e) {
+      quv::EstabRel estab;
+      estab.tipo = "1";
+      estab.identificador = std::to_string(11222333000100 + e);
+      estab.razaoSocial = "EMPRESA MODELO DE COMERCIO E SERVICOS LTDA";
+      estab.microEmp = "1";
+      dados.estabelecimentos.push_back(estab);
+      for (int m = 0; m < 50; ++m) {
+        quv::MovimentoRel mov;
+        mov.tipo = estab.tipo;
+        mov.identificador = estab.identificador;
+        mov.pisPasep = std::to_string(12000000000 + m);
+        mov.nome = "JOSE DA SILVA SAURO PEREIRA DE ALBUQUERQUE";
+        mov.remuneracao = "00385172";
+        mov.nascimento = "01011990";
+        mov.admissao = "01032011";
+        mov.cbo2000 = "411005";
+        dados.movimentos.push_back(mov);
+      }
+    }
+    return quv::TRelGerMov(dados, quv::OrdemMovimentos::Numerica,
+                           {referencias, {"05/04/2011", "406"}, "LISTA", ""});
+  }();
+  return relatorio;
+}
+
+// Writing the movement list as PDF; the counter gives the cost per page.
+void BM_ListaDeMovimentosPdfSemJanela(benchmark::State& estado) {
+  const quv::Relatorio& relatorio = ListaDeMovimentos();
+  const std::string pdf = Destino();
+  for (auto _ : estado) {
+    if (!quv::GravaPDFSemJanela(relatorio, pdf)) {
+      estado.SkipWithError("PDF não gravado");
+      return;
+    }
+  }
+  const double paginas = static_cast<double>(relatorio.paginas.size());
+  estado.counters["paginas"] = paginas;
+  estado.counters["por_pagina"] = benchmark::Counter(
+      paginas, benchmark::Counter::kIsIterationInvariantRate |
+                   benchmark::Counter::kInvert);
+  fs::remove(pdf);
+}
+BENCHMARK(BM_ListaDeMovimentosPdfSemJanela)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "registers/consulta_codigo.h"
 #include "registers/consulta_dv.h"
 #include "registers/gui/interacao_janelas.h"
+#include "reports/relatorios_declaracao.h"
 
 class QAction;
 class QMenu;
@@ -102,6 +103,18 @@ class TTelaApresentacao : public QMainWindow {
   // "Imprimir Extrato": the choice of the register's extract archive, its
   // intake and the extract window.
   std::function<void()> ComandoExtrato();
+
+  // Movement reports: of a declaration file the user chooses (the
+  // Relatórios menu) or of the register (the Gerador menu's reports, the
+  // corrections listing and the deactivated CBO list). The load runs under
+  // the progress window, the selection reports ask for their
+  // establishments, and each part of the report is previewed in turn.
+  std::function<void()> ComandoRelatorio(quv::RelatorioMov relatorio,
+                                         quv::OrdemRel ordem, bool doArquivo);
+  // The two items of a submenu of report orders.
+  void Ordens(QMenu* menu, const QString& titulo, const QString& primeira,
+              const QString& segunda, quv::RelatorioMov relatorio,
+              bool doArquivo);
 
   // Commands of the main window itself. AbreGerador runs the month guard
   // when the Gerador menu opens.

@@ -5,16 +5,22 @@
 
 namespace {
 
-// A submenu of two report orders; both stay disabled until the reports
-// exist.
-void Ordens(QMenu* menu, const QString& titulo, const QString& primeira,
-            const QString& segunda) {
-  QMenu* ordens = menu->addMenu(titulo);
-  ordens->addAction(primeira)->setEnabled(false);
-  ordens->addAction(segunda)->setEnabled(false);
-}
+using quv::OrdemRel;
+using quv::RelatorioMov;
+constexpr bool kDoArquivo = true;
+constexpr bool kDoCadastro = false;
 
 }  // namespace
+
+void TTelaApresentacao::Ordens(QMenu* menu, const QString& titulo,
+                               const QString& primeira, const QString& segunda,
+                               RelatorioMov relatorio, bool doArquivo) {
+  QMenu* ordens = menu->addMenu(titulo);
+  Item(ordens, primeira,
+       ComandoRelatorio(relatorio, OrdemRel::Alfabetica, doArquivo));
+  Item(ordens, segunda,
+       ComandoRelatorio(relatorio, OrdemRel::Numerica, doArquivo));
+}
 
 QAction* TTelaApresentacao::Liga(QAction* acao, std::function<void()> comando) {
   if (comando)
@@ -61,7 +67,9 @@ void TTelaApresentacao::MontaMenuAcerto() {
        ComandoCadastro(quv::TipoCadastro::Acerto));
   Item(acerto, "Gerar Arquivo Acerto",
        ComandoGeraArquivo(quv::TipoGeracao::Acerto));
-  Item(acerto, "Relação de Acertos Cadastrados");
+  Item(
+      acerto, "Relação de Acertos Cadastrados",
+      ComandoRelatorio(RelatorioMov::Acertos, OrdemRel::Numerica, kDoCadastro));
 }
 
 void TTelaApresentacao::MontaMenuFerramentas() {
@@ -93,39 +101,60 @@ void TTelaApresentacao::MontaMenuFerramentas() {
       Item(menu, "Download - Nova Versão do QUV", [this] { Download(); });
   downloadNovaVersao_->setObjectName("DownloadNovaVersodoQUV1");
   menu->addSeparator();
-  Item(menu, "Relação de C&BO's Desativados");
+  Item(menu, "Relação de C&BO's Desativados",
+       ComandoRelatorio(RelatorioMov::CboDesativados, OrdemRel::Numerica,
+                        kDoCadastro));
   menu->addSeparator();
   Item(menu, "Configurar &Impressão", [this] { ConfiguraImpressao(); });
 }
 
 void TTelaApresentacao::MontaRelatoriosGerador(QMenu* menu) {
+  const bool c = kDoCadastro;
+  auto item = [&](QMenu* m, const QString& texto, RelatorioMov relatorio) {
+    Item(m, texto, ComandoRelatorio(relatorio, OrdemRel::Numerica, c));
+  };
   QMenu* cadastro = menu->addMenu("Cadastro de &Estabelecimento");
-  Ordens(cadastro, "Relação Completa do Cadastro", "Alfabética", "Numérica");
-  Ordens(cadastro, "Relação Reduzida do Cadastro", "Alfabética", "Numérica");
+  Ordens(cadastro, "Relação Completa do Cadastro", "Alfabética", "Numérica",
+         RelatorioMov::CadastroCompleto, c);
+  Ordens(cadastro, "Relação Reduzida do Cadastro", "Alfabética", "Numérica",
+         RelatorioMov::CadastroReduzido, c);
   QMenu* movimentacao = menu->addMenu("&Relação da Movimentação Mensal");
   Ordens(movimentacao, "Relação Completa da Movimentação", "Alfabética",
-         "Numérica");
-  Item(movimentacao, "Relação por Tipo de Movimento");
-  Ordens(movimentacao, "Resumo das Movimentações", "Alfabética", "Numérica");
-  Item(menu, "&Admitidos por Estabelecimento");
-  Item(menu, "&Desligados por Estabelecimento");
-  Item(menu, "Es&tabelecimentos sem Movimentação");
-  Item(menu, "Empregados com PIS/PASEP Zerado - Primeiro Emprego");
+         "Numérica", RelatorioMov::Movimentacao, c);
+  item(movimentacao, "Relação por Tipo de Movimento",
+       RelatorioMov::MovimentacaoTipo);
+  Ordens(movimentacao, "Resumo das Movimentações", "Alfabética", "Numérica",
+         RelatorioMov::Resumo, c);
+  item(menu, "&Admitidos por Estabelecimento", RelatorioMov::Admitidos);
+  item(menu, "&Desligados por Estabelecimento", RelatorioMov::Desligados);
+  item(menu, "Es&tabelecimentos sem Movimentação",
+       RelatorioMov::SemMovimentacao);
+  item(menu, "Empregados com PIS/PASEP Zerado - Primeiro Emprego",
+       RelatorioMov::PisZerado);
   Ordens(menu, "Esta&belecimentos Encerrando Atividade", "&Alfabética",
-         "&Numérica");
+         "&Numérica", RelatorioMov::Encerramento, c);
 }
 
 void TTelaApresentacao::MontaRelatoriosArquivo(QMenu* menu) {
-  Ordens(menu, "Estabelecimentos &Informados", "&Alfabético", "&Numérico");
+  const bool a = kDoArquivo;
+  auto item = [&](QMenu* m, const QString& texto, RelatorioMov relatorio) {
+    Item(m, texto, ComandoRelatorio(relatorio, OrdemRel::Numerica, a));
+  };
+  Ordens(menu, "Estabelecimentos &Informados", "&Alfabético", "&Numérico",
+         RelatorioMov::Estabelecimentos, a);
   QMenu* movimentacao = menu->addMenu("Relação da &Movimentação Mensal");
   Ordens(movimentacao, "&Relação Completa da Movimentação", "&Alfabética",
-         "&Numérica");
-  Item(movimentacao, "R&elação por Tipo de Movimento");
-  Ordens(movimentacao, "Re&sumo das Movimentações", "&Alfabética", "&Numérica");
-  Item(menu, "&Admitidos por Estabelecimento");
-  Item(menu, "&Desligados por Estabelecimento");
-  Item(menu, "E&stabelecimentos sem Movimentação");
-  Item(menu, "Empregados com PIS/PASEP Zerado - Primeiro Emprego");
+         "&Numérica", RelatorioMov::Movimentacao, a);
+  item(movimentacao, "R&elação por Tipo de Movimento",
+       RelatorioMov::MovimentacaoTipo);
+  Ordens(movimentacao, "Re&sumo das Movimentações", "&Alfabética", "&Numérica",
+         RelatorioMov::Resumo, a);
+  item(menu, "&Admitidos por Estabelecimento", RelatorioMov::Admitidos);
+  item(menu, "&Desligados por Estabelecimento", RelatorioMov::Desligados);
+  item(menu, "E&stabelecimentos sem Movimentação",
+       RelatorioMov::SemMovimentacao);
+  item(menu, "Empregados com PIS/PASEP Zerado - Primeiro Emprego",
+       RelatorioMov::PisZerado);
   Ordens(menu, "&Estabelecimentos Encerrando Atividade", "&Alfabético",
-         "&Numérico");
+         "&Numérico", RelatorioMov::Encerramento, a);
 }

@@ -10,6 +10,45 @@
 
 namespace quv::cli {
 
+namespace {
+
+// Help of quvcli relatorio.
+std::string AjudaRelatorio() {
+  return "Uso: quvcli relatorio NOME --pdf SAIDA.pdf [--arquivo DECLARACAO]\n"
+         "       [--ordem alfabetica|numerica] [--estabelecimentos "
+         "TIPO:ID,...]\n"
+         "\n"
+         "Grava em PDF um relatório de movimentação. Com --arquivo, o "_cp
+         "relatório do\n"_cp
+         "arquivo DOVRA ou ACERTO: estabelecimentos, movimentacao, "
+         "movimentacao-tipo,\n"
+         "resumo, admitidos, desligados, sem-movimentacao, pis-zerado, "
+         "encerramento.\n"
+         "Sem --arquivo, o relatório da competência em vigor do "_cp
+         "cadastro, pelo\n"
+         "arquivo que o gerador monta sem gravá-lo: os mesmos nomes, "_cp
+         "menos\n"_cp
+         "estabelecimentos, e ainda cadastro-completo, cadastro-reduzido, "
+         "acertos e\n"
+         "cbo-desativados. Um relatório em duas partes (movimentação e "_cp
+         "acertos)\n"
+         "grava as duas no mesmo PDF.\n"_cp
+         "\n"
+         "  --ordem alfabetica|numerica   ordem dos estabelecimentos "_cp
+         "(alfabetica)\n"_cp
+         "  --estabelecimentos TIPO:ID,...   só estes estabelecimentos "_cp
+         "(tipo 1 CNPJ,\n"
+         "                  2 CEI) em admitidos, desligados e pis-zerado\n"
+         "\n"
+         "Saída: 0 PDF gravado, 1 nada a imprimir ou PDF não gravado, 2 o "_cp
+         "gerador\n"
+         "recusou o mês, 3 uso incorreto ou arquivo que não é uma "_cp
+         "declaração,\n"_cp
+         "4 pasta de dados indisponível."_cp;
+}
+
+}  // namespace
+
 std::string AjudaGeral() {
   return "Uso: quvcli COMANDO [argumentos] [--dados PASTA]\n"
          "\n"
@@ -68,6 +107,10 @@ std::string AjudaGeral() {
          "  extrato ARQUIVO.zip        lê o extrato devolvido pelo registro e "_cp
          "o lista;\n"
          "                             com --pdf, grava suas páginas\n"_cp
+         // Movement reports.
+         "  relatorio NOME --pdf ARQ   grava em PDF um relatório de "_cp
+         "movimentação, de um\n"_cp
+         "                             arquivo (--arquivo) ou do cadastro\n"
          "\n"
          "Opções gerais:\n"_cp
          "  --dados PASTA   pasta dos dados (senão QUV_DADOS, senão a "_cp
@@ -528,6 +571,7 @@ std::string AjudaComando(const std::string& comando) {
            "arquivo ilegível ou vazio,\n"_cp
            "4 pasta de dados indisponível."_cp;
   if (comando == "extrato") return AjudaExtrato();
+  if (comando == "relatorio") return AjudaRelatorio();
   if (comando == "analisar") return AjudaAnalisar();
   if (comando == "corrigir") return AjudaCorrigir();
   if (comando == "gerar") return AjudaGerar();
@@ -555,34 +599,14 @@ std::string AjudaComando(const std::string& comando) {
 }
 
 bool OpcaoTemValor(const std::string& opcao) {
-  static const std::set<std::string> comValor = {"dados",
-                                                 "recuperar",
-                                                 "competencia",
-                                                 "salario",
-                                                 "tipo",
-                                                 "identificador",
-                                                 "razao-social",
-                                                 "endereco",
-                                                 "cep",
-                                                 "uf",
-                                                 "ddd",
-                                                 "telefone",
-                                                 "ramal",
-                                                 "cpf",
-                                                 "email",
-                                                 "recibo",
-                                                 "relatorio-erros",
-                                                 "relatorio-ocorrencias",
-                                                 "lista",
-                                                 "bairro",
-                                                 "cnae",
-                                                 "porte",
-                                                 "primeiro-dia",
-                                                 "encerra",
-                                                 "primeira-declaracao",
-                                                 "anexar-acertos",
-                                                 "registro",
-                                                 "campo"};
+  static const std::set<std::string> comValor = {
+      "dados", "recuperar", "competencia", "salario", "tipo", "identificador",
+      "razao-social", "endereco", "cep", "uf", "ddd", "telefone", "ramal",
+      "cpf", "email", "recibo", "relatorio-erros", "relatorio-ocorrencias",
+      "lista", "bairro", "cnae", "porte", "primeiro-dia", "encerra",
+      "primeira-declaracao", "anexar-acertos", "registro", "campo",
+      // quvcli relatorio
+      "pdf", "arquivo", "ordem", "estabelecimentos"};
   if (OpcaoDeAnaliseTemValor(opcao)) return true;
   if (OpcaoDeCadastroTemValor(opcao)) return true;
   if (OpcaoDoExtratoTemValor(opcao)) return true;

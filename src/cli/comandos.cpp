@@ -40,6 +40,8 @@ const ComandoCli kComandos[] = {
     {"consultar", Consultar},
     {"corrigir", Corrigir},
     {"extrato", Extrato},
+    // Movement reports.
+    {"relatorio", Relatorios},
 };
 
 // Splits the arguments after the command; "--dados" is taken out as the

@@ -56,4 +56,8 @@ int Acerto(const Argumentos& argumentos, const std::string& pastaDados);
 int Consultar(const Argumentos& argumentos, const std::string& pastaDados);
 int Corrigir(const Argumentos& argumentos, const std::string& pastaDados);
 
+// quvcli relatorio: the movement reports of a file or of the register as
+// PDF.
+int Relatorios(const Argumentos& argumentos, const std::string& pastaDados);
+
 }  // namespace quv::cli

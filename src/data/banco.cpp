@@ -79,6 +79,13 @@ Comando& Comando::Liga(int posicao, const std::string& texto) {
   return *this;
 }
 
+Comando& Comando::LigaSemCopia(int posicao, std::string_view texto) {
+  Verifica(sqlite3_bind_text(stmt_, posicao, texto.data(),
+                             static_cast<int>(texto.size()), SQLITE_STATIC),
+           banco_.Conexao(), "bind");
+  return *this;
+}
+
 Comando& Comando::Liga(int posicao, const char* texto) {
   return Liga(posicao, std::string(texto));
 }

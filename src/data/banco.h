@@ -55,6 +55,9 @@ class Comando {
   Comando& Liga(int posicao, const Valor& valor);
   Comando& Liga(int posicao, const std::string& texto);
   Comando& Liga(int posicao, const char* texto);
+  // Binds UTF-8 text without copying it: the text must stay unchanged
+  // until the statement is stepped and rewound (for bulk inserts).
+  Comando& LigaSemCopia(int posicao, std::string_view texto);
   Comando& Liga(int posicao, std::int64_t numero);
   Comando& Liga(int posicao, int numero);
 

@@ -21,27 +21,61 @@ void MotorRelatorio::CabecalhoColunas(Banda banda) {
   colunas_ = std::move(banda);
 }
 
-void MotorRelatorio::CabecalhoGrupo(Banda banda) {
-  grupo_.reset();
-  grupoPendente_ = std::move(banda);
+void MotorRelatorio::CabecalhoGrupo(Banda banda, OpcoesGrupo opcoes) {
+  AbreGrupo(0, {std::move(banda), opcoes});
+}
+
+void MotorRelatorio::CabecalhoSubgrupo(Banda banda, OpcoesGrupo opcoes) {
+  AbreGrupo(1, {std::move(banda), opcoes});
+}
+
+void MotorRelatorio::AbreGrupo(int nivel, Grupo grupo) {
+  for (int n = nivel; n < kNiveis; ++n) {
+    grupos_[n].reset();
+    pendentes_[n].reset();
+  }
+  pendentes_[nivel] = std::move(grupo);
+}
+
+void MotorRelatorio::FechaGrupos() {
+  for (int n = 0; n < kNiveis; ++n) {
+    grupos_[n].reset();
+    pendentes_[n].reset();
+  }
 }
 
 void MotorRelatorio::Detalhe(Banda banda) {
   if (relatorio_.paginas.empty()) NovaPagina();
-  if (grupoPendente_) {
-    if (!Cabe(grupoPendente_->altura + banda.altura)) NovaPagina();
-    Coloca(*grupoPendente_);
-    grupo_ = std::move(grupoPendente_);
-    grupoPendente_.reset();
-  } else if (!Cabe(banda.altura)) {
-    NovaPagina();
+  double altura = banda.altura;
+  bool novaPagina = false;
+  for (const auto& pendente : pendentes_) {
+    if (!pendente) continue;
+    altura += pendente->banda.altura;
+    novaPagina =
+        novaPagina || (pendente->opcoes.novaPagina && cursor_ != inicioCorpo_);
+  }
+  if (novaPagina || !Cabe(altura)) NovaPagina();
+  for (int n = 0; n < kNiveis; ++n) {
+    if (!pendentes_[n]) continue;
+    Coloca(pendentes_[n]->banda);
+    grupos_[n] = std::move(pendentes_[n]);
+    pendentes_[n].reset();
   }
   Coloca(banda);
 }
 
+void MotorRelatorio::RodapeGrupo(Banda banda) {
+  const bool imprimiu = grupos_[0].has_value();
+  if (imprimiu) {
+    if (!Cabe(banda.altura)) NovaPagina();
+    Coloca(banda);
+  }
+  FechaGrupos();
+}
+
 void MotorRelatorio::Resumo(Banda banda) {
   if (relatorio_.paginas.empty()) return;
-  grupo_.reset();
+  FechaGrupos();
   if (!Cabe(banda.altura)) NovaPagina();
   Coloca(banda);
 }
@@ -57,7 +91,8 @@ void MotorRelatorio::NovaPagina() {
   Coloca(cabecalhoPagina_(static_cast<int>(relatorio_.paginas.size())));
   if (relatorio_.paginas.size() == 1) Coloca(titulo_);
   Coloca(colunas_);
-  if (grupo_) Coloca(*grupo_);
+  for (const auto& grupo : grupos_)
+    if (grupo && grupo->opcoes.repete) Coloca(grupo->banda);
   inicioCorpo_ = cursor_;
 }
 

@@ -34,7 +34,13 @@ class TRelPai {
   void CabecalhoColunas(Banda banda) {
     motor_.CabecalhoColunas(std::move(banda));
   }
-  void CabecalhoGrupo(Banda banda) { motor_.CabecalhoGrupo(std::move(banda)); }
+  void CabecalhoGrupo(Banda banda, OpcoesGrupo opcoes = {}) {
+    motor_.CabecalhoGrupo(std::move(banda), opcoes);
+  }
+  void CabecalhoSubgrupo(Banda banda, OpcoesGrupo opcoes = {}) {
+    motor_.CabecalhoSubgrupo(std::move(banda), opcoes);
+  }
+  void RodapeGrupo(Banda banda) { motor_.RodapeGrupo(std::move(banda)); }
   void Detalhe(Banda banda) { motor_.Detalhe(std::move(banda)); }
   void Resumo(Banda banda) { motor_.Resumo(std::move(banda)); }
 

@@ -117,6 +117,44 @@ TEST(RelatorioMotor, GrupoQueContinuaRepeteSeuCabecalho) {
                   {"G2", "E", "FIM"}));
 }
 
+// Each group on a page of its own, a subgroup repeated below its group on
+// the page it continues on, a footer closing each group; a group without
+// details prints neither header nor footer.
+TEST(RelatorioMotor, GrupoEmPaginaNovaComSubgrupoERodape) {
+  MotorRelatorio motor = Motor();
+  const OpcoesGrupo novaPagina{true, true};
+  motor.CabecalhoGrupo(BandaTexto("G1", 10), novaPagina);
+  motor.CabecalhoSubgrupo(BandaTexto("S1", 10));
+  motor.Detalhe(BandaTexto("D 0", 10));
+  motor.CabecalhoSubgrupo(BandaTexto("S2", 10));
+  for (int i = 1; i < 25; ++i)
+    motor.Detalhe(BandaTexto("D " + std::to_string(i), 10));
+  motor.RodapeGrupo(BandaTexto("T1", 10));
+  motor.CabecalhoGrupo(BandaTexto("VAZIO", 10), novaPagina);
+  motor.RodapeGrupo(BandaTexto("TV", 10));
+  motor.CabecalhoGrupo(BandaTexto("G2", 10), novaPagina);
+  motor.Detalhe(BandaTexto("E", 10));
+  motor.RodapeGrupo(BandaTexto("T2", 10));
+  auto paginas = Textos(motor.Conclui(""));
+  ASSERT_EQ(paginas.size(), 3u);
+  EXPECT_EQ(paginas[0],
+            Junta({"Pagina 1", "G1", "S1", "D 0", "S2"}, Detalhes(1, 22)));
+  EXPECT_EQ(paginas[1],
+            Junta(Junta({"Pagina 2", "G1", "S2"}, Detalhes(22, 25)), {"T1"}));
+  EXPECT_EQ(paginas[2],
+            (std::vector<std::string>{"Pagina 3", "G2", "E", "T2"}));
+}
+
+TEST(RelatorioMotor, GrupoSemRepeticaoNaoVoltaNaPaginaSeguinte) {
+  MotorRelatorio motor = Motor();
+  motor.CabecalhoGrupo(BandaTexto("G", 10), {false, false});
+  for (int i = 0; i < 26; ++i)
+    motor.Detalhe(BandaTexto("D " + std::to_string(i), 10));
+  auto paginas = Textos(motor.Conclui(""));
+  ASSERT_EQ(paginas.size(), 2u);
+  EXPECT_EQ(paginas[1], Junta({"Pagina 2"}, Detalhes(24, 26)));
+}
+
 TEST(RelatorioMotor, BandaMaiorQueAPaginaECortadaNaMargem) {
   MotorRelatorio motor = Motor();
   motor.Detalhe(BandaTexto("D 0", 10));

@@ -151,15 +151,15 @@ TEST_F(TelaPrincipal, MenuTemTodosOsItensComSeparadoresDeFerramentas) {
                          "Relação de C&BO's Desativados"}));
 }
 
-TEST_F(TelaPrincipal, ComandosDeJanelasFuturasFicamDesabilitados) {
+TEST_F(TelaPrincipal, TodosOsComandosFicamHabilitados) {
   TTelaApresentacao janela(*base.dados, configuracao);
   const QList<QAction*> menu = janela.menuBar()->actions();
-  for (const char* texto :
-       {"Relação de Acertos Cadastrados", "Relação de C&BO's Desativados",
-        "&Admitidos por Estabelecimento", "R&elação por Tipo de Movimento"})
-    EXPECT_FALSE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
   for (const char* texto : {"&Analisador",
                             "C&onsulta",
+                            "Relação de Acertos Cadastrados",
+                            "Relação de C&BO's Desativados",
+                            "&Admitidos por Estabelecimento",
+                            "R&elação por Tipo de Movimento",
                             "Cadastro de &Estabelecimentos",
                             "&Gerar Arquivo DOVRA",
                             "Gerar Arquivo Acerto",
