@@ -16,9 +16,7 @@ int ConverterAcerto(const Argumentos& argumentos,
     return UsoErrado(
         "Informe o arquivo de acerto: quvcli converter-acerto ARQUIVO "_cp
         "[opções]."_cp);
-  OpcoesAnalise opcoes = LeOpcoesAnalise(argumentos, {"primeiro-dia"});
-  if (opcoes.erro.empty())
-    opcoes.erro = LePrimeirosDias(argumentos, opcoes.respostas);
+  OpcoesAnalise opcoes = LeOpcoesComPrimeiroDia(argumentos);
   if (!opcoes.erro.empty()) return UsoErrado(opcoes.erro);
   if (auto recusa = RecusaPdfAnalise(argumentos)) return *recusa;
   auto dados = AbreDados(pastaDados);

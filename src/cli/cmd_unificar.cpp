@@ -39,9 +39,7 @@ int Unificar(const Argumentos& argumentos, const std::string& pastaDados) {
     return UsoErrado(
         "Informe de 2 a 99 arquivos: quvcli unificar ARQ1 ARQ2 [...] "_cp
         "[opções]."_cp);
-  OpcoesAnalise opcoes = LeOpcoesAnalise(argumentos, {"primeiro-dia"});
-  if (opcoes.erro.empty())
-    opcoes.erro = LePrimeirosDias(argumentos, opcoes.respostas);
+  OpcoesAnalise opcoes = LeOpcoesComPrimeiroDia(argumentos);
   if (!opcoes.erro.empty()) return UsoErrado(opcoes.erro);
   if (auto recusa = RecusaPdfAnalise(argumentos)) return *recusa;
   auto dados = AbreDados(pastaDados);

@@ -140,8 +140,8 @@ std::string IdentificadorDaOpcao(const std::string& texto) {
   return PreencheEsquerda(digitos, '0', kTamanhoIdentificador);
 }
 
-}  // namespace
-
+// Reads every --primeiro-dia into the answers; what was wrong, empty when
+// all were read.
 std::string LePrimeirosDias(const Argumentos& argumentos,
                             RespostasAnalise& respostas) {
   for (const std::string& valor : argumentos.Valores("primeiro-dia")) {
@@ -163,6 +163,15 @@ std::string LePrimeirosDias(const Argumentos& argumentos,
         PreencheEsquerda(numero, '0', kTamanhoPrimeiroDia);
   }
   return "";
+}
+
+}  // namespace
+
+OpcoesAnalise LeOpcoesComPrimeiroDia(const Argumentos& argumentos) {
+  OpcoesAnalise opcoes = LeOpcoesAnalise(argumentos, {"primeiro-dia"});
+  if (opcoes.erro.empty())
+    opcoes.erro = LePrimeirosDias(argumentos, opcoes.respostas);
+  return opcoes;
 }
 
 std::optional<int> RecusaPdfAnalise(const Argumentos& argumentos) {

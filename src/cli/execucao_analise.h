@@ -35,13 +35,12 @@ OpcoesAnalise LeOpcoesAnalise(const Argumentos& argumentos,
                               const std::set<std::string>& valores = {},
                               const std::set<std::string>& sinais = {});
 
-// The repeatable option --primeiro-dia TIPO:IDENTIFICADOR=N of the commands
-// that confirm employees on the first day: type 1 (CNPJ) or 2 (CEI), the
-// identifier's digits (punctuation allowed) and up to five digits, into
-// the answers keyed by type and identifier zero-filled to 14. Answers what
-// was wrong, empty when all were read.
-std::string LePrimeirosDias(const Argumentos& argumentos,
-                            RespostasAnalise& respostas);
+// The analysis options of the commands that confirm employees on the first
+// day, with their repeatable --primeiro-dia TIPO:IDENTIFICADOR=N: type 1
+// (CNPJ) or 2 (CEI), the identifier's digits (punctuation allowed) and up
+// to five digits, kept in the answers by type and identifier zero-filled
+// to 14.
+OpcoesAnalise LeOpcoesComPrimeiroDia(const Argumentos& argumentos);
 
 // The PDF options of an analysis, checked before the command runs (see
 // RecusaOpcoesPdf); nullopt when all can be tried.
