@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/texto.h"
+#include "declaration/dados_reg_a.h"
 #include "reports/extrato_consulta.h"
 #include "reports/extrato_paginas.h"
 
@@ -38,9 +39,9 @@ void ModeloArqExtrato::EscolheTipo(TipoLocalizacao tipo) { tipo_ = tipo; }
 std::string ModeloArqExtrato::MascaraIdentificador() const {
   switch (tipo_) {
     case TipoLocalizacao::CNPJ:
-      return "99.999.999.9999-99;0;_";
+      return quv::MascaraIdentificador("1");
     case TipoLocalizacao::CEI:
-      return "99999.99999-99;0;_";
+      return quv::MascaraIdentificador("2");
     case TipoLocalizacao::Nenhum:
       break;
   }
