@@ -19,6 +19,10 @@ const char* const TTelaApresentacao::kMensagemCBOConvertidos =
     "CBO's que foram desativados.\rEstes CBO's já foram convetidos.\r"_cp
     "Maiores informações na Ajuda, item 'O que há de novo?'"_cp;
 
+const char* const TTelaApresentacao::kMensagemSemParametros =
+    "Sem os parâmetros o QUV não pode continuar.\r"_cp
+    "Ao abrir o programa de novo, informe-os e clique em Gravar."_cp;
+
 TTelaApresentacao::TTelaApresentacao(quv::TDataMod& dados,
                                      const quv::Configuracao& configuracao,
                                      QWidget* parent)
@@ -59,7 +63,7 @@ bool TTelaApresentacao::PrimeiraAtivacao() {
   if (ativado_) return true;
   bool resultado = true;
   if (quv::DeclaranteIncompleto(dados_.banco()))
-    resultado = Apresentacao() && Parametros();
+    resultado = Apresentacao() && ParametrosIniciais();
   if (resultado) {
     const auto convertidos =
         quv::ConverteCBODesativados(dados_.banco(), parametros_.Competencia);

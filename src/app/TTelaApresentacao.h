@@ -54,6 +54,9 @@ class TTelaApresentacao : public QMainWindow {
   // The first activation's warning after deactivated CBO codes were
   // converted.
   static const char* const kMensagemCBOConvertidos;
+  // Why the program ends when the parameters of a new database were not
+  // saved.
+  static const char* const kMensagemSemParametros;
 
  protected:
   // The first time: the new-version notice, then the first activation's
@@ -131,6 +134,9 @@ class TTelaApresentacao : public QMainWindow {
   bool Apresentacao();
   bool Parametros();
   bool DataHoje();
+  // The parameters window the program cannot start without: when it closes
+  // unsaved, says so and answers false.
+  bool ParametrosIniciais();
 
   quv::TDataMod& dados_;
   const quv::Configuracao& configuracao_;

@@ -185,6 +185,12 @@ bool TTelaApresentacao::Parametros() {
   return gravou;
 }
 
+bool TTelaApresentacao::ParametrosIniciais() {
+  if (Parametros()) return true;
+  interacao_.Mensagem(quv::TipoMensagem::Atencao, kMensagemSemParametros);
+  return false;
+}
+
 bool TTelaApresentacao::DataHoje() {
   return MostraDataHoje(dados_, parametros_, this);
 }

@@ -1,11 +1,15 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/TTelaApresentacao.h"
 #include "app/TfrmQUVSplash.h"
 #include "app/aplicacao.h"
 #include "app/inicio.h"
+#include "app/linha_comando.h"
 #include "base/literal_cp1252.h"
 #include "data/QuvDataModule.h"
 #include "data/abertura.h"
@@ -19,11 +23,13 @@ using quv::operator""_cp;
 
 namespace {
 
-// The data folder given with --dados, if any.
-std::string PastaDaLinhaDeComando(const QStringList& argumentos) {
-  int posicao = argumentos.indexOf("--dados");
-  if (posicao < 0 || posicao + 1 >= argumentos.size()) return {};
-  return argumentos.at(posicao + 1).toStdString();
+// The arguments Qt left to the program.
+std::vector<std::string> ArgumentosDoPrograma(const QApplication& app) {
+  std::vector<std::string> argumentos;
+  const QStringList todos = app.arguments();
+  for (qsizetype i = 1; i < todos.size(); ++i)
+    argumentos.push_back(todos.at(i).toStdString());
+  return argumentos;
 }
 
 void Erro(const char* texto) {
@@ -52,14 +58,22 @@ void AvisaConfiguracao(const quv::Configuracao& configuracao,
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Usage is answered before Qt needs a display.
+  if (auto saida = RespondeLinhaComando(
+          LeLinhaComando({argv + 1, argv + argc}, OutrosArgumentos::Ignorar),
+          std::cout, std::cerr))
+    return *saida;
   FormatosDoSistemaEmPortugues();
   AplicacaoQuv app(argc, argv);
+  const LinhaComandoQuv linha =
+      LeLinhaComando(ArgumentosDoPrograma(app), OutrosArgumentos::Recusar);
+  if (auto saida = RespondeLinhaComando(linha, std::cout, std::cerr))
+    return *saida;
   app.setApplicationName("QUV Windows");
   TraduzTextosQt(app);
   AjustaDialogosDeArquivo(app);
   DefinePreviaRelatorio(quv::ImprimeRelatorioQt);
-  const std::string pasta =
-      quv::PastaDados(PastaDaLinhaDeComando(app.arguments()));
+  const std::string pasta = quv::PastaDados(linha.pasta);
   InteracaoQt interacao;
   quv::TravaPasta trava(pasta, quv::UsoPasta::Programa, kEsperaComando);
   if (!trava.Obtida()) {

@@ -280,6 +280,16 @@ int Recusado(const InteracaoCadastro& interacao) {
   return kSaidaNegativa;
 }
 
+// A dismissal day given is checked by its field's rule first, as the window
+// does when the user leaves the field, so its numbered messages (105, 106,
+// 145) come before the save's own text.
+bool ConfereDiaAoSair(const Argumentos& argumentos, ModeloMesDet& modelo) {
+  if (!argumentos.Tem("dia-desligamento") ||
+      !modelo.CampoHabilitado(C::medDiaDesl))
+    return true;
+  return modelo.Critica(C::medDiaDesl);
+}
+
 int ExecutaCadastro(TipoCadastro tipo, const Argumentos& argumentos,
                     const std::string& pastaDados) {
   const char* comando = tipo == TipoCadastro::Acerto ? "acerto" : "movimento";
@@ -348,7 +358,8 @@ int ExecutaCadastro(TipoCadastro tipo, const Argumentos& argumentos,
   }
   if (std::string erro = Preenche(argumentos, modelo); !erro.empty())
     return UsoErrado(erro);
-  if (!modelo.Grava()) return Recusado(interacao);
+  if (!ConfereDiaAoSair(argumentos, modelo) || !modelo.Grava())
+    return Recusado(interacao);
   if (acao == "incluir") modelo.Cancelar();
   if (!json)
     Escreve(tipo == TipoCadastro::Acerto ? "Acerto gravado."

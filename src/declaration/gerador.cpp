@@ -240,8 +240,11 @@ std::string RecusaAcesso(Banco& banco, const Chave& chave) {
          NomeEstabelecimento(chave.first, chave.second);
 }
 
+// Without corrections declared in the month there is nothing to correct:
+// changed establishments go into an ACERTO file only beside corrections.
 bool GeraAcerto(Geracao& g) {
   std::set<Chave> acertos = ChavesComAcertos(g.banco, g.competencia);
+  if (acertos.empty()) return true;
   for (const Chave& chave : acertos) {
     auto estab = LeEstabelecimento(g, chave);
     if (!estab) {

@@ -6,7 +6,8 @@
 namespace quv {
 
 bool NovaVersaoAnunciada(const Configuracao& configuracao) {
-  return !(Hoje() < configuracao.dataNovaVersao);
+  return configuracao.dataNovaVersao &&
+         !(Hoje() < *configuracao.dataNovaVersao);
 }
 
 AvisoNovaVersao AvisoVersao(const ParametrosSistema& parametros,
@@ -34,7 +35,8 @@ AvisoNovaVersao AvisoVersao(const ParametrosSistema& parametros,
 
 bool CompetenciaForaDaVersao(const std::string& competencia,
                              const Configuracao& configuracao) {
-  return competencia > configuracao.ultimaCompetencia &&
+  return !configuracao.ultimaCompetencia.empty() &&
+         competencia > configuracao.ultimaCompetencia &&
          NovaVersaoAnunciada(configuracao);
 }
 

@@ -19,7 +19,8 @@ struct AvisoNovaVersao {
   std::string mensagem;
 };
 
-// True from the settings' announcement day on, by the program's clock.
+// True from the settings' announcement day on, by the program's clock;
+// never when the settings give no such day.
 bool NovaVersaoAnunciada(const Configuracao& configuracao);
 
 // Before the announcement day: the item hidden and no message. From that
@@ -28,8 +29,8 @@ bool NovaVersaoAnunciada(const Configuracao& configuracao);
 AvisoNovaVersao AvisoVersao(const ParametrosSistema& parametros,
                             const Configuracao& configuracao);
 
-// True when a competência ("aaaamm") lies after the last one this version
-// accepts and the newer version has been announced.
+// True when the settings name a last competência this version accepts, the
+// newer version has been announced and `competencia` ("aaaamm") lies after it.
 bool CompetenciaForaDaVersao(const std::string& competencia,
                              const Configuracao& configuracao);
 

@@ -34,15 +34,24 @@ std::string Minusculas(std::string texto) {
 // Stores a value in its setting; false when the value is refused.
 using Leitor = std::function<bool(Configuracao&, const std::string&)>;
 
-bool LeData(Data& destino, const std::string& valor) {
+// A date "dd/mm/aaaa", or nothing for an empty value.
+bool LeData(std::optional<Data>& destino, const std::string& valor) {
+  if (valor.empty()) {
+    destino.reset();
+    return true;
+  }
   auto data = LeDataBarras(valor);
   if (!data) return false;
   destino = *data;
   return true;
 }
 
-// "aaaamm" with a month from 1 to 12.
+// "aaaamm" with a month from 1 to 12, or "" for none.
 bool LeCompetencia(std::string& destino, const std::string& valor) {
+  if (valor.empty()) {
+    destino.clear();
+    return true;
+  }
   if (valor.size() != 6 || !SoDigitos(valor)) return false;
   int mes = std::stoi(valor.substr(4, 2));
   if (mes < 1 || mes > 12) return false;

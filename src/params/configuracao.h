@@ -8,18 +8,19 @@
 #include "params/chave_extrato.h"
 
 // Settings that are not built into the program: the web addresses of the
-// register's operator, the dates that end this version's life and room for
-// the extract's key material. They are read from an optional "quv.ini"
-// beside the program, or from the file named by QUV_CONFIG.
+// register's operator, the dates that end this version's life (none by
+// default) and room for the extract's key material. They are read from an
+// optional "quv.ini" beside the program, or from the file named by QUV_CONFIG.
 
 namespace quv {
 
 struct Configuracao {
-  // From this day on the program announces a newer version.
-  Data dataNovaVersao{15, 10, 2011};
+  // From this day on the program announces a newer version; nothing (the
+  // default) announces none.
+  std::optional<Data> dataNovaVersao;
   // The last competência ("aaaamm") this version accepts once the newer
-  // version has been announced.
-  std::string ultimaCompetencia = "201112";
+  // version has been announced; empty (the default) accepts every one.
+  std::string ultimaCompetencia;
 
   // Web pages of the register's operator (Windows-1252 text).
   std::string paginaTransmissao = "https://www.dovra.example/transmissao";

@@ -147,6 +147,12 @@ TEST_F(QuvcliCadastro, RecusasNaoGravamNada) {
     int status;
     const char* erro;
   };
+  Argumentos acertoDeFevereiro =
+      Com(Admissao("incluir", pisA),
+          {"--tipo-movimento", "31", "--dia-desligamento", "30", "--admissao",
+           "01/02/2008", "--competencia-acerto", "02/2010", "--atualizacao",
+           "inclusao"});
+  acertoDeFevereiro[0] = "acerto";
   const Caso casos[] = {
       {"cbo desconhecido", Com(Admissao("incluir", pisA), {"--cbo", "999999"}),
        1, "Campo recusado: --cbo"},
@@ -160,6 +166,15 @@ TEST_F(QuvcliCadastro, RecusasNaoGravamNada) {
            {"--tipo-movimento", "31", "--dia-desligamento", "5", "--admissao",
             "01/02/2008"}),
        1, "112 - "},
+      {"dia do desligamento zero",
+       Com(Admissao("incluir", pisA),
+           {"--tipo-movimento", "31", "--dia-desligamento", "00"}),
+       1, "105 - "},
+      {"dia do desligamento 32",
+       Com(Admissao("incluir", pisA),
+           {"--tipo-movimento", "31", "--dia-desligamento", "32"}),
+       1, "106 - "},
+      {"dia que nao existe no mes do acerto", acertoDeFevereiro, 1, "145 - "},
       {"salario abaixo do minimo sem --sim",
        Com(Admissao("incluir", pisA), {"--salario", "300"}), 1,
        "use --sim para responder Sim"},

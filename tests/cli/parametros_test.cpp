@@ -155,16 +155,28 @@ TEST(QuvcliParametros, PerguntaDaCompetenciaRespondidaPorSim) {
   EXPECT_TRUE(Contem(sim.saida, "Competência em vigor:  02/2010")) << sim.saida;
 }
 
+TEST(QuvcliParametros, CompetenciaDeHojeAceitaSemAnuncioDeVersao) {
+  teste::BaseTemporaria base;
+  auto hoje =
+      RodaQuvcli(base, Completo("12/2026"), {{"QUV_HOJE", "13/12/2026"}});
+  EXPECT_EQ(hoje.status, 0) << hoje.erro;
+  EXPECT_TRUE(Contem(hoje.saida, "Competência em vigor:  12/2026"))
+      << hoje.saida;
+}
+
 TEST(QuvcliParametros, UltimaCompetenciaDaVersaoVemDaConfiguracao) {
   teste::BaseTemporaria base;
-  teste::Ambiente janeiro2012 = {{"QUV_HOJE", "09/01/2012"}};
+  auto ini = base.pasta() / "quv.ini";
+  std::ofstream(ini) << "[versao]\ndata_nova_versao=15/10/2011\n"
+                        "ultima_competencia=201112\n";
+  teste::Ambiente janeiro2012 = {{"QUV_HOJE", "09/01/2012"},
+                                 {"QUV_CONFIG", ini.string()}};
   auto vencida = RodaQuvcli(base, Completo("01/2012"), janeiro2012);
   EXPECT_EQ(vencida.status, 1);
   EXPECT_TRUE(Contem(vencida.erro, "desatualizada")) << vencida.erro;
 
-  auto ini = base.pasta() / "quv.ini";
-  std::ofstream(ini) << "[versao]\nultima_competencia=201212\n";
-  janeiro2012.push_back({"QUV_CONFIG", ini.string()});
+  std::ofstream(ini) << "[versao]\ndata_nova_versao=15/10/2011\n"
+                        "ultima_competencia=201212\n";
   auto aceita = RodaQuvcli(base, Completo("01/2012"), janeiro2012);
   EXPECT_EQ(aceita.status, 0) << aceita.erro;
 }

@@ -126,6 +126,18 @@ TEST_F(GeradorTeste, NadaADeclarar) {
   }
 }
 
+// A changed establishment alone is a DOVRA matter: without corrections the
+// ACERTO file has nothing to hold.
+TEST_F(GeradorTeste, AcertoSemCorrecoesIgnoraEstabelecimentoAlterado) {
+  InsereEstabelecimento(banco, "1", kLoja, kMes, 5, "2");
+  ResultadoGeracao r = Gera(kAcerto);
+  EXPECT_FALSE(r.gerado);
+  EXPECT_EQ(r.mensagem, "Nenhum Registro encontrado.");
+  EXPECT_EQ(linhas.size(), 1u);
+  ASSERT_TRUE(Gera(kDovra).gerado);
+  EXPECT_EQ(Resumo(), "B1");
+}
+
 TEST_F(GeradorTeste, EncerramentoConfereOUltimoDia) {
   struct Caso {
     std::int64_t desligamentos;  // of 2 employees

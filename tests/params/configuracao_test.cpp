@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 TEST(Configuracao, PadroesSemArquivo) {
   Configuracao c = LeConfiguracao("/nao/existe/quv.ini", false);
-  EXPECT_EQ(c.dataNovaVersao, (Data{15, 10, 2011}));
-  EXPECT_EQ(c.ultimaCompetencia, "201112");
+  EXPECT_FALSE(c.dataNovaVersao.has_value());
+  EXPECT_TRUE(c.ultimaCompetencia.empty());
   EXPECT_FALSE(c.paginaTransmissao.empty());
   EXPECT_FALSE(c.paginaDownload.empty());
   EXPECT_FALSE(c.paginaInformacao1.empty());
@@ -72,8 +72,8 @@ TEST(Configuracao, ValoresRecusadosMantemOPadraoEAvisam) {
       "pagina_download=\n"
       "desconhecida=1\n"
       "sem igual\n");
-  EXPECT_EQ(c.dataNovaVersao, (Data{15, 10, 2011}));
-  EXPECT_EQ(c.ultimaCompetencia, "201112");
+  EXPECT_FALSE(c.dataNovaVersao.has_value());
+  EXPECT_TRUE(c.ultimaCompetencia.empty());
   EXPECT_EQ(c.paginaDownload, Configuracao{}.paginaDownload);
   ASSERT_EQ(c.avisos.size(), 5u);
   EXPECT_EQ(c.avisos[0].rfind("linha 1: ", 0), 0u) << c.avisos[0];
@@ -107,8 +107,37 @@ TEST(Configuracao, QuvConfigNomeiaOArquivo) {
   EXPECT_EQ(fs::path(ArquivoConfiguracao()).filename(), "quv.ini");
 }
 
+TEST(Configuracao, ValoresVaziosDesligamOAnuncio) {
+  Configuracao c = InterpretaConfiguracao(
+      "data_nova_versao=01/02/2012\nultima_competencia=201206\n"
+      "data_nova_versao=\nultima_competencia=\n");
+  EXPECT_TRUE(c.avisos.empty()) << c.avisos.front();
+  EXPECT_FALSE(c.dataNovaVersao.has_value());
+  EXPECT_TRUE(c.ultimaCompetencia.empty());
+}
+
+TEST(AvisoNovaVersao, SemDataConfiguradaNadaEAnunciadoNemRecusado) {
+  ParametrosSistema p;
+  p.Versao = "4.06";
+  p.Competencia = "202612";
+  DefineHoje(Data{13, 12, 2026});
+  Configuracao c;
+  EXPECT_FALSE(AvisoVersao(p, c).mostraDownload);
+  EXPECT_TRUE(AvisoVersao(p, c).mensagem.empty());
+  EXPECT_FALSE(CompetenciaForaDaVersao("202612", c));
+  c.ultimaCompetencia = "201112";
+  EXPECT_FALSE(CompetenciaForaDaVersao("202612", c)) << "sem anúncio";
+  c.ultimaCompetencia.clear();
+  c.dataNovaVersao = Data{15, 10, 2011};
+  EXPECT_TRUE(AvisoVersao(p, c).mostraDownload);
+  EXPECT_FALSE(CompetenciaForaDaVersao("202612", c)) << "sem última";
+  DefineHoje(std::nullopt);
+}
+
 TEST(AvisoNovaVersao, AnunciadaAPartirDaDataConfigurada) {
   Configuracao c;
+  c.dataNovaVersao = Data{15, 10, 2011};
+  c.ultimaCompetencia = "201112";
   ParametrosSistema p;
   p.Versao = "4.06";
   p.Competencia = "201109";

@@ -129,8 +129,18 @@ TEST_F(JanelaParametros, CompetenciaPosteriorVoltaAQueAJanelaAbriu) {
   EXPECT_EQ(modelo->Texto(C::medcompetencia), "012010");
 }
 
+TEST_F(JanelaParametros, SemAnuncioAceitaACompetenciaDeHoje) {
+  DefineHoje(Data{13, 12, 2026});
+  base.banco().Executa("UPDATE QuvD00 SET Competencia = 202611");
+  Abre();
+  EXPECT_EQ(Critica(C::medcompetencia, "12/2026"), "");
+  EXPECT_EQ(modelo->Texto(C::medcompetencia), "122026");
+}
+
 TEST_F(JanelaParametros, VersaoVencidaRecusaCompetenciaPosteriorAUltima) {
   DefineHoje(Data{9, 1, 2012});
+  configuracao.dataNovaVersao = Data{15, 10, 2011};
+  configuracao.ultimaCompetencia = "201112";
   base.banco().Executa("UPDATE QuvD00 SET Competencia = 201112");
   Abre();
   std::string mensagem = Critica(C::medcompetencia, "01/2012");

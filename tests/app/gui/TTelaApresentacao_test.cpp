@@ -331,6 +331,16 @@ TEST_F(TelaPrincipal, RotulosMostramOsParametrosCarregados) {
 }
 
 TEST_F(TelaPrincipal, AvisoDeNovaVersaoMostraODownload) {
+  {
+    TTelaApresentacao padrao(*base.dados, configuracao);
+    padrao.AvisaNovaVersao();
+    EXPECT_FALSE(
+        Acao(padrao.menuBar()->actions(), "Download - Nova Versão do QUV")
+            ->isVisible())
+        << "sem anúncio configurado";
+  }
+
+  configuracao.dataNovaVersao = quv::Data{15, 10, 2011};
   TTelaApresentacao janela(*base.dados, configuracao);
   QAction* download =
       Acao(janela.menuBar()->actions(), "Download - Nova Versão do QUV");

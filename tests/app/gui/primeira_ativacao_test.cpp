@@ -31,14 +31,18 @@ TEST_F(PrimeiraAtivacao, DeclaranteIncompletoFechadoNaApresentacaoEncerra) {
   EXPECT_TRUE(janela.PrimeiraAtivacao());
 }
 
-TEST_F(PrimeiraAtivacao, DeclaranteIncompletoPassaAosParametros) {
+TEST_F(PrimeiraAtivacao, ParametrosNaoGravadosEncerramDizendoPorque) {
   BaseTemporaria base(false);
   TTelaApresentacao janela(*base.dados, configuracao);
   Respostas respostas({Clica("btnProsseguir"),
-                       [](QWidget* parametros) { parametros->close(); }});
+                       [](QWidget* parametros) { parametros->close(); },
+                       Aceita()});
   EXPECT_FALSE(janela.PrimeiraAtivacao());
-  ASSERT_EQ(respostas.vistos.size(), 2);
+  ASSERT_EQ(respostas.vistos.size(), 3);
   EXPECT_EQ(respostas.vistos[0], "Tquvmsgapresentacao");
+  EXPECT_EQ(respostas.vistos[2],
+            "Atenção: Sem os parâmetros o QUV não pode continuar.\n"
+            "Ao abrir o programa de novo, informe-os e clique em Gravar.");
 }
 
 TEST_F(PrimeiraAtivacao, CBOConvertidosSaoAvisadosAntesDaData) {

@@ -168,6 +168,77 @@ TEST_F(CadastroMesDetJanela, F8NoTipoLevaAoDiaDoDesligamento) {
   EXPECT_EQ(janelas::Foco(), "medDiaDesl");
 }
 
+// The dismissal day is checked by its own rule when it is left, with the
+// rule's numbered messages, whether the user leaves it by Tab or by Enter.
+TEST_F(CadastroMesDetJanela, DiaDoDesligamentoConferidoAoSair) {
+  Abre<TfrmCadMov>();
+  Identifica();
+  QTest::mouseClick(Filho<QPushButton>(*janela, "btnIncluir"), Qt::LeftButton);
+  DigitaEAvanca(QString::fromStdString(PISValido("1204567890")));
+  digitacao::Digita(Campo("medTipoMov"), Foco::Clique, "31");
+  Tecla(Qt::Key_Return);
+  const struct {
+    const char* dia;
+    Qt::Key saida;
+    const char* numero;
+  } casos[] = {{"00", Qt::Key_Tab, "105"}, {"32", Qt::Key_Return, "106"}};
+  for (const auto& caso : casos) {
+    ASSERT_EQ(janelas::Foco(), "medDiaDesl") << caso.dia;
+    respondedor.caixas.clear();
+    digitacao::Substitui(Campo("medDiaDesl"), caso.dia);
+    Tecla(caso.saida);
+    ASSERT_EQ(respondedor.caixas.size(), 1u) << caso.dia;
+    EXPECT_TRUE(respondedor.caixas[0].texto.startsWith(caso.numero))
+        << respondedor.caixas[0].texto.toStdString();
+    janelas::Ativa(*janela);
+  }
+}
+
+// A correction's dismissal day must exist in the correction's month.
+TEST_F(CadastroMesDetJanela, DiaDoAcertoForaDoMesRecusadoAoSair) {
+  Abre<TfrmCadAcerto>();
+  Identifica();
+  Tecla(Qt::Key_F5);
+  DigitaEAvanca(QString::fromStdString(PISValido("1204567890")));
+  digitacao::Digita(Campo("medCompetencia"), Foco::Clique, "022010");
+  digitacao::Digita(Campo("medTipoMov"), Foco::Clique, "31");
+  Tecla(Qt::Key_Return);
+  ASSERT_EQ(janelas::Foco(), "medDiaDesl");
+  digitacao::Substitui(Campo("medDiaDesl"), "30");
+  Tecla(Qt::Key_Tab);
+  ASSERT_EQ(respondedor.caixas.size(), 1u);
+  EXPECT_TRUE(respondedor.caixas[0].texto.startsWith("145"))
+      << respondedor.caixas[0].texto.toStdString();
+}
+
+// "&Gravar" clicked from a refused day shows the day's message once and
+// writes nothing.
+TEST_F(CadastroMesDetJanela, DiaRecusadoAoClicarEmGravarNaoGrava) {
+  Abre<TfrmCadMov>();
+  Identifica();
+  QTest::mouseClick(Filho<QPushButton>(*janela, "btnIncluir"), Qt::LeftButton);
+  DigitaEAvanca(QString::fromStdString(PISValido("1204567890")));
+  Tecla(Qt::Key_Return);
+  DigitaEAvanca("Jose da Silva");
+  Tecla(Qt::Key_Return);
+  for (const char* texto : {"31", "05"}) DigitaEAvanca(texto);
+  Tecla(Qt::Key_Space);
+  Tecla(Qt::Key_Return);
+  for (const char* texto : {"15061980", "411005", "07", "1500", "44",
+                            "01022008", "12345", "A1", "SP", "2"})
+    DigitaEAvanca(texto);
+  Tecla(Qt::Key_Space);
+  Tecla(Qt::Key_Return);
+  Tecla(Qt::Key_Space);
+  auto* gravar = Filho<QPushButton>(*janela, "btnGravar");
+  ASSERT_TRUE(gravar->isEnabled());
+  digitacao::Substitui(Campo("medDiaDesl"), "00");
+  QTest::mouseClick(gravar, Qt::LeftButton);
+  ASSERT_EQ(respondedor.caixas.size(), 1u);
+  EXPECT_TRUE(respondedor.caixas[0].texto.startsWith("105"));
+  EXPECT_EQ(*base.dados().banco().Escalar("SELECT COUNT(*) FROM QUVMOVCAD"), 0);
+}
+
 TEST_F(CadastroMesDetJanela, CampoRecusadoGuardaOFoco) {
   Abre<TfrmCadMov>();
   Identifica();
