@@ -228,11 +228,13 @@ int ExecutaAnalise(const Argumentos& argumentos, const OpcoesAnalise& opcoes,
   else
     std::cout << TextoAnalise(relatorio);
   std::cout.flush();
-  GravaRelatoriosAnalise(argumentos, relatorio,
-                         CabecalhoDoArquivo(linhas, relatorio.resultado,
-                                            LeDeclarante(dados.banco())),
-                         Emissao{parametros.DataSistema, parametros.Versao});
-  return Saida(relatorio.situacao);
+  const bool gravados = GravaRelatoriosAnalise(
+      argumentos, relatorio,
+      CabecalhoDoArquivo(linhas, relatorio.resultado,
+                         LeDeclarante(dados.banco())),
+      Emissao{parametros.DataSistema, parametros.Versao});
+  const int saida = Saida(relatorio.situacao);
+  return gravados || saida != kSaidaOk ? saida : kSaidaNegativa;
 }
 
 int SaidaNaoCadastrados(const OpcoesAnalise& opcoes, OrigemLinhas origem,

@@ -6,6 +6,7 @@
 #include "base/cp1252.h"
 #include "base/literal_cp1252.h"
 #include "cli/saida.h"
+#include "params/gravacao_usuario.h"
 #include "reports/relatorio_caso6.h"
 #include "reports/relatorio_erro.h"
 #include "reports/relatorio_recibo.h"
@@ -27,32 +28,29 @@ constexpr bool kPdfDisponivel = false;
 #endif
 
 // Why the option's file cannot be written; empty when it can be tried.
+// The data folder's own files are refused again when the file is written,
+// once the folder is open.
 std::string ProblemaDoDestino(const std::string& opcao,
                               const std::string& caminho) {
   if (caminho.empty())
     return "A opção --"_cp + opcao + " precisa de um arquivo.";
-  const std::string local = Utf8ParaCp1252(caminho);
-  std::error_code falha;
-  if (fs::is_directory(caminho, falha))
-    return "--" + opcao + ": " + local + " é uma pasta, não um arquivo."_cp;
-  fs::path pasta = fs::path(caminho).parent_path();
-  if (!pasta.empty() && !fs::is_directory(pasta, falha))
-    return "A pasta de --" + opcao + " não existe: "_cp +
-           Utf8ParaCp1252(pasta.string()) + ".";
+  if (std::string recusa = RecusaDestino(caminho); !recusa.empty())
+    return "--" + opcao + ": " + recusa;
   return {};
 }
 
 // When the option is present: writes the report `monta` builds if `motivo`
-// is empty, else the note "`nome` não gravado: `motivo`".
-void GravaSePedido(const Argumentos& argumentos, const char* opcao,
+// is empty, else the note "`nome` não gravado: `motivo`". False when the
+// report could not be written.
+bool GravaSePedido(const Argumentos& argumentos, const char* opcao,
                    const std::string& nome, const std::string& motivo,
                    const std::function<Relatorio()>& monta) {
-  if (!argumentos.Tem(opcao)) return;
+  if (!argumentos.Tem(opcao)) return true;
   if (!motivo.empty()) {
     EscreveErro(nome + " não gravado: "_cp + motivo);
-    return;
+    return true;
   }
-  GravaRelatorioPdf(monta(), argumentos.Valor(opcao));
+  return GravaRelatorioPdf(monta(), argumentos.Valor(opcao));
 }
 
 }  // namespace
@@ -74,16 +72,22 @@ std::optional<int> RecusaOpcoesPdf(const Argumentos& argumentos,
 
 bool GravaRelatorioPdf(const Relatorio& relatorio, const std::string& caminho) {
 #ifdef QUV_PDF
-  if (GravaPDFSemJanela(relatorio, caminho)) return true;
+  const std::string falha = GravaArquivoUsuario(
+      caminho,
+      [&](const fs::path& provisorio) {
+        return GravaPDFSemJanela(relatorio, provisorio.string());
+      },
+      PdfCompleto);
 #else
   (void)relatorio;
+  const std::string falha = "PDF indisponível nesta compilação."_cp;
 #endif
-  EscreveErro("Não foi possível gravar o PDF "_cp + Utf8ParaCp1252(caminho) +
-              ".");
+  if (falha.empty()) return true;
+  EscreveErro(falha);
   return false;
 }
 
-void GravaRelatoriosAnalise(const Argumentos& argumentos,
+bool GravaRelatoriosAnalise(const Argumentos& argumentos,
                             const RelatorioAnalise& relatorio,
                             const CabecalhoErros& cabecalho,
                             const Emissao& emissao) {
@@ -93,17 +97,20 @@ void GravaRelatoriosAnalise(const Argumentos& argumentos,
     semRecibo = argumentos.Tem("gravar")
                     ? "o arquivo analisado não foi gravado."_cp
                     : "o arquivo só é gravado com --gravar PASTA."_cp;
-  GravaSePedido(argumentos, "recibo", "Recibo", semRecibo,
-                [&] { return TQrRecibo(*resultado.recibo, emissao); });
-  GravaSePedido(argumentos, "relatorio-erros", "Relatório de erros"_cp,
-                relatorio.erros.empty() ? "o arquivo não tem erros."_cp : "",
-                [&] { return TRelErro(cabecalho, relatorio.erros, emissao); });
-  GravaSePedido(
+  bool gravados = GravaSePedido(argumentos, "recibo", "Recibo", semRecibo, [&] {
+    return TQrRecibo(*resultado.recibo, emissao);
+  });
+  gravados &= GravaSePedido(
+      argumentos, "relatorio-erros", "Relatório de erros"_cp,
+      relatorio.erros.empty() ? "o arquivo não tem erros."_cp : "",
+      [&] { return TRelErro(cabecalho, relatorio.erros, emissao); });
+  gravados &= GravaSePedido(
       argumentos, "relatorio-ocorrencias", "Relatório de ocorrências"_cp,
       relatorio.ocorrencias.empty()
           ? "o arquivo não tem ocorrências do Caso 6."_cp
           : "",
       [&] { return TRelCaso6(cabecalho, relatorio.ocorrencias, emissao); });
+  return gravados;
 }
 
 }  // namespace quv::cli

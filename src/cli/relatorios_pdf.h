@@ -24,16 +24,19 @@ namespace quv::cli {
 std::optional<int> RecusaOpcoesPdf(const Argumentos& argumentos,
                                    std::initializer_list<const char*> nomes);
 
-// Writes the report to the file; on failure writes the reason to standard
-// error and answers false.
+// Writes the report to the file through the program's output guard (never
+// over its own files; a temporary file checked and renamed, the earlier
+// file kept on failure); on failure writes the reason to standard error and
+// answers false.
 bool GravaRelatorioPdf(const Relatorio& relatorio, const std::string& caminho);
 
 // Writes the reports the options of "analisar" ask for once the analysis
 // ended: the receipt when the file was saved, the error list when there are
 // errors, the occurrence list when there are occurrences, the last two with
 // the declarant `cabecalho`. A report without content is not written and a
-// one-line note says why on standard error.
-void GravaRelatoriosAnalise(const Argumentos& argumentos,
+// one-line note says why on standard error. False when a report that could
+// be written was not.
+bool GravaRelatoriosAnalise(const Argumentos& argumentos,
                             const RelatorioAnalise& relatorio,
                             const CabecalhoErros& cabecalho,
                             const Emissao& emissao);

@@ -68,7 +68,9 @@ void MarcaDataCadastro(Banco& banco) {
       {std::string(iso)});
 }
 
-TDataMod::TDataMod(const std::string& pasta) : pasta_(pasta) { Conecta(); }
+TDataMod::TDataMod(const std::string& pasta) : pasta_(pasta), aberta_(pasta) {
+  Conecta();
+}
 
 void TDataMod::Conecta() {
   if (banco_) return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/banco.h"
+#include "data/pastas_abertas.h"
 #include "rules/referencias.h"
 
 // The data module: the one database of the program, created with its
@@ -61,6 +62,7 @@ class TDataMod {
 
  private:
   std::string pasta_;
+  PastaAberta aberta_;  // the folder's files protected from the outputs
   std::unique_ptr<Banco> banco_;
   Referencias referencias_;
   bool completada_ = false;

@@ -13,6 +13,7 @@
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
 #include "declaration/recibo_geracao.h"
+#include "params/gravacao_usuario.h"
 #include "rules/codigos.h"
 #include "rules/criticas_comum.h"
 
@@ -215,6 +216,11 @@ SituacaoAnalise GravaArquivoAnalisado(EstadoAnalise& estado,
   if (!SelecionaDestino(kTituloDestino + nome, "", nome, pasta, interacao))
     return SituacaoAnalise::Interrompido;
   const std::string caminho = (fs::path(pasta) / nome).string();
+  if (std::string recusa = RecusaDestino(caminho); !recusa.empty()) {
+    resultado.mensagem = recusa;
+    interacao.Mensagem(TipoMensagem::Erro, resultado.mensagem);
+    return SituacaoAnalise::Interrompido;
+  }
   if (!GravaLinhas(caminho, estado.linhas, estado.contexto.dados.pasta())) {
     resultado.mensagem = "Erro ao gravar o arquivo " + Utf8ParaCp1252(caminho) +
                          ".\rO arquivo não foi gravado."_cp;

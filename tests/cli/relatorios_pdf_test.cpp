@@ -195,7 +195,8 @@ TEST_F(QuvcliRelatoriosPdf, RelatoriosSemConteudoSaoAvisos) {
 }
 
 // A destination that cannot exist is refused before the analysis; a file
-// that cannot be written after it is reported and keeps the exit status.
+// that cannot be written after it is reported, and a correct analysis then
+// ends with 1.
 TEST_F(QuvcliRelatoriosPdf, DestinosRecusadosOuQueFalham) {
   fs::path pasta = base_.pasta() / "destino";
   fs::create_directory(pasta);
@@ -209,13 +210,55 @@ TEST_F(QuvcliRelatoriosPdf, DestinosRecusadosOuQueFalham) {
     EXPECT_TRUE(r.saida.empty()) << destino;
     EXPECT_FALSE(fs::exists(pasta / "DVRA2011.M03")) << destino;
   }
-  fs::path longo = base_.pasta() / (std::string(300, 'r') + ".pdf");
+  fs::path longo = base_.pasta() / (std::string(250, 'r') + ".pdf");
   SaidaCli r = Analisa(
       base_, {arquivo, "--gravar", pasta.string(), "--recibo", longo.string()});
-  EXPECT_EQ(r.status, 0) << r.erro;
+  EXPECT_EQ(r.status, 1) << r.erro;
   EXPECT_TRUE(fs::exists(pasta / "DVRA2011.M03"));
-  EXPECT_NE(r.erro.find("Não foi possível gravar o PDF "), std::string::npos)
+  EXPECT_NE(r.erro.find("Não foi possível gravar o arquivo "),
+            std::string::npos)
       << r.erro;
+  EXPECT_NE(r.erro.find("nome do arquivo é longo demais"), std::string::npos)
+      << r.erro;
+}
+
+// No PDF replaces the data folder's database, its journal or the settings
+// file, by any path or link, and a device that cannot take the file is
+// refused: the database still opens afterwards.
+TEST_F(QuvcliRelatoriosPdf, ArquivosDoProgramaNuncaViramPdf) {
+  const fs::path configuracao = base_.pasta() / "quv.ini";
+  std::ofstream(configuracao) << "chave_extrato=\n";
+  const fs::path outra = base_.pasta() / "outra";
+  fs::create_directory(outra);
+  fs::create_symlink(base_.pasta() / "quv.sqlite3", outra / "atalho.pdf");
+  const teste::Ambiente ambiente = {{"QUV_CONFIG", configuracao.string()}};
+  const std::string destinos[] = {
+      (base_.pasta() / "quv.sqlite3").string(),
+      (base_.pasta() / "quv.sqlite3-wal").string(),
+      (outra / ".." / "quv.sqlite3").string(),
+      (outra / "atalho.pdf").string(),
+      configuracao.string(),
+      "/dev/full",
+  };
+  for (const std::string& destino : destinos) {
+    SaidaCli r =
+        RodaQuvcli(base_, {"codigo", "uf", "--lista", destino}, ambiente);
+    EXPECT_NE(r.status, 0) << destino;
+    EXPECT_NE(r.erro.find("O destino"), std::string::npos)
+        << destino << ": " << r.erro;
+  }
+  // Nor does a saved declaration whose name is a link to the database.
+  fs::create_symlink(base_.pasta() / "quv.sqlite3", outra / "DVRA2011.M03");
+  SaidaCli gravado = Analisa(base_, {Fixture("correto_atual.M03"), "--gravar",
+                                     outra.string(), "--substituir"});
+  EXPECT_NE(gravado.status, 0);
+  EXPECT_NE((gravado.saida + gravado.erro).find("O destino"), std::string::npos)
+      << gravado.saida << gravado.erro;
+  EXPECT_TRUE(
+      LeArquivo(base_.pasta() / "quv.sqlite3").starts_with("SQLite format 3"));
+  EXPECT_EQ(LeArquivo(configuracao), "chave_extrato=\n");
+  SaidaCli depois = RodaQuvcli(base_, {"codigo", "uf", "SP"}, ambiente);
+  EXPECT_EQ(depois.status, 0) << depois.erro;
 }
 
 TEST_F(QuvcliRelatoriosPdf, ListasDeCodigos) {

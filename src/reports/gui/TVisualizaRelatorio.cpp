@@ -16,8 +16,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 
 #include "base/cp1252.h"
+#include "params/gravacao_usuario.h"
 #include "reports/gui/impressora_escolhida.h"
 #include "reports/gui/renderizador.h"
 
@@ -184,16 +186,20 @@ void TVisualizaRelatorio::EscolheArquivoPdf() {
 }
 
 bool TVisualizaRelatorio::SalvaPdf(const QString& caminho) {
-  if (quv::GravaPDF(relatorio_, QFile::encodeName(caminho).toStdString())) {
+  const std::string falha = quv::GravaArquivoUsuario(
+      QFile::encodeName(caminho).toStdString(),
+      [this](const std::filesystem::path& provisorio) {
+        return quv::GravaPDF(relatorio_, provisorio.string());
+      },
+      quv::PdfCompleto);
+  if (falha.empty()) {
     PastaDoUltimoPdf() = QFileInfo(caminho).absolutePath();
     QMessageBox::information(this, "Informação",
                              QString("Relatório gravado em:\n%1")
                                  .arg(QDir::toNativeSeparators(caminho)));
     return true;
   }
-  QMessageBox::critical(
-      this, "Erro",
-      QString("Não foi possível gravar o arquivo %1.").arg(caminho));
+  QMessageBox::critical(this, "Erro", Texto(falha).replace('\r', '\n'));
   return false;
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "base/literal_cp1252.h"
+#include "data/pastas_abertas.h"
 #include "reports/gui/render_teste.h"
 
 using quv::operator""_cp;
@@ -113,6 +114,24 @@ TEST(TVisualizaRelatorio, SalvarPdfGravaOArquivoEscolhido) {
   });
   EXPECT_FALSE(janela.SalvaPdf(pasta.filePath("falta/lista.pdf")));
   EXPECT_TRUE(mensagem.startsWith("Erro|")) << mensagem.toStdString();
+
+  // The open data folder's database is never replaced, not even through a
+  // link.
+  quv::PastaAberta dados(pasta.path().toStdString());
+  QFile banco(pasta.filePath("quv.sqlite3"));
+  ASSERT_TRUE(banco.open(QIODevice::WriteOnly));
+  banco.write("BASE");
+  banco.close();
+  QFile::link(pasta.filePath("quv.sqlite3"), pasta.filePath("atalho.pdf"));
+  QuandoAbrirModal([&](QWidget* modal) {
+    mensagem = static_cast<QMessageBox*>(modal)->text();
+    static_cast<QDialog*>(modal)->accept();
+  });
+  EXPECT_FALSE(janela.SalvaPdf(pasta.filePath("atalho.pdf")));
+  EXPECT_TRUE(mensagem.contains(QString::fromUtf8("próprio QUV")))
+      << mensagem.toStdString();
+  ASSERT_TRUE(banco.open(QIODevice::ReadOnly));
+  EXPECT_EQ(banco.readAll(), "BASE");
 }
 
 TEST(TVisualizaRelatorio, ImprimirSemImpressoraAvisaEMantemAPrevia) {
