@@ -1,5 +1,6 @@
 #include "params/configuracao.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 
 const char kNomeArquivo[] = "quv.ini";
+// A settings file is a few lines; a larger one is not read.
+constexpr std::size_t kTamanhoMaximo = 1024 * 1024;
+// Warnings listed one by one; the rest are counted.
+constexpr std::size_t kAvisosListados = 10;
 
 fs::path PastaDoPrograma() {
   std::error_code erro;
@@ -100,6 +105,23 @@ const std::map<std::string, Leitor>& Leitores() {
   return leitores;
 }
 
+// The text with its control characters written as "\xNN", so a warning
+// never sends them to a terminal.
+std::string SemControle(const std::string& texto) {
+  std::string limpo;
+  for (char c : texto) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      limpo += c;
+      continue;
+    }
+    char escape[5];
+    std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+    limpo += escape;
+  }
+  return limpo;
+}
+
 // Reads one non-blank line; answers the warning, or "" when it was taken.
 std::string LeLinha(Configuracao& configuracao, const std::string& linha) {
   if (linha[0] == '#' || linha[0] == ';') return {};
@@ -110,7 +132,7 @@ std::string LeLinha(Configuracao& configuracao, const std::string& linha) {
   std::string valor = Utf8ParaCp1252(Apara(linha.substr(igual + 1)));
   auto leitor = Leitores().find(chave);
   if (leitor == Leitores().end())
-    return "chave desconhecida \"" + Utf8ParaCp1252(chave) + "\"";
+    return "chave desconhecida \"" + SemControle(Utf8ParaCp1252(chave)) + "\"";
   if (!leitor->second(configuracao, valor))
     return "valor recusado para \"" + chave + "\"; vale o padrão"_cp;
   return {};
@@ -129,14 +151,21 @@ Configuracao InterpretaConfiguracao(const std::string& texto) {
   std::istringstream entrada(texto.rfind(bom, 0) == 0 ? texto.substr(3)
                                                       : texto);
   std::string linha;
+  std::size_t naoListados = 0;
   for (int numero = 1; std::getline(entrada, linha); ++numero) {
     linha = Apara(linha);
     if (linha.empty()) continue;
     std::string aviso = LeLinha(configuracao, linha);
-    if (!aviso.empty())
+    if (aviso.empty()) continue;
+    if (configuracao.avisos.size() == kAvisosListados)
+      ++naoListados;
+    else
       configuracao.avisos.push_back("linha " + std::to_string(numero) + ": " +
                                     aviso);
   }
+  if (naoListados > 0)
+    configuracao.avisos.push_back("e mais " + std::to_string(naoListados) +
+                                  " linhas não aproveitadas"_cp);
   return configuracao;
 }
 
@@ -150,9 +179,17 @@ Configuracao LeConfiguracao(const std::string& arquivo, bool obrigatorio) {
                               "encontrado; valem os padrões"_cp);
     return padrao;
   }
-  std::stringstream conteudo;
-  conteudo << entrada.rdbuf();
-  Configuracao configuracao = InterpretaConfiguracao(conteudo.str());
+  std::string conteudo(kTamanhoMaximo + 1, '\0');
+  entrada.read(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
+  conteudo.resize(static_cast<std::size_t>(entrada.gcount()));
+  if (conteudo.size() > kTamanhoMaximo) {
+    Configuracao padrao;
+    padrao.avisos.push_back(Utf8ParaCp1252(arquivo) +
+                            ": arquivo de configuração maior que 1 MiB, não "_cp
+                            "lido; valem os padrões"_cp);
+    return padrao;
+  }
+  Configuracao configuracao = InterpretaConfiguracao(conteudo);
   for (auto& aviso : configuracao.avisos)
     aviso = Utf8ParaCp1252(arquivo) + ", " + aviso;
   return configuracao;

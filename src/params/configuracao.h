@@ -46,11 +46,14 @@ std::string ArquivoConfiguracao();
 // Reads "chave=valor" lines of a settings text (UTF-8). Blank lines, lines
 // starting with "#" or ";" and "[seção]" headings are skipped; sections only
 // group keys, whose names are unique. Keys are case-insensitive; blanks
-// around keys and values are dropped.
+// around keys and values are dropped. The first ten lines not used are
+// warned of one by one (control characters written as "\xNN"), the rest
+// counted in one more warning.
 Configuracao InterpretaConfiguracao(const std::string& texto);
 
 // The settings of a file; a missing file gives the defaults, with a warning
-// only when `obrigatorio` (the file was named explicitly).
+// only when `obrigatorio` (the file was named explicitly). A file larger
+// than 1 MiB is not read: one warning, and the defaults.
 Configuracao LeConfiguracao(const std::string& arquivo, bool obrigatorio);
 
 // The settings of this run, from ArquivoConfiguracao().

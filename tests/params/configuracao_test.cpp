@@ -80,6 +80,22 @@ TEST(Configuracao, ValoresRecusadosMantemOPadraoEAvisam) {
   EXPECT_EQ(c.avisos[4].rfind("linha 5: ", 0), 0u) << c.avisos[4];
 }
 
+// A binary or endless settings file costs a bounded read and a few
+// warnings that never carry control characters to a terminal.
+TEST(Configuracao, ArquivoHostilLidoComLimite) {
+  std::string linhas = "cha\x1b[2Jve=1\n";
+  for (int i = 0; i < 99; ++i) linhas += "lixo\n";
+  Configuracao c = InterpretaConfiguracao(linhas);
+  ASSERT_EQ(c.avisos.size(), 11u);
+  EXPECT_EQ(c.avisos[0], "linha 1: chave desconhecida \"cha\\x1B[2jve\"");
+  EXPECT_EQ(c.avisos[10], "e mais 90 linhas não aproveitadas"_cp);
+
+  Configuracao zero = LeConfiguracao("/dev/zero", true);
+  ASSERT_EQ(zero.avisos.size(), 1u);
+  EXPECT_NE(zero.avisos[0].find("maior que 1 MiB"), std::string::npos);
+  EXPECT_FALSE(zero.dataNovaVersao.has_value());
+}
+
 TEST(Configuracao, ChaveDoExtratoConferidaSemSerMostrada) {
   for (const char* ruim :
        {"12345,1,2", "1234567,1,2", "12a456,1,2", "123456,1", "123456,1,2,3",
