@@ -46,6 +46,7 @@ bool NormalizaEntrada(Entrada entrada, const std::string& texto,
         break;
       case Entrada::Maiusculas:
       case Entrada::Minusculas:
+      case Entrada::Livre:
         campo += c;
         break;
     }

@@ -14,6 +14,7 @@ enum class Entrada {
   Salario,     // digits, "." and one ","
   Maiusculas,  // free text in upper case
   Minusculas,  // free text in lower case
+  Livre,       // free text kept as typed, for the field's rule to judge
 };
 
 // The text as a field of the kind holds it; false when it refuses a

@@ -38,8 +38,8 @@ const DefinicaoCampo kCampos[kNumCamposEstab] = {
     {"medtelefone", Entrada::Digitos, 8},
     {"edemail", Entrada::Minusculas, 50},
     {"dbeCNAE", Entrada::Digitos, 7},
-    {"rgpPorte", Entrada::Digitos, 1},
-    {"edprimeirodia", Entrada::Digitos, 5},
+    {"rgpPorte", Entrada::Livre, 1},
+    {"edprimeirodia", Entrada::Livre, 5},
 };
 
 // Every focusable control of the window, in tab order.

@@ -149,6 +149,19 @@ TEST_F(QuvcliEstabelecimento, RecusasNaoGravamNada) {
       {{"estabelecimento", "apagar", "--tipo", "1", "--identificador", "1"},
        3,
        "mostrar|incluir"},
+      // A minus sign is not mask punctuation: the first-day rule refuses it.
+      {{"estabelecimento", "incluir", "--tipo", "1", "--identificador",
+        "11222333000181", "--razao-social", "Padaria", "--endereco",
+        "Rua B, 20", "--cep", "01001000", "--uf", "SP", "--cnae", "4711302",
+        "--primeiro-dia", "-1"},
+       1,
+       "059 - "},
+      {{"estabelecimento", "incluir", "--tipo", "1", "--identificador",
+        "11222333000181", "--razao-social", "Padaria", "--endereco",
+        "Rua B, 20", "--cep", "01001000", "--uf", "SP", "--cnae", "4711302",
+        "--porte", "-1"},
+       3,
+       "--porte"},
   };
   for (const auto& caso : casos) {
     auto saida = Roda(caso.argumentos);
