@@ -297,6 +297,7 @@ ResultadoGeracao GeraArquivo(Banco& banco, const std::string& competenciaMesAno,
     montado = opcoes.tipo == TipoGeracao::Dovra ? GeraDovra(g) : GeraAcerto(g);
   if (montado && linhas.size() == 1) {
     g.recusa = kNenhumRegistro;
+    resultado.vazio = true;
     montado = false;
   }
   if (montado && linhas.size() > 99999) {

@@ -35,6 +35,7 @@ OpcoesGeracao OpcoesRelatorio(TipoGeracao tipo);
 
 struct ResultadoGeracao {
   bool gerado = false;
+  bool vazio = false;    // nothing to declare: only record A was built
   std::string mensagem;  // the refusal, Windows-1252
   long estabelecimentos = 0;
   long movimentos = 0;  // records C and X

@@ -109,6 +109,14 @@ SaidaRel ListaDoCadastro(ContextoRel& contexto, int competencia,
                               : TRelReduEstab(estabelecimentos, layout));
 }
 
+// A month with nothing to declare has nothing to print; any other refusal
+// of the generator is its own.
+SaidaRel RecusaDoGerador(const ResultadoGeracao& geracao) {
+  return Mensagem(
+      geracao.vazio ? SituacaoRel::NadaAImprimir : SituacaoRel::GeradorRecusou,
+      geracao.mensagem);
+}
+
 // The corrections declared in the month, from the corrections declaration
 // the generator builds.
 SaidaRel Acertos(ContextoRel& contexto, const CompetenciaRel& competencia,
@@ -117,8 +125,7 @@ SaidaRel Acertos(ContextoRel& contexto, const CompetenciaRel& competencia,
   ResultadoGeracao geracao =
       GeraArquivo(contexto.banco, competencia.mmaaaa,
                   OpcoesRelatorio(TipoGeracao::Acerto), linhas);
-  if (!geracao.gerado)
-    return Mensagem(SituacaoRel::GeradorRecusou, geracao.mensagem);
+  if (!geracao.gerado) return RecusaDoGerador(geracao);
   contexto.progresso.Rotulo(kMovimentacaoMensal);
   CargaRel carga = MontaAcertosGerados(contexto, linhas);
   layout.titulo2 = "RELAÇÃO COMPLETA DE ACERTOS"_cp;
@@ -165,8 +172,7 @@ SaidaRel RelatorioDoCadastro(ContextoRel& contexto,
   ResultadoGeracao geracao =
       GeraArquivo(contexto.banco, competencia.mmaaaa,
                   OpcoesRelatorio(TipoGeracao::Dovra), linhas);
-  if (!geracao.gerado)
-    return Mensagem(SituacaoRel::GeradorRecusou, geracao.mensagem);
+  if (!geracao.gerado) return RecusaDoGerador(geracao);
   contexto.progresso.Rotulo(kMovimentacaoMensal);
   return RelatorioDeLinhas(contexto, std::move(linhas), true, pedido, emissao);
 }

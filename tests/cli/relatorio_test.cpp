@@ -200,7 +200,7 @@ TEST_F(QuvcliRelatorio, RelatoriosDoCadastro) {
 }
 
 TEST_F(QuvcliRelatorio, AcertosDoCadastro) {
-  Relatorio({"acertos"}, 2);
+  Relatorio({"acertos"}, 1);  // nothing to print, as every other report
   if (skip_) GTEST_SKIP() << "quvcli compilado sem PDF";
   EXPECT_FALSE(erro_.empty());
   base.banco().Executa(
