@@ -287,6 +287,7 @@ TEST_F(QuvcliRelatoriosPdf, ListasDeCodigos) {
     SaidaCli r = RodaQuvcli(base_, args);
     EXPECT_EQ(r.status, 0) << pdf << r.erro;
     EXPECT_EQ(r.saida, "");
+    EXPECT_EQ(r.erro, "") << "Qt's own notes stay out of the command";
     ConferePdf(pdf, caso.presentes);
     std::string texto = TextoDoPdf(pdf);
     for (const auto& ausente : caso.ausentes)

@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <cstdio>
 #include <list>
 
 #include "base/cp1252.h"
@@ -232,6 +233,19 @@ bool Imprime(const Relatorio& relatorio, QPrinter& impressora) {
   return pintor.end();
 }
 
+namespace {
+
+// Qt's own notes (in English, about the desktop session the command does
+// not have) add nothing for a command; its errors are told in Portuguese.
+void MensagemDoQt(QtMsgType tipo, const QMessageLogContext&,
+                  const QString& texto) {
+  if (tipo != QtCriticalMsg && tipo != QtFatalMsg) return;
+  std::fprintf(stderr, "Erro interno ao gravar o PDF: %s\n",
+               texto.toLocal8Bit().constData());
+}
+
+}  // namespace
+
 bool GravaPDFSemJanela(const Relatorio& relatorio, const std::string& caminho) {
   if (QCoreApplication::instance() != nullptr) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ==
@@ -247,6 +261,7 @@ bool GravaPDFSemJanela(const Relatorio& relatorio, const std::string& caminho) {
   char plataforma[] = "offscreen";
   char* argumentos[] = {programa, opcao, plataforma, nullptr};
   int quantidade = 3;
+  qInstallMessageHandler(MensagemDoQt);
   QGuiApplication aplicacao(quantidade, argumentos);
   return GravaPDF(relatorio, caminho);
 }

@@ -29,8 +29,9 @@ bool GravaPDF(const Relatorio& relatorio, const std::string& caminho);
 bool Imprime(const Relatorio& relatorio, QPrinter& impressora);
 
 // GravaPDF for programs without windows: creates a QGuiApplication on the
-// offscreen platform for the call when none exists. Answers false also when
-// another kind of application object is already running.
+// offscreen platform for the call when none exists, with Qt's notes kept
+// off standard error (its errors told in Portuguese). Answers false also
+// when another kind of application object is already running.
 bool GravaPDFSemJanela(const Relatorio& relatorio, const std::string& caminho);
 
 }  // namespace quv
