@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/membros_zip.h"
+#include "data/erros_banco.h"
 #include "reports/extrato_carga.h"
 #include "reports/extrato_registros.h"
 
@@ -41,8 +42,11 @@ ResultadoExtrato ExtratoCarregaArquivo(Banco& banco,
     std::string falha = CarregaTabelasExtrato(banco, linhas);
     if (!falha.empty())
       return Falha(FalhaExtrato::Carga, {falha, kMensagemCarga});
-  } catch (const ErroBanco&) {
-    return Falha(FalhaExtrato::Tratamento, {kMensagemTratamento});
+  } catch (const ErroBanco& erro) {
+    // A full disk or a read-only folder is the database's, not the archive's.
+    if (erro.codigo() == 0)
+      return Falha(FalhaExtrato::Tratamento, {kMensagemTratamento});
+    return Falha(FalhaExtrato::Tratamento, {MensagemErroBanco(erro, "")});
   }
   return {};
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_set>
 
 #include "base/cp1252.h"
 #include "base/texto.h"
@@ -100,8 +101,12 @@ class Carga {
         dovra_(banco, "TabDovraExtrato", CamposDovraExtrato()),
         acerto_(banco, "TabAcertoExtrato", CamposAcertoExtrato(), {"NUMEXT"}) {}
 
-  // Stores one line; the message of its table when it cannot be stored.
+  // Stores one line; the message of its table when it cannot be stored. A
+  // line that repeats an earlier one is stored once and an establishment
+  // that comes again with other data is refused, so the pages, one per
+  // movement record, stay as many as the text's records.
   std::string Linha(std::string_view linha, std::string_view primeira) {
+    if (!vistas_.insert(linha).second) return "";
     switch (linha.empty() ? '\0' : linha[0]) {
       case 'M':
         layout_ = linha.size() >= kPosicaoLayoutExtrato
@@ -110,7 +115,10 @@ class Carga {
         return autor_.Grava(linha, CamposAutorExtrato()) ? ""
                                                          : kMensagemCargaAutor;
       case 'N':
-        return Estabelecimento(linha, primeira) ? "" : kMensagemCargaEstab;
+        return Nova(estabelecimentos_, linha.substr(1, kChaveEstab)) &&
+                       Estabelecimento(linha, primeira)
+                   ? ""
+                   : kMensagemCargaEstab;
       case 'O':
         return dovra_.Grava(linha, CamposDovraExtrato()) ? ""
                                                          : kMensagemCargaDovra;
@@ -138,6 +146,12 @@ class Carga {
     return estab_.Grava(linha, CamposEstabExtrato(longo), autor);
   }
 
+  // Whether the key was not seen before; it is seen from now on.
+  static bool Nova(std::unordered_set<std::string>& vistas,
+                   std::string_view chave) {
+    return vistas.emplace(chave).second;
+  }
+
   bool Acerto(std::string_view linha) {
     std::string_view estab = linha.substr(1, 15);
     if (estab != estabAcerto_) {
@@ -150,6 +164,8 @@ class Carga {
   }
 
   static constexpr int kLinhasPorPagina = 18;
+  // Type and identifier of an establishment, positions 2 to 16.
+  static constexpr std::size_t kChaveEstab = 15;
 
   Destino autor_;
   Destino estab_;
@@ -158,6 +174,8 @@ class Carga {
   char layout_ = '\0';
   std::optional<std::string> estabAcerto_;
   int contador_ = 0;
+  std::unordered_set<std::string_view> vistas_;  // views into the text
+  std::unordered_set<std::string> estabelecimentos_;
 };
 
 }  // namespace

@@ -33,8 +33,10 @@ bool ConfereCRCExtrato(const std::vector<std::string_view>& linhas);
 
 // Empties the four extract tables and stores the M, N, O and P records of
 // the lines in them, in file order, all in one transaction. Lines of other
-// types are skipped; the first line must be an M record. A count must be
-// digits only (a field past the line's end is stored empty). Answers ""
+// types are skipped, and so is a line equal to an earlier one; the first
+// line must be an M record, and an establishment (N) given again with other
+// data is refused with its table's message. A count
+// must be digits only (a field past the line's end is stored empty). Answers ""
 // when every record was stored, otherwise the message of the first record
 // that could not be (the table's message above) with the tables left as
 // they were. Throws ErroBanco when the database fails.

@@ -17,6 +17,12 @@ constexpr const char* kColunasCabecalho =
     "E.MENSAGEM, E.DATAEMISS";
 constexpr int kTotalCabecalho = 14;
 
+// An authorised party given by several M records is joined once: its first
+// row, so the pages never multiply with repeated records.
+const std::string kPrimeiroAutor =
+    "A.NUMREG = (SELECT min(A2.NUMREG) FROM TabAutorExtrato A2 WHERE "
+    "A2.TPIDENT = A.TPIDENT AND A2.IDENTIFICADOR = A.IDENTIFICADOR)";
+
 std::string Texto(const Comando& consulta, int coluna) {
   return Utf8ParaCp1252(consulta.Texto(coluna));
 }
@@ -99,8 +105,8 @@ std::vector<LinhaDovraExtrato> ConsultaImpExtrato(Banco& banco) {
                  " FROM TabEstabExtrato E, TabDovraExtrato C, TabAutorExtrato "
                  "A WHERE E.IMPRIMIR = '1' AND E.TIPO = C.TIPO AND "
                  "E.IDENTIFICADOR = C.IDENTIFICADOR AND E.TIPOAUTOR = "
-                 "A.TPIDENT AND E.IDENTAUTOR = A.IDENTIFICADOR ORDER BY "
-                 "E.NUMREG, C.NUMREG, A.NUMREG");
+                 "A.TPIDENT AND E.IDENTAUTOR = A.IDENTIFICADOR AND " +
+                 kPrimeiroAutor + " ORDER BY E.NUMREG, C.NUMREG, A.NUMREG");
   std::vector<LinhaDovraExtrato> linhas;
   while (consulta.Proxima()) {
     LinhaDovraExtrato linha{LeCabecalho(consulta), {}};
@@ -124,9 +130,10 @@ std::vector<LinhaAcertoExtrato> ConsultaImpExtratoAc(Banco& banco) {
           "coalesce(Ac.NUMEXT, '') FROM TabEstabExtrato E LEFT JOIN "
           "TabAcertoExtrato Ac ON E.TIPO = Ac.TIPO AND E.IDENTIFICADOR = "
           "Ac.IDENTIFICADOR, TabAutorExtrato A WHERE E.IMPRIMIR = '1' AND "
-          "E.TIPOAUTOR = A.TPIDENT AND E.IDENTAUTOR = A.IDENTIFICADOR ORDER "
-          "BY E.NUMREG, substr(Ac.CPTACERTO, 3, 4) || substr(Ac.CPTACERTO, "
-          "1, 2) DESC, Ac.NUMREG, A.NUMREG");
+          "E.TIPOAUTOR = A.TPIDENT AND E.IDENTAUTOR = A.IDENTIFICADOR AND " +
+          kPrimeiroAutor +
+          " ORDER BY E.NUMREG, substr(Ac.CPTACERTO, 3, 4) || "
+          "substr(Ac.CPTACERTO, 1, 2) DESC, Ac.NUMREG, A.NUMREG");
   std::vector<LinhaAcertoExtrato> linhas;
   while (consulta.Proxima()) {
     LinhaAcertoExtrato l;

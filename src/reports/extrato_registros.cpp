@@ -86,15 +86,19 @@ std::string_view CampoDaLinha(std::string_view linha,
 
 std::vector<std::string_view> LinhasExtrato(std::string_view texto) {
   std::vector<std::string_view> linhas;
-  std::size_t inicio = 0;
-  while (inicio < texto.size()) {
+  bool ultimaVazia = false;
+  for (std::size_t inicio = 0; inicio < texto.size();) {
     std::size_t fim = texto.find_first_of("\r\n", inicio);
     if (fim == std::string_view::npos) fim = texto.size();
-    linhas.push_back(texto.substr(inicio, fim - inicio));
+    std::string_view linha = texto.substr(inicio, fim - inicio);
+    const bool guardada = !linha.empty() || inicio == 0;
+    if (guardada) linhas.push_back(linha);
+    ultimaVazia = !guardada;
     if (fim + 1 < texto.size() && texto[fim] == '\r' && texto[fim + 1] == '\n')
       ++fim;
     inicio = fim + 1;
   }
+  if (ultimaVazia) linhas.emplace_back();
   return linhas;
 }
 

@@ -42,7 +42,9 @@ std::string_view CampoDaLinha(std::string_view linha,
 
 // The lines of an extract text, ended by CR LF, LF or CR; line ends are
 // not part of a line and a text ending in a line end has no empty line
-// after it.
+// after it. Empty lines count in neither the CRC nor the tables, so only
+// an empty first or last line is kept: a text of endless line ends costs
+// no memory per line.
 std::vector<std::string_view> LinhasExtrato(std::string_view texto);
 
 // The CRC of the text's lines as the register writes it: the decimal

@@ -8,6 +8,7 @@
 #include "data/banco_teste.h"
 #include "data/paradox_teste.h"
 #include "reports/extrato_carga.h"
+#include "reports/extrato_consulta.h"
 #include "reports/extrato_escrita.h"
 #include "reports/extrato_teste.h"
 
@@ -88,6 +89,51 @@ TEST_F(Extrato, CarregaOsQuatroRegistrosEmOrdem) {
   EXPECT_EQ(Texto("SELECT count(IMPRIMIR) FROM TabEstabExtrato"), "0");
 }
 
+// Thirty copies of each record print as one page: the join of the print
+// query stays as small as the records; an establishment given again with
+// other data is refused.
+TEST_F(Extrato, RegistrosRepetidosContamUmaVez) {
+  std::vector<std::string> linhas;
+  for (int i = 0; i < 30; ++i)
+    for (const std::string& linha :
+         {LinhaM(), LinhaN(kEstab1), LinhaO(kEstab1)})
+      linhas.push_back(linha);
+  linhas.push_back("X fim, com o CRC");
+  ResultadoExtrato resultado = Carrega({Membro(FechaTextoExtrato(linhas))});
+  ASSERT_TRUE(resultado.Carregado()) << resultado.mensagens.front();
+  EXPECT_EQ(Conta("TabAutorExtrato"), 1);
+  EXPECT_EQ(Conta("TabEstabExtrato"), 1);
+  EXPECT_EQ(Conta("TabDovraExtrato"), 1);
+  base.banco().Executa("UPDATE TabEstabExtrato SET IMPRIMIR = '1'");
+  EXPECT_EQ(ConsultaImpExtrato(base.banco()).size(), 1u);
+
+  std::string outraRazao = LinhaN(kEstab1);
+  outraRazao[20] = outraRazao[20] == 'X' ? 'Y' : 'X';
+  EXPECT_EQ(
+      Carrega(
+          {Membro(FechaTextoExtrato({LinhaM(), LinhaN(kEstab1), outraRazao}))})
+          .mensagens,
+      (std::vector<std::string>{kMensagemCargaEstab, kMensagemCarga}));
+
+  // The authorised party given again, with other data, joins once.
+  ASSERT_TRUE(
+      Carrega({Membro(FechaTextoExtrato({LinhaM(), LinhaN(kEstab1),
+                                         LinhaO(kEstab1), LinhaM('1', '0')}))})
+          .Carregado());
+  base.banco().Executa("UPDATE TabEstabExtrato SET IMPRIMIR = '1'");
+  EXPECT_EQ(ConsultaImpExtrato(base.banco()).size(), 1u);
+}
+
+// Empty lines cost no memory of their own and change nothing.
+TEST(LinhasExtrato, LinhasVaziasNaoSaoGuardadas) {
+  const std::string vazias(100000, '\n');
+  EXPECT_EQ(LinhasExtrato("M\n" + vazias + "N\r\n\r\nO").size(), 3u);
+  EXPECT_EQ(LinhasExtrato("M\n" + vazias).size(), 2u) << "a última, vazia";
+  EXPECT_EQ(LinhasExtrato(vazias + "M").size(), 2u) << "a primeira, vazia";
+  std::string texto = FechaTextoExtrato({LinhaM(), LinhaN(kEstab1)});
+  EXPECT_TRUE(ConfereCRCExtrato(LinhasExtrato("\r\n\r\n" + texto)));
+}
+
 // Every hostile or broken archive ends with its message and leaves the
 // extract taken in before as it was.
 TEST_F(Extrato, TabelaDeFalhas) {
@@ -160,6 +206,18 @@ TEST_F(Extrato, TabelaDeFalhas) {
       std::vector<std::string>{kMensagemDescompactacao});
   EXPECT_EQ(std::distance(fs::directory_iterator(pasta.caminho()), {}), 1)
       << "nada além do arquivo escolhido";
+}
+
+// A database that cannot be written is named as such, never blamed on the
+// archive.
+TEST_F(Extrato, BaseQueNaoGravaNaoCulpaOArquivo) {
+  base.banco().Executa("PRAGMA query_only = 1");
+  ResultadoExtrato resultado = Carrega({Membro(TextoDovra())});
+  base.banco().Executa("PRAGMA query_only = 0");
+  ASSERT_EQ(resultado.mensagens.size(), 1u);
+  EXPECT_NE(resultado.mensagens[0], kMensagemTratamento);
+  EXPECT_NE(resultado.mensagens[0].find("somente leitura"), std::string::npos)
+      << resultado.mensagens[0];
 }
 
 TEST_F(Extrato, TamanhoDeclaradoFalso) {
