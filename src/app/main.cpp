@@ -12,6 +12,7 @@
 #include "data/erros_banco.h"
 #include "data/trava_pasta.h"
 #include "gui/interacao_qt.h"
+#include "gui/teclado_qt.h"
 #include "params/configuracao.h"
 #include "reports/gui/TVisualizaRelatorio.h"
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   app.setApplicationName("QUV Windows");
   TraduzTextosQt(app);
   AjustaDialogosDeArquivo(app);
+  InstalaTeclado(app);
   DefinePreviaRelatorio(quv::ImprimeRelatorioQt);
   const std::string pasta =
       quv::PastaDados(PastaDaLinhaDeComando(app.arguments()));
