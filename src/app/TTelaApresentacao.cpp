@@ -7,6 +7,7 @@
 #include "app/fundo.h"
 #include "base/literal_cp1252.h"
 #include "data/abertura.h"
+#include "gui/ajuda.h"
 #include "gui/texto_qt.h"
 #include "params/apresentacao.h"
 #include "params/aviso_versao.h"
@@ -31,6 +32,7 @@ TTelaApresentacao::TTelaApresentacao(quv::TDataMod& dados,
       configuracao_(configuracao),
       interacao_(this, dados, parametros_) {
   setObjectName("TelaApresentacao");
+  DefineAjuda(this, kAjudaPrincipal);
   setWindowTitle("QUV Windows");
   MontaMenu();
   auto* central = new QWidget(this);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/logo.h"
+#include "gui/ajuda.h"
 
 TfrmSobre::TfrmSobre(const QString& versao, const QString& link1,
                      const QString& link2, QWidget* parent)
@@ -15,6 +16,7 @@ TfrmSobre::TfrmSobre(const QString& versao, const QString& link1,
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       versao_(versao) {
   setObjectName("frmSobre");
+  DefineAjuda(this, kAjudaSobre);
   setWindowTitle("QUV");
   auto* figura = new QLabel;
   figura->setObjectName("imgLogo");

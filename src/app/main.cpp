@@ -16,6 +16,7 @@
 #include "data/erros_banco.h"
 #include "data/trava_pasta.h"
 #include "gui/interacao_qt.h"
+#include "gui/teclado_qt.h"
 #include "params/configuracao.h"
 #include "reports/gui/TVisualizaRelatorio.h"
 
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   app.setApplicationName("QUV Windows");
   TraduzTextosQt(app);
   AjustaDialogosDeArquivo(app);
+  InstalaTeclado(app);
   DefinePreviaRelatorio(quv::ImprimeRelatorioQt);
   const std::string pasta = quv::PastaDados(linha.pasta);
   InteracaoQt interacao;

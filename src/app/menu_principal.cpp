@@ -45,7 +45,7 @@ void TTelaApresentacao::MontaMenu() {
   MontaMenuFerramentas();
   MontaRelatoriosArquivo(barra->addMenu("&Relatórios"));
   Liga(barra->addAction("Aju&da"), [this] { Ajuda(); });
-  Liga(barra->addAction("S&obre"), [this] { Sobre(); });
+  Liga(barra->addAction("So&bre"), [this] { Sobre(); });
   Liga(barra->addAction("&Sair"), [this] { close(); });
 }
 
@@ -105,7 +105,7 @@ void TTelaApresentacao::MontaMenuFerramentas() {
        ComandoRelatorio(RelatorioMov::CboDesativados, OrdemRel::Numerica,
                         kDoCadastro));
   menu->addSeparator();
-  Item(menu, "Configurar &Impressão", [this] { ConfiguraImpressao(); });
+  Item(menu, "Configurar Im&pressão", [this] { ConfiguraImpressao(); });
 }
 
 void TTelaApresentacao::MontaRelatoriosGerador(QMenu* menu) {

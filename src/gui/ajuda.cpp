@@ -11,6 +11,17 @@
 
 namespace {
 
+constexpr const char* kPropriedadeTopico = "topicoAjuda";
+
+// The topic of a window's help button, or an empty text.
+QString TopicoDoBotao(const QWidget* janela) {
+  for (const auto* botao : janela->findChildren<QAbstractButton*>())
+    if (botao->window() == janela &&
+        botao->property(kPropriedadeTopico).isValid())
+      return botao->property(kPropriedadeTopico).toString();
+  return {};
+}
+
 // Writes every page of the resources into `pasta`, replacing older copies.
 bool GravaPaginas(const QString& pasta) {
   if (!QDir().mkpath(pasta)) return false;
@@ -56,6 +67,22 @@ void MostraAjuda(const QString& topico, QWidget* janela) {
 
 void LigaAjuda(QAbstractButton* botao, const char* topico) {
   const QString pagina = QString::fromLatin1(topico);
+  botao->setProperty(kPropriedadeTopico, pagina);
   QObject::connect(botao, &QAbstractButton::clicked, botao,
                    [botao, pagina] { MostraAjuda(pagina, botao->window()); });
+}
+
+void DefineAjuda(QWidget* controle, const char* topico) {
+  controle->setProperty(kPropriedadeTopico, QString::fromLatin1(topico));
+}
+
+QString TopicoAjuda(const QWidget* controle) {
+  for (const QWidget* w = controle; w != nullptr; w = w->parentWidget()) {
+    if (w->property(kPropriedadeTopico).isValid())
+      return w->property(kPropriedadeTopico).toString();
+    if (!w->isWindow()) continue;
+    const QString topico = TopicoDoBotao(w);
+    if (!topico.isEmpty()) return topico;
+  }
+  return kAjudaConteudo;
 }

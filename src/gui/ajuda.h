@@ -42,5 +42,15 @@ bool AbreAjuda(const QString& topico = kAjudaConteudo);
 // message box over `janela`.
 void MostraAjuda(const QString& topico, QWidget* janela);
 
-// Makes a window's help button open its topic through MostraAjuda.
+// Makes a window's help button open its topic through MostraAjuda; F1 in
+// the window opens the same topic.
 void LigaAjuda(QAbstractButton* botao, const char* topico);
+
+// Gives a control, a group or a whole window its own help topic: F1 there
+// opens it.
+void DefineAjuda(QWidget* controle, const char* topico);
+
+// The topic F1 opens over `controle`: the first topic found on it and its
+// containers up to its window, else the window's help button's, else those
+// of the window that owns it; the contents when none has one.
+QString TopicoAjuda(const QWidget* controle);

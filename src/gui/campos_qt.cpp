@@ -234,7 +234,14 @@ void DefineValor(QLineEdit* campo, const std::string& valor) {
     mostrado += v == ' ' ? QChar('_') : v;
   }
   // The same value again keeps the cursor and selection where they are.
-  if (mostrado != campo->displayText()) campo->setText(mostrado);
+  if (mostrado == campo->displayText()) return;
+  campo->setText(mostrado);
+  // A value put in while the user is in the field (a date that comes with
+  // its month) leaves the cursor where typing goes on, not after the year.
+  if (campo->hasFocus()) {
+    const qsizetype vaga = PrimeiraVaga(campo, mascara);
+    if (vaga >= 0) campo->setCursorPosition(static_cast<int>(vaga));
+  }
 }
 
 void MantemCaixa(QLineEdit* campo, bool maiusculas) {

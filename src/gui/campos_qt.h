@@ -25,7 +25,9 @@ std::string ValorCampo(const QLineEdit* campo);
 
 // Puts a value into a field: in a masked field its characters fill the
 // places in order, a blank leaving its place unfilled. A field that
-// already shows the value is left as it is, cursor and selection included.
+// already shows the value is left as it is, cursor and selection included;
+// a masked field that has the focus gets its cursor on the first blank
+// place, where the user's typing goes on.
 void DefineValor(QLineEdit* campo, const std::string& valor);
 
 // Keeps a field's text in upper (or lower) case as it is typed.

@@ -62,6 +62,15 @@ std::vector<CodigoDescricao> FiltraConsulta(
   return achadas;
 }
 
+int LinhaCorrente(const std::vector<CodigoDescricao>& linhas,
+                  const std::string& codigo) {
+  if (linhas.empty()) return -1;
+  for (std::size_t i = 0; i < linhas.size(); ++i)
+    if (!Vazio(codigo) && linhas[i].codigo == codigo)
+      return static_cast<int>(i);
+  return 0;
+}
+
 std::vector<CodigoDescricao> LinhasDaLista(Banco& banco, TabelaConsulta tabela,
                                            const std::string& inicio) {
   const FatosConsulta& fatos = Fatos(tabela);

@@ -26,6 +26,12 @@ std::vector<CodigoDescricao> FiltraConsulta(
     const std::vector<CodigoDescricao>& linhas, const std::string& tabela,
     const std::string& codigo, const std::string& descricao);
 
+// The row a lookup list shows as current after a search or a sort: the
+// row of `codigo` when the list holds it, else the first; -1 for an empty
+// list. A search that lists again the row the user was on keeps them there.
+int LinhaCorrente(const std::vector<CodigoDescricao>& linhas,
+                  const std::string& codigo);
+
 // The printed list of a code table (quvcli codigo --lista): the codes
 // beginning with `inicio` as the code field takes it (all when it is
 // blank), in code order, never a CNAE code flagged "1". Throws ErroBanco.

@@ -72,5 +72,18 @@ TEST(ConsultaCodigo, LinhasDaLista) {
   EXPECT_TRUE(LinhasDaLista(base.banco(), TabelaConsulta::Cbo, "X").empty());
 }
 
+// After a search the list stays on the row the user was on, when listed.
+TEST(ConsultaCodigo, LinhaCorrente) {
+  const std::vector<CodigoDescricao> ufs = {{"MG", "MINAS GERAIS", ""},
+                                            {"SC", "SANTA CATARINA", ""}};
+  const struct {
+    const char* codigo;
+    int linha;
+  } casos[] = {{"SC", 1}, {"MG", 0}, {"ZZ", 0}, {"", 0}, {"  ", 0}};
+  for (const auto& caso : casos)
+    EXPECT_EQ(LinhaCorrente(ufs, caso.codigo), caso.linha) << caso.codigo;
+  EXPECT_EQ(LinhaCorrente({}, "MG"), -1);
+}
+
 }  // namespace
 }  // namespace quv

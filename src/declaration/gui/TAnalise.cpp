@@ -8,10 +8,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "gui/ajuda.h"
 #include "gui/texto_qt.h"
 
 TAnalise::TAnalise(QWidget* pai) : QDialog(pai) {
   setObjectName("Analise");
+  DefineAjuda(this, kAjudaAnalisador);
   setWindowTitle(QString::fromUtf8(" Análise do Arquivo"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   pnlNomeArquivo_ = Painel("pnlNomeArquivo");

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "gui/ajuda.h"
 #include "gui/campos_qt.h"
 #include "gui/interacao_qt.h"
 #include "gui/texto_qt.h"
@@ -27,6 +28,7 @@ TConfirmaContato::TConfirmaContato(std::size_t tamanho,
       tamanho_(tamanho),
       interacao_(interacao) {
   setObjectName("ConfirmaContato");
+  DefineAjuda(this, kAjudaDeclarante);
   setWindowTitle(DoCp1252(titulo));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   lblMsg_ = new QLabel(DoCp1252(mensagem), this);
@@ -46,6 +48,7 @@ TConfirmaContato::TConfirmaContato(std::size_t tamanho,
   BtnAltera_->setObjectName("BtnAltera");
   for (QPushButton* botao : {BtnConfirma_, BtnCancela_, BtnAltera_})
     botao->setAutoDefault(false);
+  BtnConfirma_->setDefault(true);
   connect(BtnConfirma_, &QPushButton::clicked, this,
           &TConfirmaContato::Confirmar);
   connect(BtnCancela_, &QPushButton::clicked, this, &QDialog::reject);
@@ -106,8 +109,10 @@ void TConfirmaContato::MontaCampos() {
   TeclaF8(medUF_, [this] {
     if (consultaPorF8_ && spbtnUF_->isEnabled()) ConsultaUF();
   });
-  EnterAvanca(medCPF_);
-  EnterAvanca(edContato_);
+  // Enter moves on from every field, so it never confirms by accident.
+  for (QLineEdit* campo : {medCPF_, edContato_, medcep_, medUF_, medDDD_,
+                           medtelefone_, medramal_, EdE_mail_})
+    EnterAvanca(campo);
 
   grpbDadosAplicativo_ =
       new QGroupBox(QString::fromUtf8(" Dados no Aplicativo "), this);

@@ -17,9 +17,10 @@ class QVBoxLayout;
 class ConferenciaSaida;
 
 // The contact confirmation before a file is saved: the message, the buttons
-// "C&onfirmar", "&Cancelar" and "&Alterar", and the contact fields, read-only
-// until "&Alterar" or the first refused check. Each field is checked when
-// left forward; "C&onfirmar" checks them all and closes with OK, or stays
+// "C&onfirmar" (the default button), "&Cancelar" and "&Alterar", and the
+// contact fields, read-only until "&Alterar" or the first refused check.
+// Enter moves from each field to the next; each is checked when left
+// forward; "C&onfirmar" checks them all and closes with OK, or stays
 // open on the first refused field; "&Cancelar" closes with Cancel. The
 // declarant dialog derives from it and adds its fields to the group.
 class TConfirmaContato : public QDialog {

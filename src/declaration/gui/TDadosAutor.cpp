@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/ajuda.h"
 #include "gui/texto_qt.h"
 
 namespace {
@@ -33,6 +34,7 @@ TDadosEscolha::TDadosEscolha(const QString& titulo, const QString& texto,
                              QWidget* pai)
     : QDialog(pai) {
   setWindowTitle(titulo);
+  DefineAjuda(this, kAjudaDeclarante);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* aplicativo =
       Grupo(this, QString::fromUtf8(" Dados no Aplicativo "), "grpAplicativo");

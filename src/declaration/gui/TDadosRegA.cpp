@@ -86,10 +86,12 @@ void TDadosRegA::NumeraCampos() {
       BtnAltera_,  rdbCGC_, rdbCEI_,    medidentificador_, edrazaosocial_,
       edendereco_, medcep_, medUF_,     medDDD_,           medtelefone_,
       medramal_,   medCPF_, edContato_, EdE_mail_};
-  for (std::size_t i = 1; i < std::size(ordem); ++i) {
+  for (std::size_t i = 1; i < std::size(ordem); ++i)
     setTabOrder(ordem[i - 1], ordem[i]);
-    if (ordem[i] != medCPF_ && ordem[i] != edContato_) EnterAvanca(ordem[i]);
-  }
+  // The contact's fields already move on at Enter.
+  QWidget* const proprios[] = {rdbCGC_, rdbCEI_, medidentificador_,
+                               edrazaosocial_, edendereco_};
+  for (QWidget* controle : proprios) EnterAvanca(controle);
   conferencia_->Numera(rdbCGC_, 0);
   conferencia_->Numera(rdbCEI_, 0);
   const std::pair<QWidget*, int> contato[] = {

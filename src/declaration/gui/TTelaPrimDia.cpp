@@ -69,6 +69,7 @@ void TTelaPrimDia::Monta() {
   connect(spbtnUF_, &QToolButton::clicked, this, &TTelaPrimDia::ConsultaUF);
   TeclaF8(Campo(CampoPrimeiroDia::Uf), [this] { ConsultaUF(); });
   btnConfirmar_ = BotaoComando(QString::fromUtf8("C&onfirmar"), "btnConfirmar");
+  btnConfirmar_->setDefault(true);
   btnCancelar_ = BotaoComando(QString::fromUtf8("&Cancelar"), "btnCancelar");
   btnAlterar_ = BotaoComando(QString::fromUtf8("&Alterar"), "btnAlterar");
   connect(btnConfirmar_, &QPushButton::clicked, this, &TTelaPrimDia::Confirmar);

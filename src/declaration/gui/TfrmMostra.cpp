@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "declaration/avisos_analise.h"
+#include "gui/ajuda.h"
 #include "gui/texto_qt.h"
 
 namespace {
@@ -29,6 +30,7 @@ QString TextoCelula(const std::string& cp1252) {
 }  // namespace
 
 TfrmMostra::TfrmMostra(QWidget* pai) : QDialog(pai) {
+  DefineAjuda(this, kAjudaResultados);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);

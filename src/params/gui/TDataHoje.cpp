@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "gui/ajuda.h"
 #include "gui/texto_qt.h"
 #include "params/gui/botoes_prosseguir.h"
 
@@ -10,6 +11,7 @@ TDataHoje::TDataHoje(quv::TDataMod& dados,
                      const quv::ParametrosSistema& parametros, QWidget* pai)
     : QDialog(pai), interacao_(this), modelo_(dados.banco(), interacao_) {
   setObjectName("TDataHoje");
+  DefineAjuda(this, kAjudaDataHoje);
   setWindowTitle("Data de Hoje");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "gui/ajuda.h"
 #include "gui/texto_qt.h"
 #include "params/apresentacao.h"
 #include "params/gui/botoes_prosseguir.h"
@@ -26,6 +27,7 @@ Tquvmsgapresentacao::Tquvmsgapresentacao(const quv::Configuracao& configuracao,
                                          QWidget* pai)
     : QDialog(pai) {
   setObjectName("Tquvmsgapresentacao");
+  DefineAjuda(this, kAjudaApresentacao);
   setWindowTitle(QString::fromUtf8("Apresentação"));
   quv::TextosApresentacao textos = quv::MontaApresentacao(configuracao);
   auto* layout = new QVBoxLayout(this);

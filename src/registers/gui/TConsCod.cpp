@@ -62,6 +62,8 @@ TConsCod::TConsCod(quv::Banco& banco, QWidget* pai)
   grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grade_->setSelectionMode(QAbstractItemView::SingleSelection);
   grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the grid for the buttons; the arrows move between rows.
+  grade_->setTabKeyNavigation(false);
   grade_->verticalHeader()->hide();
   grade_->verticalHeader()->setDefaultSectionSize(
       grade_->fontMetrics().height() + 6);
@@ -100,13 +102,22 @@ QPushButton* TConsCod::Botao(const QString& texto, const QString& nome,
   auto* botao = new QPushButton(texto);
   botao->setObjectName(nome);
   botao->setAutoDefault(false);
-  if (antes) {
+  if (antes)
     botoes_->insertWidget(1, botao);
-    QWidget::setTabOrder(botao, meCodigo_);
-  } else {
+  else
     botoes_->addWidget(botao);
-  }
   return botao;
+}
+
+void TConsCod::OrdenaTab() {
+  QWidget* anterior = grade_;
+  setTabOrder(meCodigo_, edDescricao_);
+  setTabOrder(edDescricao_, grade_);
+  for (int i = 0; i < botoes_->count(); ++i)
+    if (QWidget* botao = botoes_->itemAt(i)->widget()) {
+      setTabOrder(anterior, botao);
+      anterior = botao;
+    }
 }
 
 void TConsCod::DefineParametros(const quv::ConsultaCodigo& consulta) {
@@ -123,6 +134,12 @@ void TConsCod::MostraNaoPermitidos(const quv::Referencias& referencias) {
 }
 
 bool TConsCod::Consulta() {
+  if (!Busca(CodigoCorrente())) return false;
+  grade_->setFocus();
+  return true;
+}
+
+bool TConsCod::Busca(const std::string& codigoCorrente) {
   std::string descricao = ParaCp1252(edDescricao_->text());
   quv::RemoveAcentos(descricao);
   edDescricao_->setText(DoCp1252(descricao));
@@ -133,17 +150,23 @@ bool TConsCod::Consulta() {
   linhas_ = quv::FiltraConsulta(tabela_, consulta_.tabela,
                                 ValorCampo(meCodigo_), descricao);
   ordem_.Ordena(linhas_);
-  Preenche();
+  Preenche(codigoCorrente);
   if (linhas_.empty()) {
     InteracaoQt(this).Mensagem(quv::TipoMensagem::Erro,
                                consulta_.legendaCodigo + " não encontrado."_cp);
     return false;
   }
-  grade_->setFocus();
   return true;
 }
 
-void TConsCod::Preenche() {
+std::string TConsCod::CodigoCorrente() const {
+  const int linha = grade_->currentRow();
+  return linha >= 0 && linha < static_cast<int>(linhas_.size())
+             ? linhas_[static_cast<std::size_t>(linha)].codigo
+             : std::string();
+}
+
+void TConsCod::Preenche(const std::string& codigoCorrente) {
   grade_->setRowCount(static_cast<int>(linhas_.size()));
   for (int i = 0; i < grade_->rowCount(); ++i) {
     const quv::CodigoDescricao& linha = linhas_[static_cast<std::size_t>(i)];
@@ -154,19 +177,23 @@ void TConsCod::Preenche() {
     grade_->setItem(i, 1, descricao);
   }
   grade_->resizeColumnToContents(0);
-  if (!linhas_.empty()) grade_->setCurrentCell(0, 0);
+  const int linha = quv::LinhaCorrente(linhas_, codigoCorrente);
+  if (linha >= 0) grade_->setCurrentCell(linha, 0);
 }
 
 void TConsCod::ClicaTitulo(int coluna) {
+  const std::string codigo = CodigoCorrente();
   ordem_.Clica(coluna == 0 ? "CODIGO" : "DESCRICAO");
   ordem_.Ordena(linhas_);
-  Preenche();
+  Preenche(codigo);
 }
 
 void TConsCod::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
-  Consulta();
-  AoMostrar();
+  OrdenaTab();
+  Busca(consulta_.codigoInicial);
+  // The user starts by typing what to look for.
+  meCodigo_->setFocus(Qt::OtherFocusReason);
 }
 
 TConsCodDesc::TConsCodDesc(quv::Banco& banco, quv::Emissao emissao,
@@ -182,15 +209,6 @@ TConsCodDesc::TConsCodDesc(quv::Banco& banco, quv::Emissao emissao,
   grade_->installEventFilter(this);
 }
 
-void TConsCodDesc::AoMostrar() {
-  if (Linhas().empty() || quv::Vazio(consulta_.codigoInicial)) return;
-  for (std::size_t i = 0; i < Linhas().size(); ++i)
-    if (Linhas()[i].codigo == consulta_.codigoInicial) {
-      grade_->setCurrentCell(static_cast<int>(i), 0);
-      return;
-    }
-}
-
 bool TConsCodDesc::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == grade_ && evento->type() == QEvent::KeyPress) {
     int tecla = static_cast<QKeyEvent*>(evento)->key();
@@ -203,10 +221,7 @@ bool TConsCodDesc::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TConsCodDesc::Seleciona() {
-  int linha = grade_->currentRow();
-  codigo_ = linha >= 0 && linha < static_cast<int>(Linhas().size())
-                ? Linhas()[static_cast<std::size_t>(linha)].codigo
-                : std::string();
+  codigo_ = CodigoCorrente();
   accept();
 }
 

@@ -18,7 +18,9 @@ class QTableWidget;
 // "Verificar Código": a code field (meCodigo) and a description field
 // (EdDescricao) searching a reference table, the rows in the grid
 // dbgConsulta, sorted by a click on a column title. "&Consultar", Enter in
-// either field and showing the window run the search.
+// either field and showing the window run the search; the window opens
+// with the focus in the code field, and Tab goes from the fields to the
+// grid and on to the buttons.
 class TConsCod : public QDialog {
   Q_OBJECT
 
@@ -27,7 +29,8 @@ class TConsCod : public QDialog {
   explicit TConsCod(quv::Banco& banco, QWidget* pai = nullptr);
 
   // Table, columns, code mask, caption and the word of the "not found"
-  // message; the title lines and starting code are used by TConsCodDesc.
+  // message, and the starting code the grid opens on; the title lines are
+  // used by TConsCodDesc.
   void DefineParametros(const quv::ConsultaCodigo& consulta);
 
   // Shows the button "Códigos não &permitidos no DOVRA", which opens the
@@ -35,8 +38,8 @@ class TConsCod : public QDialog {
   // (which must outlive the window).
   void MostraNaoPermitidos(const quv::Referencias& referencias);
 
-  // Runs the search over the fields; false, after the "não encontrado."
-  // message, when no row matches.
+  // Runs the search over the fields and puts the focus in the grid; false,
+  // after the "não encontrado." message, when no row matches.
   bool Consulta();
 
   // The rows the grid shows, in its order.
@@ -45,18 +48,24 @@ class TConsCod : public QDialog {
  protected:
   void showEvent(QShowEvent* evento) override;
 
-  // Runs after the search of showing the window.
-  virtual void AoMostrar() {}
-
   // Makes a button of the button row; `antes` puts it first.
   QPushButton* Botao(const QString& texto, const QString& nome, bool antes);
+
+  // The code of the grid's current row; empty when the grid is empty.
+  std::string CodigoCorrente() const;
 
   quv::ConsultaCodigo consulta_;
   QTableWidget* grade_ = nullptr;
 
  private:
-  void Preenche();
+  // The search without moving the focus; the row of `codigoCorrente`, when
+  // listed, stays current.
+  bool Busca(const std::string& codigoCorrente);
+  // Shows the rows, the row of `codigoCorrente` (else the first) current.
+  void Preenche(const std::string& codigoCorrente);
   void ClicaTitulo(int coluna);
+  // Tab order: code, description, grid, then the buttons as they stand.
+  void OrdenaTab();
 
   quv::Banco& banco_;
   QLineEdit* meCodigo_ = nullptr;
@@ -70,10 +79,10 @@ class TConsCod : public QDialog {
   quv::OrdemConsulta ordem_{""};
 };
 
-// The code chooser of F8 and the lookup buttons: TConsCod with
-// "&Selecionar" (first in tab order; also a double click or Enter in the
-// grid) answering the current row's code, and "&Imprimir" previewing the
-// listed rows.
+// The code chooser of F8 and the lookup buttons: TConsCod opening on the
+// row of the starting code, with "&Selecionar" (first of the buttons; also
+// a double click or Enter in the grid) answering the current row's code,
+// and "&Imprimir" previewing the listed rows.
 class TConsCodDesc : public TConsCod {
   Q_OBJECT
 
@@ -85,7 +94,6 @@ class TConsCodDesc : public TConsCod {
   const std::string& Codigo() const { return codigo_; }
 
  protected:
-  void AoMostrar() override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:

@@ -67,6 +67,7 @@ TLocSequencia::TLocSequencia(const std::vector<std::string>& linhas, int atual,
   chkInicio_->setObjectName("chkInicio");
 
   auto* ok = BotaoComando("&Ok", "btnOk");
+  ok->setDefault(true);
   auto* fechar = BotaoComando("&Fechar", "btnFechar");
   auto* ajuda = BotaoComando("&Ajuda", "btnAjuda");
   connect(ok, &QPushButton::clicked, this, &TLocSequencia::Ok);

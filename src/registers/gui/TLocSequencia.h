@@ -14,8 +14,8 @@ class QRadioButton;
 // "Localiza Registro": the search mode ("Seqüência", "Identificador",
 // "PIS/PASEP"), the field meInforme in a group captioned after the mode,
 // the identifier type (rdbCNPJ, rdbCEI), "Busca do inicio do arquivo",
-// "&Ok", "&Fechar" and "&Ajuda". "&Ok" closes with the line found; a
-// refusal shows its message and keeps the window open.
+// "&Ok" (the default button), "&Fechar" and "&Ajuda". "&Ok" closes with
+// the line found; a refusal shows its message and keeps the window open.
 class TLocSequencia : public QDialog {
   Q_OBJECT
 

@@ -266,7 +266,7 @@ QWidget* TQuvCadEstab::MontaBotoes() {
       {"&Gravar", ce::kBtnGravar, "Grava estabelecimento"},
       {"&Cancelar", ce::kBtnCancelar, "Cancela inclusão/alteração"},
       {"&Fechar", ce::kBtnFechar, "Fecha cadastro de estabelecimento"},
-      {"&Ajuda", ce::kBtnAjuda, ""},
+      {"Aju&da", ce::kBtnAjuda, ""},
   };
   auto* painel = new QWidget;
   auto* linha = new QHBoxLayout(painel);

@@ -395,7 +395,7 @@ QWidget* TfrmCadMesDet::MontaFechamento() {
   linha->setContentsMargins(0, 0, 0, 0);
   auto* fechar = BotaoComando("&Fechar", quv::mesdet::kBtnFechar);
   fechar->setToolTip(DoCp1252(modelo_.Regras().dicaFechar));
-  auto* ajuda = BotaoComando("&Ajuda", quv::mesdet::kBtnAjuda);
+  auto* ajuda = BotaoComando("Aju&da", quv::mesdet::kBtnAjuda);
   connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
   LigaAjuda(ajuda, modelo_.Regras().competenciaDigitada ? kAjudaAcertos
                                                         : kAjudaMovimentos);

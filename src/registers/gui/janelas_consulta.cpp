@@ -1,5 +1,6 @@
 #include "registers/gui/janelas_consulta.h"
 
+#include "gui/ajuda.h"
 #include "registers/gui/TConsCod.h"
 #include "registers/gui/TConsDV.h"
 #include "registers/gui/TLocSequencia.h"
@@ -27,6 +28,7 @@ void VerificarDV(quv::RotuloDV rotulo, const quv::Referencias& referencias,
   for (const DialogoDV& dialogo : kDialogosDV) {
     if (dialogo.rotulo != rotulo) continue;
     TConsDV janela(rotulo, dialogo.titulo, dialogo.mascara, referencias, pai);
+    DefineAjuda(&janela, kAjudaVerificacoes);
     janela.exec();
   }
 }
@@ -34,6 +36,7 @@ void VerificarDV(quv::RotuloDV rotulo, const quv::Referencias& referencias,
 void VerificarCodigo(quv::TabelaConsulta tabela, quv::Banco& banco,
                      const quv::Referencias& referencias, QWidget* pai) {
   TConsCod janela(banco, pai);
+  DefineAjuda(&janela, kAjudaVerificacoes);
   janela.DefineParametros(quv::ConsultaDeVerificacao(tabela));
   if (tabela == quv::TabelaConsulta::Cbo)
     janela.MostraNaoPermitidos(referencias);

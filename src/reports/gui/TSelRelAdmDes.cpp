@@ -55,7 +55,7 @@ TSelRelAdmDes::TSelRelAdmDes(quv::ModeloSelRelAdmDes& modelo, QWidget* pai)
   auto* botoes = new QHBoxLayout;
   btnSeleciona_ = new QPushButton;
   btnSeleciona_->setObjectName("BtnSeleciona");
-  auto* btbnInverte = new QPushButton(QStringLiteral("In&verte"));
+  auto* btbnInverte = new QPushButton(QStringLiteral("&Inverte"));
   btbnInverte->setObjectName("btbnInverte");
   btnImprimir_ = new QPushButton(QStringLiteral("&Visualizar"));
   btnImprimir_->setObjectName("BtnImprimir");

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
 
@@ -117,7 +118,7 @@ TEST_F(TelaPrincipal, MenuTemTodosOsItensComSeparadoresDeFerramentas) {
       "&Imprimir Extrato",
       "Download - Nova Versão do QUV",
       "Relação de C&BO's Desativados",
-      "Configurar &Impressão",
+      "Configurar Im&pressão",
       "&Relatórios",
       "Estabelecimentos &Informados",
       "&Alfabético",
@@ -129,7 +130,7 @@ TEST_F(TelaPrincipal, MenuTemTodosOsItensComSeparadoresDeFerramentas) {
       "E&stabelecimentos sem Movimentação",
       "&Estabelecimentos Encerrando Atividade",
       "Aju&da",
-      "S&obre",
+      "So&bre",
       "&Sair"};
   for (const QString& texto : esperados)
     EXPECT_TRUE(textos.contains(texto)) << texto.toStdString();
@@ -177,9 +178,9 @@ TEST_F(TelaPrincipal, TodosOsComandosFicamHabilitados) {
                             "&Transmitir Arquivo",
                             "&Imprimir Extrato",
                             "Download - Nova Versão do QUV",
-                            "Configurar &Impressão",
+                            "Configurar Im&pressão",
                             "Aju&da",
-                            "S&obre",
+                            "So&bre",
                             "&Sair"})
     EXPECT_TRUE(Acao(menu, QString::fromUtf8(texto))->isEnabled()) << texto;
   for (const char* nome :
@@ -394,6 +395,17 @@ TEST_F(TelaPrincipal, AjudaDeUmaJanelaAbreSuaPagina) {
   EXPECT_TRUE(navegador.abertos[0].toLocalFile().endsWith("/parametros.html"));
 }
 
+// F1 opens the main window's page, also with a tool button in focus.
+TEST_F(TelaPrincipal, F1AbreAPaginaDaJanelaPrincipal) {
+  Navegador navegador;
+  TTelaApresentacao janela(*base.dados, configuracao);
+  auto* botao = janela.findChild<QToolButton*>("spbtnAnalisador");
+  botao->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(botao, Qt::Key_F1);
+  ASSERT_EQ(navegador.abertos.size(), 1);
+  EXPECT_EQ(navegador.abertos[0].fileName(), "principal.html");
+}
+
 TEST_F(TelaPrincipal, PaginaQueNaoAbreDaMensagemDeErro) {
   configuracao.paginaTransmissao = "";
   TTelaApresentacao janela(*base.dados, configuracao);
@@ -438,7 +450,7 @@ TEST_F(TelaPrincipal, SobreMostraAVersao) {
     fechar = botao->text();
     botao->click();
   });
-  Acao(janela.menuBar()->actions(), "S&obre")->trigger();
+  Acao(janela.menuBar()->actions(), "So&bre")->trigger();
   EXPECT_EQ(titulo, "QUV");
   EXPECT_EQ(versao, "Versão : 4.06");
   EXPECT_EQ(fechar, "&Fechar");

@@ -15,6 +15,7 @@
 #include "data/declarante.h"
 #include "declaration/gui/janelas_teste.h"
 #include "gui/digitacao.h"
+#include "gui/navegador_teste.h"
 #include "params/gui/TDataHoje.h"
 #include "registers/gui/interacao_janelas.h"
 
@@ -258,6 +259,18 @@ TEST(DataHoje, DataAnteriorAoUltimoAcessoFechaComCancelamento) {
   EXPECT_TRUE(respondedor.caixas[0].texto.startsWith(
       QString::fromUtf8("Data não pode ser inferior")));
   EXPECT_EQ(janela.result(), QDialog::Rejected);
+}
+
+// F1 opens the window's help page from any control, as its "&Ajuda"
+// does.
+TEST_F(TelaParametros, F1AbreAAjudaDaJanela) {
+  NavegadorTeste navegador;
+  digitacao::Foca(Campo("medcompetencia"), digitacao::Foco::Clique);
+  Tecla(Qt::Key_F1);
+  Tecla(Qt::Key_Backtab);
+  Tecla(Qt::Key_F1);
+  EXPECT_EQ(navegador.paginas,
+            (QStringList{"parametros.html", "parametros.html"}));
 }
 
 // "." typed in the salary stays a thousands separator ("1.000" is a

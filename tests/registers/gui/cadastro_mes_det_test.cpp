@@ -13,6 +13,7 @@
 #include "data/sequencia.h"
 #include "declaration/gui/janelas_teste.h"
 #include "gui/digitacao.h"
+#include "gui/navegador_teste.h"
 #include "registers/gui/TfrmCadAcerto.h"
 #include "registers/gui/TfrmCadMov.h"
 #include "rules/digitos.h"
@@ -131,7 +132,6 @@ TEST_F(CadastroMesDetJanela, AdmissaoDigitadaDoComecoAoFim) {
   ASSERT_EQ(janelas::Foco(), "medAdmissao");
   EXPECT_EQ(Campo("medAdmissao")->displayText(), "__/03/2010");
   EXPECT_EQ(Campo("edSalario")->text(), "1.500,00");
-  QTest::keyClick(Campo("medAdmissao"), Qt::Key_Home);
   DigitaEAvanca("01");
   for (const char* texto : {"12345", "A1", "SP", "2"}) DigitaEAvanca(texto);
   EXPECT_EQ(janelas::Foco(), "rgDeficiencia2");
@@ -150,6 +150,39 @@ TEST_F(CadastroMesDetJanela, AdmissaoDigitadaDoComecoAoFim) {
   EXPECT_EQ(Rotulo("lblUltimoDia"), "3");
   EXPECT_EQ(janelas::Foco(), "medPISPASEP");
   EXPECT_TRUE(Campo("edNome")->text().isEmpty());
+}
+
+// The admission date comes with the month and year when the field is
+// entered; the day typed lands in its place however the field was reached.
+TEST_F(CadastroMesDetJanela, DiaDaAdmissaoPreenchidaChegaAoCampo) {
+  for (Foco foco : {Foco::Tab, Foco::Clique, Foco::Enter}) {
+    Abre<TfrmCadMov>();
+    Identifica();
+    Tecla(Qt::Key_F5);
+    DigitaEAvanca(QString::fromStdString(PISValido("1204567890")));
+    digitacao::Digita(Campo("medTipoMov"), Foco::Clique, "10");
+    digitacao::Digita(Campo("medHoras"), Foco::Clique, "44");
+    digitacao::Digita(Campo("medAdmissao"), foco, "01");
+    EXPECT_EQ(Campo("medAdmissao")->displayText(), "01/03/2010") << int(foco);
+    EXPECT_TRUE(respondedor.caixas.empty()) << int(foco);
+  }
+}
+
+// F1 opens the register's own page, from the list or from a field.
+TEST_F(CadastroMesDetJanela, F1AbreAAjudaDoCadastro) {
+  NavegadorTeste navegador;
+  Abre<TfrmCadMov>();
+  Identifica();
+  Tecla(Qt::Key_F1);
+  Tecla(Qt::Key_F5);
+  ASSERT_EQ(janelas::Foco(), "medPISPASEP");
+  Tecla(Qt::Key_F1);
+  Abre<TfrmCadAcerto>();
+  Identifica();
+  Tecla(Qt::Key_F1);
+  EXPECT_EQ(
+      navegador.paginas,
+      (QStringList{"movimentos.html", "movimentos.html", "acertos.html"}));
 }
 
 TEST_F(CadastroMesDetJanela, F8NoTipoLevaAoDiaDoDesligamento) {

@@ -183,6 +183,16 @@ TEST_F(ConsCod, TituloDaColunaAlternaAOrdem) {
   EXPECT_EQ(Coluna(grade, 0), antes);
 }
 
+// Keys pressed where the focus is in the window on top.
+void Teclas(QWidget* janela, std::initializer_list<Qt::Key> teclas) {
+  for (Qt::Key tecla : teclas) {
+    janelas::Ativa(*janela);
+    QTest::keyClick(QApplication::focusWidget(), tecla);
+  }
+}
+
+// The chooser opens on the starting code; Enter in the code field searches
+// again and keeps that row, a second Enter takes it.
 TEST(ConsCodDesc, ComecaNoCodigoDadoESelecionaALinhaAtual) {
   janelas::BaseJanelas base;
   janelas::Respondedor respondedor;
@@ -190,7 +200,7 @@ TEST(ConsCodDesc, ComecaNoCodigoDadoESelecionaALinhaAtual) {
   respondedor.outras = [&](QWidget* modal) {
     auto* grade = modal->findChild<QTableWidget*>("dbgConsulta");
     atual = grade->item(grade->currentRow(), 0)->text();
-    QTest::keyClick(grade, Qt::Key_Return);
+    Teclas(modal, {Qt::Key_Return, Qt::Key_Return});
   };
   quv::ConsultaCodigo consulta{"TABUF",         "U_CODI",      "U_DESC",
                                ">ll;0;_",       "Consulta UF", "UF",
@@ -205,6 +215,35 @@ TEST(ConsCodDesc, ComecaNoCodigoDadoESelecionaALinhaAtual) {
   EXPECT_TRUE(ConsultaCodigoDescricaoQt(consulta, codigo, base.dados().banco(),
                                         {"05/03/2010", "4.06"}, nullptr));
   EXPECT_EQ(codigo, "AC") << "sem o código, a primeira linha"_cp;
+}
+
+// The chooser searched from the keyboard alone: the focus starts in the
+// code field, Tab goes on to the description, Enter there searches and
+// takes the focus to the grid; Tab leaves the grid for the buttons, and
+// back in the grid the arrows choose the row that Enter takes.
+TEST(ConsCodDesc, PesquisaEEscolhaPeloTeclado) {
+  janelas::Respondedor respondedor;
+  QStringList focos;
+  respondedor.outras = [&](QWidget* modal) {
+    janelas::Ativa(*modal);
+    focos << janelas::Foco();
+    Teclas(modal, {Qt::Key_Tab});
+    focos << janelas::Foco();
+    QTest::keyClicks(QApplication::focusWidget(), "construcao");
+    Teclas(modal, {Qt::Key_Return});
+    focos << janelas::Foco();
+    Teclas(modal, {Qt::Key_Tab});
+    focos << janelas::Foco();
+    Teclas(modal, {Qt::Key_Backtab, Qt::Key_Down, Qt::Key_Return});
+  };
+  std::string codigo;
+  EXPECT_TRUE(ConsultaCodigoDescricaoQt(
+      quv::ConsultaDeEscolha(quv::TabelaConsulta::Cnae, ""), codigo,
+      janelas::DadosCompartilhados().banco(), {"05/03/2010", "4.06"}, nullptr));
+  EXPECT_EQ(focos, (QStringList{"meCodigo", "EdDescricao", "dbgConsulta",
+                                "btnSelecionar"}));
+  EXPECT_EQ(codigo, "1622699") << "a segunda linha da lista";
+  EXPECT_TRUE(respondedor.caixas.empty());
 }
 
 // Lines of a small file: record A, an establishment, two movements (one
@@ -270,6 +309,30 @@ TEST(LocSequencia, MensagensEIndiceEncontrado) {
       EXPECT_EQ(janela.Indice(), caso.indice) << rotulo;
     }
   }
+}
+
+// From the keyboard: Enter in the field moves to "&Ok", Enter there
+// searches; "&Ok" is also the default button, which Enter on a search mode
+// presses.
+TEST(LocSequencia, EnterNoOkFocadoLocaliza) {
+  std::vector<std::string> linhas = Arquivo();
+  TLocSequencia janela(linhas, 4, 4);
+  Mostra(janela);
+  digitacao::Digita(Filho<QLineEdit>(janela, "meInforme"),
+                    digitacao::Foco::Clique, "2");
+  Teclas(&janela, {Qt::Key_Return});
+  EXPECT_EQ(janelas::Foco(), "btnOk");
+  Teclas(&janela, {Qt::Key_Return});
+  EXPECT_EQ(janela.result(), QDialog::Accepted);
+  EXPECT_EQ(janela.Indice(), 1);
+
+  TLocSequencia outra(linhas, 4, 4);
+  Mostra(outra);
+  digitacao::Digita(Filho<QLineEdit>(outra, "meInforme"),
+                    digitacao::Foco::Clique, "3");
+  Teclas(&outra, {Qt::Key_Backtab, Qt::Key_Return});
+  EXPECT_EQ(outra.result(), QDialog::Accepted);
+  EXPECT_EQ(outra.Indice(), 2);
 }
 
 TEST(LocSequencia, CampoCompletadoAoSairEModoTrocaAMascara) {
