@@ -5,19 +5,11 @@
 #include <QVBoxLayout>
 
 #include "app/fundo.h"
-#include "base/literal_cp1252.h"
 #include "data/abertura.h"
 #include "gui/texto_qt.h"
 #include "params/apresentacao.h"
 #include "params/aviso_versao.h"
 #include "reclass/cbo_desativados.h"
-
-using quv::operator""_cp;
-
-const char* const TTelaApresentacao::kMensagemCBOConvertidos =
-    "Nesta versão houve alteração na CBO2000.\rNa sua base existiam "_cp
-    "CBO's que foram desativados.\rEstes CBO's já foram convetidos.\r"_cp
-    "Maiores informações na Ajuda, item 'O que há de novo?'"_cp;
 
 TTelaApresentacao::TTelaApresentacao(quv::TDataMod& dados,
                                      const quv::Configuracao& configuracao,
@@ -64,7 +56,8 @@ bool TTelaApresentacao::PrimeiraAtivacao() {
     const auto convertidos =
         quv::ConverteCBODesativados(dados_.banco(), parametros_.Competencia);
     if (convertidos && *convertidos > 0)
-      interacao_.Mensagem(quv::TipoMensagem::Atencao, kMensagemCBOConvertidos);
+      interacao_.Mensagem(quv::TipoMensagem::Atencao,
+                          quv::kMensagemCBOConvertidos);
   }
   if (resultado) resultado = DataHoje();
   ativado_ = true;

@@ -51,10 +51,6 @@ class TTelaApresentacao : public QMainWindow {
   // notice of a newer version, from the settings' announcement day on.
   void AvisaNovaVersao();
 
-  // The first activation's warning after deactivated CBO codes were
-  // converted.
-  static const char* const kMensagemCBOConvertidos;
-
  protected:
   // The first time: the new-version notice, then the first activation's
   // checks, closing the window when they fail.
