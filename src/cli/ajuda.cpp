@@ -50,7 +50,7 @@ std::string AjudaRelatorio() {
 }  // namespace
 
 std::string AjudaGeral() {
-  return "Uso: quvcli COMANDO [argumentos] [--dados PASTA]\n"
+  return "Uso: quvcli [opções gerais] COMANDO [argumentos] [opções]\n"_cp
          "\n"
          "Comandos:\n"
          "  verificar-dv TIPO NUMERO   confere o dígito verificador de um "_cp
@@ -112,7 +112,7 @@ std::string AjudaGeral() {
          "movimentação, de um\n"_cp
          "                             arquivo (--arquivo) ou do cadastro\n"
          "\n"
-         "Opções gerais:\n"_cp
+         "Opções gerais (antes ou depois do comando):\n"_cp
          "  --dados PASTA   pasta dos dados (senão QUV_DADOS, senão a "_cp
          "pasta Tabelas\n"
          "                  ao lado do programa); com o QUV aberto nela, o\n"
@@ -123,14 +123,34 @@ std::string AjudaGeral() {
          "                  do QUV: sim as importa, nao as apaga (sem a "
          "opção, o\n"_cp
          "                  comando para com saída 3)\n"_cp
+         "  --confirmar-data   confirma a data de hoje quando ela é "_cp
+         "anterior ao último\n"_cp
+         "                  acesso à pasta de dados (sem a opção, o "_cp
+         "comando para com\n"_cp
+         "                  saída 3); corrija antes a data do computador se "_cp
+         "ela estiver\n"
+         "                  errada\n"
          "  --help          esta ajuda; \"quvcli COMANDO --help\" explica "
          "um comando\n"
          "\n"
+         "Cada comando abre a pasta de dados como o programa: confere a "_cp
+         "data de hoje\n"
+         "com o último acesso (que passa a ser hoje) e converte os CBO "_cp
+         "desativados\n"
+         "da competência em vigor, com um aviso na saída de erros.\n"_cp
+         "\n"
+         "As opções podem vir em qualquer ordem. Uma opção que recebe um "_cp
+         "valor é\n"_cp
+         "informada uma só vez (repetida, o comando para com saída 3), "_cp
+         "menos as que\n"
+         "formam uma lista: --campo, --primeiro-dia e --reclassificar.\n"_cp
+         "\n"
          "Situação de saída: 0 correto, 1 resposta negativa (ou "_cp
          "erros no arquivo),\n"
-         "2 análise interrompida ou erro inesperado, 3 uso incorreto, 4 pasta "_cp
-         "de dados\nindisponível (o QUV aberto nela, base danificada ou de "_cp
-         "versão posterior,\npasta somente leitura)."_cp;
+         "2 análise interrompida ou erro inesperado, 3 uso incorreto (ou "_cp
+         "falta --recuperar\nou --confirmar-data), 4 pasta de dados "_cp
+         "indisponível (o QUV aberto nela, base\ndanificada ou de versão "_cp
+         "posterior, pasta somente leitura)."_cp;
 }
 
 namespace {
@@ -418,7 +438,7 @@ std::string AjudaEstabelecimentos() {
          "  --json   mostra a lista como um objeto JSON\n"
          "\n"
          "Saída: 0 lista mostrada, 1 sem competência em vigor, 3 uso "_cp
-         "incorreto.";
+         "incorreto,\n4 pasta de dados indisponível."_cp;
 }
 
 std::string AjudaEstabelecimento() {
@@ -472,7 +492,8 @@ std::string AjudaEstabelecimento() {
          "\n"
          "Saída: 0 gravado, excluído ou mostrado, 1 campo recusado, "_cp
          "resposta Não ou\n"_cp
-         "estabelecimento não encontrado, 3 uso incorreto.";
+         "estabelecimento não encontrado, 3 uso incorreto, 4 pasta de "_cp
+         "dados\nindisponível."_cp;
 }
 
 std::string AjudaCadastro(const char* comando, const char* oQue,
@@ -510,7 +531,7 @@ std::string AjudaCadastro(const char* comando, const char* oQue,
          "JSON\n"
          "\n"
          "Saída: 0 gravado ou mostrado, 1 recusado ou resposta Não, "_cp
-         "3 uso incorreto.";
+         "3 uso incorreto,\n4 pasta de dados indisponível."_cp;
 }
 
 }  // namespace

@@ -54,7 +54,6 @@ int Codigo(const Argumentos& argumentos, const std::string& pastaDados) {
                      " (use cbo, cnae ou uf).");
   if (auto recusa = RecusaOpcoesPdf(argumentos, {"lista"})) return *recusa;
   auto dados = AbreDados(pastaDados);
-  if (!dados) return SaidaSemDados();
   if (lista) return GravaLista(*tabela, argumentos, *dados);
   auto descricao = DescricaoDoCodigo(*tabela, argumentos.posicionais[1],
                                      dados->referencias());

@@ -129,7 +129,6 @@ int Consultar(const Argumentos& argumentos, const std::string& pastaDados) {
         "Informe um arquivo: quvcli consultar ARQUIVO [--registro SEQ] "
         "[--json].");
   auto dados = AbreDados(pastaDados);
-  if (!dados) return SaidaSemDados();
   ParametrosSistema parametros = CarregaParametros(dados->banco());
   InteracaoTerminal interacao(false, "", true);
   ModeloConsultaArquivo modelo(
