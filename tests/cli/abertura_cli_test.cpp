@@ -323,7 +323,11 @@ TEST(QuvcliAbertura, OpcoesEmQualquerLugarEUmaVezSo) {
        0,
        "SAO PAULO\n",
        ""},
-      {{"codigo", "--dados", pasta, "uf", "SP"}, 0, "SAO PAULO\n", ""},
+      {{"--json", "codigo", "--dados", pasta, "uf", "SP", "--json"},
+       0,
+       "{\"tabela\":\"uf\",\"codigos\":[{\"codigo\":\"SP\","
+       "\"descricao\":\"SAO PAULO\"}]}\n",
+       ""},
       {{"--dados", pasta, "codigo", "uf", "SP", "--dados", pasta},
        3,
        "",
