@@ -15,11 +15,6 @@
 
 using quv::operator""_cp;
 
-const char* const TTelaApresentacao::kMensagemCBOConvertidos =
-    "Nesta versão houve alteração na CBO2000.\rNa sua base existiam "_cp
-    "CBO's que foram desativados.\rEstes CBO's já foram convetidos.\r"_cp
-    "Maiores informações na Ajuda, item 'O que há de novo?'"_cp;
-
 const char* const TTelaApresentacao::kMensagemSemParametros =
     "Sem os parâmetros o QUV não pode continuar.\r"_cp
     "Ao abrir o programa de novo, informe-os e clique em Gravar."_cp;
@@ -70,7 +65,8 @@ bool TTelaApresentacao::PrimeiraAtivacao() {
     const auto convertidos =
         quv::ConverteCBODesativados(dados_.banco(), parametros_.Competencia);
     if (convertidos && *convertidos > 0)
-      interacao_.Mensagem(quv::TipoMensagem::Atencao, kMensagemCBOConvertidos);
+      interacao_.Mensagem(quv::TipoMensagem::Atencao,
+                          quv::kMensagemCBOConvertidos);
   }
   if (resultado) resultado = DataHoje();
   ativado_ = true;

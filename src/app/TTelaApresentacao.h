@@ -51,9 +51,6 @@ class TTelaApresentacao : public QMainWindow {
   // notice of a newer version, from the settings' announcement day on.
   void AvisaNovaVersao();
 
-  // The first activation's warning after deactivated CBO codes were
-  // converted.
-  static const char* const kMensagemCBOConvertidos;
   // Why the program ends when the parameters of a new database were not
   // saved.
   static const char* const kMensagemSemParametros;

@@ -50,15 +50,19 @@ std::string AjudaRelatorio() {
 }  // namespace
 
 std::string AjudaGeral() {
-  return "Uso: quvcli COMANDO [argumentos] [--dados PASTA]\n"
+  return "Uso: quvcli [opções gerais] COMANDO [argumentos] [opções]\n"_cp
          "\n"
          "Comandos:\n"
          "  verificar-dv TIPO NUMERO   confere o dígito verificador de um "_cp
          "CNPJ, CEI, CPF,\n"
          "                             PIS/PASEP ou a validade de um CEP\n"
          "  codigo TABELA CODIGO       mostra a descrição de um código de CBO, CNAE ou UF;\n"_cp
-         "                             com --lista ARQUIVO.pdf, grava a "
-         "relação da tabela\n"_cp
+         "                             com --descricao TEXTO, busca pela "_cp
+         "descrição; com\n"_cp
+         "                             --lista ARQUIVO.pdf, grava a "
+         "relação da tabela;\n"_cp
+         "                             cbo --nao-permitidos lista os CBO "_cp
+         "não permitidos\n"_cp
          "  analisar ARQUIVO [opções]  analisa um arquivo DOVRA ou "_cp
          "ACERTO; se correto,\n"
          "                             pode gravá-lo com o registro Z; o "_cp
@@ -81,7 +85,9 @@ std::string AjudaGeral() {
          "e o analisa\n"
          "  consultar ARQUIVO          mostra os registros de um arquivo "
          "decodificados, como\n"
-         "                             a janela Consulta Arquivo\n"
+         "                             a janela Consulta Arquivo; busca por "_cp
+         "sequência,\n"_cp
+         "                             identificador ou PIS/PASEP\n"
          "  corrigir ARQUIVO           corrige campos (--campo "
          "SEQ:CAMPO=VALOR) "
          "como a janela\n"
@@ -112,7 +118,7 @@ std::string AjudaGeral() {
          "movimentação, de um\n"_cp
          "                             arquivo (--arquivo) ou do cadastro\n"
          "\n"
-         "Opções gerais:\n"_cp
+         "Opções gerais (antes ou depois do comando):\n"_cp
          "  --dados PASTA   pasta dos dados (senão QUV_DADOS, senão a "_cp
          "pasta Tabelas\n"
          "                  ao lado do programa); com o QUV aberto nela, o\n"
@@ -123,14 +129,34 @@ std::string AjudaGeral() {
          "                  do QUV: sim as importa, nao as apaga (sem a "
          "opção, o\n"_cp
          "                  comando para com saída 3)\n"_cp
+         "  --confirmar-data   confirma a data de hoje quando ela é "_cp
+         "anterior ao último\n"_cp
+         "                  acesso à pasta de dados (sem a opção, o "_cp
+         "comando para com\n"_cp
+         "                  saída 3); corrija antes a data do computador se "_cp
+         "ela estiver\n"
+         "                  errada\n"
          "  --help          esta ajuda; \"quvcli COMANDO --help\" explica "
          "um comando\n"
          "\n"
+         "Cada comando abre a pasta de dados como o programa: confere a "_cp
+         "data de hoje\n"
+         "com o último acesso (que passa a ser hoje) e converte os CBO "_cp
+         "desativados\n"
+         "da competência em vigor, com um aviso na saída de erros.\n"_cp
+         "\n"
+         "As opções podem vir em qualquer ordem. Uma opção que recebe um "_cp
+         "valor é\n"_cp
+         "informada uma só vez (repetida, o comando para com saída 3), "_cp
+         "menos as que\n"
+         "formam uma lista: --campo, --primeiro-dia e --reclassificar.\n"_cp
+         "\n"
          "Situação de saída: 0 correto, 1 resposta negativa (ou "_cp
          "erros no arquivo),\n"
-         "2 análise interrompida ou erro inesperado, 3 uso incorreto, 4 pasta "_cp
-         "de dados\nindisponível (o QUV aberto nela, base danificada ou de "_cp
-         "versão posterior,\npasta somente leitura)."_cp;
+         "2 análise interrompida ou erro inesperado, 3 uso incorreto (ou "_cp
+         "falta --recuperar\nou --confirmar-data), 4 pasta de dados "_cp
+         "indisponível (o QUV aberto nela, base\ndanificada ou de versão "_cp
+         "posterior, pasta somente leitura)."_cp;
 }
 
 namespace {
@@ -418,7 +444,7 @@ std::string AjudaEstabelecimentos() {
          "  --json   mostra a lista como um objeto JSON\n"
          "\n"
          "Saída: 0 lista mostrada, 1 sem competência em vigor, 3 uso "_cp
-         "incorreto.";
+         "incorreto,\n4 pasta de dados indisponível."_cp;
 }
 
 std::string AjudaEstabelecimento() {
@@ -472,7 +498,8 @@ std::string AjudaEstabelecimento() {
          "\n"
          "Saída: 0 gravado, excluído ou mostrado, 1 campo recusado, "_cp
          "resposta Não ou\n"_cp
-         "estabelecimento não encontrado, 3 uso incorreto.";
+         "estabelecimento não encontrado, 3 uso incorreto, 4 pasta de "_cp
+         "dados\nindisponível."_cp;
 }
 
 std::string AjudaCadastro(const char* comando, const char* oQue,
@@ -510,7 +537,7 @@ std::string AjudaCadastro(const char* comando, const char* oQue,
          "JSON\n"
          "\n"
          "Saída: 0 gravado ou mostrado, 1 recusado ou resposta Não, "_cp
-         "3 uso incorreto.";
+         "3 uso incorreto,\n4 pasta de dados indisponível."_cp;
 }
 
 }  // namespace
@@ -530,26 +557,43 @@ std::string AjudaComando(const std::string& comando) {
            "existe), 1 quando não,\n"_cp
            "4 pasta de dados indisponível."_cp;
   if (comando == "codigo")
-    return "Uso: quvcli codigo cbo|cnae|uf CODIGO\n"
-           "     quvcli codigo cbo|cnae|uf [INICIO] --lista ARQUIVO.pdf\n"
+    return "Uso: quvcli codigo cbo|cnae|uf CODIGO [--json]\n"
+           "     quvcli codigo cbo|cnae|uf [INICIO] --descricao TEXTO "_cp
+           "[--json]\n"
+           "     quvcli codigo cbo|cnae|uf [INICIO] [--descricao TEXTO] "_cp
+           "--lista ARQUIVO.pdf\n"
+           "     quvcli codigo cbo --nao-permitidos [--json]\n"
            "\n"
            "Mostra a descrição do código na tabela da CBO 2002, "_cp
            "da CNAE 2.0 ou das\n"
-           "unidades da federação. Com --lista, grava em PDF a "_cp
-           "relação da tabela, como a\n"_cp
-           "impressão da janela de consulta: todos os códigos, ou "_cp
-           "só os que começam por\n"_cp
-           "INICIO (os códigos CNAE desativados nunca são "_cp
-           "listados).\n"
+           "unidades da federação. Com --descricao, busca como a "_cp
+           "janela de consulta: os\n"_cp
+           "códigos cuja descrição contém o TEXTO (sem levar em "_cp
+           "conta acentos nem\n"
+           "maiúsculas), e que começam por INICIO quando ele é "_cp
+           "dado, um por linha com\n"_cp
+           "a descrição. Com --lista, grava em PDF essa relação como "_cp
+           "a impressão da\n"_cp
+           "janela: todos os códigos, ou só os que a busca acha (os "_cp
+           "códigos CNAE\n"_cp
+           "desativados nunca são listados). --nao-permitidos lista "_cp
+           "os códigos da CBO\n"_cp
+           "que uma movimentação não pode usar no DOVRA.\n"_cp
            "\n"
-           "Saída: 0 quando o código existe (ou a lista foi "_cp
-           "gravada), 1 quando não\n"_cp
-           "(nenhum código a listar, ou o PDF não pôde ser "_cp
-           "gravado), 3 uso incorreto\n"
-           "ou PDF indisponível nesta compilação, 4 pasta de dados "_cp
+           "  --json   mostra os códigos como um objeto JSON "_cp
+           "({\"tabela\", \"codigos\"})\n"_cp
+           "\n"
+           "Saída: 0 quando o código existe (ou a busca achou "_cp
+           "códigos, ou a lista foi\n"_cp
+           "gravada), 1 quando não (\"não encontrado.\", ou o PDF "_cp
+           "não pôde ser gravado),\n"_cp
+           "3 uso incorreto ou PDF indisponível nesta compilação, "_cp
+           "4 pasta de dados\n"
            "indisponível."_cp;
   if (comando == "consultar")
-    return "Uso: quvcli consultar ARQUIVO [--registro SEQ] [--json]\n"
+    return "Uso: quvcli consultar ARQUIVO [--registro SEQ | --identificador N "
+           "[--tipo 1|2] |\n"
+           "       --pis N] [--json]\n"
            "\n"
            "Mostra os registros de um arquivo DOVRA ou ACERTO como a "
            "janela Consulta\n"
@@ -563,13 +607,23 @@ std::string AjudaComando(const std::string& comando) {
            "registro Z final\n"_cp
            "não é mostrado. O arquivo não é alterado.\n"_cp
            "\n"
+           "As buscas são as da janela Localiza Registro, do "_cp
+           "início do arquivo:\n"_cp
            "  --registro SEQ   só o registro deste número de sequência"_cp
            "\n"
+           "  --identificador N   os registros A, B, C e X do CNPJ (ou, "
+           "com --tipo 2,\n"
+           "                   do CEI), pontuação permitida\n"_cp
+           "  --pis N          os registros C e X deste PIS/PASEP (onze "
+           "zeros acham os\n"
+           "                   movimentos sem PIS/PASEP)\n"
            "  --json           a saída em JSON\n"_cp
            "\n"
-           "Saída: 0 registros mostrados, 3 uso incorreto ou "_cp
-           "arquivo ilegível ou vazio,\n"_cp
-           "4 pasta de dados indisponível."_cp;
+           "Saída: 0 registros mostrados, 1 identificador ou PIS/PASEP "_cp
+           "não encontrado,\n"_cp
+           "3 uso incorreto (número de sequência, identificador ou "_cp
+           "PIS/PASEP inválido)\n"_cp
+           "ou arquivo ilegível ou vazio, 4 pasta de dados indisponível."_cp;
   if (comando == "extrato") return AjudaExtrato();
   if (comando == "relatorio") return AjudaRelatorio();
   if (comando == "analisar") return AjudaAnalisar();
@@ -603,8 +657,8 @@ bool OpcaoTemValor(const std::string& opcao) {
       "dados", "recuperar", "competencia", "salario", "tipo", "identificador",
       "razao-social", "endereco", "cep", "uf", "ddd", "telefone", "ramal",
       "cpf", "email", "recibo", "relatorio-erros", "relatorio-ocorrencias",
-      "lista", "bairro", "cnae", "porte", "primeiro-dia", "encerra",
-      "primeira-declaracao", "anexar-acertos", "registro", "campo",
+      "lista", "descricao", "pis", "bairro", "cnae", "porte", "primeiro-dia",
+      "encerra", "primeira-declaracao", "anexar-acertos", "registro", "campo",
       // quvcli relatorio
       "pdf", "arquivo", "ordem", "estabelecimentos"};
   if (OpcaoDeAnaliseTemValor(opcao)) return true;

@@ -5,11 +5,15 @@
 
 #include "base/cp1252.h"
 #include "base/literal_cp1252.h"
+#include "base/relogio.h"
 #include "cli/interacao_terminal.h"
 #include "cli/saida.h"
 #include "data/abertura.h"
 #include "data/erros_banco.h"
 #include "data/trava_pasta.h"
+#include "params/parametros_sistema.h"
+#include "params/quvdatahoje.h"
+#include "reclass/cbo_desativados.h"
 
 namespace quv::cli {
 
@@ -21,11 +25,11 @@ constexpr std::chrono::seconds kEsperaOutroComando{60};
 // The answer of --recuperar for this run; none when it was not given.
 std::optional<bool> respostaRecuperacao;
 
+// Whether --confirmar-data confirmed today's date for this run.
+bool dataConfirmada = false;
+
 // The data folder's lock, held until the command's process ends.
 std::unique_ptr<TravaPasta> travaDaPasta;
-
-// The exit status of the last failed AbreDados.
-int saidaSemDados = kSaidaDadosIndisponiveis;
 
 // Why the folder's lock was refused, with what to do.
 std::string MensagemTrava(SituacaoTrava situacao, const std::string& pasta) {
@@ -69,9 +73,45 @@ bool TravaAPasta(const std::string& pasta) {
   return true;
 }
 
+// Ends the command: the folder cannot be used, or a question of its
+// opening needs its option (`saida` 3).
+[[noreturn]] void Indisponivel(int saida = kSaidaDadosIndisponiveis) {
+  throw DadosIndisponiveis{saida};
+}
+
+// The date window's check: today not earlier than the last access becomes
+// the last access; an earlier one only with --confirmar-data.
+void ConfereData(Banco& banco) {
+  InteracaoTerminal interacao(false, "", true);
+  ModeloDataHoje modelo(banco, interacao);
+  if (modelo.Prossegue(dataConfirmada ? DataAnterior::Aceita
+                                      : DataAnterior::Recusa))
+    return;
+  if (!modelo.RecusouData()) Indisponivel();
+  EscreveErro(
+      "Corrija a data do computador e repita o comando. Se a data de hoje, "_cp +
+      FormataData(Hoje()) +
+      ", estiver certa, repita o comando com --confirmar-data."_cp);
+  Indisponivel(kSaidaUsoErrado);
+}
+
+// The conversion of the month's deactivated CBO codes, with the warning
+// the program shows when it changed a row.
+void ConverteCBO(Banco& banco) {
+  const auto convertidos =
+      ConverteCBODesativados(banco, CarregaParametros(banco).Competencia);
+  if (!convertidos) {
+    EscreveErro("Erro na conversão dos CBO's desativados da competência."_cp);
+    Indisponivel();
+  }
+  if (*convertidos > 0) EscreveErro(kMensagemCBOConvertidos);
+}
+
 }  // namespace
 
-std::string TomaOpcaoRecuperar(Argumentos& argumentos) {
+std::string TomaOpcoesAbertura(Argumentos& argumentos) {
+  dataConfirmada = argumentos.Tem("confirmar-data");
+  argumentos.opcoes.erase("confirmar-data");
   auto opcao = argumentos.opcoes.find("recuperar");
   if (opcao == argumentos.opcoes.end()) return {};
   std::string valor = opcao->second;
@@ -83,14 +123,13 @@ std::string TomaOpcaoRecuperar(Argumentos& argumentos) {
 }
 
 std::unique_ptr<TDataMod> AbreDados(const std::string& pasta) {
-  saidaSemDados = kSaidaDadosIndisponiveis;
-  if (!travaDaPasta && !TravaAPasta(pasta)) return nullptr;
+  if (!travaDaPasta && !TravaAPasta(pasta)) Indisponivel();
   std::unique_ptr<TDataMod> dados;
   try {
     dados = std::make_unique<TDataMod>(pasta);
   } catch (const ErroBanco& erro) {
     EscreveErro(MensagemErroBanco(erro, pasta));
-    return nullptr;
+    Indisponivel();
   }
   InteracaoTerminal interacao(respostaRecuperacao.value_or(false),
                               "--recuperar sim", true);
@@ -99,24 +138,23 @@ std::unique_ptr<TDataMod> AbreDados(const std::string& pasta) {
     if (!interacao.MostrouErro())
       EscreveErro(motivo.empty() ? "Erro na abertura da base de dados."_cp
                                  : motivo);
-    return nullptr;
+    Indisponivel();
   }
   if (ExisteBaseAnterior(pasta) && !respostaRecuperacao) {
-    saidaSemDados = kSaidaUsoErrado;
     EscreveErro(
         "Foi encontrada uma base de dados de uma versão anterior em "_cp +
         Utf8ParaCp1252(pasta) +
         ".\rUse --recuperar sim para recuperar esses dados ou "
         "--recuperar nao para apagá-los."_cp);
-    return nullptr;
+    Indisponivel(kSaidaUsoErrado);
   }
   if (!RecuperaBaseAnterior(*dados, interacao)) {
     EscreveErro("Erro na conversão de dados."_cp);
-    return nullptr;
+    Indisponivel();
   }
+  ConfereData(dados->banco());
+  ConverteCBO(dados->banco());
   return dados;
 }
-
-int SaidaSemDados() { return saidaSemDados; }
 
 }  // namespace quv::cli

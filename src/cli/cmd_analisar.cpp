@@ -48,7 +48,6 @@ int Analisar(const Argumentos& argumentos, const std::string& pastaDados) {
     return kSaidaUsoErrado;
   }
   auto dados = AbreDados(pastaDados);
-  if (!dados) return SaidaSemDados();
   ParametrosSistema parametros = CarregaParametros(dados->banco());
   ValoresAnalise valores = ValoresDaAnalise(opcoes, parametros);
   if (!valores.erro.empty()) return UsoErrado(valores.erro);

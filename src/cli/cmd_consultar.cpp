@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,35 +102,119 @@ void EscreveJson(const ModeloConsultaArquivo& modelo, EscritorJson& json) {
   json.FechaObjeto();
 }
 
-// The indexes to show: every record, or the one of the sequence asked.
-bool Indices(const ModeloConsultaArquivo& modelo, const Argumentos& argumentos,
-             std::vector<int>& indices) {
-  if (!argumentos.Tem("registro")) {
-    for (int i = 0; i <= modelo.Ultimo(); ++i) indices.push_back(i);
-    return true;
+// The search of the viewer's "Localiza Registro" asked by the options:
+// --registro, --identificador (with --tipo) or --pis; none for every
+// record.
+struct Busca {
+  ModoBusca modo;
+  std::string opcao;
+  std::string tipo;
+};
+
+// The usage error of the search options; empty when they are sound.
+std::string LeBusca(const Argumentos& argumentos, std::optional<Busca>& busca) {
+  for (auto [opcao, modo] : {std::pair{"registro", ModoBusca::Sequencia},
+                             {"identificador", ModoBusca::Identificador},
+                             {"pis", ModoBusca::PISPASEP}}) {
+    if (!argumentos.Tem(opcao)) continue;
+    if (busca)
+      return "Informe uma só busca: --registro, --identificador ou --pis."_cp;
+    busca = Busca{modo, opcao, argumentos.Valor("tipo")};
   }
-  std::string sequencia = argumentos.Valor("registro");
-  if (Vazio(sequencia) || !SoDigitos(Apara(sequencia))) return false;
-  Localizacao achada =
-      LocalizaRegistro(modelo.Linhas(), 0, modelo.Ultimo(),
-                       ModoBusca::Sequencia, "", sequencia, true);
-  if (!achada.achou) return false;
-  indices.push_back(achada.indice);
-  return true;
+  if (!argumentos.Tem("tipo")) {
+    if (busca) busca->tipo = "1";
+    return {};
+  }
+  if (!busca || busca->modo != ModoBusca::Identificador)
+    return "A opção --tipo acompanha --identificador."_cp;
+  if (busca->tipo != "1" && busca->tipo != "2")
+    return "A opção --tipo aceita 1 (CNPJ) ou 2 (CEI)."_cp;
+  return {};
+}
+
+// The indexes of the records the search finds, each from the one after
+// the last found, as repeated searches of the window go; with no search,
+// every record. On failure, the window's message in `falha`.
+std::vector<int> Indices(const ModeloConsultaArquivo& modelo,
+                         const std::optional<Busca>& busca,
+                         const std::string& valor, Localizacao& falha) {
+  std::vector<int> indices;
+  if (!busca) {
+    for (int i = 0; i <= modelo.Ultimo(); ++i) indices.push_back(i);
+    return indices;
+  }
+  // The masked fields of the window keep only the digits typed.
+  const std::string texto = busca->modo == ModoBusca::Sequencia
+                                ? valor
+                                : CompletaBusca(busca->modo, busca->tipo,
+                                                RemovePontuacao(Apara(valor)));
+  Localizacao achada = LocalizaRegistro(modelo.Linhas(), 0, modelo.Ultimo(),
+                                        busca->modo, busca->tipo, texto, true);
+  falha = achada;
+  while (achada.achou) {
+    indices.push_back(achada.indice);
+    if (busca->modo == ModoBusca::Sequencia) break;
+    achada = LocalizaRegistro(modelo.Linhas(), achada.indice, modelo.Ultimo(),
+                              busca->modo, busca->tipo, texto, false);
+  }
+  return indices;
+}
+
+// The file's header and the records of `indices`, as text or as JSON;
+// text without records writes nothing.
+void EscreveRegistros(ModeloConsultaArquivo& modelo, const std::string& caminho,
+                      const std::vector<int>& indices, bool json) {
+  if (!json) {
+    if (indices.empty()) return;
+    Escreve("Arquivo: " + Utf8ParaCp1252(caminho));
+    Escreve("Tipo do Arquivo: " + modelo.TipoDoArquivo());
+    Escreve("Competência: "_cp + modelo.CompetenciaCabecalho());
+    Escreve("Total de Estabelecimentos: " + modelo.TotalEstabelecimentos());
+    Escreve("Total de Movimentos: " + modelo.TotalMovimentos());
+    for (int indice : indices) {
+      modelo.VaiPara(indice);
+      EscreveTexto(modelo);
+    }
+    return;
+  }
+  EscritorJson escritor;
+  escritor.AbreObjeto();
+  escritor.Chave("arquivo");
+  escritor.Texto(caminho);
+  auto texto = [&](const char* chave, const std::string& valor) {
+    escritor.Chave(chave);
+    escritor.Texto(Cp1252ParaUtf8(valor));
+  };
+  texto("tipoArquivo", modelo.TipoDoArquivo());
+  texto("competencia", modelo.CompetenciaCabecalho());
+  texto("totalEstabelecimentos", modelo.TotalEstabelecimentos());
+  texto("totalMovimentos", modelo.TotalMovimentos());
+  escritor.Chave("registros");
+  escritor.AbreLista();
+  for (int indice : indices) {
+    modelo.VaiPara(indice);
+    EscreveJson(modelo, escritor);
+  }
+  escritor.FechaLista();
+  escritor.FechaObjeto();
+  std::cout << escritor.Resultado() << '\n';
 }
 
 }  // namespace
 
 int Consultar(const Argumentos& argumentos, const std::string& pastaDados) {
   for (const auto& [nome, valor] : argumentos.opcoes)
-    if (nome != "registro" && nome != "json")
+    if (nome != "registro" && nome != "identificador" && nome != "tipo" &&
+        nome != "pis" && nome != "json")
       return UsoErrado("Opção desconhecida: --"_cp + nome + ".");
   if (argumentos.posicionais.size() != 1)
     return UsoErrado(
-        "Informe um arquivo: quvcli consultar ARQUIVO [--registro SEQ] "
-        "[--json].");
+        "Informe um arquivo: quvcli consultar ARQUIVO [--registro SEQ | "
+        "--identificador N [--tipo 1|2] | --pis N] [--json].");
+  std::optional<Busca> busca;
+  if (std::string erro = LeBusca(argumentos, busca); !erro.empty())
+    return UsoErrado(erro);
   auto dados = AbreDados(pastaDados);
-  if (!dados) return SaidaSemDados();
   ParametrosSistema parametros = CarregaParametros(dados->banco());
   InteracaoTerminal interacao(false, "", true);
   ModeloConsultaArquivo modelo(
@@ -137,46 +222,21 @@ int Consultar(const Argumentos& argumentos, const std::string& pastaDados) {
       interacao);
   const std::string& caminho = argumentos.posicionais[0];
   if (!modelo.CarregaConsulta(caminho)) return kSaidaUsoErrado;
-  std::vector<int> indices;
-  if (!Indices(modelo, argumentos, indices))
+  const std::string valor = busca ? argumentos.Valor(busca->opcao) : "";
+  Localizacao falha;
+  std::vector<int> indices = Indices(modelo, busca, valor, falha);
+  if (busca && indices.empty() && busca->modo == ModoBusca::Sequencia)
     return UsoErrado("Registro não encontrado: --registro "_cp +
-                     Utf8ParaCp1252(argumentos.Valor("registro")) + ".");
-  const bool json = argumentos.Tem("json");
-  EscritorJson escritor;
-  if (json) {
-    escritor.AbreObjeto();
-    escritor.Chave("arquivo");
-    escritor.Texto(caminho);
-    escritor.Chave("tipoArquivo");
-    escritor.Texto(modelo.TipoDoArquivo());
-    escritor.Chave("competencia");
-    escritor.Texto(modelo.CompetenciaCabecalho());
-    escritor.Chave("totalEstabelecimentos");
-    escritor.Texto(modelo.TotalEstabelecimentos());
-    escritor.Chave("totalMovimentos");
-    escritor.Texto(modelo.TotalMovimentos());
-    escritor.Chave("registros");
-    escritor.AbreLista();
-  } else {
-    Escreve("Arquivo: " + Utf8ParaCp1252(caminho));
-    Escreve("Tipo do Arquivo: " + modelo.TipoDoArquivo());
-    Escreve("Competência: "_cp + modelo.CompetenciaCabecalho());
-    Escreve("Total de Estabelecimentos: " + modelo.TotalEstabelecimentos());
-    Escreve("Total de Movimentos: " + modelo.TotalMovimentos());
-  }
-  for (int indice : indices) {
-    modelo.VaiPara(indice);
-    if (json)
-      EscreveJson(modelo, escritor);
-    else
-      EscreveTexto(modelo);
-  }
-  if (json) {
-    escritor.FechaLista();
-    escritor.FechaObjeto();
-    std::cout << escritor.Resultado() << '\n';
-  }
-  return kSaidaOk;
+                     Utf8ParaCp1252(valor) + ".");
+  if (falha.invalido)
+    return UsoErrado(falha.mensagem + " Confira --"_cp + busca->opcao + ".");
+  EscreveRegistros(modelo, caminho, indices, argumentos.Tem("json"));
+  if (!indices.empty()) return kSaidaOk;
+  if (argumentos.Tem("json"))
+    EscreveErro(falha.mensagem);
+  else
+    Escreve(falha.mensagem);
+  return kSaidaNegativa;
 }
 
 }  // namespace quv::cli

@@ -20,7 +20,6 @@ int ConverterAcerto(const Argumentos& argumentos,
   if (!opcoes.erro.empty()) return UsoErrado(opcoes.erro);
   if (auto recusa = RecusaPdfAnalise(argumentos)) return *recusa;
   auto dados = AbreDados(pastaDados);
-  if (!dados) return SaidaSemDados();
   ParametrosSistema parametros = CarregaParametros(dados->banco());
   ValoresAnalise valores = ValoresDaAnalise(opcoes, parametros);
   if (!valores.erro.empty()) return UsoErrado(valores.erro);

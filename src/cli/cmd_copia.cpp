@@ -39,7 +39,6 @@ int CopiaSeguranca(const Argumentos& argumentos,
       !erro.empty())
     return UsoErrado(erro);
   auto dados = AbreDados(pastaDados);
-  if (!dados) return SaidaSemDados();
   InteracaoTerminal interacao(argumentos.Tem("sim"), "--sim");
   ProgressoMudo progresso;
   return Saida(GeraCopiaSeguranca(*dados, argumentos.posicionais[0], interacao,
@@ -50,7 +49,6 @@ int Restaurar(const Argumentos& argumentos, const std::string& pastaDados) {
   if (auto erro = ConfereUso(argumentos, "restaurar", {}); !erro.empty())
     return UsoErrado(erro);
   auto dados = AbreDados(pastaDados);
-  if (!dados) return SaidaSemDados();
   InteracaoTerminal interacao(false, "--sim");
   ProgressoMudo progresso;
   ParametrosSistema parametros = CarregaParametros(dados->banco());

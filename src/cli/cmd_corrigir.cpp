@@ -106,7 +106,6 @@ int Corrigir(const Argumentos& argumentos, const std::string& pastaDados) {
     return UsoErrado(erro);
   if (auto recusa = RecusaPdfAnalise(argumentos)) return *recusa;
   auto dados = AbreDados(pastaDados);
-  if (!dados) return SaidaSemDados();
   ParametrosSistema parametros = CarregaParametros(dados->banco());
   ValoresAnalise valores = ValoresDaAnalise(opcoes, parametros);
   if (!valores.erro.empty()) return UsoErrado(valores.erro);

@@ -221,7 +221,6 @@ int Estabelecimentos(const Argumentos& argumentos,
     if (nome != "json")
       return UsoErrado("Opção desconhecida: --"_cp + nome + ".");
   auto dados = AbreDados(pastaDados);
-  if (!dados) return kSaidaUsoErrado;
   ParametrosSistema parametros = CarregaParametros(dados->banco());
   if (parametros.Competencia.size() != 6) {
     EscreveErro("Não há competência em vigor."_cp);
@@ -251,7 +250,6 @@ int Estabelecimento(const Argumentos& argumentos,
   if (std::string erro = ConfereOpcoes(argumentos, grava); !erro.empty())
     return UsoErrado(erro);
   auto dados = AbreDados(pastaDados);
-  if (!dados) return kSaidaUsoErrado;
   InteracaoTerminal interacao(argumentos.Tem("sim"), "--sim",
                               argumentos.Tem("json"));
   auto competencia = CompetenciaLiberada(dados->banco(), interacao);

@@ -134,14 +134,11 @@ bool OpcaoDoExtratoTemValor(const std::string& opcao) {
 }
 
 int Extrato(const Argumentos& argumentos, const std::string& pastaDados) {
-  Argumentos resto = argumentos;
-  if (std::string erro = TomaOpcaoRecuperar(resto); !erro.empty())
-    return UsoErrado(erro);
-  if (resto.posicionais.size() != 1)
+  if (argumentos.posicionais.size() != 1)
     return UsoErrado("Informe um arquivo de extrato (.zip).");
-  if (resto.Tem("estabelecimentos") && !resto.Tem("pdf"))
+  if (argumentos.Tem("estabelecimentos") && !argumentos.Tem("pdf"))
     return UsoErrado("--estabelecimentos escolhe as páginas de --pdf."_cp);
-  if (auto recusa = RecusaOpcoesPdf(resto, {"pdf"})) return *recusa;
+  if (auto recusa = RecusaOpcoesPdf(argumentos, {"pdf"})) return *recusa;
   const Configuracao configuracao = CarregaConfiguracao();
   if (!configuracao.chaveExtrato)
     EscreveErro(
@@ -149,25 +146,25 @@ int Extrato(const Argumentos& argumentos, const std::string& pastaDados) {
         "arquivo de configuração "_cp +
         Utf8ParaCp1252(ArquivoConfiguracao()) + ".");
   auto dados = AbreDados(pastaDados);
-  if (!dados) return SaidaSemDados();
   Banco& banco = dados->banco();
   ResultadoExtrato resultado = ExtratoCarregaArquivo(
-      banco, resto.posicionais.front(), configuracao.chaveExtrato);
+      banco, argumentos.posicionais.front(), configuracao.chaveExtrato);
   for (const std::string& mensagem : resultado.mensagens) EscreveErro(mensagem);
   if (!resultado.Carregado()) return kSaidaInterrompida;
   AutorExtrato autor;
   LeAutorExtrato(banco, autor);
   const std::vector<EstabExtrato> estabs = LeEstabsExtrato(banco);
   int paginas = -1;
-  if (resto.Tem("pdf")) {
+  if (argumentos.Tem("pdf")) {
     std::map<std::int64_t, bool> marcas;
-    if (std::string erro = Marcas(banco, resto, estabs, marcas); !erro.empty())
+    if (std::string erro = Marcas(banco, argumentos, estabs, marcas);
+        !erro.empty())
       return UsoErrado(erro);
-    if (int saida = GravaPaginas(banco, resto, marcas, paginas);
+    if (int saida = GravaPaginas(banco, argumentos, marcas, paginas);
         saida != kSaidaOk)
       return saida;
   }
-  if (resto.Tem("json"))
+  if (argumentos.Tem("json"))
     EscreveJson(autor, estabs, paginas);
   else
     EscreveLista(autor, estabs);

@@ -310,7 +310,6 @@ int ExecutaCadastro(TipoCadastro tipo, const Argumentos& argumentos,
         "Informe o estabelecimento com --estabelecimento 1:CNPJ ou 2:CEI.");
 
   auto dados = AbreDados(pastaDados);
-  if (!dados) return kSaidaUsoErrado;
   const bool json = argumentos.Tem("json");
   InteracaoCadastro interacao(argumentos.Tem("sim"), "--sim", json);
   ParametrosSistema parametros = CarregaParametros(dados->banco());

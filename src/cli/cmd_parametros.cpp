@@ -123,7 +123,6 @@ int Parametros(const Argumentos& argumentos, const std::string& pastaDados) {
     if (!OpcaoConhecida(nome))
       return UsoErrado("Opção desconhecida: --"_cp + nome + ".");
   auto dados = AbreDados(pastaDados);
-  if (!dados) return SaidaSemDados();
   bool altera = false;
   for (const auto& [nome, valor] : argumentos.opcoes) altera |= nome != "sim";
   if (!altera) {

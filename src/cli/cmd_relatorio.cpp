@@ -117,7 +117,6 @@ int Relatorios(const Argumentos& argumentos, const std::string& pastaDados) {
     return UsoErrado(erro);
   if (auto recusa = RecusaOpcoesPdf(argumentos, {"pdf"})) return *recusa;
   auto dados = AbreDados(pastaDados);
-  if (!dados) return SaidaSemDados();
   const ParametrosSistema parametros = CarregaParametros(dados->banco());
   const Emissao emissao{parametros.DataSistema, parametros.Versao};
   ProgressoMudo progresso;

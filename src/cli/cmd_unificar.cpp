@@ -43,7 +43,6 @@ int Unificar(const Argumentos& argumentos, const std::string& pastaDados) {
   if (!opcoes.erro.empty()) return UsoErrado(opcoes.erro);
   if (auto recusa = RecusaPdfAnalise(argumentos)) return *recusa;
   auto dados = AbreDados(pastaDados);
-  if (!dados) return SaidaSemDados();
   ParametrosSistema parametros = CarregaParametros(dados->banco());
   ValoresAnalise valores = ValoresDaAnalise(opcoes, parametros);
   if (!valores.erro.empty()) return UsoErrado(valores.erro);

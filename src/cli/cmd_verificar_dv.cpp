@@ -25,7 +25,6 @@ int VerificarDV(const Argumentos& argumentos, const std::string& pastaDados) {
     return UsoErrado("Tipo desconhecido: " + argumentos.posicionais[0] +
                      " (use cnpj, cei, cpf, pis ou cep).");
   auto dados = AbreDados(pastaDados);
-  if (!dados) return SaidaSemDados();
   ResultadoDV resultado =
       ConsultaDV(tipo->second, argumentos.posicionais[1], dados->referencias());
   if (!resultado.consultado) return UsoErrado("O número está vazio."_cp);

@@ -1,13 +1,13 @@
 #include "cli/comandos.h"
 
 #include <functional>
-#include <optional>
 
 #include "base/interacao.h"
 #include "base/literal_cp1252.h"
 #include "cli/ajuda.h"
 #include "cli/base.h"
 #include "cli/cmd_extrato.h"
+#include "cli/entrada.h"
 #include "cli/saida.h"
 #include "data/QuvDataModule.h"
 #include "data/erros_banco.h"
@@ -44,49 +44,14 @@ const ComandoCli kComandos[] = {
     {"relatorio", Relatorios},
 };
 
-// Splits the arguments after the command; "--dados" is taken out as the
-// data folder wherever it stands.
-Argumentos LeArgumentos(int argc, char** argv, int inicio,
-                        std::optional<std::string>& pastaDados,
-                        std::string& erro) {
-  Argumentos argumentos;
-  for (int i = inicio; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      argumentos.ajuda = true;
-    } else if (arg.rfind("--", 0) == 0) {
-      std::string nome = arg.substr(2), valor;
-      if (auto igual = nome.find('='); igual != std::string::npos) {
-        valor = nome.substr(igual + 1);
-        nome = nome.substr(0, igual);
-      } else if (OpcaoTemValor(nome)) {
-        if (i + 1 >= argc) {
-          erro = "A opção --"_cp + nome + " precisa de um valor.";
-          return argumentos;
-        }
-        valor = argv[++i];
-      }
-      if (nome == "dados" && valor.empty()) {
-        erro = "A opção --dados precisa do nome de uma pasta."_cp;
-        return argumentos;
-      }
-      if (nome == "dados")
-        pastaDados = valor;
-      else
-        argumentos.opcoes.emplace(nome, valor);
-    } else {
-      argumentos.posicionais.push_back(arg);
-    }
-  }
-  return argumentos;
-}
-
 // Runs the command; a database failure that its own messages do not cover
 // is told in the program's words.
 int ExecutaComando(const ComandoCli& comando, const Argumentos& argumentos,
                    const std::string& pastaDados) {
   try {
     return comando.funcao(argumentos, pastaDados);
+  } catch (const DadosIndisponiveis& falha) {
+    return falha.saida;
   } catch (const ErroBanco& erro) {
     EscreveErro(MensagemErroBanco(erro, pastaDados));
     return kSaidaDadosIndisponiveis;
@@ -113,31 +78,29 @@ std::vector<std::string> Argumentos::Valores(const std::string& nome) const {
 }
 
 int Executa(int argc, char** argv) {
-  if (argc < 2) {
-    EscreveErro(AjudaGeral());
-    return kSaidaUsoErrado;
-  }
-  std::string nome = argv[1];
-  if (nome == "--help" || nome == "-h" || nome == "ajuda") {
+  LinhaDeComando linha = LeLinhaDeComando(argc, argv);
+  if (!linha.erro.empty()) return UsoErrado(linha.erro);
+  if (linha.comando == "ajuda" ||
+      (linha.comando.empty() && linha.argumentos.ajuda)) {
     Escreve(AjudaGeral());
     return kSaidaOk;
   }
+  if (linha.comando.empty()) {
+    EscreveErro(AjudaGeral());
+    return kSaidaUsoErrado;
+  }
   for (const auto& comando : kComandos) {
-    if (nome != comando.nome) continue;
-    std::optional<std::string> pastaDados;
-    std::string erro;
-    Argumentos argumentos = LeArgumentos(argc, argv, 2, pastaDados, erro);
-    if (!erro.empty()) return UsoErrado(erro);
-    if (erro = TomaOpcaoRecuperar(argumentos); !erro.empty())
+    if (linha.comando != comando.nome) continue;
+    if (std::string erro = TomaOpcoesAbertura(linha.argumentos); !erro.empty())
       return UsoErrado(erro);
-    if (argumentos.ajuda) {
-      Escreve(AjudaComando(nome));
+    if (linha.argumentos.ajuda) {
+      Escreve(AjudaComando(linha.comando));
       return kSaidaOk;
     }
-    return ExecutaComando(comando, argumentos,
-                          PastaDados(pastaDados.value_or("")));
+    return ExecutaComando(comando, linha.argumentos,
+                          PastaDados(linha.pastaDados.value_or("")));
   }
-  return UsoErrado("Comando desconhecido: " + nome + ".");
+  return UsoErrado("Comando desconhecido: " + linha.comando + ".");
 }
 
 }  // namespace quv::cli

@@ -18,10 +18,11 @@ inline constexpr int kSaidaUsoErrado = 3;
 // database is damaged, of a newer version, read-only or failing.
 inline constexpr int kSaidaDadosIndisponiveis = 4;
 
-// Arguments after the command name: positional values and options
-// ("--nome valor" or "--nome=valor"; flags without a value hold ""). An
-// option may be given several times: Valor answers its first value,
-// Valores all of them in the order given.
+// Arguments of a command: positional values after its name and options
+// ("--nome valor" or "--nome=valor"; flags without a value hold ""). Only
+// the options that add to a list come several times (LeLinhaDeComando
+// refuses the others): Valor answers an option's value, Valores all of
+// them in the order given.
 struct Argumentos {
   std::vector<std::string> posicionais;
   std::multimap<std::string, std::string> opcoes;
@@ -35,8 +36,9 @@ struct Argumentos {
 // Runs the command named by the arguments; answers the process exit status.
 int Executa(int argc, char** argv);
 
-// The commands; each receives its own arguments (the global --dados
-// already applied to `pastaDados`).
+// The commands; each receives its own arguments (the options of the data
+// folder already taken out: --dados as `pastaDados`, --recuperar and
+// --confirmar-data kept for AbreDados).
 int VerificarDV(const Argumentos& argumentos, const std::string& pastaDados);
 int Codigo(const Argumentos& argumentos, const std::string& pastaDados);
 int Analisar(const Argumentos& argumentos, const std::string& pastaDados);

@@ -12,7 +12,13 @@ namespace quv {
 
 namespace {
 
+// A search that found nothing.
 Localizacao Falha(const std::string& mensagem) { return {false, 0, mensagem}; }
+
+// A typed value the search refuses.
+Localizacao Invalido(const std::string& mensagem) {
+  return {false, 0, mensagem, true};
+}
 
 // The first line from `inicio` to `fim` whose key, read by `chave`, is
 // `procurada`.
@@ -35,9 +41,9 @@ char Letra(const std::string& linha) {
 
 Localizacao PorSequencia(const std::string& texto, int ultimo) {
   long long n = NumeroOuMenosUm(Apara(texto));
-  if (n < 1) return Falha("Número de Seqüência inválido."_cp);
+  if (n < 1) return Invalido("Número de Seqüência inválido."_cp);
   if (n - 1 > ultimo)
-    return Falha("Seqüência informada maior que o tamanho do arquivo."_cp);
+    return Invalido("Seqüência informada maior que o tamanho do arquivo."_cp);
   return {true, static_cast<int>(n - 1), {}};
 }
 
@@ -47,7 +53,7 @@ Localizacao PorIdentificador(const std::vector<std::string>& linhas, int inicio,
   std::string identificador = PreencheEsquerda(
       Apara(texto), '0', registro_b::kIdentificador.atual.largura);
   if (CriticaIdentificacao(identificador, "", tipo, "", "") != 0)
-    return Falha("Identificador inválido."_cp);
+    return Invalido("Identificador inválido."_cp);
   int achada = Procura(
       linhas, inicio, fim, tipo + identificador, [](const std::string& linha) {
         char letra = Letra(linha);
@@ -68,7 +74,7 @@ Localizacao PorPIS(const std::vector<std::string>& linhas, int inicio, int fim,
   // The all-zero PIS/PASEP of a first job is a valid search key.
   if (!ValorZero(pis)) {
     int codigo = CriticaPISPASEP(pis, "", "C", zerados);
-    if (codigo != 0 && codigo != 405) return Falha("PIS/PASEP inválido."_cp);
+    if (codigo != 0 && codigo != 405) return Invalido("PIS/PASEP inválido."_cp);
   }
   int achada = Procura(linhas, inicio, fim, pis, [](const std::string& linha) {
     char letra = Letra(linha);

@@ -13,8 +13,9 @@ enum class ModoBusca { Sequencia, Identificador, PISPASEP };
 
 struct Localizacao {
   bool achou = false;
-  int indice = 0;        // line to show when found
-  std::string mensagem;  // error message otherwise
+  int indice = 0;         // line to show when found
+  std::string mensagem;   // error message otherwise
+  bool invalido = false;  // the typed value was refused, not looked for
 };
 
 // The field's text on leaving it: trimmed and filled with "0" on the left

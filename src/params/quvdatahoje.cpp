@@ -38,13 +38,15 @@ std::string ModeloDataHoje::DataHoje(
   return parametros.DataSistema;
 }
 
-bool ModeloDataHoje::Prossegue() {
+bool ModeloDataHoje::Prossegue(DataAnterior anterior) {
   Data hoje = Hoje();
+  recusouData_ = false;
   try {
     Comando consulta(banco_, "SELECT DataCad FROM QuvD00 LIMIT 1");
     std::optional<Data> ultima;
     if (consulta.Proxima()) ultima = LeDataCadastro(consulta.Texto(0));
-    if (ultima && hoje < *ultima) {
+    if (ultima && hoje < *ultima && anterior == DataAnterior::Recusa) {
+      recusouData_ = true;
       interacao_.Mensagem(TipoMensagem::Erro,
                           "Data não pode ser inferior a última\rdata "_cp
                           "de acesso: " +

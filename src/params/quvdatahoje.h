@@ -20,6 +20,11 @@ inline constexpr const char* kTextoDataCorreta =
 inline constexpr const char* kTextoDataAtual =
     "A data atual do seu micro é:"_cp;
 
+// What "&Prosseguir" does with a computer date earlier than the last
+// access: the window refuses it; quvcli --confirmar-data takes the user's
+// word that the computer's date is right.
+enum class DataAnterior { Recusa, Aceita };
+
 class ModeloDataHoje {
  public:
   // Both references must outlive the model.
@@ -29,14 +34,19 @@ class ModeloDataHoje {
   std::string DataHoje(const ParametrosSistema& parametros) const;
 
   // "&Prosseguir": today earlier than the stored last-access date shows the
-  // error and answers false (the window closes with cancel); otherwise
-  // today becomes the last-access date and the answer is true (OK). A
-  // stored date that cannot be read counts as blank.
-  bool Prossegue();
+  // error and answers false (the window closes with cancel), unless
+  // `anterior` accepts it; otherwise today becomes the last-access date
+  // and the answer is true (OK). A stored date that cannot be read counts
+  // as blank.
+  bool Prossegue(DataAnterior anterior = DataAnterior::Recusa);
+
+  // Whether the last Prossegue refused today's date (not a failed write).
+  bool RecusouData() const { return recusouData_; }
 
  private:
   Banco& banco_;
   Interacao& interacao_;
+  bool recusouData_ = false;
 };
 
 }  // namespace quv

@@ -72,11 +72,13 @@ int LinhaCorrente(const std::vector<CodigoDescricao>& linhas,
 }
 
 std::vector<CodigoDescricao> LinhasDaLista(Banco& banco, TabelaConsulta tabela,
-                                           const std::string& inicio) {
+                                           const std::string& inicio,
+                                           std::string descricao) {
   const FatosConsulta& fatos = Fatos(tabela);
-  std::vector<CodigoDescricao> linhas =
-      FiltraConsulta(LinhasConsulta(banco, fatos.tabelaBanco),
-                     fatos.tabelaBanco, CodigoDigitado(tabela, inicio), "");
+  RemoveAcentos(descricao);
+  std::vector<CodigoDescricao> linhas = FiltraConsulta(
+      LinhasConsulta(banco, fatos.tabelaBanco), fatos.tabelaBanco,
+      CodigoDigitado(tabela, inicio), descricao);
   OrdemConsulta(fatos.colunaCodigo).Ordena(linhas);
   return linhas;
 }

@@ -32,11 +32,14 @@ std::vector<CodigoDescricao> FiltraConsulta(
 int LinhaCorrente(const std::vector<CodigoDescricao>& linhas,
                   const std::string& codigo);
 
-// The printed list of a code table (quvcli codigo --lista): the codes
-// beginning with `inicio` as the code field takes it (all when it is
-// blank), in code order, never a CNAE code flagged "1". Throws ErroBanco.
+// The search of a code table's lookup window and its printed list (quvcli
+// codigo): the codes beginning with `inicio` as the code field takes it,
+// whose description holds `descricao` without its accents (each blank
+// means any), in code order, never a CNAE code flagged "1". Throws
+// ErroBanco.
 std::vector<CodigoDescricao> LinhasDaLista(Banco& banco, TabelaConsulta tabela,
-                                           const std::string& inicio);
+                                           const std::string& inicio,
+                                           std::string descricao = {});
 
 // The order of the list: by the table's code column at first; a click on
 // the title of a column already in use toggles descending order, on another

@@ -13,6 +13,7 @@ namespace quv {
 namespace {
 
 namespace fs = std::filesystem;
+using teste::BaseSemAcesso;
 using teste::BaseTemporaria;
 using teste::RodaQuvcli;
 using teste::SaidaCli;
@@ -177,7 +178,7 @@ TEST(QuvcliAnalisar, SituacoesDasFixtures) {
        {R"("situacao":"correto")"}},
   };
   for (const auto& caso : casos) {
-    BaseTemporaria base;
+    BaseSemAcesso base;
     std::vector<std::string> args = {Fixture(caso.arquivo), "--json"};
     args.insert(args.end(), caso.opcoes.begin(), caso.opcoes.end());
     SaidaCli r = Analisa(base, args);
@@ -201,7 +202,7 @@ TEST(QuvcliAnalisar, GravaComRegistroZECodigoDeControle) {
   ASSERT_EQ(Crc16Xmodem("123456789"), 0x31C3);  // the algorithm's check value
   for (const Caso& caso : {Caso{"correto_atual.M03", 240, "98765432100"},
                            Caso{"correto_antigo.M03", 150, "00000000000"}}) {
-    BaseTemporaria base;
+    BaseSemAcesso base;
     fs::path pasta = base.pasta() / "destino";
     fs::create_directory(pasta);
     SaidaCli r = Analisa(
@@ -259,7 +260,7 @@ TEST(QuvcliAnalisar, GravaComRegistroZECodigoDeControle) {
 
 // The declarant and contact options choose between the file and QuvD00.
 TEST(QuvcliAnalisar, AutorEContatoDoAplicativoOuDoArquivo) {
-  BaseTemporaria base;
+  BaseSemAcesso base;
   base.banco().Executa(
       "UPDATE QuvD00 SET TpIdent = ?, Identificador = ?, RazaoSoc = ?, "
       "Endereco = ?, Cep = ?, Uf = ?, DDD = ?, Telefone = ?, Ramal = ?, "
@@ -301,7 +302,7 @@ TEST(QuvcliAnalisar, AutorEContatoDoAplicativoOuDoArquivo) {
 // Line ends of any kind, and inputs that are no declaration at all, end in
 // a result and never in a crash.
 TEST(QuvcliAnalisar, FinsDeLinhaEEntradasQueNaoSaoDeclaracoes) {
-  BaseTemporaria base;
+  BaseSemAcesso base;
   const std::string crlf = LeBytes(Fixture("correto_atual.M03"));
   auto troca = [&](const std::string& fim) {
     std::string texto;
@@ -356,7 +357,7 @@ TEST(QuvcliAnalisar, FinsDeLinhaEEntradasQueNaoSaoDeclaracoes) {
 // were, in an identifier (then refused by its check) as in a name (then
 // saved).
 TEST(QuvcliAnalisar, ConversaoConservaBytesSemCaractere) {
-  BaseTemporaria base;
+  BaseSemAcesso base;
   const std::string original = LeBytes(Fixture("anterior.M02"));
   const std::size_t registroC = original.find("\r\nC") + 2;
   std::string noIdentificador = original;
@@ -391,7 +392,7 @@ TEST(QuvcliAnalisar, ConversaoConservaBytesSemCaractere) {
 // the command with the database's message and status 4, never with an
 // abort.
 TEST(QuvcliAnalisar, ErroInesperadoTerminaComMensagem) {
-  BaseTemporaria base;
+  BaseSemAcesso base;
   base.banco().Executa(
       "CREATE TRIGGER recusa BEFORE INSERT ON TabAuxAcerto "
       "BEGIN SELECT RAISE(ABORT, 'recusada'); END");
@@ -405,7 +406,7 @@ TEST(QuvcliAnalisar, ErroInesperadoTerminaComMensagem) {
 // A file larger than the largest valid one stops with the structure
 // message before it is read (this one has no data on disk).
 TEST(QuvcliAnalisar, ArquivoMaiorQueQualquerDeclaracaoEhRecusado) {
-  BaseTemporaria base;
+  BaseSemAcesso base;
   fs::path arquivo = base.pasta() / "grande.M03";
   std::ofstream{arquivo};
   fs::resize_file(arquivo, std::uintmax_t{100000} * 242 + 1);
@@ -420,7 +421,7 @@ TEST(QuvcliAnalisar, ArquivoMaiorQueQualquerDeclaracaoEhRecusado) {
 // Texts reach the JSON escaped: the path's quote and backslash, a control
 // character inside a field.
 TEST(QuvcliAnalisar, JsonEscapaAspasBarrasEControles) {
-  BaseTemporaria base;
+  BaseSemAcesso base;
   std::string bytes = LeBytes(Fixture("correto_atual.M03"));
   std::size_t pis = bytes.find("\r\nC") + 2 + 21;
   bytes[pis + 5] = '\x01';
@@ -437,7 +438,7 @@ TEST(QuvcliAnalisar, JsonEscapaAspasBarrasEControles) {
 // The contact confirmation is answered as shown; its checks still refuse,
 // and the message tells which options fill the refused field.
 TEST(QuvcliAnalisar, ContatoRecusadoNaConfirmacaoInterrompe) {
-  BaseTemporaria base;
+  BaseSemAcesso base;
   std::string bytes = LeBytes(Fixture("correto_atual.M03"));
   std::size_t contato = bytes.find("ZMARIA DE SOUZA") + 1;
   bytes.replace(contato, 14, "MARIA         ");
@@ -458,7 +459,7 @@ TEST(QuvcliAnalisar, ContatoRecusadoNaConfirmacaoInterrompe) {
 // options, checked by the dialog's rules; without them the analysis stops
 // naming the options.
 TEST(QuvcliAnalisar, ContatoDasOpcoesNumaPastaNova) {
-  BaseTemporaria base;
+  BaseSemAcesso base;
   const std::string semZ = Fixture("sem_z.M03");
   SaidaCli r = Analisa(base, {semZ});
   EXPECT_EQ(r.status, 2) << r.saida;
@@ -503,7 +504,7 @@ TEST(QuvcliAnalisar, ContatoDasOpcoesNumaPastaNova) {
 }
 
 TEST(QuvcliAnalisar, RelatorioLegivel) {
-  BaseTemporaria base;
+  BaseSemAcesso base;
   SaidaCli r = Analisa(base, {Fixture("erro_pis.M03")});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.saida.find("Situação: com_erros\n"), std::string::npos);
@@ -531,7 +532,7 @@ TEST(QuvcliAnalisar, RelatorioLegivel) {
 }
 
 TEST(QuvcliAnalisar, UsoErradoOuArquivoIlegivelSaemComTres) {
-  BaseTemporaria base;
+  BaseSemAcesso base;
   fs::path pasta = base.pasta() / "pasta.M03";
   fs::create_directory(pasta);
   const std::string ok = Fixture("correto_atual.M03");

@@ -59,6 +59,50 @@ TEST(QuvcliConsultar, UmRegistroDeArquivoAntigo) {
   EXPECT_NE(r.saida.find("  CNAE: 4711302 - "), std::string::npos);
 }
 
+// The searches of "Localiza Registro", each record found from the start of
+// the file: the identifier in records A, B and C, the PIS/PASEP in C.
+TEST(QuvcliConsultar, BuscaPorIdentificadorEPIS) {
+  BaseTemporaria base;
+  const std::string arquivo = Fixture("analise/correto_atual.M03");
+  struct Caso {
+    std::vector<std::string> opcoes;
+    int status;
+    std::vector<std::string> sequencias;
+    std::string mensagem;  // on standard output, or standard error with --json
+  } casos[] = {
+      {{"--identificador", "11.222.333/0001-81"},
+       0,
+       {"00001", "00002", "00003"},
+       ""},
+      {{"--identificador", "11222333000181", "--tipo", "1", "--json"},
+       0,
+       {"00001", "00002", "00003"},
+       ""},
+      {{"--pis", "120.00000.01-2", "--json"}, 0, {"00003"}, ""},
+      {{"--pis", "12000000020"}, 1, {}, "PIS/PASEP não encontrado.\n"},
+      {{"--identificador", "34.567.890/0001-30", "--json"},
+       1,
+       {},
+       "Identificador não encontrado.\n"},
+  };
+  for (const Caso& caso : casos) {
+    std::vector<std::string> argumentos = {"consultar", arquivo};
+    argumentos.insert(argumentos.end(), caso.opcoes.begin(), caso.opcoes.end());
+    auto r = RodaQuvcli(base, argumentos);
+    const bool json = caso.opcoes.back() == "--json";
+    EXPECT_EQ(r.status, caso.status) << caso.opcoes[1] << r.erro;
+    EXPECT_EQ(json ? r.erro : r.saida.substr(0, caso.mensagem.size()),
+              caso.mensagem)
+        << caso.opcoes[1];
+    const std::string marca = json ? "\"sequencia\":\"" : "Sequência ";
+    std::vector<std::string> sequencias;
+    for (auto p = r.saida.find(marca); p != std::string::npos;
+         p = r.saida.find(marca, p + 1))
+      sequencias.push_back(r.saida.substr(p + marca.size(), 5));
+    EXPECT_EQ(sequencias, caso.sequencias) << caso.opcoes[1];
+  }
+}
+
 TEST(QuvcliConsultar, UsoErradoOuArquivoIlegivel) {
   BaseTemporaria base;
   struct Caso {
@@ -74,6 +118,18 @@ TEST(QuvcliConsultar, UsoErradoOuArquivoIlegivel) {
        "Registro não encontrado"},
       {{"consultar", Fixture("analise/correto_atual.M03"), "--gravar"},
        "Opção desconhecida"},
+      {{"consultar", Fixture("analise/correto_atual.M03"), "--identificador",
+        "11222333000100"},
+       "Identificador inválido. Confira --identificador."},
+      {{"consultar", Fixture("analise/correto_atual.M03"), "--pis",
+        "12000000013"},
+       "PIS/PASEP inválido. Confira --pis."},
+      {{"consultar", Fixture("analise/correto_atual.M03"), "--pis", "1",
+        "--registro", "1"},
+       "Informe uma só busca"},
+      {{"consultar", Fixture("analise/correto_atual.M03"), "--pis", "1",
+        "--tipo", "2"},
+       "A opção --tipo acompanha --identificador."},
   };
   for (const auto& caso : casos) {
     auto r = RodaQuvcli(base, caso.argumentos);

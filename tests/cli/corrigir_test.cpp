@@ -12,6 +12,7 @@ namespace quv {
 namespace {
 
 namespace fs = std::filesystem;
+using teste::BaseSemAcesso;
 using teste::BaseTemporaria;
 using teste::RodaQuvcli;
 using teste::SaidaCli;
@@ -49,7 +50,7 @@ SaidaCli Roda(const BaseTemporaria& base, std::vector<std::string> args) {
 // and saved. The dismissal day, named before the movement type that opens
 // it, is typed after it as in the window's tab order.
 TEST(QuvcliCorrigir, CorrigeOErroEGravaOArquivoCorreto) {
-  BaseTemporaria base;
+  BaseSemAcesso base;
   fs::path pasta = base.pasta() / "destino";
   fs::create_directory(pasta);
   const std::string original = LeBytes(kErroCbo);
@@ -80,7 +81,7 @@ TEST(QuvcliCorrigir, CorrigeOErroEGravaOArquivoCorreto) {
 // with 1; a field, record or value the command cannot take is bad usage.
 // Either way nothing is analysed or saved.
 TEST(QuvcliCorrigir, RecusasNaoAnalisamNada) {
-  BaseTemporaria base;
+  BaseSemAcesso base;
   fs::path pasta = base.pasta() / "destino";
   fs::create_directory(pasta);
   struct Caso {

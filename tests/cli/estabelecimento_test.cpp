@@ -52,7 +52,7 @@ class QuvcliEstabelecimento : public ::testing::Test {
     return RodaQuvcli(base, argumentos, kMarco2010);
   }
 
-  teste::BaseTemporaria base;
+  teste::BaseSemAcesso base;
 };
 
 TEST_F(QuvcliEstabelecimento, DoisEstabelecimentosLidosEmJson) {

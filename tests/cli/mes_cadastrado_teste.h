@@ -115,7 +115,7 @@ class MesCadastrado : public ::testing::Test {
     return texto.find(trecho) != std::string::npos;
   }
 
-  BaseTemporaria base;
+  BaseSemAcesso base;
 };
 
 }  // namespace quv::teste

@@ -89,7 +89,7 @@ class QuvcliCadastro : public ::testing::Test {
     return *base.banco().Escalar(std::string("SELECT COUNT(*) FROM ") + tabela);
   }
 
-  teste::BaseTemporaria base;
+  teste::BaseSemAcesso base;
   std::string pisA, pisB;
 };
 

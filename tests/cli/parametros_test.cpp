@@ -46,7 +46,7 @@ bool Contem(const std::string& texto, const std::string& trecho) {
 }
 
 TEST(QuvcliParametros, GravaEMostra) {
-  teste::BaseTemporaria base;
+  teste::BaseSemAcesso base;
   auto vazio = RodaQuvcli(base, {"parametros"}, kMarco2010);
   EXPECT_EQ(vazio.status, 0) << vazio.erro;
   EXPECT_TRUE(Contem(vazio.saida, "Competência em vigor:")) << vazio.saida;
@@ -80,7 +80,7 @@ TEST(QuvcliParametros, GravaEMostra) {
 }
 
 TEST(QuvcliParametros, CampoRecusadoSaiComUmSemGravar) {
-  teste::BaseTemporaria base;
+  teste::BaseSemAcesso base;
   auto args = Completo("02/2010");
   args[14] = "10000100";  // --cep
   auto r = RodaQuvcli(base, args, kMarco2010);
@@ -94,7 +94,7 @@ TEST(QuvcliParametros, CampoRecusadoSaiComUmSemGravar) {
 // field's rule makes them plain, as in the window), never as mojibake; a
 // control character or one the file cannot hold is refused.
 TEST(QuvcliParametros, TextoDoTerminalConvertidoOuRecusado) {
-  teste::BaseTemporaria base;
+  teste::BaseSemAcesso base;
   auto args = Completo("02/2010");
   args[10] = "José Conceição Ltda";  // --razao-social
   args[22] = "João Araújo";          // --contato
@@ -139,7 +139,7 @@ TEST(QuvcliParametros, TextoDoTerminalConvertidoOuRecusado) {
 }
 
 TEST(QuvcliParametros, PerguntaDaCompetenciaRespondidaPorSim) {
-  teste::BaseTemporaria base;
+  teste::BaseSemAcesso base;
   ASSERT_EQ(RodaQuvcli(base, Completo("01/2010"), kMarco2010).status, 0);
   auto nao =
       RodaQuvcli(base, {"parametros", "--competencia", "02/2010"}, kMarco2010);
@@ -156,7 +156,7 @@ TEST(QuvcliParametros, PerguntaDaCompetenciaRespondidaPorSim) {
 }
 
 TEST(QuvcliParametros, CompetenciaDeHojeAceitaSemAnuncioDeVersao) {
-  teste::BaseTemporaria base;
+  teste::BaseSemAcesso base;
   auto hoje =
       RodaQuvcli(base, Completo("12/2026"), {{"QUV_HOJE", "13/12/2026"}});
   EXPECT_EQ(hoje.status, 0) << hoje.erro;
@@ -165,7 +165,7 @@ TEST(QuvcliParametros, CompetenciaDeHojeAceitaSemAnuncioDeVersao) {
 }
 
 TEST(QuvcliParametros, UltimaCompetenciaDaVersaoVemDaConfiguracao) {
-  teste::BaseTemporaria base;
+  teste::BaseSemAcesso base;
   auto ini = base.pasta() / "quv.ini";
   std::ofstream(ini) << "[versao]\ndata_nova_versao=15/10/2011\n"
                         "ultima_competencia=201112\n";
@@ -182,7 +182,7 @@ TEST(QuvcliParametros, UltimaCompetenciaDaVersaoVemDaConfiguracao) {
 }
 
 TEST(QuvcliParametros, UsoErrado) {
-  teste::BaseTemporaria base;
+  teste::BaseSemAcesso base;
   const std::vector<std::vector<std::string>> errados = {
       {"parametros", "--salario", "510"},
       {"parametros", "--tipo", "3"},

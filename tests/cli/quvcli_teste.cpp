@@ -38,6 +38,10 @@ bool DeixaPrivilegios(Usuario usuario) {
 
 }  // namespace
 
+BaseSemAcesso::BaseSemAcesso() {
+  banco().Executa("UPDATE QuvD00 SET DataCad = NULL");
+}
+
 SaidaCli RodaQuvcli(const BaseTemporaria& base,
                     const std::vector<std::string>& argumentos,
                     const Ambiente& ambiente, Usuario usuario) {

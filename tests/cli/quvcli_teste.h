@@ -25,6 +25,14 @@ enum class Usuario {
   SemPrivilegios,
 };
 
+// A data folder that no command has dated yet (QuvD00.DataCad blank), for
+// tests that run quvcli at a QUV_HOJE earlier than the day the model
+// database was built: the first command's day becomes its last access.
+class BaseSemAcesso : public BaseTemporaria {
+ public:
+  BaseSemAcesso();
+};
+
 // Runs quvcli with the arguments on the data folder of `base` (unless the
 // arguments name one with --dados), with the variables of `ambiente` added
 // to its environment.

@@ -14,6 +14,7 @@ namespace quv {
 namespace {
 
 namespace fs = std::filesystem;
+using teste::BaseSemAcesso;
 using teste::BaseTemporaria;
 using teste::RodaQuvcli;
 using teste::SaidaCli;
@@ -43,7 +44,7 @@ SaidaCli Analisa(const BaseTemporaria& base, std::vector<std::string> args) {
 // PDF option with exit status 3 before doing anything. Asked once.
 bool QuvcliGravaPdf() {
   static const bool grava = [] {
-    BaseTemporaria base;
+    BaseSemAcesso base;
     SaidaCli r = RodaQuvcli(
         base, {"codigo", "uf", "--lista", (base.pasta() / "uf.pdf").string()});
     return r.erro.find(kIndisponivel) == std::string::npos;
@@ -93,7 +94,7 @@ class QuvcliRelatoriosPdf : public testing::Test {
   void SetUp() override {
     if (!QuvcliGravaPdf()) GTEST_SKIP() << "quvcli compilado sem PDF";
   }
-  BaseTemporaria base_;
+  BaseSemAcesso base_;
 };
 
 TEST_F(QuvcliRelatoriosPdf, ReciboDoArquivoGravado) {
@@ -320,7 +321,7 @@ TEST_F(QuvcliRelatoriosPdf, ListasDeCodigos) {
 }
 
 TEST(QuvcliRelatoriosPdfUso, OpcoesErradasSaemComTres) {
-  BaseTemporaria base;
+  BaseSemAcesso base;
   const std::string pdf = (base.pasta() / "l.pdf").string();
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{
@@ -338,7 +339,7 @@ TEST(QuvcliRelatoriosPdfUso, OpcoesErradasSaemComTres) {
 // A build without Qt answers every PDF option alike, before any work.
 TEST(QuvcliRelatoriosPdfUso, SemQtOPdfEIndisponivel) {
   if (QuvcliGravaPdf()) GTEST_SKIP() << "quvcli compilado com PDF";
-  BaseTemporaria base;
+  BaseSemAcesso base;
   const std::string pdf = (base.pasta() / "x.pdf").string();
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{

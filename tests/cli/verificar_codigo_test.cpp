@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cli/quvcli_teste.h"
 
 namespace quv {
@@ -65,6 +67,48 @@ TEST(QuvcliCodigo, DescricoesDasTabelas) {
   });
 }
 
+// The search of the lookup windows: the description anywhere, accents and
+// case ignored, the code as its beginning.
+TEST(QuvcliCodigo, BuscaPelaDescricao) {
+  Confere({
+      {{"codigo", "uf", "--descricao", "Paraná"}, 0, "PR       PARANA\n"},
+      {{"codigo", "uf", "--descricao=para"},
+       0,
+       "PA       PARA\nPB       PARAIBA\nPR       PARANA\n"},
+      {{"codigo", "cbo", "--descricao", "açougueiro"},
+       0,
+       "848510   ACOUGUEIRO\n"},
+      {{"codigo", "cnae", "81", "--descricao", "Condomínios"},
+       0,
+       "8111700  SERVICOS COMBINADOS PARA APOIO A EDIFICIOS, EXCETO "
+       "CONDOMINIOS PREDIAIS\n8112500  CONDOMINIOS PREDIAIS\n"},
+      {{"codigo", "cbo", "--descricao", "nenhuma ocupação assim"},
+       1,
+       "CBO2000 não encontrado.\n"},
+      {{"codigo", "cbo", "848510", "--json"},
+       0,
+       "{\"tabela\":\"cbo\",\"codigos\":[{\"codigo\":\"848510\","
+       "\"descricao\":\"ACOUGUEIRO\"}]}\n"},
+      {{"codigo", "uf", "--descricao", "XX", "--json"},
+       1,
+       "{\"tabela\":\"uf\",\"codigos\":[]}\n"},
+  });
+}
+
+// The codes a movement may not use, as the list the CBO check opens.
+TEST(QuvcliCodigo, CodigosNaoPermitidos) {
+  teste::BaseTemporaria base;
+  auto r = RodaQuvcli(base, {"codigo", "cbo", "--nao-permitidos"});
+  EXPECT_EQ(r.status, 0) << r.erro;
+  EXPECT_TRUE(r.saida.starts_with("010105   OFICIAL GENERAL DA AERONAUTICA\n"))
+      << r.saida;
+  EXPECT_EQ(std::count(r.saida.begin(), r.saida.end(), '\n'), 65);
+  r = RodaQuvcli(base, {"codigo", "cbo", "--nao-permitidos", "--json"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.saida.starts_with(
+      "{\"tabela\":\"cbo\",\"codigos\":[{\"codigo\":\"010105\","));
+}
+
 TEST(QuvcliUso, ArgumentosErradosSaemComTres) {
   teste::BaseTemporaria base;
   const std::vector<std::vector<std::string>> errados = {
@@ -75,6 +119,11 @@ TEST(QuvcliUso, ArgumentosErradosSaemComTres) {
       {"verificar-dv", "cnpj", "..."},
       {"codigo", "cid", "1"},
       {"codigo"},
+      {"codigo", "uf", "--nao-permitidos"},
+      {"codigo", "cbo", "1", "--nao-permitidos"},
+      {"codigo", "cbo", "--nao-permitidos", "--descricao", "A"},
+      {"codigo", "uf", "--lista", "/tmp/uf.pdf", "--json"},
+      {"codigo", "uf", "--descricao", "linha\nquebrada"},
       {"inexistente"},
   };
   for (const auto& argumentos : errados) {

@@ -33,6 +33,18 @@ TEST_F(JanelaDataHoje, DataAnteriorAoUltimoAcessoERecusada) {
                                      "última\rdata de acesso: 10/03/2010"_cp});
   EXPECT_EQ(interacao.tipos[0], TipoMensagem::Erro);
   EXPECT_EQ(DataCad(), "2010-03-10");
+  EXPECT_TRUE(janela.RecusouData());
+}
+
+// quvcli --confirmar-data: the user vouches for the computer's date.
+TEST_F(JanelaDataHoje, DataAnteriorConfirmadaPassaASerOUltimoAcesso) {
+  base.banco().Executa("UPDATE QuvD00 SET DataCad = '2010-03-10'");
+  DefineHoje(Data{9, 3, 2010});
+  ModeloDataHoje janela(base.banco(), interacao);
+  EXPECT_TRUE(janela.Prossegue(DataAnterior::Aceita));
+  EXPECT_FALSE(janela.RecusouData());
+  EXPECT_TRUE(interacao.mensagens.empty());
+  EXPECT_EQ(DataCad(), "2010-03-09");
 }
 
 TEST_F(JanelaDataHoje, DataAceitaPassaASerOUltimoAcesso) {
