@@ -73,5 +73,9 @@ void AreaRolagem::MostraCampo(QWidget* campo) {
   QWidget* alvo = campo;
   auto* grupo = qobject_cast<QGroupBox*>(campo->parentWidget());
   if (grupo && grupo->height() <= viewport()->height()) alvo = grupo;
-  ensureWidgetVisible(alvo, kMargemCampo, kMargemCampo);
+  // The whole field, not only its text cursor as ensureWidgetVisible does.
+  const QRect onde(alvo->mapTo(widget(), QPoint(0, 0)), alvo->size());
+  ensureVisible(onde.center().x(), onde.center().y(),
+                onde.width() / 2 + kMargemCampo,
+                onde.height() / 2 + kMargemCampo);
 }
