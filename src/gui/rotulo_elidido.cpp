@@ -10,7 +10,7 @@ namespace {
 // The widths asked for, whatever the text: room for this many characters
 // at least, and for this many when there is room.
 constexpr int kCaracteresMinimos = 6;
-constexpr int kCaracteresPreferidos = 24;
+constexpr int kCaracteresPreferidos = 40;
 
 }  // namespace
 
