@@ -6,10 +6,12 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -97,6 +99,11 @@ TEST(RotuloElidido, TextoLongoNaoAlargaAJanela) {
   EXPECT_EQ(janela.width(), 200);
   EXPECT_EQ(rotulo->text(), longo);
   EXPECT_TRUE(rotulo->Cortado());
+  // Resting the mouse on it shows the whole text.
+  QHelpEvent dica(QEvent::ToolTip, QPoint(5, 5),
+                  rotulo->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(rotulo, &dica);
+  EXPECT_EQ(QToolTip::text(), longo);
   rotulo->setText("BRANCA");
   EXPECT_FALSE(rotulo->Cortado());
 }
