@@ -262,23 +262,25 @@ QWidget* TConsArq::MontaBotoes() {
 QWidget* TConsArq::MontaAjudaSalario() {
   ajudaSalario_ = new QGroupBox;
   ajudaSalario_->setObjectName("pnlAjudaSalario");
-  // Admission and dismissal side by side, so the panel is short; the texts
-  // wrap further where the window is narrow, never widening it.
-  auto texto = [](const char* linhas) {
-    auto* rotulo = new QLabel(linhas);
+  // Admission and dismissal side by side, so the panel is short; each text
+  // wraps to the room it has, never widening the window.
+  auto texto = [](const std::initializer_list<const char*> linhas) {
+    QString junto;
+    for (const char* linha : linhas) junto += QString::fromUtf8(linha);
+    auto* rotulo = new QLabel(junto);
     rotulo->setWordWrap(true);
     return rotulo;
   };
   auto* layout = new QGridLayout(ajudaSalario_);
   layout->addWidget(new QLabel(QString::fromUtf8("Admissão:")), 0, 0);
   layout->addWidget(
-      texto("Informe o salário mensal prometido para o primeiro \n"
-            "mês de atividade."),
+      texto({"Informe o salário mensal prometido para o primeiro ",
+             "mês de atividade."}),
       1, 0, Qt::AlignTop);
   layout->addWidget(new QLabel("Desligamento:"), 0, 1);
-  layout->addWidget(texto("Informe o  salário  mensal  que  o empregado \n"
-                          "faria jus no último mês completo de atividade, \n"
-                          "sem as verbas rescisórias."),
+  layout->addWidget(texto({"Informe o  salário  mensal  que  o empregado ",
+                           "faria jus no último mês completo de atividade, ",
+                           "sem as verbas rescisórias."}),
                     1, 1);
   ajudaSalario_->hide();
   return ajudaSalario_;
