@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <algorithm>
 
 #include "gui/campos_qt.h"
+#include "gui/tela.h"
 #include "gui/texto_qt.h"
 #include "rules/mascaras.h"
 
@@ -27,6 +29,7 @@ TConsArq::TConsArq(quv::ModeloConsultaArquivo& modelo, Localiza localiza,
   Monta();
   connect(qApp, &QApplication::focusChanged, this, &TConsArq::FocoMudou);
   Mostra();
+  CabeNaTela(this);
 }
 
 TConsArq::~TConsArq() {
@@ -73,7 +76,7 @@ void TConsArq::Mostra() {
   const PainelConsulta painel = modelo_.Painel();
   for (auto& [tipo, widget] : paineis_) widget->setEnabled(tipo == painel);
   if (painel != PainelConsulta::Nenhum) {
-    pilha_->setCurrentWidget(paineis_[painel]);
+    pilha_->setCurrentWidget(paginas_[painel]);
     auto* grupo = static_cast<QGroupBox*>(paineis_[painel]);
     grupo->setTitle(DoCp1252(modelo_.TituloPainel()));
     identificadores_[painel]->setText(DoCp1252(modelo_.LegendaIdentificador() +
@@ -121,7 +124,7 @@ void TConsArq::MostraControle(const Controle& controle) {
     // The row gets the height of every line the description wraps to at
     // its narrowest, so no line is ever cut.
     descricao->setMinimumHeight(
-        descricao->heightForWidth(descricao->minimumWidth()));
+        std::max(0, descricao->heightForWidth(descricao->minimumWidth())));
   }
   if (controle.consulta) {
     controle.consulta->setVisible(mostra);

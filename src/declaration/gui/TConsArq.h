@@ -52,6 +52,8 @@ class TConsArq : public QDialog {
 
   void Monta();
   QWidget* MontaCabecalho();
+  // A panel in its scroll area; the movement's with the pay help under it.
+  QWidget* MontaPagina(quv::PainelConsulta painel, const char* nome);
   QWidget* MontaPainel(quv::PainelConsulta painel, const char* nome);
   QWidget* MontaBotoes();
   QWidget* MontaAjudaSalario();
@@ -73,6 +75,7 @@ class TConsArq : public QDialog {
   Analisa analisa_;
   std::map<quv::CampoConsulta, Controle> controles_;
   std::map<quv::PainelConsulta, QWidget*> paineis_;
+  std::map<quv::PainelConsulta, QWidget*> paginas_;  // the panels' scrolls
   std::map<quv::PainelConsulta, QLabel*> identificadores_;
   QStackedWidget* pilha_ = nullptr;
   QLabel* lblTotalEstab_ = nullptr;

@@ -12,6 +12,8 @@
 #include "declaration/gui/TConsArq.h"
 #include "gui/ajuda.h"
 #include "gui/campos_qt.h"
+#include "gui/rotulo_elidido.h"
+#include "gui/tela.h"
 #include "gui/texto_qt.h"
 
 // The widgets of the file viewer: header groups, the three stacked record
@@ -23,19 +25,21 @@ using quv::PainelConsulta;
 
 namespace {
 
-QLabel* Valor(QGroupBox* grupo, const char* nome) {
+QLabel* Valor(QGroupBox* grupo, const char* nome, QLabel* valor) {
   auto* layout = new QHBoxLayout(grupo);
-  auto* valor = new QLabel;
   valor->setObjectName(nome);
   valor->setAlignment(Qt::AlignCenter);
   layout->addWidget(valor);
   return valor;
 }
 
-// The narrowest a code's description gets, beside a second column of
-// fields or in a panel of one; it wraps to as many lines as it needs there.
+QLabel* Valor(QGroupBox* grupo, const char* nome) {
+  return Valor(grupo, nome, new QLabel);
+}
+
+// The narrowest a code's description gets; it wraps to as many lines as it
+// needs there.
 constexpr int kLarguraDescricao = 130;
-constexpr int kLarguraDescricaoLarga = 400;
 
 // The edit mask of a field that has one.
 const char* Mascara(CampoConsulta campo) {
@@ -78,16 +82,34 @@ void TConsArq::Monta() {
   auto* principal = new QHBoxLayout(this);
   auto* esquerda = new QVBoxLayout;
   esquerda->addWidget(MontaCabecalho());
+  // Each panel scrolls on its own when the screen is short; the header and
+  // the buttons stay in sight.
   pilha_ = new QStackedWidget;
-  pilha_->addWidget(MontaPainel(PainelConsulta::A, "pnlRegistroA"));
-  pilha_->addWidget(MontaPainel(PainelConsulta::B, "pnlRegistroB"));
-  pilha_->addWidget(MontaPainel(PainelConsulta::Movimento, "pnlRegistroC"));
+  for (auto [painel, nome] : {std::pair{PainelConsulta::A, "pnlRegistroA"},
+                              {PainelConsulta::B, "pnlRegistroB"},
+                              {PainelConsulta::Movimento, "pnlRegistroC"}}) {
+    paginas_[painel] = MontaPagina(painel, nome);
+    pilha_->addWidget(paginas_[painel]);
+  }
   esquerda->addWidget(pilha_, 1);
   principal->addLayout(esquerda, 1);
   auto* direita = new QVBoxLayout;
   direita->addWidget(MontaBotoes());
   direita->addStretch(1);
   principal->addLayout(direita);
+}
+
+QWidget* TConsArq::MontaPagina(PainelConsulta painel, const char* nome) {
+  auto* campos = new AreaRolagem(MontaPainel(painel, nome));
+  if (painel != PainelConsulta::Movimento) return campos;
+  // The pay help shows under the movement's fields, always in sight; the
+  // fields give it their room while it shows.
+  auto* pagina = new QWidget;
+  auto* coluna = new QVBoxLayout(pagina);
+  coluna->setContentsMargins(0, 0, 0, 0);
+  coluna->addWidget(campos, 1);
+  coluna->addWidget(MontaAjudaSalario());
+  return pagina;
 }
 
 QWidget* TConsArq::MontaCabecalho() {
@@ -105,13 +127,17 @@ QWidget* TConsArq::MontaCabecalho() {
   QGroupBox* tipo = Grupo(" Tipo do Arquivo ");
   lblTipoArquivo_ = Valor(tipo, "lblTipoArquivo");
   QGroupBox* nome = Grupo(" Nome do Arquivo ");
-  lblNomeArquivo_ = Valor(nome, "lblNomeArquivo");
+  // A long path loses its middle, not the file's name, and never widens
+  // the window.
+  lblNomeArquivo_ =
+      Valor(nome, "lblNomeArquivo", new RotuloElidido(Qt::ElideMiddle));
+  // Three groups a line, so their titles fit the narrowest screen.
   layout->addWidget(estab, 0, 0);
   layout->addWidget(mov, 0, 1);
   layout->addWidget(sequencia, 0, 2);
-  layout->addWidget(grpCompetencia_, 0, 3);
-  layout->addWidget(tipo, 0, 4);
-  layout->addWidget(nome, 1, 0, 1, 5);
+  layout->addWidget(grpCompetencia_, 1, 0);
+  layout->addWidget(tipo, 1, 1);
+  layout->addWidget(nome, 1, 2);
   return cabecalho;
 }
 
@@ -126,43 +152,33 @@ QWidget* TConsArq::MontaPainel(PainelConsulta painel, const char* nome) {
   int linha = 0;
   auto* identificador = new QLabel;
   identificador->setObjectName(QString(nome) + "Identificador");
-  layout->addWidget(identificador, linha++, 0, 1, 8);
+  layout->addWidget(identificador, linha++, 0, 1, 4);
   identificadores_[painel] = identificador;
   if (painel == PainelConsulta::Movimento) {
     layout->addWidget(new QLabel(QString::fromUtf8("Razão Social:")), linha, 0);
     lblRazaoEstab_ = new QLabel;
     lblRazaoEstab_->setObjectName("lblRazaoSocialEstab");
     lblRazaoEstab_->setEnabled(false);
-    layout->addWidget(lblRazaoEstab_, linha++, 1, 1, 7);
+    layout->addWidget(lblRazaoEstab_, linha++, 1, 1, 3);
     layout->addWidget(new QLabel("PIS/PASEP:"), linha, 0);
     lblPis_ = new QLabel;
     lblPis_->setObjectName("medPISPASEP");
-    layout->addWidget(lblPis_, linha++, 1, 1, 7);
+    layout->addWidget(lblPis_, linha++, 1, 1, 3);
   }
-  // Long panels are laid out in two columns of fields, so the window fits
-  // a screen of 768 lines.
-  const auto& campos = quv::CamposDoPainel(painel);
-  const std::size_t porColuna =
-      campos.size() > 14 ? (campos.size() + 1) / 2 : campos.size();
-  const int primeira = linha;
-  int coluna = 0;
-  for (std::size_t i = 0; i < campos.size(); ++i) {
-    const CampoConsulta campo = campos[i];
-    if (i == porColuna) {
-      linha = primeira;
-      coluna = 4;
-    }
+  // One column of fields, in tab order: each code's description has the
+  // room beside it, and the panel scrolls.
+  for (const CampoConsulta campo : quv::CamposDoPainel(painel)) {
     const auto& definicao = quv::Definicao(campo);
     Controle controle{campo};
     controle.legenda = new QLabel(DoCp1252(definicao.legenda));
-    layout->addWidget(controle.legenda, linha, coluna);
+    layout->addWidget(controle.legenda, linha, 0);
     if (definicao.tipo == quv::TipoCampoConsulta::Escolha) {
       controle.escolha = new QComboBox;
       controle.escolha->setEditable(true);
       for (const auto& texto : quv::Escolhas(campo))
         controle.escolha->addItem(DoCp1252(texto));
       controle.escolha->setObjectName(definicao.nome);
-      layout->addWidget(controle.escolha, linha, coluna + 1);
+      layout->addWidget(controle.escolha, linha, 1);
     } else {
       controle.linha = new QLineEdit;
       controle.linha->setObjectName(definicao.nome);
@@ -175,7 +191,7 @@ QWidget* TConsArq::MontaPainel(PainelConsulta painel, const char* nome) {
       const bool sozinho = definicao.maximo > 14 &&
                            !modelo_.TemConsulta(campo) &&
                            !definicao.temDescricao;
-      layout->addWidget(controle.linha, linha, coluna + 1, 1, sozinho ? 3 : 1);
+      layout->addWidget(controle.linha, linha, 1, 1, sozinho ? 3 : 1);
     }
     if (modelo_.TemConsulta(campo)) {
       controle.consulta = new QToolButton;
@@ -183,29 +199,21 @@ QWidget* TConsArq::MontaPainel(PainelConsulta painel, const char* nome) {
       controle.consulta->setObjectName(QString("spb") + definicao.nome);
       controle.consulta->setEnabled(false);
       controle.consulta->setFocusPolicy(Qt::NoFocus);
-      layout->addWidget(controle.consulta, linha, coluna + 2);
+      layout->addWidget(controle.consulta, linha, 2);
     }
     if (definicao.temDescricao) {
       controle.descricao = new QLabel;
       controle.descricao->setObjectName(QString("lbl") + definicao.nome);
       controle.descricao->setWordWrap(true);
-      controle.descricao->setMinimumWidth(porColuna == campos.size()
-                                              ? kLarguraDescricaoLarga
-                                              : kLarguraDescricao);
-      layout->addWidget(controle.descricao, linha, coluna + 3);
+      controle.descricao->setMinimumWidth(kLarguraDescricao);
+      layout->addWidget(controle.descricao, linha, 3);
     }
     ++linha;
     controles_[campo] = controle;
     Liga(controles_[campo]);
   }
   layout->setColumnStretch(3, 1);
-  layout->setColumnStretch(7, 1);
-  const int livre = primeira + static_cast<int>(porColuna);
-  layout->setRowStretch(livre, 1);
-  // The pay help takes room under the fields that is kept for it, so the
-  // window never changes size when it shows.
-  if (painel == PainelConsulta::Movimento)
-    layout->addWidget(MontaAjudaSalario(), livre, 0, 1, 8, Qt::AlignBottom);
+  layout->setRowStretch(linha, 1);
   paineis_[painel] = grupo;
   return grupo;
 }
@@ -254,22 +262,26 @@ QWidget* TConsArq::MontaBotoes() {
 QWidget* TConsArq::MontaAjudaSalario() {
   ajudaSalario_ = new QGroupBox;
   ajudaSalario_->setObjectName("pnlAjudaSalario");
-  // Admission and dismissal side by side, so the panel is short.
+  // Admission and dismissal side by side, so the panel is short; each text
+  // wraps to the room it has, never widening the window.
+  auto texto = [](const std::initializer_list<const char*> linhas) {
+    QString junto;
+    for (const char* linha : linhas) junto += QString::fromUtf8(linha);
+    auto* rotulo = new QLabel(junto);
+    rotulo->setWordWrap(true);
+    return rotulo;
+  };
   auto* layout = new QGridLayout(ajudaSalario_);
   layout->addWidget(new QLabel(QString::fromUtf8("Admissão:")), 0, 0);
   layout->addWidget(
-      new QLabel("Informe o salário mensal prometido para o primeiro \n"
-                 "mês de atividade."),
+      texto({"Informe o salário mensal prometido para o primeiro ",
+             "mês de atividade."}),
       1, 0, Qt::AlignTop);
   layout->addWidget(new QLabel("Desligamento:"), 0, 1);
-  layout->addWidget(
-      new QLabel("Informe o  salário  mensal  que  o empregado \n"
-                 "faria jus no último mês completo de atividade, \n"
-                 "sem as verbas rescisórias."),
-      1, 1);
-  QSizePolicy politica = ajudaSalario_->sizePolicy();
-  politica.setRetainSizeWhenHidden(true);
-  ajudaSalario_->setSizePolicy(politica);
+  layout->addWidget(texto({"Informe o  salário  mensal  que  o empregado ",
+                           "faria jus no último mês completo de atividade, ",
+                           "sem as verbas rescisórias."}),
+                    1, 1);
   ajudaSalario_->hide();
   return ajudaSalario_;
 }

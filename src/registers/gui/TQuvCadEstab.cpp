@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "gui/campos_qt.h"
+#include "gui/tela.h"
 #include "gui/texto_qt.h"
 
 namespace {
@@ -40,16 +41,24 @@ TQuvCadEstab::TQuvCadEstab(quv::TDataMod& dados, int competencia,
       escolhe_(std::move(escolhe)) {
   setObjectName("TQuvCadEstab");
   setWindowTitle("Cadastro de Estabelecimento");
+  // The identification stays in sight above the fields, which scroll when
+  // the screen is short; the commands stay under them.
+  auto* formulario = new QWidget;
+  auto* campos = new QVBoxLayout(formulario);
+  campos->setContentsMargins(0, 0, 0, 0);
+  campos->addWidget(MontaDados());
+  campos->addWidget(MontaTotais());
+  campos->addWidget(MontaQuestoes());
+  campos->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(MontaIdentificacao());
-  layout->addWidget(MontaDados());
-  layout->addWidget(MontaTotais());
-  layout->addWidget(MontaQuestoes());
+  layout->addWidget(new AreaRolagem(formulario), 1);
   layout->addWidget(MontaBotoes());
   OrdenaTab();
   Mostra();
   connect(qApp, &QApplication::focusChanged, this, &TQuvCadEstab::FocoMudou);
   campos_[0]->setFocus();
+  CabeNaTela(this);
 }
 
 // The fields lose their focus while they are destroyed; the window must not

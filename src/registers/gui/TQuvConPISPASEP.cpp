@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/ajuda.h"
 #include "gui/campos_qt.h"
+#include "gui/tela.h"
 #include "gui/texto_qt.h"
 #include "registers/gui/lista_mes_det.h"
 
@@ -29,8 +31,12 @@ TQuvConPISPASEP::TQuvConPISPASEP(const std::vector<quv::LinhaMovimento>& linhas,
   auto* grade = new QTableWidget;
   grade->setObjectName("dbgridPISPASEP");
   PreencheLista(grade, ColunasConsultaPIS(), linhas);
-  grade->setMinimumWidth(grade->horizontalHeader()->length() +
-                         2 * grade->frameWidth() + 4);
+  // Every column in sight when the screen has room for them; on a narrower
+  // one the list scrolls sideways and the window still fits.
+  const QMargins margens = layout->contentsMargins();
+  grade->setMinimumWidth(std::min(
+      grade->horizontalHeader()->length() + 2 * grade->frameWidth() + 4,
+      TamanhoMaximoJanela(this).width() - margens.left() - margens.right()));
   layout->addWidget(grade);
 
   auto* botoes = new QHBoxLayout;

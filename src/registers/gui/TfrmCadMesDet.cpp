@@ -17,6 +17,8 @@
 
 #include "gui/ajuda.h"
 #include "gui/campos_qt.h"
+#include "gui/rotulo_elidido.h"
+#include "gui/tela.h"
 #include "gui/texto_qt.h"
 #include "registers/gui/TQuvConPISPASEP.h"
 #include "registers/gui/lista_mes_det.h"
@@ -61,8 +63,10 @@ const Apresentacao kCampos[quv::kNumCamposMov] = {
 
 std::size_t I(CampoMov campo) { return static_cast<std::size_t>(campo); }
 
+// A value of the establishment: a long name or address is cut to the room
+// the panel has, never widening the window.
 QLabel* Valor(const QString& nome) {
-  auto* valor = new QLabel;
+  auto* valor = new RotuloElidido;
   valor->setObjectName(nome);
   valor->setMinimumWidth(60);
   QFont fonte = valor->font();
@@ -99,6 +103,7 @@ TfrmCadMesDet::TfrmCadMesDet(quv::TipoCadastro tipo, quv::TDataMod& dados,
   Mostra();
   connect(qApp, &QApplication::focusChanged, this, &TfrmCadMesDet::FocoMudou);
   identificador_->setFocus();
+  CabeNaTela(this);
 }
 
 TfrmCadMesDet::~TfrmCadMesDet() {
@@ -160,6 +165,11 @@ QWidget* TfrmCadMesDet::MontaEstabelecimento() {
     auto* rotulo = new QLabel(QString::fromUtf8(texto));
     rotulo->setObjectName(nome);
     rotulo->setStyleSheet("color: #a00000; font-weight: bold;");
+    // Its room is kept while hidden: the window never widens when an
+    // establishment shows it.
+    QSizePolicy politica = rotulo->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    rotulo->setSizePolicy(politica);
     rotulo->hide();
     valoresEstab_[nome] = rotulo;
     marcas->addWidget(rotulo);
@@ -310,7 +320,9 @@ QWidget* TfrmCadMesDet::Grupo(CampoMov campo) {
     TeclaF8(edit, [this, campo] { Consulta(campo); });
     botoesConsulta_[campo] = botao;
     linha->addWidget(botao);
-    auto* descricao = new QLabel;
+    // A long description is cut to the group's room, so the window keeps
+    // its width whatever code is typed.
+    auto* descricao = new RotuloElidido;
     descricao->setObjectName(QString("lbl") + quv::NomeCampo(campo));
     descricoes_[campo] = descricao;
     linha->addWidget(descricao, 1);
@@ -322,7 +334,10 @@ QWidget* TfrmCadMesDet::MontaDados() {
   auto* painel = new QWidget;
   painel->setObjectName("pnlDadosFilho");
   controles_["pnlDadosFilho"] = painel;
-  auto* grade = new QGridLayout(painel);
+  // The fields scroll when the screen is short; "&Gravar" and "&Cancelar"
+  // stay in sight under them.
+  auto* campos = new QWidget;
+  auto* grade = new QGridLayout(campos);
   grade->setContentsMargins(0, 0, 0, 0);
   grade->setVerticalSpacing(2);
   const bool acerto = modelo_.Regras().competenciaDigitada;
@@ -383,8 +398,11 @@ QWidget* TfrmCadMesDet::MontaDados() {
   botoes->addWidget(explicacao, 1);
   botoes->addWidget(gravar);
   botoes->addWidget(cancelar);
-  grade->addLayout(botoes, linha, 0);
   grade->setRowStretch(linha, 1);
+  auto* layout = new QVBoxLayout(painel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new AreaRolagem(campos), 1);
+  layout->addLayout(botoes);
   return painel;
 }
 

@@ -14,6 +14,7 @@
 #include "declaration/gui/janelas_teste.h"
 #include "gui/digitacao.h"
 #include "gui/interacao_qt.h"
+#include "gui/tela_teste.h"
 #include "interacao_teste.h"
 #include "rules/referencias_teste.h"
 
@@ -97,6 +98,30 @@ TEST_F(JanelaConsulta, NavegarSemEditarNaoPergunta) {
   Clica("btnFechar");
   EXPECT_TRUE(interacao.perguntas.empty());
   EXPECT_TRUE(analisadas.empty());
+}
+
+// Records of every kind, and the pay help, keep the window's size and its
+// commands in sight; the pay field stays in sight beside its help.
+TEST_F(JanelaConsulta, RegistrosNaoMudamOTamanhoDaJanela) {
+  TConsArq& j = Abre();
+  const QSize tamanho = j.size();
+  tela::ConfereCabe(j, "TConsArq");
+  while (Filho<QPushButton>(j, "btnProximo")->isEnabled()) {
+    Clica("btnProximo");
+    QApplication::processEvents();
+    EXPECT_EQ(j.size(), tamanho)
+        << Filho<QLabel>(j, "lblSequencia")->text().toStdString();
+    tela::ConfereCabe(j, "TConsArq");
+  }
+  ASSERT_TRUE(Filho<QWidget>(j, "pnlRegistroC")->isEnabled());  // the last
+  auto* salario = Filho<QLineEdit>(j, "edtSalario");
+  digitacao::Foca(salario, Foco::Tab);
+  QApplication::processEvents();
+  ASSERT_TRUE(Filho<QWidget>(j, "pnlAjudaSalario")->isVisible());
+  EXPECT_EQ(j.size(), tamanho);
+  const QWidget* area = tela::Formulario(salario)->viewport();
+  EXPECT_TRUE(area->rect().contains(
+      QRect(salario->mapTo(area, QPoint(0, 0)), salario->size())));
 }
 
 // Pay typed "1500,5" is R$ 1.500,50; on closing the corrected lines are

@@ -14,6 +14,7 @@
 #include "declaration/gui/janelas_teste.h"
 #include "gui/digitacao.h"
 #include "gui/navegador_teste.h"
+#include "gui/tela_teste.h"
 #include "registers/gui/TfrmCadAcerto.h"
 #include "registers/gui/TfrmCadMov.h"
 #include "rules/digitos.h"
@@ -316,6 +317,28 @@ TEST_F(CadastroMesDetJanela, NovoRegistroTravaOsDadosDoEmpregado) {
   EXPECT_TRUE(Filho<QRadioButton>(*janela, "rgSexo2")->isChecked());
   EXPECT_FALSE(Campo("medPISPASEP")->isEnabled());
   EXPECT_FALSE(Campo("medTipoMov")->isReadOnly());
+}
+
+// Neither the establishment's warnings nor the descriptions of the types
+// typed widen the window, which keeps "&Gravar" and "&Cancelar" in sight.
+TEST_F(CadastroMesDetJanela, TiposDigitadosNaoAlargamAJanela) {
+  base.dados().banco().Executa(
+      "UPDATE QUVESTABESTQ SET PRIMEIRADECLA = '1', ALTERACAO = '3'");
+  Abre<TfrmCadMov>();
+  const int largura = janela->width();
+  Identifica();
+  EXPECT_TRUE(Filho<QLabel>(*janela, "lblEncerrando")->isVisible());
+  Tecla(Qt::Key_F5);
+  DigitaEAvanca(QString::fromStdString(PISValido("1204567890")));
+  for (const char* tipo : {"40", "25"}) {
+    digitacao::Substitui(Campo("medTipoMov"), tipo);
+    Tecla(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(Rotulo("lblmedTipoMov").isEmpty()) << tipo;
+    EXPECT_EQ(janela->width(), largura) << tipo;
+  }
+  tela::ConfereCabe(*janela, "TfrmCadMov");
+  EXPECT_TRUE(Filho<QPushButton>(*janela, "btnGravar")->isVisible());
 }
 
 TEST_F(CadastroMesDetJanela, AcertoTemCompetenciaEAtualizacao) {
