@@ -16,7 +16,7 @@ cmake -S "$raiz" -B "$pasta" -G Ninja -DQUV_GUI=OFF -DQUV_FUZZ=ON \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" >/dev/null
 cmake --build "$pasta" --target analisa_fuzz converte_fuzz paradox_fuzz \
-  copia_fuzz extrato_fuzz -j "${JOBS:-2}"
+  copia_fuzz extrato_fuzz configuracao_fuzz -j "${JOBS:-2}"
 
 trabalho=$(mktemp -d)
 trap 'rm -rf "$trabalho"' EXIT
@@ -43,5 +43,6 @@ roda() {
 roda analisa_fuzz corpus $((tempo / 3))
 roda converte_fuzz corpus_conversao $((tempo / 6))
 roda paradox_fuzz corpus_paradox $((tempo / 6))
-roda copia_fuzz corpus_copia $((tempo / 4))
+roda copia_fuzz corpus_copia $((tempo / 6))
 roda extrato_fuzz corpus_extrato $((tempo / 12))
+roda configuracao_fuzz corpus_configuracao $((tempo / 12))

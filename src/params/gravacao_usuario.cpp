@@ -169,7 +169,8 @@ std::string RecusaDestino(const fs::path& destino, const std::string& por) {
            substituido + ".\rEscolha outro nome ou outra pasta.";
   const fs::path pasta = Resolvido(destino).parent_path();
   if (!fs::is_directory(pasta, erro))
-    return "A pasta do destino não existe: "_cp + Nome(pasta) + ".";
+    return "A pasta de "_cp + Nome(destino) + " não existe.\rEscolha uma "_cp +
+           "pasta que exista.";
   return {};
 }
 

@@ -232,7 +232,8 @@ TEST_F(QuvcliRelatoriosPdf, ArquivosDoProgramaNuncaViramPdf) {
   const fs::path outra = base_.pasta() / "outra";
   fs::create_directory(outra);
   fs::create_symlink(base_.pasta() / "quv.sqlite3", outra / "atalho.pdf");
-  const teste::Ambiente ambiente = {{"QUV_CONFIG", configuracao.string()}};
+  const teste::Ambiente ambiente = {{"QUV_CONFIG", configuracao.string()},
+                                    {"QUV_HOJE", "15/04/2011"}};
   const std::string destinos[] = {
       (base_.pasta() / "quv.sqlite3").string(),
       (base_.pasta() / "quv.sqlite3-wal").string(),

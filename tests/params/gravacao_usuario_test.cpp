@@ -103,7 +103,7 @@ TEST_F(GravacaoUsuario, DestinosQueNaoSaoArquivosRecusados) {
       {"", "Informe o nome"},
       {usuario, "O destino "},
       {"/dev/full", "O destino /dev/full não é um arquivo comum"_cp},
-      {usuario / "falta" / "x.pdf", "A pasta do destino não existe"_cp},
+      {usuario / "falta" / "x.pdf", "A pasta de "_cp},
   };
   for (const auto& caso : casos) {
     std::string recusa = RecusaDestino(caso.destino);
