@@ -5,5 +5,9 @@ quv::ResultadoCopia MostraCopiaSeguranca(ModoCopia modo, quv::TDataMod& dados,
                                          QWidget* pai) {
   TfrmCopiaSeguranca janela(modo, dados, parametros, pai);
   janela.exec();
+  // The window closes right after its last message box, and window
+  // managers then leave no window active: the caller's takes the keyboard
+  // back.
+  if (pai != nullptr) pai->window()->activateWindow();
   return janela.Resultado();
 }
