@@ -72,12 +72,12 @@ Banda BlocoAcerto(const MovimentoRel& a, const Referencias& referencias) {
       {{10, 20, "Pes. Deficiência"_cp, DeficienciaExibida(a.defFisico)},
        {30, 24, "Tipo Deficiência"_cp,
         TipoDeficienciaExibido(a.defFisico, a.tpDefFisico)},
-       {54, 68, "Grau de Instrução"_cp,
+       {54, 76, "Grau de Instrução"_cp,
         Apara(a.instrucao) + " - " +
             DescricaoInstrucao(referencias, a.instrucao)},
-       {122, 14, "Hs. Trab.", a.horas},
-       {136, 22, "Atualização"_cp, AtualizacaoExibida(a.atualizacao)},
-       {158, 42, "Competência"_cp, CompetenciaExibida(a.competencia)}});
+       {130, 14, "Hs. Trab.", a.horas},
+       {144, 20, "Atualização"_cp, AtualizacaoExibida(a.atualizacao)},
+       {164, 36, "Competência"_cp, CompetenciaExibida(a.competencia)}});
   y = AcrescentaLinhaCampos(
       banda, y,
       {{10, 14, "Dia Desl.", a.diaDeslig},

@@ -139,11 +139,11 @@ Banda BlocoAcertoCadastro(const MovimentoRel& a, const Referencias& ref) {
       {{10, 16, "Pes. Defic.", DeficienciaExibida(a.defFisico)},
        {26, 26, "Tipo Deficiência"_cp,
         TipoDeficienciaExibido(a.defFisico, a.tpDefFisico)},
-       {52, 70, "Grau de Instrução"_cp,
+       {52, 78, "Grau de Instrução"_cp,
         Apara(a.instrucao) + " - " + DescricaoInstrucao(ref, a.instrucao)},
-       {122, 14, "Hs. Trab.", a.horas},
-       {136, 22, "Atualização"_cp, AtualizacaoExibida(a.atualizacao)},
-       {158, 42, "Competência"_cp, CompetenciaExibida(a.competencia)}});
+       {130, 14, "Hs. Trab.", a.horas},
+       {144, 20, "Atualização"_cp, AtualizacaoExibida(a.atualizacao)},
+       {164, 36, "Competência"_cp, CompetenciaExibida(a.competencia)}});
   y = AcrescentaLinhaCampos(
       banda, y,
       {{10, 14, "Dia Desl.", a.diaDeslig},

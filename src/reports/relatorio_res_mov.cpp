@@ -95,12 +95,12 @@ Banda BlocoMovimento(const MovimentoRel& m, const Referencias& referencias) {
       {{10, 16, "Pes. Defic.", DeficienciaExibida(m.defFisico)},
        {26, 26, "Tipo de Deficiência"_cp,
         TipoDeficienciaExibido(m.defFisico, m.tpDefFisico)},
-       {52, 70, "Grau de Instrução"_cp,
+       {52, 78, "Grau de Instrução"_cp,
         Apara(m.instrucao) + " - " +
             DescricaoInstrucao(referencias, m.instrucao)},
-       {122, 20, "Admissão"_cp, DataExibida(m.admissao)},
-       {142, 14, "Dia Desl.", m.diaDeslig},
-       {156, 44, "Hs. Trab.", m.horas}});
+       {130, 20, "Admissão"_cp, DataExibida(m.admissao)},
+       {150, 14, "Dia Desl.", m.diaDeslig},
+       {164, 36, "Hs. Trab.", m.horas}});
   y = AcrescentaLinhaCampos(
       banda, y,
       {{10, 24, "Salário Mensal"_cp, SalarioExibido(m.remuneracao)},
