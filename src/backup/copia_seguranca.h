@@ -38,6 +38,12 @@ enum class ResultadoCopia {
 // "backup.quv" in it; false, with an empty path, when the user cancels.
 bool EscolheDestinoCopia(Interacao& interacao, std::string& caminho);
 
+// The archive a path typed in the destination field names, blanks around
+// it dropped: a folder means "backup.quv" in it, as the destination button
+// answers. Empty, which "&Gerar" refuses as an invalid path, when the path
+// is not absolute.
+std::string DestinoDigitado(const std::string& digitado);
+
 // Whether "&Gerar" still asks before replacing an archive: the destination
 // button already asked when the user chose a folder that holds one.
 enum class SubstituicaoArquivo { Pergunta, JaConfirmada };

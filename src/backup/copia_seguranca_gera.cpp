@@ -129,6 +129,15 @@ bool EscolheDestinoCopia(Interacao& interacao, std::string& caminho) {
   return true;
 }
 
+std::string DestinoDigitado(const std::string& digitado) {
+  const fs::path caminho(Apara(digitado));
+  if (!caminho.is_absolute()) return {};
+  std::error_code erro;
+  if (fs::is_directory(caminho, erro))
+    return (caminho / kArquivoCopia).string();
+  return caminho.string();
+}
+
 ResultadoCopia GeraCopiaSeguranca(TDataMod& dados, const std::string& arquivo,
                                   Interacao& interacao, Progresso& progresso,
                                   SubstituicaoArquivo substituicao) {

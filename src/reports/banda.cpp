@@ -24,6 +24,11 @@ Item ItemTexto(const Caixa& caixa, std::string texto, const Fonte& fonte,
   return item;
 }
 
+std::size_t NaoBrancos(const std::string& texto) {
+  return static_cast<std::size_t>(std::count_if(
+      texto.begin(), texto.end(), [](char c) { return c != ' '; }));
+}
+
 }  // namespace
 
 Fonte FonteRelatorio(double pontos, bool negrito) {
@@ -37,22 +42,31 @@ Item& AcrescentaTexto(Banda& banda, double x, double y, double largura,
                       const std::string& texto, const Fonte& fonte,
                       Alinhamento alinhamento) {
   Caixa caixa{x, y, largura, AlturaLinha(fonte)};
-  banda.itens.push_back(
-      ItemTexto(caixa, CortaTexto(texto, largura, fonte), fonte, alinhamento));
+  std::string cabe = CortaTexto(texto, largura, fonte);
+  const std::size_t inteiro = texto.find_last_not_of(' ') + 1;
+  const bool cortado = cabe.size() < inteiro;
+  banda.itens.push_back(ItemTexto(caixa, std::move(cabe), fonte, alinhamento));
+  banda.itens.back().cortado = cortado;
   banda.altura = std::max(banda.altura, y + caixa.altura);
   return banda.itens.back();
 }
 
 double AcrescentaTextoQuebrado(Banda& banda, double x, double y, double largura,
                                const std::string& texto, const Fonte& fonte,
-                               std::size_t maximoLinhas) {
+                               std::size_t maximoLinhas,
+                               Alinhamento alinhamento) {
   const double altura = AlturaLinha(fonte);
+  std::vector<std::string> linhas =
+      QuebraTexto(texto, largura, fonte, maximoLinhas);
   double topo = y;
-  for (const std::string& linha :
-       QuebraTexto(texto, largura, fonte, maximoLinhas)) {
-    AcrescentaTexto(banda, x, topo, largura, linha, fonte);
+  for (const std::string& linha : linhas) {
+    AcrescentaTexto(banda, x, topo, largura, linha, fonte, alinhamento);
     topo += altura;
   }
+  // The last line lost what did not fit in the lines allowed.
+  std::size_t guardados = 0;
+  for (const std::string& linha : linhas) guardados += NaoBrancos(linha);
+  if (guardados < NaoBrancos(texto)) banda.itens.back().cortado = true;
   return topo - y;
 }
 

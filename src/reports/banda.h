@@ -26,7 +26,8 @@ inline constexpr double kLarguraUtil = kLarguraA4 - 2 * kMargem;
 Fonte FonteRelatorio(double pontos, bool negrito = false);
 
 // Adds one line of text in a box `largura` wide at (x, y), as high as a
-// line of the font; a text wider than the box is cut. Answers the item.
+// line of the font; a text wider than the box is cut, and the item marked
+// `cortado`. Answers the item.
 Item& AcrescentaTexto(Banda& banda, double x, double y, double largura,
                       const std::string& texto, const Fonte& fonte,
                       Alinhamento alinhamento = Alinhamento::Esquerda);
@@ -36,7 +37,8 @@ Item& AcrescentaTexto(Banda& banda, double x, double y, double largura,
 // and grows the band to hold them. Answers the height the lines take.
 double AcrescentaTextoQuebrado(Banda& banda, double x, double y, double largura,
                                const std::string& texto, const Fonte& fonte,
-                               std::size_t maximoLinhas);
+                               std::size_t maximoLinhas,
+                               Alinhamento alinhamento = Alinhamento::Esquerda);
 
 // Adds a straight line from (x, y) to (x + dx, y + dy).
 void AcrescentaLinha(Banda& banda, double x, double y, double dx, double dy,

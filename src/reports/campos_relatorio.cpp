@@ -11,20 +11,29 @@ namespace {
 
 constexpr double kEspaco = 1.0;  // between a column's text and the next
 constexpr double kDeslocamentoValor = 2.6;
+// Lines a value may take before its end is cut: room for any value the
+// declaration's fields can hold.
+constexpr std::size_t kLinhasValor = 3;
 
 }  // namespace
 
-void AcrescentaLinhaCampos(Banda& banda, double y,
-                           std::initializer_list<CampoRel> campos) {
+double AcrescentaLinhaCampos(Banda& banda, double y,
+                             std::initializer_list<CampoRel> campos) {
   const Fonte rotulo = FonteRelatorio(6, true);
   const Fonte valor = FonteRelatorio(8);
+  const double umaLinha = AlturaLinha(valor);
+  double valores = umaLinha;
   for (const CampoRel& campo : campos) {
     const double largura = campo.largura - kEspaco;
     AcrescentaTexto(banda, campo.x, y, largura, campo.rotulo, rotulo);
-    AcrescentaTexto(banda, campo.x, y + kDeslocamentoValor, largura,
-                    Apara(campo.valor), valor);
+    valores = std::max(
+        valores,
+        AcrescentaTextoQuebrado(banda, campo.x, y + kDeslocamentoValor, largura,
+                                Apara(campo.valor), valor, kLinhasValor));
   }
-  banda.altura = std::max(banda.altura, y + kAlturaLinhaCampos);
+  const double fim = y + kAlturaLinhaCampos + valores - umaLinha;
+  banda.altura = std::max(banda.altura, fim);
+  return fim;
 }
 
 double AcrescentaRotuloValor(Banda& banda, double x, double y, double largura,
@@ -36,10 +45,10 @@ double AcrescentaRotuloValor(Banda& banda, double x, double y, double largura,
       std::min(LarguraTexto(rotulo, negrito) + 1.0, largura);
   AcrescentaTexto(banda, x, y, larguraRotulo, rotulo, negrito);
   const double resto = largura - larguraRotulo - kEspaco;
-  if (resto > 0)
-    AcrescentaTexto(banda, x + larguraRotulo, y, resto, Apara(valor), normal,
-                    direita ? Alinhamento::Direita : Alinhamento::Esquerda);
-  return AlturaLinha(normal);
+  if (resto <= 0) return AlturaLinha(normal);
+  return AcrescentaTextoQuebrado(
+      banda, x + larguraRotulo, y, resto, Apara(valor), normal, kLinhasValor,
+      direita ? Alinhamento::Direita : Alinhamento::Esquerda);
 }
 
 Banda BandaColunas(std::initializer_list<ColunaRel> colunas) {
@@ -58,13 +67,16 @@ Banda BandaValores(std::initializer_list<ColunaRel> colunas,
                    std::initializer_list<std::string> valores) {
   Banda banda;
   const Fonte fonte = FonteRelatorio(8);
+  double altura = AlturaLinha(fonte);
   auto valor = valores.begin();
   for (const ColunaRel& coluna : colunas) {
     if (valor == valores.end()) break;
-    AcrescentaTexto(banda, coluna.x, 0, coluna.largura - kEspaco,
-                    Apara(*valor++), fonte, coluna.alinhamento);
+    altura = std::max(
+        altura, AcrescentaTextoQuebrado(
+                    banda, coluna.x, 0, coluna.largura - kEspaco,
+                    Apara(*valor++), fonte, kLinhasValor, coluna.alinhamento));
   }
-  banda.altura = AlturaLinha(fonte) + 0.5;
+  banda.altura = altura + 0.5;
   return banda;
 }
 

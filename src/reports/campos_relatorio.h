@@ -22,12 +22,16 @@ struct CampoRel {
 // Height of a row of captioned fields.
 inline constexpr double kAlturaLinhaCampos = 7.0;
 
-// Adds the fields on a row starting at y; the band grows to hold it.
-void AcrescentaLinhaCampos(Banda& banda, double y,
-                           std::initializer_list<CampoRel> campos);
+// Adds the fields on a row starting at y, each value broken over the lines
+// it needs in its box; the band grows to hold the row. Answers where the
+// next row starts: `kAlturaLinhaCampos` below y, lower when a value took
+// more than one line.
+double AcrescentaLinhaCampos(Banda& banda, double y,
+                             std::initializer_list<CampoRel> campos);
 
 // A caption in bold and, right after it, its value (aligned right in the
-// box when `direita`), in a box `largura` wide; answers the item height.
+// box when `direita`) broken over the lines it needs, in a box `largura`
+// wide; answers the height the value takes.
 double AcrescentaRotuloValor(Banda& banda, double x, double y, double largura,
                              const std::string& rotulo,
                              const std::string& valor, bool direita = false);
@@ -43,7 +47,8 @@ struct ColunaRel {
 // The captions of the columns in bold with a rule below.
 Banda BandaColunas(std::initializer_list<ColunaRel> colunas);
 
-// One row of a list: each value in its column, in order.
+// One row of a list: each value in its column, in order, broken over the
+// lines it needs; the row is as high as its tallest value.
 Banda BandaValores(std::initializer_list<ColunaRel> colunas,
                    std::initializer_list<std::string> valores);
 

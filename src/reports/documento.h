@@ -46,6 +46,7 @@ struct Item {
   Alinhamento alinhamento = Alinhamento::Esquerda;
   double espessura = 0.2;  // lines and frames, in millimetres
   bool habilitado = true;  // a disabled text is drawn in grey
+  bool cortado = false;    // the text lost its end to fit its box
 };
 
 struct Pagina {

@@ -78,10 +78,11 @@ double Cabecalho(Banda& b, const CabecalhoExtrato& c, const std::string& titulo,
       "COORDENAÇÃO DE ATENDIMENTO AO DECLARANTE"_cp};
   for (int i = 0; i < 3; ++i)
     AcrescentaTexto(b, xt, y + 1 + 3.8 * i, lt, orgao[i], FonteRelatorio(8));
-  AcrescentaTexto(b, xt, y + 13, lt,
-                  "DOVRA - DECLARAÇÃO MENSAL DE ADMISSÕES E DESLIGAMENTOS - "_cp
-                  "LEI DE CRIAÇÃO DO REGISTRO"_cp,
-                  FonteRelatorio(7, true));
+  AcrescentaTextoQuebrado(
+      b, xt, y + 12.4, lt,
+      "DOVRA - DECLARAÇÃO MENSAL DE ADMISSÕES E DESLIGAMENTOS - "_cp
+      "LEI DE CRIAÇÃO DO REGISTRO"_cp,
+      FonteRelatorio(7, true), 2);
   y += 20;
   AcrescentaLinha(b, kXi, y, kLarguraI, 0);
   y += 2;

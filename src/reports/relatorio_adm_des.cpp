@@ -63,20 +63,20 @@ Banda BlocoPisZerado(const MovimentoRel& m, const Referencias& referencias) {
   const CboExibido cbo = CboDoMovimento(referencias, m);
   std::string instrucao = DescricaoInstrucao(referencias, m.instrucao);
   if (instrucao.empty()) instrucao = "NÃO INFORMADO"_cp;
-  AcrescentaLinhaCampos(
+  double y = AcrescentaLinhaCampos(
       banda, 0,
       {{10, 96, "Nome do Empregado", m.nome},
        {106, 22, "Admissão"_cp, DataExibida(m.admissao)},
        {128, 22, "Nascimento", DataExibida(m.nascimento)},
        {150, 50, "Salário Mensal"_cp, SalarioExibido(m.remuneracao)}});
-  AcrescentaLinhaCampos(
-      banda, kAlturaLinhaCampos,
+  y = AcrescentaLinhaCampos(
+      banda, y,
       {{10, 24, "Sexo", SexoExibido(m.sexo, TextosSexo::Nome)},
        {34, 16, "CBO", cbo.codigo},
        {50, 130, "", cbo.descricao},
        {180, 20, "Hr. Trab.", m.horas}});
   AcrescentaLinhaCampos(
-      banda, 2 * kAlturaLinhaCampos,
+      banda, y,
       {{10, 22, "Pes. Deficiência"_cp, DeficienciaExibida(m.defFisico)},
        {32, 26, "Tipo de Deficiência"_cp,
         TipoDeficienciaExibido(m.defFisico, m.tpDefFisico)},

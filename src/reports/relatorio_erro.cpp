@@ -19,12 +19,13 @@ struct Coluna {
 };
 
 // The error window's columns across the page, with the lines each may
-// take before its text is cut.
+// take before its text is cut: the content, kept to 70 characters, needs
+// four lines when they are wide capitals.
 constexpr Coluna kColunas[] = {
     {"Registro", 10, 13, 1},
     {"Seqüência"_cp, 23, 15, 1},
     {"Identificação do Registro"_cp, 38, 44, 2},
-    {"Conteúdo do Campo"_cp, 82, 48, 3},
+    {"Conteúdo do Campo"_cp, 82, 48, 4},
     {"Código e Descrição do Erro Encontrado"_cp, 130, 70, 3},
 };
 

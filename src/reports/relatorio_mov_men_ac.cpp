@@ -34,19 +34,19 @@ Banda BandaEstabelecimento(const GrupoRel& grupo,
   const EstabRel& e = *grupo.estab;
   const TotaisAcerto t = Totaliza(grupo);
   Banda banda;
-  AcrescentaLinhaCampos(
+  double y = AcrescentaLinhaCampos(
       banda, 1,
       {{10, 50, "Identificador", IdentificadorExibido(e.tipo, e.identificador)},
        {60, 90, "Razão Social"_cp, e.razaoSocial},
        {150, 50, "Porte Estabelecimento",
         PorteExibido(e.microEmp, TextosPorte::Acertos)}});
-  AcrescentaLinhaCampos(banda, 8,
-                        {{10, 25, "CNAE", e.cnae},
-                         {35, 115, "", DescricaoCnae(referencias, e.cnae)},
-                         {150, 25, "CEP", CepExibido(e.cep)},
-                         {175, 25, "UF", e.uf}});
+  y = AcrescentaLinhaCampos(banda, y,
+                            {{10, 25, "CNAE", e.cnae},
+                             {35, 115, "", DescricaoCnae(referencias, e.cnae)},
+                             {150, 25, "CEP", CepExibido(e.cep)},
+                             {175, 25, "UF", e.uf}});
   AcrescentaLinhaCampos(
-      banda, 15,
+      banda, y,
       {{10, 30, "Tot.Reg.", std::to_string(t.inclusoes + t.exclusoes)},
        {40, 30, "Tot. Inclusões"_cp, std::to_string(t.inclusoes)},
        {70, 30, "Tot. Exclusões"_cp, std::to_string(t.exclusoes)}});
@@ -59,7 +59,7 @@ Banda BlocoAcerto(const MovimentoRel& a, const Referencias& referencias) {
   Banda banda;
   const CtpsExibida ctps = CtpsDoMovimento(referencias, a);
   const CboExibido cbo = CboDoMovimento(referencias, a);
-  AcrescentaLinhaCampos(
+  double y = AcrescentaLinhaCampos(
       banda, 0,
       {{10, 24, "PIS/PASEP", PisExibido(a.pisPasep)},
        {34, 80, "Nome do Empregado", a.nome},
@@ -67,19 +67,19 @@ Banda BlocoAcerto(const MovimentoRel& a, const Referencias& referencias) {
         SexoExibido(a.sexo, TextosSexo::Curto)},
        {136, 20, "Nascimento", DataExibida(a.nascimento)},
        {156, 44, "Raça/Cor"_cp, RacaCorExibida(referencias, a.racaCor)}});
-  AcrescentaLinhaCampos(
-      banda, kAlturaLinhaCampos,
+  y = AcrescentaLinhaCampos(
+      banda, y,
       {{10, 20, "Pes. Deficiência"_cp, DeficienciaExibida(a.defFisico)},
        {30, 24, "Tipo Deficiência"_cp,
         TipoDeficienciaExibido(a.defFisico, a.tpDefFisico)},
-       {54, 68, "Grau de Instrução"_cp,
+       {54, 76, "Grau de Instrução"_cp,
         Apara(a.instrucao) + " - " +
             DescricaoInstrucao(referencias, a.instrucao)},
-       {122, 14, "Hs. Trab.", a.horas},
-       {136, 22, "Atualização"_cp, AtualizacaoExibida(a.atualizacao)},
-       {158, 42, "Competência"_cp, CompetenciaExibida(a.competencia)}});
-  AcrescentaLinhaCampos(
-      banda, 2 * kAlturaLinhaCampos,
+       {130, 14, "Hs. Trab.", a.horas},
+       {144, 20, "Atualização"_cp, AtualizacaoExibida(a.atualizacao)},
+       {164, 36, "Competência"_cp, CompetenciaExibida(a.competencia)}});
+  y = AcrescentaLinhaCampos(
+      banda, y,
       {{10, 14, "Dia Desl.", a.diaDeslig},
        {24, 20, "Admissão"_cp, DataExibida(a.admissao)},
        {44, 24, "Salário Mensal"_cp, SalarioExibido(a.remuneracao)},
@@ -88,7 +88,7 @@ Banda BlocoAcerto(const MovimentoRel& a, const Referencias& referencias) {
        {106, 14, "UF CTPS", ctps.uf},
        {120, 80, "Tipo de Movimento",
         DescricaoTipoMov(referencias, a.tipoMov)}});
-  AcrescentaLinhaCampos(banda, 3 * kAlturaLinhaCampos,
+  AcrescentaLinhaCampos(banda, y,
                         {{10, 26, "Aprendiz", AprendizExibido(a.aprendiz)},
                          {36, 16, "CBO", cbo.codigo},
                          {52, 148, "", cbo.descricao}});

@@ -94,8 +94,9 @@ Banda Etiqueta(const DadosRecibo& r, const Emissao& emissao) {
   const Fonte titulo = FonteRelatorio(9, true);
   const Fonte normal = FonteRelatorio(8);
   const Fonte negrito = FonteRelatorio(8, true);
-  const Caixa etiqueta{10, 6, 120, 52};
-  const Caixa carimbo{135, 6, 65, 52};
+  // The label holds the forty widest capitals a contact name may have.
+  const Caixa etiqueta{10, 6, 131, 52};
+  const Caixa carimbo{144, 6, 56, 52};
   AcrescentaTexto(banda, etiqueta.x, 1, etiqueta.largura, "Modelo de Etiqueta",
                   titulo);
   AcrescentaTexto(banda, carimbo.x, 1, carimbo.largura,

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <tuple>
+
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "reports/campos_relatorio.h"
@@ -20,13 +23,8 @@ void Titula(TRelCabecalho& relatorio, const ContextoLayout& contexto) {
   relatorio.DefineTitulos("", contexto.titulo2, contexto.titulo3);
 }
 
-Banda BlocoCadastro(const EstabCadastroRel& r, const Referencias& ref) {
-  const EstabRel& e = r.estab;
-  Banda banda;
-  const Fonte negrito = FonteRelatorio(8, true);
-  AcrescentaTexto(banda, 10, 0, 50, "Identificador", negrito);
-  AcrescentaTexto(banda, 60, 0, 40, "Razão Social"_cp, negrito);
-  // The marks that apply, side by side at the right.
+// The marks that apply to the establishment, side by side.
+std::string Marcas(const EstabCadastroRel& r) {
   std::string marcas;
   auto marca = [&](bool aplica, const std::string& texto) {
     if (aplica && !texto.empty())
@@ -34,40 +32,62 @@ Banda BlocoCadastro(const EstabCadastroRel& r, const Referencias& ref) {
   };
   marca(r.declarante, "Autorizado");
   marca(r.alteracao == "3", "Encerrando atividades");
-  marca(true, PorteExibido(e.microEmp, TextosPorte::Cadastro));
+  marca(true, PorteExibido(r.estab.microEmp, TextosPorte::Cadastro));
   marca(r.primeiraDeclaracao == "1", "1ª Declaração ao DOVRA"_cp);
-  AcrescentaTexto(banda, 100, 0, 100, marcas, FonteRelatorio(8),
-                  Alinhamento::Direita);
-  AcrescentaTexto(banda, 10, 3.8, 50,
-                  IdentificadorExibido(e.tipo, e.identificador),
-                  FonteRelatorio(8));
-  AcrescentaTexto(banda, 60, 3.8, 140, e.razaoSocial, FonteRelatorio(8));
+  return marcas;
+}
+
+// Room between a row of values and the captions below it, a little more
+// below the name.
+constexpr double kEntreLinhas = 1.2;
+constexpr double kAbaixoDoNome = 1.4;
+constexpr double kDeslocamentoValor = 2.6;
+constexpr std::size_t kLinhasValor = 3;
+
+Banda BlocoCadastro(const EstabCadastroRel& r, const Referencias& ref) {
+  const EstabRel& e = r.estab;
+  Banda banda;
+  const Fonte negrito = FonteRelatorio(8, true);
   const Fonte rotulo = FonteRelatorio(6, true);
   const Fonte valor = FonteRelatorio(8);
-  constexpr double kRotulos1 = 8.5, kValores1 = 11.1;
-  constexpr double kRotulos2 = 15.5, kValores2 = 18.1;
-  AcrescentaTexto(banda, 10, kRotulos1, 79, "Endereço"_cp, rotulo);
-  AcrescentaTexto(banda, 90, kRotulos1, 39, "Bairro", rotulo);
-  AcrescentaTexto(banda, 130, kRotulos1, 17, "CEP", rotulo);
-  AcrescentaTexto(banda, 148, kRotulos1, 9, "UF", rotulo);
-  AcrescentaTexto(banda, 158, kRotulos1, 42, "Total de Empregados", rotulo);
-  AcrescentaTexto(banda, 10, kValores1, 79, e.endereco, valor);
-  AcrescentaTexto(banda, 90, kValores1, 39, e.bairro, valor);
-  AcrescentaTexto(banda, 130, kValores1, 17, e.cep, valor);
-  AcrescentaTexto(banda, 148, kValores1, 9, e.uf, valor);
-  AcrescentaRotuloValor(banda, 158, kValores1, 20, "1º dia "_cp,
-                        r.estoqueInicial);
-  AcrescentaRotuloValor(banda, 178, kValores1, 22, "Último dia "_cp,
-                        e.totUltDia);
-  AcrescentaTexto(banda, 10, kRotulos2, 119, "CNAE", rotulo);
-  AcrescentaTexto(banda, 130, kRotulos2, 70,
-                  "Total de movimentos informados no mês"_cp, rotulo);
-  AcrescentaTexto(banda, 10, kValores2, 119, e.cnae, valor);
-  AcrescentaRotuloValor(banda, 130, kValores2, 35, "Admissões "_cp, r.totalAdm);
-  AcrescentaRotuloValor(banda, 165, kValores2, 35, "Desligamentos ",
-                        r.totalDesl);
-  AcrescentaTextoQuebrado(banda, 10, 22.5, 120, DescricaoCnae(ref, e.cnae),
-                          FonteRelatorio(8), 2);
+  AcrescentaTexto(banda, 10, 0, 50, "Identificador", negrito);
+  AcrescentaTexto(banda, 60, 0, 40, "Razão Social"_cp, negrito);
+  // Marks too many for one line take a second one, above the name.
+  double y =
+      std::max(3.8, AcrescentaTextoQuebrado(banda, 100, 0, 100, Marcas(r),
+                                            valor, 2, Alinhamento::Direita) +
+                        0.5);
+  AcrescentaTexto(banda, 10, y, 50,
+                  IdentificadorExibido(e.tipo, e.identificador), valor);
+  y += AcrescentaTextoQuebrado(banda, 60, y, 140, e.razaoSocial, valor,
+                               kLinhasValor) +
+       kAbaixoDoNome;
+  AcrescentaTexto(banda, 10, y, 79, "Endereço"_cp, rotulo);
+  AcrescentaTexto(banda, 90, y, 37, "Bairro", rotulo);
+  AcrescentaTexto(banda, 128, y, 16, "CEP", rotulo);
+  AcrescentaTexto(banda, 145, y, 8, "UF", rotulo);
+  AcrescentaTexto(banda, 154, y, 46, "Total de Empregados", rotulo);
+  y += kDeslocamentoValor;
+  double linhas = AlturaLinha(valor);
+  for (const auto& [x, largura, texto] :
+       {std::tuple{10.0, 79.0, e.endereco}, std::tuple{90.0, 37.0, e.bairro},
+        std::tuple{128.0, 16.0, e.cep}, std::tuple{145.0, 8.0, e.uf}})
+    linhas =
+        std::max(linhas, AcrescentaTextoQuebrado(banda, x, y, largura, texto,
+                                                 valor, kLinhasValor));
+  AcrescentaRotuloValor(banda, 154, y, 20, "1º dia "_cp, r.estoqueInicial);
+  AcrescentaRotuloValor(banda, 174, y, 26, "Último dia "_cp, e.totUltDia);
+  y += linhas + kEntreLinhas;
+  AcrescentaTexto(banda, 10, y, 119, "CNAE", rotulo);
+  AcrescentaTexto(banda, 130, y, 70, "Total de movimentos informados no mês"_cp,
+                  rotulo);
+  y += kDeslocamentoValor;
+  AcrescentaTexto(banda, 10, y, 119, e.cnae, valor);
+  AcrescentaRotuloValor(banda, 130, y, 35, "Admissões "_cp, r.totalAdm);
+  AcrescentaRotuloValor(banda, 165, y, 35, "Desligamentos ", r.totalDesl);
+  y += AlturaLinha(valor) + kEntreLinhas;
+  AcrescentaTextoQuebrado(banda, 10, y, 120, DescricaoCnae(ref, e.cnae), valor,
+                          2);
   FechaComLinha(banda);
   return banda;
 }
@@ -88,13 +108,13 @@ const std::initializer_list<ColunaRel> kColunasReduzidas = {
 Banda GrupoAcerto(const MovimentoRel& a, const EstabRel* e,
                   const Referencias& ref) {
   Banda banda;
-  AcrescentaLinhaCampos(
+  const double y = AcrescentaLinhaCampos(
       banda, 1,
       {{10, 50, "Identificador", IdentificadorExibido(a.tipo, a.identificador)},
        {60, 90, "Razão Social"_cp, e ? e->razaoSocial : kNaoInformado},
        {150, 50, "Porte Estabelecimento",
         e ? PorteExibido(e->microEmp, TextosPorte::Resumo) : ""}});
-  AcrescentaLinhaCampos(banda, 8,
+  AcrescentaLinhaCampos(banda, y,
                         {{10, 25, "CNAE", e ? e->cnae : ""},
                          {35, 125, "", e ? DescricaoCnae(ref, e->cnae) : ""},
                          {160, 25, "CEP", e ? CepExibido(e->cep) : ""},
@@ -107,25 +127,25 @@ Banda GrupoAcerto(const MovimentoRel& a, const EstabRel* e,
 Banda BlocoAcertoCadastro(const MovimentoRel& a, const Referencias& ref) {
   Banda banda;
   const CboExibido cbo = CboComAntigo(ref, a);
-  AcrescentaLinhaCampos(
+  double y = AcrescentaLinhaCampos(
       banda, 0,
       {{10, 24, "PIS/PASEP", PisExibido(a.pisPasep)},
        {34, 76, "Nome do Empregado", a.nome},
        {110, 26, "Sexo", SexoExibido(a.sexo, TextosSexo::Completo)},
        {136, 20, "Nascimento", DataExibida(a.nascimento)},
        {156, 44, "Raça/Cor"_cp, RacaCorExibida(ref, a.racaCor)}});
-  AcrescentaLinhaCampos(
-      banda, kAlturaLinhaCampos,
+  y = AcrescentaLinhaCampos(
+      banda, y,
       {{10, 16, "Pes. Defic.", DeficienciaExibida(a.defFisico)},
        {26, 26, "Tipo Deficiência"_cp,
         TipoDeficienciaExibido(a.defFisico, a.tpDefFisico)},
-       {52, 70, "Grau de Instrução"_cp,
+       {52, 78, "Grau de Instrução"_cp,
         Apara(a.instrucao) + " - " + DescricaoInstrucao(ref, a.instrucao)},
-       {122, 14, "Hs. Trab.", a.horas},
-       {136, 22, "Atualização"_cp, AtualizacaoExibida(a.atualizacao)},
-       {158, 42, "Competência"_cp, CompetenciaExibida(a.competencia)}});
-  AcrescentaLinhaCampos(
-      banda, 2 * kAlturaLinhaCampos,
+       {130, 14, "Hs. Trab.", a.horas},
+       {144, 20, "Atualização"_cp, AtualizacaoExibida(a.atualizacao)},
+       {164, 36, "Competência"_cp, CompetenciaExibida(a.competencia)}});
+  y = AcrescentaLinhaCampos(
+      banda, y,
       {{10, 14, "Dia Desl.", a.diaDeslig},
        {24, 20, "Admissão"_cp, DataExibida(a.admissao)},
        {44, 24, "Salário Mensal"_cp, SalarioExibido(a.remuneracao)},
@@ -133,7 +153,7 @@ Banda BlocoAcertoCadastro(const MovimentoRel& a, const Referencias& ref) {
        {90, 16, "Série CTPS"_cp, a.serieCtps},
        {106, 14, "UF CTPS", a.ufCtps},
        {120, 80, "Tipo de Movimento", DescricaoTipoMov(ref, a.tipoMov)}});
-  AcrescentaLinhaCampos(banda, 3 * kAlturaLinhaCampos,
+  AcrescentaLinhaCampos(banda, y,
                         {{10, 26, "Aprendiz", AprendizExibido(a.aprendiz)},
                          {36, 16, "CBO", cbo.codigo},
                          {52, 148, "", cbo.descricao}});

@@ -35,19 +35,20 @@ double Contagens(
 Banda BandaResumo(const EstabRel& e, const Referencias& referencias,
                   const char* rotuloPorte) {
   Banda banda;
-  AcrescentaLinhaCampos(
+  double y = AcrescentaLinhaCampos(
       banda, 1,
       {{10, 50, "Identificador", IdentificadorExibido(e.tipo, e.identificador)},
        {60, 95, "Razão Social"_cp, e.razaoSocial},
        {155, 45, rotuloPorte, PorteExibido(e.microEmp, TextosPorte::Resumo)}});
-  AcrescentaLinhaCampos(banda, 8,
-                        {{10, 145, "CNAE", e.cnae},
-                         {155, 25, "CEP", CepExibido(e.cep)},
-                         {180, 20, "UF", e.uf}});
-  AcrescentaTextoQuebrado(banda, kEsquerda, 15, kLarguraUtil,
+  y = AcrescentaLinhaCampos(banda, y,
+                            {{10, 145, "CNAE", e.cnae},
+                             {155, 25, "CEP", CepExibido(e.cep)},
+                             {180, 20, "UF", e.uf}});
+  // Room for the two lines the longest CNAE description takes.
+  AcrescentaTextoQuebrado(banda, kEsquerda, y, kLarguraUtil,
                           DescricaoCnae(referencias, e.cnae), FonteRelatorio(8),
                           2);
-  double y = 23;
+  y += 8;
   AcrescentaRotuloValor(banda, 10, y, kMeia - 5,
                         "Total de Empregados no Primeiro Dia ", e.emprPriDia);
   AcrescentaRotuloValor(banda, 10 + kMeia, y, kMeia,
@@ -82,26 +83,26 @@ Banda BlocoMovimento(const MovimentoRel& m, const Referencias& referencias) {
   Banda banda;
   const CtpsExibida ctps = CtpsDoMovimento(referencias, m);
   const CboExibido cbo = CboDoMovimento(referencias, m);
-  AcrescentaLinhaCampos(
+  double y = AcrescentaLinhaCampos(
       banda, 0,
       {{10, 24, "PIS/PASEP", PisExibido(m.pisPasep)},
        {34, 76, "Nome do Empregado", m.nome},
        {110, 26, "Sexo", SexoExibido(m.sexo, TextosSexo::Completo)},
        {136, 20, "Nascimento", DataExibida(m.nascimento)},
        {156, 44, "Raça/Cor"_cp, RacaCorExibida(referencias, m.racaCor)}});
-  AcrescentaLinhaCampos(
-      banda, kAlturaLinhaCampos,
+  y = AcrescentaLinhaCampos(
+      banda, y,
       {{10, 16, "Pes. Defic.", DeficienciaExibida(m.defFisico)},
        {26, 26, "Tipo de Deficiência"_cp,
         TipoDeficienciaExibido(m.defFisico, m.tpDefFisico)},
-       {52, 70, "Grau de Instrução"_cp,
+       {52, 78, "Grau de Instrução"_cp,
         Apara(m.instrucao) + " - " +
             DescricaoInstrucao(referencias, m.instrucao)},
-       {122, 20, "Admissão"_cp, DataExibida(m.admissao)},
-       {142, 14, "Dia Desl.", m.diaDeslig},
-       {156, 44, "Hs. Trab.", m.horas}});
-  AcrescentaLinhaCampos(
-      banda, 2 * kAlturaLinhaCampos,
+       {130, 20, "Admissão"_cp, DataExibida(m.admissao)},
+       {150, 14, "Dia Desl.", m.diaDeslig},
+       {164, 36, "Hs. Trab.", m.horas}});
+  y = AcrescentaLinhaCampos(
+      banda, y,
       {{10, 24, "Salário Mensal"_cp, SalarioExibido(m.remuneracao)},
        {34, 24, "Núm. CTPS"_cp, ctps.numero},
        {58, 16, "Série CTPS"_cp, ctps.serie},
@@ -109,8 +110,7 @@ Banda BlocoMovimento(const MovimentoRel& m, const Referencias& referencias) {
        {88, 80, "Tipo de Movimento", DescricaoTipoMov(referencias, m.tipoMov)},
        {168, 32, "Aprendiz", AprendizExibido(m.aprendiz)}});
   AcrescentaLinhaCampos(
-      banda, 3 * kAlturaLinhaCampos,
-      {{10, 16, "CBO", cbo.codigo}, {26, 174, "", cbo.descricao}});
+      banda, y, {{10, 16, "CBO", cbo.codigo}, {26, 174, "", cbo.descricao}});
   FechaComLinha(banda);
   return banda;
 }
@@ -119,19 +119,21 @@ Banda BlocoPorTipo(const MovimentoRel& m, const Referencias& referencias) {
   Banda banda;
   AcrescentaRotuloValor(banda, 10, 0, 50,
                         "PIS/PASEP: ", PisExibido(m.pisPasep));
-  AcrescentaRotuloValor(banda, 60, 0, 140, "Nome do Empregado: ", m.nome);
-  const double y = kLinhaContagem;
-  AcrescentaRotuloValor(banda, 10, y, 45, "Raça/Cor: "_cp,
+  const double nome =
+      AcrescentaRotuloValor(banda, 60, 0, 140, "Nome do Empregado: ", m.nome);
+  const double y = nome + kLinhaContagem - AlturaLinha(FonteRelatorio(8));
+  // Each box holds its caption and the longest value it may show.
+  AcrescentaRotuloValor(banda, 10, y, 42.5, "Raça/Cor: "_cp,
                         RacaCorExibida(referencias, m.racaCor));
-  AcrescentaRotuloValor(banda, 55, y, 28,
+  AcrescentaRotuloValor(banda, 52.5, y, 25.5,
                         "Pes. Defic.: ", DeficienciaExibida(m.defFisico));
-  AcrescentaRotuloValor(banda, 83, y, 45, "Tp. Deficiência: "_cp,
+  AcrescentaRotuloValor(banda, 78, y, 46.5, "Tp. Deficiência: "_cp,
                         TipoDeficienciaExibido(m.defFisico, m.tpDefFisico));
-  AcrescentaRotuloValor(banda, 128, y, 32,
+  AcrescentaRotuloValor(banda, 124.5, y, 42.5,
                         "Aprendiz: ", AprendizExibido(m.aprendiz));
-  AcrescentaRotuloValor(banda, 160, y, 40, "Admissão: "_cp,
+  AcrescentaRotuloValor(banda, 167, y, 33, "Admissão: "_cp,
                         DataExibida(m.admissao));
-  banda.altura = 2 * kLinhaContagem + 1;
+  banda.altura += kLinhaContagem - AlturaLinha(FonteRelatorio(8)) + 1;
   return banda;
 }
 

@@ -106,10 +106,18 @@ SaidaRel Nada() {
   return Recusa(carga);
 }
 
-// The competência text of the first line, as the corrections part and the
-// no-movement list title it.
+// The competência text of the first line, as the corrections part titles
+// it.
 std::string CompetenciaDaPrimeira(const std::vector<std::string>& linhas) {
   return TextoCompetencia(linhas.empty() ? "" : Le(linhas.front(), {10, 6}));
+}
+
+// The no-movement list's third title: the competência text of the first
+// line, after "Competência: " also when that month is invalid.
+std::string TituloSemMovimento(const std::vector<std::string>& linhas) {
+  constexpr const char* kPrefixo = "Competência: "_cp;
+  std::string texto = CompetenciaDaPrimeira(linhas);
+  return texto.starts_with(kPrefixo) ? texto : kPrefixo + texto;
 }
 
 // The complete list or the list by type, then the corrections.
@@ -168,7 +176,7 @@ SaidaRel Monta(ContextoRel& contexto, std::vector<std::string>& linhas,
       break;
     case RelatorioMov::SemMovimentacao:
       carga = MontaSemMovimento(contexto, linhas);
-      layout.titulo3 = CompetenciaDaPrimeira(linhas);
+      layout.titulo3 = TituloSemMovimento(linhas);
       break;
     case RelatorioMov::Encerramento:
       carga = MontaEncerramentos(contexto, linhas);

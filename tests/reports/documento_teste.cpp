@@ -91,7 +91,8 @@ std::vector<std::string> Coluna(const Pagina& pagina,
   return textos;
 }
 
-std::vector<std::string> FalhasDeLayout(const Relatorio& relatorio) {
+std::vector<std::string> FalhasDeLayout(const Relatorio& relatorio,
+                                        Cortes cortes) {
   std::vector<std::string> falhas;
   const double direita = kLarguraA4 - kMargem;
   const double fundo = kAlturaA4 - kMargem;
@@ -106,6 +107,8 @@ std::vector<std::string> FalhasDeLayout(const Relatorio& relatorio) {
       if (item.tipo != TipoItem::Texto) continue;
       if (LarguraTexto(item.texto, item.fonte) > c.largura + kEps)
         falhas.push_back("wider than its box: " + Onde(p, item));
+      if (item.cortado && cortes == Cortes::SaoFalhas)
+        falhas.push_back("cut to fit its box: " + Onde(p, item));
       if (c.altura + kEps < AlturaLinha(item.fonte))
         falhas.push_back("lower than its font: " + Onde(p, item));
     }

@@ -30,9 +30,14 @@ std::string ValorDoCampo(const Pagina& pagina, const std::string& rotulo,
 std::vector<std::string> Coluna(const Pagina& pagina,
                                 const std::string& titulo);
 
+// Whether a text cut to fit its box is a fault: it is, unless the test
+// feeds values longer than their fields can ever hold.
+enum class Cortes { SaoFalhas, Aceitos };
+
 // Layout faults of a document: an item outside the printable area, a text
-// wider than its box or lower than its font, two texts that overlap.
-// Empty when the document is sound.
-std::vector<std::string> FalhasDeLayout(const Relatorio& relatorio);
+// wider than its box, cut to fit it or lower than its font, two texts that
+// overlap. Empty when the document is sound.
+std::vector<std::string> FalhasDeLayout(const Relatorio& relatorio,
+                                        Cortes cortes = Cortes::SaoFalhas);
 
 }  // namespace quv

@@ -7,6 +7,8 @@
 #include "data/banco_teste.h"
 #include "declaration/arquivo_teste.h"
 #include "reports/QuvMontaRel.h"
+#include "reports/documento_teste.h"
+#include "reports/relatorios_declaracao.h"
 #include "reports/tabelas_rel.h"
 
 namespace quv {
@@ -276,6 +278,33 @@ TEST_F(MontaRelTest, EncerramentosESemMovimento) {
   linhas = ArquivoTeste().Linhas();
   EXPECT_EQ(MontaSemMovimento(contexto_, linhas).mensagem,
             kSemEstabSemMovimento);
+}
+
+// The no-movement list of a file titles its month after "Competência: ",
+// also when record A holds a month that does not exist.
+TEST_F(MontaRelTest, SemMovimentoTituloDaCompetencia) {
+  struct Caso {
+    const char* competencia;
+    std::string titulo3;
+  } casos[] = {
+      {"032010", "Competência: MARÇO DE 2010"_cp},
+      {"132010", "Competência: Competência inválida"_cp},
+  };
+  for (const Caso& caso : casos) {
+    ArquivoTeste arquivo;
+    arquivo.a.competencia = caso.competencia;
+    arquivo.estabelecimentos.push_back(Estab("22333444000190", "SEGUNDA"));
+    arquivo.movimentos.push_back({});
+    PedidoRel pedido;
+    pedido.relatorio = RelatorioMov::SemMovimentacao;
+    SaidaRel saida = RelatorioDeLinhas(contexto_, arquivo.Linhas(), false,
+                                       pedido, {"15/03/2011", "4.06"});
+    ASSERT_EQ(saida.relatorios.size(), 1u) << saida.mensagem;
+    ASSERT_FALSE(saida.relatorios[0].paginas.empty());
+    EXPECT_NE(ItemComTexto(saida.relatorios[0].paginas[0], caso.titulo3),
+              nullptr)
+        << caso.competencia;
+  }
 }
 
 }  // namespace

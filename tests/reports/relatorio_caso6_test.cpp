@@ -67,7 +67,7 @@ TEST(RelatorioCaso6, AgrupaPorIdentificador) {
                                   "CNPJ", kA, "EMPRESA A",
                                   "500 - PRIMEIRA DE A", "502 - SEGUNDA DE A",
                                   "CEI", kB, "OBRA B", "501 - PRIMEIRA DE B"}));
-  EXPECT_TRUE(FalhasDeLayout(relatorio).empty());
+  EXPECT_EQ(FalhasDeLayout(relatorio), std::vector<std::string>{});
 }
 
 TEST(RelatorioCaso6, GrupoLongoRepeteOEstabelecimentoNaPaginaSeguinte) {
@@ -81,7 +81,9 @@ TEST(RelatorioCaso6, GrupoLongoRepeteOEstabelecimentoNaPaginaSeguinte) {
   }
   std::vector<std::string> corpo = Corpo(relatorio);
   EXPECT_EQ(std::count(corpo.begin(), corpo.end(), "503 - OCORRENCIA"), 150);
-  EXPECT_TRUE(FalhasDeLayout(relatorio).empty());
+  // A name longer than record B holds is cut, inside its box.
+  EXPECT_EQ(FalhasDeLayout(relatorio, Cortes::Aceitos),
+            std::vector<std::string>{});
 }
 
 TEST(RelatorioCaso6, SemOcorrenciasNaoHaPaginas) {

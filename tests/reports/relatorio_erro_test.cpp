@@ -91,7 +91,7 @@ TEST(RelatorioErro, DeclaranteNaPrimeiraPagina) {
   EXPECT_EQ(mensagem[0] + " " + mensagem[1],
             "125 - NOME DO EMPREGADO INVALIDO: CONTEM CARACTERES NAO "
             "PERMITIDOS OU BRANCOS");
-  EXPECT_TRUE(FalhasDeLayout(relatorio).empty());
+  EXPECT_EQ(FalhasDeLayout(relatorio), std::vector<std::string>{});
 }
 
 TEST(RelatorioErro, DezMilErrosPaginamSemSobreposicao) {
@@ -129,9 +129,11 @@ TEST(RelatorioErro, TextosLongosFicamNaCaixa) {
   std::string razao = ValorDoCampo(pagina, "Razão Social"_cp);
   EXPECT_FALSE(razao.empty());
   EXPECT_LT(razao.size(), 200u);
-  EXPECT_EQ(Coluna(pagina, "Conteúdo do Campo"_cp).size(), 3u);
+  EXPECT_EQ(Coluna(pagina, "Conteúdo do Campo"_cp).size(), 4u);
   EXPECT_EQ(Coluna(pagina, kErro).size(), 3u);
-  EXPECT_TRUE(FalhasDeLayout(relatorio).empty());
+  // Values longer than their fields hold are cut, inside their boxes.
+  EXPECT_EQ(FalhasDeLayout(relatorio, Cortes::Aceitos),
+            std::vector<std::string>{});
 }
 
 }  // namespace

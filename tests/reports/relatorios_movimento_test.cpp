@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/literal_cp1252.h"
+#include "base/texto.h"
+#include "data/banco_teste.h"
 #include "reports/documento_teste.h"
 #include "reports/exibicao_rel.h"
 
@@ -224,6 +226,55 @@ TEST_F(RelatoriosMovimento, LayoutsSemFalhas) {
   for (const Relatorio& r : relatorios) {
     EXPECT_FALSE(r.paginas.empty());
     EXPECT_EQ(FalhasDeLayout(r), std::vector<std::string>{});
+  }
+}
+
+// With the reference tables' longest descriptions and every code the
+// fields may hold, no layout cuts a caption or a value to fit its box.
+TEST_F(RelatoriosMovimento, TextosMaisLongosFicamInteiros) {
+  teste::BaseTemporaria base;
+  for (EstabRel& e : dados_.estabelecimentos) {
+    e.razaoSocial = std::string(40, 'W');
+    e.cnae = "2854200";  // the longest CNAE description
+    e.microEmp = "3";
+  }
+  const EstabRel& e = dados_.estabelecimentos[0];
+  dados_.movimentos.clear();
+  dados_.acertos.clear();
+  const char* tipos[] = {"10", "20", "25", "31", "32", "35", "40",
+                         "43", "45", "50", "60", "70", "80"};
+  for (int i = 0; i < 26; ++i) {
+    MovimentoRel m = Movimento(e, std::string(40, 'M'), tipos[i % 13]);
+    m.instrucao = NumeroComZeros(i % 11 + 1, 2);
+    m.tpDefFisico = std::string(1, "1234569"[i % 7]);
+    m.aprendiz = i % 3 == 0 ? " " : "1";
+    m.racaCor = i % 2 ? "" : "9";
+    m.cbo2000 = i % 2 ? "910115" : "999999";  // the longest, and unknown
+    m.ufCtps = i % 2 ? "SP" : "";
+    m.remuneracao = "99999999";
+    dados_.movimentos.push_back(m);
+    m.atualizacao = std::string(1, "123"[i % 3]);
+    m.competencia = "122010";
+    dados_.acertos.push_back(m);
+  }
+  const ContextoLayout c{
+      base.dados().referencias(),
+      {"15/03/2011", "3.15"},
+      "RELAÇÃO COMPLETA DA MOVIMENTAÇÃO - ORDEM ALFABÉTICA"_cp,
+      "Competência: Competência inválida"_cp};
+  const Relatorio relatorios[] = {
+      TRelGerMov(dados_, OrdemMovimentos::Alfabetica, c),
+      TRelMovMen(dados_, c),
+      TRelMovMenAc(dados_, c),
+      TRelEstabInf(dados_.estabelecimentos, c),
+      TRelAdmDes(dados_, c),
+      TRelPisZerado(dados_, c),
+      TRelEncAtiv(dados_.estabelecimentos, c),
+      TRelSemMov(dados_.estabelecimentos, c),
+  };
+  for (const Relatorio& r : relatorios) {
+    EXPECT_FALSE(r.paginas.empty());
+    EXPECT_EQ(FalhasDeLayout(r), std::vector<std::string>{}) << r.titulo;
   }
 }
 

@@ -90,5 +90,52 @@ TEST_F(RelatoriosRegistro, AcertosComCadastroAusenteECboAntigo) {
   EXPECT_TRUE(FalhasDeLayout(r).empty());
 }
 
+// An establishment with every mark, the widest texts its fields hold and
+// the longest CNAE description, and a correction with the longest
+// descriptions: nothing is cut to fit its box.
+TEST_F(RelatoriosRegistro, TextosMaisLongosFicamInteiros) {
+  EstabCadastroRel r;
+  r.estab.tipo = "1";
+  r.estab.identificador = "11222333000181";
+  r.estab.razaoSocial = std::string(40, 'W');
+  r.estab.endereco = std::string(40, 'M');
+  r.estab.bairro = std::string(20, 'M');
+  r.estab.cep = "70000000";
+  r.estab.uf = "DF";
+  r.estab.cnae = "2854200";
+  r.estab.microEmp = "3";
+  r.estab.totUltDia = "99999";
+  r.declarante = true;
+  r.alteracao = "3";
+  r.primeiraDeclaracao = "1";
+  r.estoqueInicial = "99999";
+  r.totalAdm = "99999";
+  r.totalDesl = "99999";
+  for (const char* micro : {"1", "2", "3", "4"}) {
+    r.estab.microEmp = micro;
+    EXPECT_EQ(FalhasDeLayout(TRelCadEstab({r}, Contexto())),
+              std::vector<std::string>{})
+        << micro;
+    EXPECT_EQ(FalhasDeLayout(TRelReduEstab({r}, Contexto())),
+              std::vector<std::string>{})
+        << micro;
+  }
+  MovimentoRel a;
+  a.tipo = "1";
+  a.identificador = "33444555000101";
+  a.nome = std::string(40, 'M');
+  a.instrucao = "04";
+  a.tipoMov = "43";
+  a.defFisico = "1";
+  a.tpDefFisico = "9";
+  a.cbo2000 = "910115";
+  a.atualizacao = "3";
+  a.competencia = "122010";
+  a.remuneracao = "99999999";
+  EXPECT_EQ(FalhasDeLayout(
+                TRelGerAce({a}, CadastroPorChave(base_.banco()), Contexto())),
+            std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace quv

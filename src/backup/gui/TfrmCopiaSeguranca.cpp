@@ -93,13 +93,15 @@ TfrmCopiaSeguranca::TfrmCopiaSeguranca(ModoCopia modo, quv::TDataMod& dados,
 QFrame* TfrmCopiaSeguranca::MontaBackup() {
   edPathBkp_ = new QLineEdit(CaminhoInicial());
   edPathBkp_->setObjectName(quv::kEdPathBkp);
-  MostraSomenteLeitura(edPathBkp_);
-  edPathBkp_->setToolTip(
-      QString::fromUtf8("Para escolher outra pasta, use o botão ao lado."));
+  edPathBkp_->setToolTip(QString::fromUtf8(
+      "Digite o caminho do arquivo ou escolha a pasta com o botão ao lado."));
   auto* escolhe = BotaoPasta("btbnDirDestino");
   auto* gerar = BotaoComando("&Gerar", "btnGerar");
   connect(escolhe, &QToolButton::clicked, this,
           &TfrmCopiaSeguranca::EscolheDestino);
+  // A typed path was not asked about: "&Gerar" asks before replacing it.
+  connect(edPathBkp_, &QLineEdit::textEdited, this,
+          [this] { substituicaoConfirmada_ = false; });
   connect(gerar, &QPushButton::clicked, this, &TfrmCopiaSeguranca::Gera);
   return Painel("pnlBackUp", "Destino", edPathBkp_, escolhe, gerar);
 }
@@ -107,6 +109,8 @@ QFrame* TfrmCopiaSeguranca::MontaBackup() {
 QFrame* TfrmCopiaSeguranca::MontaRestauracao() {
   edPathOrigem_ = new QLineEdit(CaminhoInicial());
   edPathOrigem_->setObjectName(quv::kEdPathOrigem);
+  edPathOrigem_->setToolTip(QString::fromUtf8(
+      "Digite o caminho do arquivo ou escolha-o com o botão ao lado."));
   auto* escolhe = BotaoPasta("btbnDirOrigem");
   btnRestaurar_ = BotaoComando("&Restaurar", "btnRestaurar");
   btnRestaurar_->setEnabled(false);
@@ -140,10 +144,15 @@ void TfrmCopiaSeguranca::EscolheOrigem() {
 }
 
 void TfrmCopiaSeguranca::Gera() {
+  const std::string destino =
+      quv::DestinoDigitado(edPathBkp_->text().toLocal8Bit().toStdString());
+  // The field shows the archive a typed folder stands for.
+  if (!destino.empty())
+    edPathBkp_->setText(QString::fromLocal8Bit(destino.c_str()));
   InteracaoCopia interacao(this, edPathBkp_->text());
   QApplication::setOverrideCursor(Qt::WaitCursor);
   quv::ResultadoCopia resultado = quv::GeraCopiaSeguranca(
-      dados_, edPathBkp_->text().toLocal8Bit().toStdString(), interacao, *this,
+      dados_, destino, interacao, *this,
       substituicaoConfirmada_ ? quv::SubstituicaoArquivo::JaConfirmada
                               : quv::SubstituicaoArquivo::Pergunta);
   QApplication::restoreOverrideCursor();

@@ -48,7 +48,7 @@ class TfrmCopiaSeguranca : public QDialog, public quv::Progresso {
   quv::TDataMod& dados_;
   quv::ParametrosSistema& parametros_;
   quv::ResultadoCopia resultado_ = quv::ResultadoCopia::Interrompida;
-  QLineEdit* edPathBkp_ = nullptr;       // read-only: set by the folder button
+  QLineEdit* edPathBkp_ = nullptr;       // typed, or set by the folder button
   bool substituicaoConfirmada_ = false;  // the chosen archive may be replaced
   QLineEdit* edPathOrigem_ = nullptr;
   QPushButton* btnRestaurar_ = nullptr;

@@ -8,5 +8,9 @@ quv::ResultadoCopia MostraCopiaSeguranca(ModoCopia modo, quv::TDataMod& dados,
   TfrmCopiaSeguranca janela(modo, dados, parametros, pai);
   DefineAjuda(&janela, kAjudaCopiaSeguranca);
   janela.exec();
+  // The window closes right after its last message box, and window
+  // managers then leave no window active: the caller's takes the keyboard
+  // back.
+  if (pai != nullptr) pai->window()->activateWindow();
   return janela.Resultado();
 }

@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -13,6 +14,8 @@
 
 #include "app/gui/janela_principal_teste.h"
 #include "base/relogio.h"
+#include "declaration/gui/janelas_teste.h"
+#include "gui/digitacao.h"
 
 namespace {
 
@@ -209,6 +212,41 @@ TEST_F(TelaPrincipal, ComandosAbremSuasJanelas) {
       QStringList({"OpenDialog1", "OpenDialog1", "Ttelaparametros",
                    "TfrmCopiaSeguranca", "TConsDV", "TConsDV", "TConsCod"}));
   EXPECT_FALSE(janela.findChild<QToolButton*>("spbtnAnalisador")->isDown());
+}
+
+// After the closing message of a backup and of a restore, the main window
+// has the keyboard again without a click.
+TEST_F(TelaPrincipal, CopiaERestauracaoDevolvemOTeclado) {
+  configuracao.dataNovaVersao = quv::Data{1, 1, 2100};  // no notice
+  TTelaApresentacao janela(*base.dados, configuracao);
+  const QString arquivo = base.pasta.filePath("copia.quv");
+  // Confirms the date, then types the archive's path in the backup or
+  // restore window and runs it; message boxes are answered with OK.
+  janelas::Respondedor respondedor;
+  respondedor.outras = [&](QWidget* modal) {
+    if (modal->objectName() == "TDataHoje")
+      return quv::teste::Clica("btnProsseguir")(modal);
+    const bool gera = modal->findChild<QLineEdit*>("edPathBkp") != nullptr;
+    digitacao::Substitui(
+        modal->findChild<QLineEdit*>(gera ? "edPathBkp" : "edPathOrigem"),
+        arquivo);
+    quv::teste::Clica(gera ? "btnGerar" : "btnRestaurar")(modal);
+  };
+  ASSERT_TRUE(janela.PrimeiraAtivacao());
+  janela.show();
+  janela.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+  QWidget* const foco = QApplication::focusWidget();
+  for (const char* botao : {"spbtnGeraBkp", "spbtnRestauraBkp"}) {
+    janela.findChild<QToolButton*>(botao)->click();
+    ASSERT_FALSE(respondedor.caixas.empty());
+    EXPECT_TRUE(
+        respondedor.caixas.back().texto.contains("realizada com sucesso"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      return QApplication::activeWindow() == &janela;
+    })) << botao;
+    EXPECT_EQ(QApplication::focusWidget(), foco) << botao;
+  }
 }
 
 // The establishment register opens once the month guard releases the

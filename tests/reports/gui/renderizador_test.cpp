@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <sstream>
 
+#include "base/cp1252.h"
 #include "base/literal_cp1252.h"
+#include "reports/banda.h"
 #include "reports/gui/render_teste.h"
+#include "reports/metrica_fonte.h"
 
 namespace quv {
 namespace {
@@ -94,6 +99,33 @@ TEST(RenderizadorTexto, NuncaSaiDaCaixa) {
     const Tinta tinta = MedeTinta(Desenha(pagina), caso.caixa);
     EXPECT_EQ(tinta.escurosFora, 0) << caso.nome;
     EXPECT_LT(tinta.maisEscuroDentro, 80) << caso.nome;
+  }
+}
+
+// The layouts keep a text whole where the core's measure says it fits its
+// box; the renderer cuts with "…" what its own font finds wider. So the
+// core never measures a character narrower than the renderer draws it, in
+// any font of the reports, on the PDF's resolution.
+TEST(RenderizadorTexto, MedidaDoNucleoCobreADoDesenho) {
+  QTemporaryDir pasta;
+  QPdfWriter pdf(pasta.filePath("medida.pdf"));
+  pdf.setResolution(1200);
+  const double pontosPorMm = pdf.logicalDpiX() / 25.4;
+  for (double pontos : {6.0, 7.0, 8.0, 9.0, 10.0, 14.0}) {
+    for (bool negrito : {false, true}) {
+      QFont qt("Arial");
+      qt.setPointSizeF(pontos);
+      qt.setBold(negrito);
+      const QFontMetricsF medida(QFont(qt, &pdf), &pdf);
+      for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        const std::string texto(10, static_cast<char>(byte));
+        const QString desenhado = QString::fromStdString(Cp1252ParaUtf8(texto));
+        EXPECT_LE(medida.horizontalAdvance(desenhado) / pontosPorMm,
+                  LarguraTexto(texto, FonteRelatorio(pontos, negrito)))
+            << "byte " << byte << ", " << pontos << " pt"
+            << (negrito ? " bold" : "");
+      }
+    }
   }
 }
 
