@@ -12,7 +12,7 @@
 #include "base/texto.h"
 #include "data/abertura.h"
 #include "data/trava_pasta.h"
-#include "params/configuracao.h"
+#include "params/gravacao_usuario.h"
 
 namespace quv {
 
@@ -22,51 +22,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kTituloDestino =
     "Selecione o Diretório destino do arquivo BACKUP.QUV"_cp;
-
-const char* const kDestinoProprio =
-    "O destino é um arquivo do próprio QUV e não pode ser substituído pela "_cp
-    "Cópia de Segurança.\rEscolha outro nome ou outra pasta."_cp;
-
-// The files the program keeps in its data folder: the database with the
-// files SQLite keeps beside it, and the lock file.
-std::vector<std::string> ArquivosDaPasta() {
-  const std::string banco = kArquivoBanco;
-  return {banco, banco + "-wal", banco + "-shm", banco + "-journal",
-          kArquivoTrava};
-}
-
-// Whether a name of the data folder is one of the program's own: the
-// files above, a companion of the lock file or a temporary folder;
-// compared without regard to ASCII case.
-bool NomeProprio(const std::string& nome) {
-  const std::string minusculo = Minusculas(nome);
-  for (const std::string& proprio : ArquivosDaPasta())
-    if (minusculo == Minusculas(proprio)) return true;
-  return minusculo.starts_with(kArquivoTrava) ||
-         minusculo.starts_with(kPrefixoPastaProvisoria);
-}
-
-bool MesmoCaminho(const fs::path& a, const fs::path& b) {
-  std::error_code erroA, erroB;
-  fs::path canonicoA = fs::weakly_canonical(a, erroA);
-  fs::path canonicoB = fs::weakly_canonical(b, erroB);
-  return (!erroA && !erroB && canonicoA == canonicoB) ||
-         fs::equivalent(a, b, erroA);
-}
-
-// Whether `destino` is one of the program's own files: a name of the data
-// folder above, another path to one of its files, or the settings file.
-bool ArquivoProprio(const fs::path& pastaDados, const fs::path& destino) {
-  std::error_code erro;
-  fs::path pasta = destino.has_parent_path() ? destino.parent_path() : ".";
-  if (fs::equivalent(pasta, pastaDados, erro) &&
-      NomeProprio(destino.filename().string()))
-    return true;
-  if (MesmoCaminho(destino, ArquivoConfiguracao())) return true;
-  for (const std::string& proprio : ArquivosDaPasta())
-    if (fs::equivalent(destino, pastaDados / proprio, erro)) return true;
-  return false;
-}
 
 bool PastaDoArquivoExiste(const fs::path& arquivo) {
   fs::path pasta = arquivo.parent_path();
@@ -147,8 +102,10 @@ ResultadoCopia GeraCopiaSeguranca(TDataMod& dados, const std::string& arquivo,
     interacao.Foca(kEdPathBkp);
     return ResultadoCopia::Interrompida;
   }
-  if (ArquivoProprio(dados.pasta(), destino)) {
-    interacao.Mensagem(TipoMensagem::Erro, kDestinoProprio);
+  if (std::string recusa =
+          RecusaArquivoDoPrograma(destino, "pela Cópia de Segurança"_cp);
+      !recusa.empty()) {
+    interacao.Mensagem(TipoMensagem::Erro, recusa);
     interacao.Foca(kEdPathBkp);
     return ResultadoCopia::Interrompida;
   }

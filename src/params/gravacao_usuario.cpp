@@ -126,6 +126,12 @@ std::string MotivoDaFalha(const fs::path& pasta) {
   return "O arquivo não foi escrito por inteiro."_cp;
 }
 
+// " não pode ser substituído", followed by what would replace the file.
+std::string Substituido(const std::string& por) {
+  return por.empty() ? std::string(" não pode ser substituído"_cp)
+                     : " não pode ser substituído "_cp + por;
+}
+
 std::string FalhaGravacao(const fs::path& destino, const std::string& motivo) {
   return "Não foi possível gravar o arquivo "_cp + Nome(destino) + ".\r" +
          motivo +
@@ -150,14 +156,18 @@ std::optional<std::string> Grava(const fs::path& real,
 
 }  // namespace
 
+std::string RecusaArquivoDoPrograma(const fs::path& destino,
+                                    const std::string& por) {
+  if (!ArquivoProprio(destino)) return {};
+  return "O destino é um arquivo do próprio QUV e"_cp + Substituido(por) +
+         ".\rEscolha outro nome ou outra pasta.";
+}
+
 std::string RecusaDestino(const fs::path& destino, const std::string& por) {
-  const std::string substituido =
-      por.empty() ? std::string(" não pode ser substituído"_cp)
-                  : " não pode ser substituído "_cp + por;
   if (destino.empty()) return "Informe o nome do arquivo de destino.";
-  if (ArquivoProprio(destino))
-    return "O destino é um arquivo do próprio QUV e"_cp + substituido +
-           ".\rEscolha outro nome ou outra pasta.";
+  if (std::string recusa = RecusaArquivoDoPrograma(destino, por);
+      !recusa.empty())
+    return recusa;
   std::error_code erro;
   const fs::file_status situacao = fs::status(destino, erro);
   if (fs::is_directory(situacao))
@@ -166,7 +176,7 @@ std::string RecusaDestino(const fs::path& destino, const std::string& por) {
            "arquivo.";
   if (fs::exists(situacao) && !fs::is_regular_file(situacao))
     return "O destino "_cp + Nome(destino) + " não é um arquivo comum e"_cp +
-           substituido + ".\rEscolha outro nome ou outra pasta.";
+           Substituido(por) + ".\rEscolha outro nome ou outra pasta.";
   const fs::path pasta = Resolvido(destino).parent_path();
   if (!fs::is_directory(pasta, erro))
     return "A pasta de "_cp + Nome(destino) + " não existe.\rEscolha uma "_cp +

@@ -27,6 +27,11 @@ using ConferenciaArquivo = std::function<bool(const std::filesystem::path&)>;
 std::string RecusaDestino(const std::filesystem::path& destino,
                           const std::string& por = {});
 
+// The part of RecusaDestino that protects the program's own files: the
+// refusal when `destino` is one of them, else "".
+std::string RecusaArquivoDoPrograma(const std::filesystem::path& destino,
+                                    const std::string& por = {});
+
 // Writes a file the user named: after RecusaDestino, `escreve` writes a
 // temporary file beside the destination (beside the file a link points
 // to), `confere` checks it when given, and it is flushed to the disk and
