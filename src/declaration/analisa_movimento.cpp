@@ -5,6 +5,7 @@
 #include "declaration/gravadores.h"
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
+#include "rules/avisos_regras.h"
 #include "rules/codigos.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_datas.h"
@@ -68,7 +69,7 @@ void ChecaPIS(Checagem& c) {
       return;
     }
   }
-  if (codigo == 405) {
+  if (codigo == kAvisoPISZerado) {
     LinhaAviso aviso = c.NovoAviso("P");
     aviso.pisPasep.clear();
     GravaAviso(c.estado, aviso);
@@ -86,7 +87,7 @@ void ChecaNascimento(Checagem& c) {
   else
     referencia.append(c.m.diaDesligamento).append(competencia);
   int codigo = CriticaNascimento(c.m.nascimento, referencia, c.m.tipoMovimento);
-  if (codigo == 415)
+  if (codigo == kAvisoMaisDe80Anos)
     c.Aviso("Y");
   else
     c.Erro(codigo, c.m.nascimento);
@@ -114,16 +115,16 @@ void ChecaRemuneracao(Checagem& c) {
   const std::string& salario = c.estado.contexto.salarioMinimo;
   int codigo =
       CriticaRemuneracao(c.m.remuneracao, salario, c.m.horas, c.m.instrucao);
-  if (codigo == 401)
+  if (codigo == kAvisoSalarioAbaixoDoProporcional)
     c.Aviso("V");
-  else if (codigo == 416)
+  else if (codigo == kAvisoSalarioAcimaDaMedia)
     c.Aviso("G");
-  else if (codigo == 417)
+  else if (codigo == kAvisoSalarioAbaixoDoMinimo)
     c.Aviso("D");
   else
     c.Erro(codigo, c.m.remuneracao);
   codigo = CriticaHorasTrab(c.m.horas, c.m.remuneracao, salario);
-  if (codigo == 400) {
+  if (codigo == kAvisoSalarioAbaixoDaMetadeDoMinimo) {
     if (c.m.aprendiz != "1") c.Aviso("H");
   } else {
     c.Erro(codigo, c.m.horas);
@@ -135,11 +136,11 @@ void ChecaAdmissao(Checagem& c) {
       c.m.admissao, c.m.tipoMovimento, c.acerto ? c.competenciaAcerto : "",
       c.estado.contexto.salarioMinimo, c.m.remuneracao, c.m.nascimento,
       c.m.tipoRegistro, c.estado.competenciaAAAAMM);
-  if (codigo == 409) {
+  if (codigo == kAvisoMenorDe18) {
     c.Aviso("U");
-  } else if (codigo == 411) {
+  } else if (codigo == kAvisoMenorComSalarioAlto) {
     c.Aviso("T");
-  } else if (codigo == 412) {
+  } else if (codigo == kAvisoMenorDe16) {
     c.Aviso("M");
   } else {
     c.Erro(codigo, c.m.admissao);
@@ -172,7 +173,7 @@ void ChecaDesligamento(Checagem& c) {
       c.acerto ? c.competenciaAcerto : c.estado.competenciaAAAAMM;
   int codigo = CriticaDiaDesligamento(c.m.diaDesligamento, c.m.tipoMovimento,
                                       competencia, c.m.nascimento);
-  if (codigo == 76) {
+  if (codigo == kAvisoMenorDe12NoDesligamento) {
     c.Aviso("S");
   } else if (codigo > 0) {
     c.Erro(codigo, c.m.diaDesligamento);
@@ -223,10 +224,10 @@ void ChecaAprendiz(Checagem& c) {
                          (instrucao ? instrucao->descricao : std::string()));
       break;
     }
-    case 413:
+    case kAvisoAprendizJornadaLonga:
       c.Aviso("O");
       break;
-    case 414:
+    case kAvisoAprendizSalarioBaixo:
       c.Aviso("Q");
       break;
     default:

@@ -9,6 +9,7 @@
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
 #include "reclass/QuvReclassificacao.h"
+#include "rules/avisos_regras.h"
 #include "rules/criticas_email.h"
 #include "rules/criticas_estabelecimento.h"
 #include "rules/digitos.h"
@@ -131,13 +132,13 @@ bool ChecaCnae(EstadoAnalise& estado, RegistroB& b, const CnaeRegistro& cnae,
   int codigo = CriticaCNAE(cnae.classe, b.razaoSocial, b.tipoIdentificador,
                            CNAEAnterior::Aceita, cnae.subclasse,
                            b.identificador, refs, classificacao);
-  if (codigo != 0 && codigo != 407) {
+  if (codigo != 0 && codigo != kAvisoRazaoSocialECNAE) {
     GravaErro(estado, "B", b.tipoIdentificador, b.identificador, i, codigo,
               cnae.classe + cnae.subclasse);
     return true;
   }
   bool cnae20 = classificacao == "7";
-  if (codigo == 407) {
+  if (codigo == kAvisoRazaoSocialECNAE) {
     LinhaAviso aviso = AvisoDoEstabelecimento("C", b);
     aviso.cnae = cnae20 ? cnae.classe + cnae.subclasse : cnae.classe;
     if (auto* desc = refs.Busca(

@@ -2,6 +2,7 @@
 #include "base/texto.h"
 #include "declaration/consulta_arquivo.h"
 #include "declaration/layout.h"
+#include "rules/avisos_regras.h"
 #include "rules/criticas_email.h"
 #include "rules/criticas_estabelecimento.h"
 #include "rules/mensagens.h"
@@ -235,7 +236,7 @@ bool ModeloConsultaArquivo::CriticaCNAECampo() {
                          Le(linha, {2, 1}), CNAEAnterior::Recusa,
                          cnae.size() > 5 ? cnae.substr(5) : "",
                          Le(linha, {3, 14}), referencias_, classificacao);
-  if (erro && erro != 407) return Recusa(C::medCNAE, erro);
+  if (erro && erro != kAvisoRazaoSocialECNAE) return Recusa(C::medCNAE, erro);
   return true;
 }
 

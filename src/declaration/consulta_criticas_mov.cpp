@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <initializer_list>
 
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "declaration/consulta_arquivo.h"
+#include "rules/avisos_regras.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_datas.h"
 #include "rules/criticas_estabelecimento.h"
@@ -18,12 +18,6 @@ namespace quv {
 namespace {
 
 using C = CampoConsulta;
-
-bool Um(int erro, std::initializer_list<int> aceitos) {
-  for (int aceito : aceitos)
-    if (erro == aceito) return true;
-  return false;
-}
 
 // aaaamm of an mmaaaa text; the text itself when it is not six long.
 std::string AnoMes(const std::string& mesAno) {
@@ -80,7 +74,7 @@ bool ModeloConsultaArquivo::CriticaMov(CampoConsulta campo) {
                              parametros_.SalarioMinimo, CentavosDoSalario(),
                              Texto(C::medNascimento), registro,
                              CompetenciaDoRegistro());
-      if (Um(erro, {409, 411, 412})) erro = 0;
+      if (AvisoDaAdmissao(erro)) erro = 0;
       break;
     case C::edtCBO:
       erro = CriticaCBO(texto, "CBO2000", referencias_);
@@ -97,7 +91,7 @@ bool ModeloConsultaArquivo::CriticaMov(CampoConsulta campo) {
       if (!Vazio(texto)) texto = PreencheEsquerda(texto, '0', 2);
       erro = CriticaHorasTrab(texto, CentavosDoSalario(),
                               parametros_.SalarioMinimo);
-      if (erro == 400) erro = 0;
+      if (erro == kAvisoSalarioAbaixoDaMetadeDoMinimo) erro = 0;
       break;
     case C::edtTipoMovimento:
       return CriticaTipoMovCampo();
@@ -107,7 +101,7 @@ bool ModeloConsultaArquivo::CriticaMov(CampoConsulta campo) {
           texto, Texto(C::edtTipoMovimento),
           Acerto() ? CompetenciaDoAcerto() : parametros_.Competencia,
           Texto(C::medNascimento));
-      if (erro == 76) erro = 0;
+      if (erro == kAvisoMenorDe12NoDesligamento) erro = 0;
       break;
     case C::medCPF:
       if (Vazio(texto)) break;
@@ -155,7 +149,7 @@ bool ModeloConsultaArquivo::CriticaEscolhaMov(CampoConsulta campo) {
                                Texto(C::edtHoras), Texto(C::edtInstrucao),
                                parametros_.SalarioMinimo, CentavosDoSalario(),
                                "1", Numero(NumeroDe(C::cbDeficiencia)));
-        if (Um(erro, {413, 414})) erro = 0;
+        if (AvisoDoAprendiz(erro)) erro = 0;
       }
       break;
     default:
@@ -172,7 +166,7 @@ bool ModeloConsultaArquivo::CriticaNascimentoCampo() {
                                                : competenciaMesAno_);
   int erro = CriticaNascimento(Texto(C::medNascimento), referencia,
                                Texto(C::edtTipoMovimento));
-  if (erro && erro != 415) return Recusa(C::medNascimento, erro);
+  if (erro && erro != kAvisoMaisDe80Anos) return Recusa(C::medNascimento, erro);
   return true;
 }
 
@@ -189,7 +183,7 @@ bool ModeloConsultaArquivo::CriticaSalarioCampo() {
   int erro = CriticaRemuneracao(std::to_string(salario.centavos),
                                 parametros_.SalarioMinimo, Texto(C::edtHoras),
                                 Texto(C::edtInstrucao));
-  if (erro && !Um(erro, {401, 416, 417})) return Recusa(C::edtSalario, erro);
+  if (erro && !AvisoDoSalario(erro)) return Recusa(C::edtSalario, erro);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "base/texto.h"
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
+#include "rules/avisos_regras.h"
 #include "rules/digitos.h"
 
 namespace quv {
@@ -74,7 +75,8 @@ Localizacao PorPIS(const std::vector<std::string>& linhas, int inicio, int fim,
   // The all-zero PIS/PASEP of a first job is a valid search key.
   if (!ValorZero(pis)) {
     int codigo = CriticaPISPASEP(pis, "", "C", zerados);
-    if (codigo != 0 && codigo != 405) return Invalido("PIS/PASEP inválido."_cp);
+    if (codigo != 0 && codigo != kAvisoPISZerado)
+      return Invalido("PIS/PASEP inválido."_cp);
   }
   int achada = Procura(linhas, inicio, fim, pis, [](const std::string& linha) {
     char letra = Letra(linha);

@@ -6,6 +6,7 @@
 #include "base/texto.h"
 #include "reclass/QuvReclassificacao.h"
 #include "registers/consulta_codigo.h"
+#include "rules/avisos_regras.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
 #include "rules/mensagens.h"
@@ -56,7 +57,7 @@ int ModeloReclassificacao::Critica() const {
 bool ModeloReclassificacao::Sai(const std::string& destino) {
   if (destino == kBtnCancelar || destino == kBtnAjuda) return true;
   int erro = Critica();
-  if (erro <= 0 || erro == 407) return true;
+  if (erro <= 0 || erro == kAvisoRazaoSocialECNAE) return true;
   MostraErroFoco(erro, kDbeCNAE, referencias_, interacao_);
   return false;
 }
@@ -77,7 +78,7 @@ bool ModeloReclassificacao::Grava() {
     interacao_.Foca(kDbeCNAE);
     return false;
   }
-  if (int erro = Critica(); erro > 0 && erro != 407) {
+  if (int erro = Critica(); erro > 0 && erro != kAvisoRazaoSocialECNAE) {
     MostraErro(erro, referencias_, interacao_);
     return false;
   }

@@ -1,8 +1,7 @@
-#include <initializer_list>
-
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "registers/modelo_mes_det.h"
+#include "rules/avisos_regras.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_datas.h"
 #include "rules/criticas_estabelecimento.h"
@@ -24,12 +23,6 @@ using C = CampoMov;
 // same employee (the CEP only where the rules say so).
 constexpr C kPessoais[] = {C::medCEP, C::medCPF,        C::edNome,
                            C::rgSexo, C::medNascimento, C::medRacaCor};
-
-bool Um(int erro, std::initializer_list<int> aceitos) {
-  for (int aceito : aceitos)
-    if (erro == aceito) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -150,7 +143,7 @@ bool ModeloMesDet::CriticaPIS(bool naGravacao) {
   pis = PreencheEsquerda(pis, '0', 11);
   int zerados = 0;
   int erro = CriticaPISPASEP(pis, "", regras_.registro, zerados);
-  if (erro == 405 && regras_.aceitaPISZerado) erro = 0;
+  if (erro == kAvisoPISZerado && regras_.aceitaPISZerado) erro = 0;
   if (erro) return Recusa(C::medPISPASEP, erro);
   if (naGravacao || estado_ != EstadoMesDet::Inclusao) return true;
   if (travados_.any()) DestravaPessoais();
@@ -249,7 +242,8 @@ bool ModeloMesDet::CriticaDiaCampo(bool naGravacao) {
     return RecusaTexto(C::medDiaDesl, "Dia do desligamento inválido."_cp);
   int erro = CriticaDiaDesligamento(
       dia, Texto(C::medTipoMov), CompetenciaDaRegra(), Texto(C::medNascimento));
-  if (erro && erro != 76) return Recusa(C::medDiaDesl, erro);
+  if (erro && erro != kAvisoMenorDe12NoDesligamento)
+    return Recusa(C::medDiaDesl, erro);
   if (!naGravacao) {
     if (regras_.controlaEstoque && !DataValida(data))
       return Recusa(C::medDiaDesl, 145);
@@ -273,7 +267,7 @@ bool ModeloMesDet::CriticaNascimentoCampo(bool naGravacao) {
   std::string referencia = Admissao() ? Texto(C::medAdmissao)
                                       : Texto(C::medDiaDesl) + MesAnoDaRegra();
   int erro = CriticaNascimento(nascimento, referencia, Texto(C::medTipoMov));
-  if (erro == 415) {
+  if (erro == kAvisoMaisDe80Anos) {
     if (!naGravacao) return true;
     return PerguntaOuRecusa(C::medNascimento,
                             "Empregado com idade superior a 80 anos.\r"
@@ -293,13 +287,12 @@ bool ModeloMesDet::CriticaSalarioCampo(bool naGravacao) {
   int erro =
       CriticaRemuneracao(std::to_string(salario.centavos), mes_.SalarioMinimo,
                          Texto(C::medHoras), Texto(C::medInstrucao));
-  if (!Um(erro, {401, 416, 417}))
-    return erro ? Recusa(C::edSalario, erro) : true;
+  if (!AvisoDoSalario(erro)) return erro ? Recusa(C::edSalario, erro) : true;
   if (!naGravacao) return true;
   const char* pergunta =
-      erro == 401
+      erro == kAvisoSalarioAbaixoDoProporcional
           ? "Confirma Salário Mensal menor do que o mínimo permitido?"_cp
-      : erro == 416
+      : erro == kAvisoSalarioAcimaDaMedia
           ? "Confirma Salário Mensal superior a média?"_cp
           : "Confirma Salário Mensal informado inferior ao Salário Mínimo?"_cp;
   return PerguntaOuRecusa(C::edSalario, pergunta);
@@ -309,7 +302,8 @@ bool ModeloMesDet::CriticaHorasCampo(bool naGravacao) {
   std::string& horas = Campo(C::medHoras);
   if (!Vazio(horas)) horas = PreencheEsquerda(horas, '0', 2);
   int erro = CriticaHorasTrab(horas, CentavosDoSalario(), mes_.SalarioMinimo);
-  if (erro != 400) return erro ? Recusa(C::medHoras, erro) : true;
+  if (erro != kAvisoSalarioAbaixoDaMetadeDoMinimo)
+    return erro ? Recusa(C::medHoras, erro) : true;
   if (!naGravacao || AprendizSim()) return true;
   return PerguntaOuRecusa(C::medHoras,
                           "Salário Mensal menor que 1/2 salário mínimo.\r"_cp
@@ -332,7 +326,7 @@ bool ModeloMesDet::CriticaAdmissaoCampo() {
                              mes_.SalarioMinimo, CentavosDoSalario(),
                              Texto(C::medNascimento), regras_.registro,
                              mes_.Competencia);
-  if (erro && !Um(erro, {409, 411, 412})) return Recusa(C::medAdmissao, erro);
+  if (erro && !AvisoDaAdmissao(erro)) return Recusa(C::medAdmissao, erro);
   return true;
 }
 
@@ -342,7 +336,7 @@ bool ModeloMesDet::CriticaAprendizCampo() {
                              Texto(C::medHoras), Texto(C::medInstrucao),
                              mes_.SalarioMinimo, CentavosDoSalario(),
                              Texto(C::rgAprendiz), Texto(C::rgDeficiencia));
-  if (erro && !Um(erro, {413, 414})) return Recusa(C::rgAprendiz, erro);
+  if (erro && !AvisoDoAprendiz(erro)) return Recusa(C::rgAprendiz, erro);
   return true;
 }
 

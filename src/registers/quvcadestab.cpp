@@ -8,6 +8,7 @@
 #include "registers/consulta_codigo.h"
 #include "registers/correspondencia_cnae.h"
 #include "registers/entrada_campo.h"
+#include "rules/avisos_regras.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_email.h"
 #include "rules/criticas_estabelecimento.h"
@@ -271,7 +272,8 @@ bool ModeloEstabelecimento::CriticaCnae() {
   int erro = CriticaCNAE(Trecho(cnae, 0, 5), Texto(C::edrazaosocial), tipo_,
                          CNAEAnterior::Recusa, Trecho(cnae, 5, 2),
                          Identificador14(), referencias_, classificacao);
-  return erro == 0 || erro == 407 || Recusa(C::dbeCNAE, erro);
+  return erro == 0 || erro == kAvisoRazaoSocialECNAE ||
+         Recusa(C::dbeCNAE, erro);
 }
 
 // The first day may never leave the month with a negative final stock.

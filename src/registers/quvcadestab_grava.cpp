@@ -4,6 +4,7 @@
 #include "data/sequencia.h"
 #include "data/totais_estabelecimento.h"
 #include "registers/quvcadestab.h"
+#include "rules/avisos_regras.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
 #include "rules/mensagens.h"
@@ -55,13 +56,14 @@ bool ModeloEstabelecimento::ValidaTudo() {
   int erro = CriticaCNAE(Trecho(cnae, 0, 5), Texto(C::edrazaosocial), tipo_,
                          CNAEAnterior::Recusa, Trecho(cnae, 5, 2),
                          Identificador14(), referencias_, classificacao);
-  if (erro == 407 &&
+  if (erro == kAvisoRazaoSocialECNAE &&
       !interacao_.Pergunta(
           "Razão Social incompatível com CNAE.\rConfirma ?"_cp)) {
     interacao_.Foca(NomeCampo(C::dbeCNAE));
     return false;
   }
-  if (erro != 0 && erro != 407) return Recusa(C::dbeCNAE, erro);
+  if (erro != 0 && erro != kAvisoRazaoSocialECNAE)
+    return Recusa(C::dbeCNAE, erro);
   return Critica(C::rgpPorte) && Critica(C::edprimeirodia);
 }
 
