@@ -125,7 +125,6 @@ class InteracaoTeste : public InteracaoAnalise, public InteracaoUnificacao {
     codigo = codigoEscolhido;
     return !codigo.empty();
   }
-  void ImprimeRelatorio(const Relatorio&) override {}
 
   void AtualizaPainel(const PainelAnalise& painel) override {
     paineis.push_back(painel);

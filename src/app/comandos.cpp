@@ -17,7 +17,7 @@ using quv::operator""_cp;
 void TTelaApresentacao::AbreGerador() {
   // Opening the menu may begin a new month; the answer itself is not used.
   quv::LiberaCompetencia(dados_.banco(), parametros_, parametros_.Competencia,
-                         quv::ModoCompetencia::Movimento, interacao_);
+                         quv::TipoCadastro::Movimento, interacao_);
 }
 
 void TTelaApresentacao::AbrePagina(const std::string& endereco,

@@ -18,7 +18,6 @@
 #include "gui/interacao_qt.h"
 #include "gui/teclado_qt.h"
 #include "params/configuracao.h"
-#include "reports/gui/TVisualizaRelatorio.h"
 
 using quv::operator""_cp;
 
@@ -74,7 +73,6 @@ int main(int argc, char** argv) {
   TraduzTextosQt(app);
   AjustaDialogosDeArquivo(app);
   InstalaTeclado(app);
-  DefinePreviaRelatorio(quv::ImprimeRelatorioQt);
   const std::string pasta = quv::PastaDados(linha.pasta);
   InteracaoQt interacao;
   quv::TravaPasta trava(pasta, quv::UsoPasta::Programa, kEsperaComando);

@@ -34,8 +34,6 @@ struct ConsultaCodigo {
   std::string codigoInicial;
 };
 
-class Relatorio;
-
 class Interacao {
  public:
   virtual ~Interacao() = default;
@@ -65,9 +63,6 @@ class Interacao {
   // Code lookup: true with the chosen code, false with an empty code.
   virtual bool ConsultaCodigoDescricao(const ConsultaCodigo& consulta,
                                        std::string& codigo) = 0;
-
-  // Shows a report's preview, from which the user prints.
-  virtual void ImprimeRelatorio(const Relatorio& relatorio) = 0;
 };
 
 }  // namespace quv

@@ -206,7 +206,7 @@ std::optional<int> CompetenciaLiberada(Banco& banco, Interacao& interacao) {
     return std::nullopt;
   }
   if (!LiberaCompetencia(banco, parametros, parametros.Competencia,
-                         ModoCompetencia::Movimento, interacao))
+                         TipoCadastro::Movimento, interacao))
     return std::nullopt;
   return std::stoi(parametros.Competencia);
 }

@@ -314,10 +314,7 @@ int ExecutaCadastro(TipoCadastro tipo, const Argumentos& argumentos,
   InteracaoCadastro interacao(argumentos.Tem("sim"), "--sim", json);
   ParametrosSistema parametros = CarregaParametros(dados->banco());
   if (!LiberaCompetencia(dados->banco(), parametros, parametros.Competencia,
-                         tipo == TipoCadastro::Acerto
-                             ? ModoCompetencia::Acerto
-                             : ModoCompetencia::Movimento,
-                         interacao))
+                         tipo, interacao))
     return kSaidaNegativa;
   if (EstabelecimentosDaCompetencia(
           dados->banco(),

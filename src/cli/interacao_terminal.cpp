@@ -43,6 +43,4 @@ bool InteracaoTerminal::ConsultaCodigoDescricao(const ConsultaCodigo&,
   return false;
 }
 
-void InteracaoTerminal::ImprimeRelatorio(const Relatorio&) {}
-
 }  // namespace quv::cli

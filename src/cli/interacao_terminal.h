@@ -24,7 +24,6 @@ class InteracaoTerminal : public Interacao {
                           std::string& pasta) override;
   bool ConsultaCodigoDescricao(const ConsultaCodigo& consulta,
                                std::string& codigo) override;
-  void ImprimeRelatorio(const Relatorio& relatorio) override;
 
   // The component the last refusal sent the focus to; empty when none.
   const std::string& CampoRecusado() const { return campo_; }

@@ -69,36 +69,6 @@ std::vector<EstabelecimentoLista> qryEstabAcerto(Banco& banco,
   return LeEstabelecimentos(consulta);
 }
 
-std::vector<MovimentoLista> qryPISPASEP(Banco& banco, TabelaMovimentos tabela,
-                                        int competencia,
-                                        const std::string& tipo,
-                                        const std::string& identificador) {
-  std::string origem =
-      tabela == TabelaMovimentos::Movimentos ? "QUVMOVCAD" : "QUVCADACERTO";
-  Comando consulta(
-      banco,
-      "SELECT M.NUMREG, M.COMPETENCIA, M.PISPASEP, M.NOME, M.TIPOMOV, "
-      "T.Descricao, T.Tipo FROM " +
-          origem +
-          " M LEFT JOIN TABTIPOMOV T ON T.Codigo = M.TIPOMOV "
-          "WHERE M.COMPETENCIA = ? AND M.TIPOIDENTIFICADOR = ? AND "
-          "M.IDENTIFICADOR = ? ORDER BY M.NOME");
-  consulta.Liga(1, competencia).Liga(2, U(tipo)).Liga(3, U(identificador));
-  std::vector<MovimentoLista> lista;
-  while (consulta.Proxima()) {
-    MovimentoLista linha{
-        consulta.Inteiro(0),  static_cast<int>(consulta.Inteiro(1)),
-        W(consulta.Texto(2)), W(consulta.Texto(3)),
-        W(consulta.Texto(4)), W(consulta.Texto(5)),
-        W(consulta.Texto(6)), {}};
-    std::string comp = std::to_string(linha.competencia);
-    if (comp.size() == 6)
-      linha.competenciaMesAno = comp.substr(4, 2) + "/" + comp.substr(0, 4);
-    lista.push_back(std::move(linha));
-  }
-  return lista;
-}
-
 std::vector<EstabelecimentoRelatorio> qryRelEstab(Banco& banco,
                                                   int competencia) {
   Comando consulta(
@@ -214,48 +184,6 @@ void QryImpQUVESTABCAD(Banco& banco, const LinhaTabela& linha) {
 }
 void QryImpQUVCADACERTO(Banco& banco, const LinhaTabela& linha) {
   InsereLinha(banco, "QUVCADACERTO", linha);
-}
-
-std::vector<EstabelecimentoEncerrando> qryEncAtiv(Banco& banco,
-                                                  OrdemEncAtiv ordem) {
-  Comando consulta(
-      banco, std::string("SELECT TIPO, IDENTIFICADOR, RAZAOSOCIAL, UF "
-                         "FROM QuvEstabRel ORDER BY ") +
-                 (ordem == OrdemEncAtiv::Alfabetica ? "RAZAOSOCIAL"
-                                                    : "TIPO, IDENTIFICADOR"));
-  std::vector<EstabelecimentoEncerrando> lista;
-  while (consulta.Proxima())
-    lista.push_back({W(consulta.Texto(0)), W(consulta.Texto(1)),
-                     W(consulta.Texto(2)), W(consulta.Texto(3))});
-  return lista;
-}
-
-std::int64_t QryTotAdm(Banco& banco, const std::string& tipo,
-                       const std::string& identificador) {
-  return Conta(banco,
-               "SELECT COUNT(*) FROM QuvMovRel WHERE Tipo = ? AND "
-               "Identificador = ? AND TipoMov IN ('10','20','25','35','70')",
-               {U(tipo), U(identificador)});
-}
-
-std::int64_t QryTotDesl(Banco& banco, const std::string& tipo,
-                        const std::string& identificador) {
-  return Conta(banco,
-               "SELECT COUNT(*) FROM QuvMovRel WHERE Tipo = ? AND "
-               "Identificador = ? AND TipoMov IN "
-               "('31','32','40','43','45','50','60','80')",
-               {U(tipo), U(identificador)});
-}
-
-std::vector<std::string> QrySelRegX(Banco& banco, const LinhaTabela& registro) {
-  return SelecionaIguais(banco, "TabAuxAcerto", "Identificador", registro);
-}
-
-std::vector<std::string> qryRegBNDecl(Banco& banco) {
-  Comando consulta(banco, "SELECT IDENTIFI FROM QuvErro");
-  std::vector<std::string> lista;
-  while (consulta.Proxima()) lista.push_back(W(consulta.Texto(0)));
-  return lista;
 }
 
 std::optional<std::string> Busca_Cep(Banco& banco, const std::string& prefixo) {

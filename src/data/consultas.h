@@ -38,27 +38,6 @@ std::string NomeSoNoAcerto();
 std::vector<EstabelecimentoLista> qryEstabAcerto(Banco& banco,
                                                  const std::string& tipo);
 
-// A movement or correction row as the registers' grids show it.
-struct MovimentoLista {
-  std::int64_t numReg = 0;
-  int competencia = 0;
-  std::string pisPasep;
-  std::string nome;
-  std::string tipoMov;
-  std::string descricao;          // TABTIPOMOV.Descricao
-  std::string tipo;               // TABTIPOMOV.Tipo
-  std::string competenciaMesAno;  // "mm/aaaa"
-};
-
-enum class TabelaMovimentos { Movimentos, Acertos };
-
-// qryPISPASEP: one establishment's movements (or corrections) of a
-// competência with their movement type, by name.
-std::vector<MovimentoLista> qryPISPASEP(Banco& banco, TabelaMovimentos tabela,
-                                        int competencia,
-                                        const std::string& tipo,
-                                        const std::string& identificador);
-
 // qryRelEstab: establishments with their stock row of the competência, the
 // CNAE description and the final stock.
 struct EstabelecimentoRelatorio {
@@ -105,31 +84,6 @@ void QryImpQUVESTABESTQ(Banco& banco, const LinhaTabela& linha);
 void QryImpQUVMOVCAD(Banco& banco, const LinhaTabela& linha);
 void QryImpQUVESTABCAD(Banco& banco, const LinhaTabela& linha);
 void QryImpQUVCADACERTO(Banco& banco, const LinhaTabela& linha);
-
-// qryEncAtiv: establishments of QuvEstabRel in the order chosen.
-enum class OrdemEncAtiv { Alfabetica, Numerica };
-struct EstabelecimentoEncerrando {
-  std::string tipo;
-  std::string identificador;
-  std::string razaoSocial;
-  std::string uf;
-};
-std::vector<EstabelecimentoEncerrando> qryEncAtiv(Banco& banco,
-                                                  OrdemEncAtiv ordem);
-
-// QryTotAdm, QryTotDesl: admissions and dismissals of one establishment in
-// QuvMovRel.
-std::int64_t QryTotAdm(Banco& banco, const std::string& tipo,
-                       const std::string& identificador);
-std::int64_t QryTotDesl(Banco& banco, const std::string& tipo,
-                        const std::string& identificador);
-
-// QrySelRegX: identifiers of TabAuxAcerto rows equal to the given correction
-// record in every column given.
-std::vector<std::string> QrySelRegX(Banco& banco, const LinhaTabela& registro);
-
-// qryRegBNDecl: IDENTIFI of every QuvErro row.
-std::vector<std::string> qryRegBNDecl(Banco& banco);
 
 // Busca_Cep: the bitmap of a five-digit CEP prefix.
 std::optional<std::string> Busca_Cep(Banco& banco, const std::string& prefixo);

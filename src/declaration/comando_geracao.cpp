@@ -9,7 +9,7 @@ bool PreparaGeracao(Banco& banco, const ParametrosSistema& parametros,
                     std::vector<std::string>& linhas) {
   linhas.clear();
   if (!LiberaCompetencia(banco, parametros, parametros.Competencia,
-                         ModoCompetencia::Movimento, interacao))
+                         TipoCadastro::Movimento, interacao))
     return false;
   OpcoesGeracao opcoes;
   opcoes.tipo = tipo;

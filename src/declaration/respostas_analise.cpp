@@ -128,8 +128,6 @@ bool InteracaoRespostas::ConsultaCodigoDescricao(const ConsultaCodigo&,
   return false;
 }
 
-void InteracaoRespostas::ImprimeRelatorio(const Relatorio&) {}
-
 void InteracaoRespostas::AtualizaPainel(const PainelAnalise&) {}
 
 EscolhaDados InteracaoRespostas::DadosAutor(const Declarante&,

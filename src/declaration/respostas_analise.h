@@ -96,7 +96,6 @@ class InteracaoRespostas : public InteracaoAnalise {
                           std::string& pasta) override;
   bool ConsultaCodigoDescricao(const ConsultaCodigo& consulta,
                                std::string& codigo) override;
-  void ImprimeRelatorio(const Relatorio& relatorio) override;
 
   void AtualizaPainel(const PainelAnalise& painel) override;
   EscolhaDados DadosAutor(const Declarante& aplicativo,

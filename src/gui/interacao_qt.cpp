@@ -46,11 +46,6 @@ QMessageBox::StandardButton Caixa(QWidget* pai, QMessageBox::Icon icone,
   return static_cast<QMessageBox::StandardButton>(caixa.exec());
 }
 
-PreviaRelatorioQt& Previa() {
-  static PreviaRelatorioQt previa;
-  return previa;
-}
-
 }  // namespace
 
 QWidget* JanelaDasCaixas(QWidget* janela) {
@@ -79,10 +74,6 @@ void MostraMensagem(QWidget* janela, quv::TipoMensagem tipo,
   }
   Caixa(pai, QMessageBox::Information, QString::fromUtf8("Informação"),
         TextoDaCaixa(texto), QMessageBox::Ok);
-}
-
-void DefinePreviaRelatorio(PreviaRelatorioQt previa) {
-  Previa() = std::move(previa);
 }
 
 void InteracaoQt::Mensagem(quv::TipoMensagem tipo, const std::string& texto) {
@@ -129,8 +120,4 @@ bool InteracaoQt::ConsultaCodigoDescricao(const quv::ConsultaCodigo& consulta,
                                           std::string& codigo) {
   codigo.clear();
   return consulta_ && consulta_(consulta, codigo, JanelaDasCaixas(janela_));
-}
-
-void InteracaoQt::ImprimeRelatorio(const quv::Relatorio& relatorio) {
-  if (Previa()) Previa()(relatorio, JanelaDasCaixas(janela_));
 }

@@ -25,11 +25,6 @@ void MostraMensagem(QWidget* janela, quv::TipoMensagem tipo,
 using ConsultaCodigoQt = std::function<bool(const quv::ConsultaCodigo& consulta,
                                             std::string& codigo, QWidget* pai)>;
 
-// The report preview; the program sets it once at start-up.
-using PreviaRelatorioQt =
-    std::function<void(const quv::Relatorio& relatorio, QWidget* pai)>;
-void DefinePreviaRelatorio(PreviaRelatorioQt previa);
-
 class InteracaoQt : public quv::Interacao {
  public:
   // Boxes open over `janela` (see JanelaDasCaixas). Without `consulta` the
@@ -49,7 +44,6 @@ class InteracaoQt : public quv::Interacao {
                           std::string& pasta) override;
   bool ConsultaCodigoDescricao(const quv::ConsultaCodigo& consulta,
                                std::string& codigo) override;
-  void ImprimeRelatorio(const quv::Relatorio& relatorio) override;
 
  private:
   QWidget* janela_;

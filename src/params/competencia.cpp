@@ -13,8 +13,8 @@ const char* const kErroTroca =
     "Erro na geração de registros na troca de competência!"_cp;
 
 std::string MensagemMesAntigo(const std::string& competencia,
-                              ModoCompetencia modo) {
-  if (modo == ModoCompetencia::Acerto)
+                              TipoCadastro tipo) {
+  if (tipo == TipoCadastro::Acerto)
     return "Para cadastrar movimentações de competências "_cp
            "anteriores é necessário que seja informada como "_cp
            "parâmetro a competência em vigor."_cp;
@@ -41,7 +41,7 @@ void GeraRegistrosEstoque(Banco& banco, int origem, int destino) {
 }  // namespace
 
 bool LiberaCompetencia(Banco& banco, const ParametrosSistema& parametros,
-                       const std::string& competencia, ModoCompetencia modo,
+                       const std::string& competencia, TipoCadastro tipo,
                        Interacao& interacao) {
   if (competencia >= parametros.CompetenciaVigente) {
     if (ExisteCompetencia(banco, competencia, OperadorCompetencia::Igual))
@@ -50,7 +50,7 @@ bool LiberaCompetencia(Banco& banco, const ParametrosSistema& parametros,
   }
   if (competencia != parametros.CompetenciaAnterior) {
     interacao.Mensagem(TipoMensagem::Informacao,
-                       MensagemMesAntigo(competencia, modo));
+                       MensagemMesAntigo(competencia, tipo));
     return false;
   }
   if (!ExisteCompetencia(banco, competencia, OperadorCompetencia::MaiorOuIgual))

@@ -5,16 +5,13 @@
 #include "base/interacao.h"
 #include "data/banco.h"
 #include "params/parametros_sistema.h"
+#include "registers/tipo_cadastro.h"
 
 // The month guard every register runs before opening, and the month change
 // that carries each establishment's employee stock into a new month.
 // Competências are "aaaamm" texts.
 
 namespace quv {
-
-// Who asks the month guard: the correction register, or the other
-// registers and the file generator.
-enum class ModoCompetencia { Movimento, Acerto };
 
 // How ExisteCompetencia compares the stored months with the given one.
 enum class OperadorCompetencia { Igual, MaiorOuIgual, Maior };
@@ -25,7 +22,7 @@ enum class OperadorCompetencia { Igual, MaiorOuIgual, Maior };
 // the previous month while no later month has stock rows. Refusals are
 // shown as information messages and answer false.
 bool LiberaCompetencia(Banco& banco, const ParametrosSistema& parametros,
-                       const std::string& competencia, ModoCompetencia modo,
+                       const std::string& competencia, TipoCadastro tipo,
                        Interacao& interacao);
 
 // Whether QUVESTABESTQ has a row whose COMPETENCIA compares to the given

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "registers/tipo_cadastro.h"
+
 // The fields of one movement or correction as the master-detail registers
 // show them: each enumerator is the component's name, each field is bound
 // to one column of QUVMOVCAD or QUVCADACERTO. Texts are Windows-1252 and
@@ -13,10 +15,6 @@
 // as "1" or "2".
 
 namespace quv {
-
-// Which register: the movements of the month or the corrections of
-// earlier months.
-enum class TipoCadastro { Movimento, Acerto };
 
 enum class CampoMov {
   medPISPASEP,

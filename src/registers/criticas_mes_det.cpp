@@ -153,6 +153,9 @@ bool ModeloMesDet::CriticaPIS(bool naGravacao) {
         ListaMovimentos(banco_, regras_.tipo,
                         {tipo_, identificador_, pis, CompetenciaEmVigor()});
   } catch (const ErroBanco&) {
+    interacao_.Mensagem(TipoMensagem::Erro, kErroBancoMesDet);
+    interacao_.Foca(NomeCampo(C::medPISPASEP));
+    return false;
   }
   bool zero = ValorZero(pis);
   if (!anteriores.empty()) {

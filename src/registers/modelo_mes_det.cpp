@@ -10,13 +10,6 @@
 
 namespace quv {
 
-namespace {
-
-const char* const kErroBanco =
-    "Erro de Banco de Dados\rNada foi gravado; tente de novo."_cp;
-
-}  // namespace
-
 ModeloMesDet::ModeloMesDet(TipoCadastro tipo, Banco& banco,
                            const Referencias& referencias, MesDoCadastro mes,
                            Interacao& interacao)
@@ -89,7 +82,7 @@ bool ModeloMesDet::Identifica() {
     estab = LeEstabelecimentoMes(banco_, CompetenciaEmVigor(), tipo_,
                                  identificador_);
   } catch (const ErroBanco&) {
-    interacao_.Mensagem(TipoMensagem::Erro, kErroBanco);
+    interacao_.Mensagem(TipoMensagem::Erro, kErroBancoMesDet);
     return false;
   }
   const char* recusa = nullptr;
@@ -141,7 +134,7 @@ void ModeloMesDet::AtualizaLista() {
                              ordem_);
   } catch (const ErroBanco&) {
     lista_.clear();
-    interacao_.Mensagem(TipoMensagem::Erro, kErroBanco);
+    interacao_.Mensagem(TipoMensagem::Erro, kErroBancoMesDet);
   }
   if (!regras_.controlaEstoque) return;
   for (const LinhaMovimento& linha : lista_)
@@ -192,7 +185,7 @@ bool ModeloMesDet::Alterar() {
   } catch (const ErroBanco&) {
   }
   if (!linha) {
-    interacao_.Mensagem(TipoMensagem::Erro, kErroBanco);
+    interacao_.Mensagem(TipoMensagem::Erro, kErroBancoMesDet);
     AtualizaLista();
     return false;
   }
@@ -227,7 +220,7 @@ bool ModeloMesDet::Excluir() {
       }
     } catch (const ErroBanco&) {
     }
-    if (!excluido) interacao_.Mensagem(TipoMensagem::Erro, kErroBanco);
+    if (!excluido) interacao_.Mensagem(TipoMensagem::Erro, kErroBancoMesDet);
   }
   AtualizaLista();
   return excluido;
@@ -263,6 +256,7 @@ bool ModeloMesDet::Grava() {
     estab_ = LeEstabelecimentoMes(banco_, CompetenciaEmVigor(), tipo_,
                                   identificador_);
   } catch (const ErroBanco&) {
+    interacao_.Mensagem(TipoMensagem::Erro, kErroReleituraTotais);
   }
   interacao_.Foca(NomeCampo(CampoMov::medPISPASEP));
   return true;
@@ -287,7 +281,7 @@ bool ModeloMesDet::GravaBase() {
       MarcaEstabelecimentoAlterado(banco_, emVigor, tipo_, identificador_);
     transacao.Confirma();
   } catch (const ErroBanco&) {
-    interacao_.Mensagem(TipoMensagem::Erro, kErroBanco);
+    interacao_.Mensagem(TipoMensagem::Erro, kErroBancoMesDet);
     return false;
   }
   numReg_ = linha.numReg;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/interacao.h"
+#include "base/literal_cp1252.h"
 #include "data/banco.h"
 #include "data/consultas.h"
 #include "registers/campos_movimento.h"
@@ -43,6 +44,18 @@ struct MesDoCadastro {
   std::string SalarioMinimo;
   std::string DataSistema;
 };
+
+// Shown when a read or write of the registers' rows fails: nothing was
+// saved and the user may try again.
+inline constexpr const char* kErroBancoMesDet =
+    "Erro de Banco de Dados\rNada foi gravado; tente de novo."_cp;
+
+// Shown when a row was saved but the establishment's totals could not be
+// read back, so the totals on screen may be out of date.
+inline constexpr const char* kErroReleituraTotais =
+    "Erro de Banco de Dados\rO registro foi gravado, mas os totais do "_cp
+    "estabelecimento não puderam ser lidos. Feche o cadastro e abra-o de "_cp
+    "novo para conferi-los."_cp;
 
 // The lookup of the employees already entered: true for "&Novo Registro",
 // false for "&Cancelar".

@@ -130,9 +130,6 @@ class ModeloEstabelecimento {
   void RespondePrimeiraDeclaracao(bool sim);
   bool PrimeiraDeclaracao() const { return primeiraDecla_ == "1"; }
 
-  // ALTERACAO written to the stock row by the next save.
-  const std::string& AlteracaoPendente() const { return alteracaoPendente_; }
-
   // The labels of the identification panel and the read-only totals.
   bool Autorizado() const { return declarante_; }
   bool MostraTotais() const { return mostraTotais_; }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "data/banco_teste.h"
 #include "data/consultas.h"
 #include "data/sequencia.h"
@@ -9,16 +13,48 @@
 namespace quv {
 namespace {
 
-TEST(Catalogo, CriaTodasAsTabelasEIndices) {
+namespace fs = std::filesystem;
+
+// Lines of a reference file after its header.
+std::int64_t LinhasDeDados(const fs::path& arquivo) {
+  std::ifstream entrada(arquivo);
+  std::string linha;
+  std::int64_t linhas = -1;
+  while (std::getline(entrada, linha)) ++linhas;
+  return linhas;
+}
+
+// Every reference file of data/ref has its table in a new database, named
+// as the file, holding one row per line of the file. The postal code ranges
+// are left out: the loader turns them into the TABCEP bitmaps.
+TEST(Catalogo, CadaArquivoDeReferenciaEstaNaSuaTabela) {
   teste::BaseTemporaria base;
-  for (const auto& tabela : Catalogo()) {
-    EXPECT_EQ(base.banco()
+  const fs::path pasta =
+      fs::path(QUV_FIXTURES).parent_path().parent_path() / "data" / "ref";
+  int arquivos = 0;
+  for (const auto& entrada : fs::directory_iterator(pasta)) {
+    const fs::path& arquivo = entrada.path();
+    if (arquivo.extension() != ".csv" || arquivo.stem() == "tabcep_faixas")
+      continue;
+    ++arquivos;
+    const std::string tabela = arquivo.stem().string();
+    ASSERT_EQ(base.banco()
                   .Escalar("SELECT COUNT(*) FROM sqlite_master WHERE "
-                           "type = 'table' AND name = ?",
-                           {tabela.nome})
+                           "type = 'table' AND name = ? COLLATE NOCASE",
+                           {tabela})
                   .value_or(0),
               1)
-        << tabela.nome;
+        << tabela;
+    EXPECT_EQ(base.banco().Escalar("SELECT COUNT(*) FROM " + tabela),
+              LinhasDeDados(arquivo))
+        << tabela;
+  }
+  EXPECT_EQ(arquivos, 14);
+}
+
+TEST(Catalogo, CriaOsIndicesDeCadaTabela) {
+  teste::BaseTemporaria base;
+  for (const auto& tabela : Catalogo())
     for (const auto& indice : tabela.indices)
       EXPECT_EQ(base.banco()
                     .Escalar("SELECT COUNT(*) FROM sqlite_master WHERE "
@@ -27,7 +63,6 @@ TEST(Catalogo, CriaTodasAsTabelasEIndices) {
                     .value_or(0),
                 1)
           << indice.nome;
-  }
 }
 
 TEST(Catalogo, TabelasTemAsLinhasDaNumeracao) {

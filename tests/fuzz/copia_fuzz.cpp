@@ -47,7 +47,6 @@ class InteracaoMuda : public quv::Interacao {
     codigo.clear();
     return false;
   }
-  void ImprimeRelatorio(const quv::Relatorio&) override {}
 };
 
 struct Ambiente {

@@ -36,8 +36,8 @@ class MesEmVigor : public ::testing::Test {
   }
 
   bool Libera(const std::string& competencia,
-              ModoCompetencia modo = ModoCompetencia::Movimento) {
-    return LiberaCompetencia(base.banco(), parametros, competencia, modo,
+              TipoCadastro tipo = TipoCadastro::Movimento) {
+    return LiberaCompetencia(base.banco(), parametros, competencia, tipo,
                              interacao);
   }
 
@@ -91,14 +91,14 @@ TEST_F(MesEmVigor, MesAnteriorAbreEnquantoNaoHaMesPosterior) {
 
 TEST_F(MesEmVigor, MesAnteriorSemEstoqueFazATroca) {
   Estoque(200912, "11111111111111", 7, 1, 0);
-  EXPECT_TRUE(Libera("201001", ModoCompetencia::Acerto));
+  EXPECT_TRUE(Libera("201001", TipoCadastro::Acerto));
   EXPECT_EQ(Linhas(201001), 1);
 }
 
 TEST_F(MesEmVigor, MesesAntigosSaoRecusadosComOTextoDoChamador) {
   Estoque(200910, "11111111111111", 7, 1, 0);
   EXPECT_FALSE(Libera("200911"));
-  EXPECT_FALSE(Libera("200911", ModoCompetencia::Acerto));
+  EXPECT_FALSE(Libera("200911", TipoCadastro::Acerto));
   ASSERT_EQ(interacao.mensagens.size(), 2u);
   EXPECT_EQ(
       interacao.mensagens[0],

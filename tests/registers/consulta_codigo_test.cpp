@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/literal_cp1252.h"
 #include "data/banco_teste.h"
 #include "registers/tabela_consulta.h"
 
@@ -23,13 +24,15 @@ TEST(ConsultaCodigo, FatosDasTabelas) {
     const char* legendaVerificacao;
     const char* escolha;
     const char* legendaEscolha;
+    std::string tituloLista;
   } casos[] = {
       {"CBO", TabelaConsulta::Cbo, "TABCBO2000", "999999;0;_", "Verificar CBO",
-       "CBO2000", "Consulta CBO", "CBO"},
+       "CBO2000", "Consulta CBO", "CBO", "RELAÇÃO DE CBO"_cp},
       {"cnae", TabelaConsulta::Cnae, "TABCNAE20", "9999999;0;_",
-       "Verificar CNAE", "CNAE", "Consulta CNAE", "CNAE"},
+       "Verificar CNAE", "CNAE", "Consulta CNAE", "CNAE",
+       "RELAÇÃO DA TABELA DE ATIVIDADES ECONÔMICA"_cp},
       {"Uf", TabelaConsulta::Uf, "TABUF", ">ll;0;_", "Verificar UF", "UF",
-       "Consulta UF", "UF"},
+       "Consulta UF", "UF", "RELAÇÃO DA TABELA DE UNIDADES DE FEDERAÇÃO"_cp},
   };
   for (const auto& caso : casos) {
     ASSERT_EQ(TabelaDeConsulta(caso.nome), caso.tabela) << caso.nome;
@@ -39,7 +42,7 @@ TEST(ConsultaCodigo, FatosDasTabelas) {
       EXPECT_EQ(c->tabela, caso.banco);
       EXPECT_EQ(c->mascara, caso.mascara);
       ASSERT_EQ(c->titulosRelatorio.size(), 3u);
-      EXPECT_EQ(c->titulosRelatorio[1], Fatos(caso.tabela).tituloLista);
+      EXPECT_EQ(c->titulosRelatorio[1], caso.tituloLista);
     }
     EXPECT_EQ(verificacao.titulo, caso.verificacao);
     EXPECT_EQ(verificacao.legendaCodigo, caso.legendaVerificacao);

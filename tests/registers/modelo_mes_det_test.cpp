@@ -648,5 +648,33 @@ TEST_F(CadastroMesDet, CancelarPerguntaQuandoAlterado) {
   EXPECT_EQ(modelo->Estado(), EstadoMesDet::Consulta);
 }
 
+// A failed read of the earlier rows of a PIS/PASEP is told and keeps the
+// focus on the field instead of taking the employee for a new one.
+TEST_F(CadastroMesDet, FalhaAoLerOsRegistrosDoPISRecusaOCampo) {
+  Estabelecimento(2);
+  Abre(TipoCadastro::Movimento);
+  ASSERT_TRUE(modelo->Incluir());
+  base.banco().Executa("ALTER TABLE QUVMOVCAD RENAME TO QUVMOVCAD_X");
+  modelo->Define(C::medPISPASEP, pisA);
+  EXPECT_FALSE(modelo->Sai(C::medPISPASEP, NomeCampo(C::medCPF)));
+  ASSERT_EQ(interacao.mensagens.size(), 1u);
+  EXPECT_EQ(interacao.mensagens[0], kErroBancoMesDet);
+  EXPECT_EQ(interacao.focos.back(), NomeCampo(C::medPISPASEP));
+  EXPECT_TRUE(modelo->CampoHabilitado(C::medPISPASEP));
+}
+
+// A row saved whose establishment totals cannot be read back stays saved,
+// and the user is told the totals on screen may be out of date.
+TEST_F(CadastroMesDet, FalhaAoRelerOsTotaisDepoisDeGravarEAvisada) {
+  Estabelecimento(2);
+  Abre(TipoCadastro::Movimento);
+  base.banco().Executa("ALTER TABLE QuvD00 RENAME TO QuvD00_X");
+  EXPECT_TRUE(Inclui(Admissao(pisA)));
+  EXPECT_EQ(Linhas("QUVMOVCAD"), 1);
+  EXPECT_EQ(Totais(), "1/0/3");
+  ASSERT_EQ(interacao.mensagens.size(), 1u) << Mensagens();
+  EXPECT_EQ(interacao.mensagens[0], kErroReleituraTotais);
+}
+
 }  // namespace
 }  // namespace quv

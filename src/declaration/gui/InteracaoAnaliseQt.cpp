@@ -59,10 +59,6 @@ bool InteracaoAnaliseQt::ConsultaCodigoDescricao(
   return caixas_.ConsultaCodigoDescricao(consulta, codigo);
 }
 
-void InteracaoAnaliseQt::ImprimeRelatorio(const quv::Relatorio& relatorio) {
-  quv::ImprimeRelatorioQt(relatorio, JanelaDasCaixas(pai_));
-}
-
 void InteracaoAnaliseQt::AtualizaPainel(const quv::PainelAnalise& painel) {
   if (janela_ != nullptr) janela_->AtualizaPainel(painel);
   QCoreApplication::processEvents();

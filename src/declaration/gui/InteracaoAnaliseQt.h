@@ -35,7 +35,6 @@ class InteracaoAnaliseQt : public quv::InteracaoAnalise {
                           std::string& pasta) override;
   bool ConsultaCodigoDescricao(const quv::ConsultaCodigo& consulta,
                                std::string& codigo) override;
-  void ImprimeRelatorio(const quv::Relatorio& relatorio) override;
 
   void AtualizaPainel(const quv::PainelAnalise& painel) override;
   quv::EscolhaDados DadosAutor(const quv::Declarante& aplicativo,

@@ -13,11 +13,8 @@ void AbreCadastroMesDet(quv::TipoCadastro tipo, quv::TDataMod& dados,
                         const quv::ParametrosSistema& parametros,
                         ConsultaCodigoQt consulta, quv::Interacao& interacao,
                         QWidget* pai) {
-  const bool acerto = tipo == quv::TipoCadastro::Acerto;
   if (!quv::LiberaCompetencia(dados.banco(), parametros, parametros.Competencia,
-                              acerto ? quv::ModoCompetencia::Acerto
-                                     : quv::ModoCompetencia::Movimento,
-                              interacao))
+                              tipo, interacao))
     return;
   int competencia =
       static_cast<int>(quv::NumeroOuMenosUm(parametros.Competencia));
@@ -28,7 +25,7 @@ void AbreCadastroMesDet(quv::TipoCadastro tipo, quv::TDataMod& dados,
   }
   quv::MesDoCadastro mes{parametros.Competencia, parametros.CompetenciaMesAno,
                          parametros.SalarioMinimo, parametros.DataSistema};
-  if (acerto) {
+  if (tipo == quv::TipoCadastro::Acerto) {
     TfrmCadAcerto janela(dados, mes, std::move(consulta), pai);
     janela.exec();
   } else {

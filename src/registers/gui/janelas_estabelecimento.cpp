@@ -11,7 +11,7 @@ void MostraCadastroEstab(quv::TDataMod& dados,
   InteracaoJanelas interacao(pai, dados, parametros);
   if (parametros.Competencia.size() != 6 ||
       !quv::LiberaCompetencia(dados.banco(), parametros, parametros.Competencia,
-                              quv::ModoCompetencia::Movimento, interacao))
+                              quv::TipoCadastro::Movimento, interacao))
     return;
   auto escolhe = [&dados, &parametros](const std::string& tipo,
                                        std::string& identificador,

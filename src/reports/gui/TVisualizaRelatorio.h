@@ -58,9 +58,9 @@ class TVisualizaRelatorio : public QDialog {
 
 namespace quv {
 
-// The desktop program's ImprimeRelatorio: shows the report's preview
-// modally, whether or not a printer is installed; printing and saving as PDF
-// start from there. A report without pages shows nothing.
+// Shows the report's preview modally, whether or not a printer is
+// installed; printing and saving as PDF start from there. A report without
+// pages shows nothing.
 void ImprimeRelatorioQt(const Relatorio& relatorio, QWidget* pai);
 
 }  // namespace quv

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -16,6 +15,7 @@
 #include "declaration/gui/janelas_teste.h"
 #include "gui/digitacao.h"
 #include "gui/navegador_teste.h"
+#include "gui/tela_teste.h"
 #include "params/gui/TDataHoje.h"
 #include "registers/gui/interacao_janelas.h"
 
@@ -288,17 +288,25 @@ TEST_F(TelaParametros, SalarioDigitadoComPontoDeMilhar) {
   EXPECT_TRUE(respondedor.caixas.empty());
 }
 
-// A picture of the window, taken only when QUV_CAPTURAS names a folder and
-// the program runs on an X server (Xvfb).
-TEST_F(TelaParametros, Captura) {
-  QString pasta = qEnvironmentVariable("QUV_CAPTURAS");
-  if (pasta.isEmpty() || QGuiApplication::platformName() != "xcb")
-    GTEST_SKIP() << "QUV_CAPTURAS e um servidor X pedem a captura";
+// Filled in, the window fits the smallest supported screen with the month,
+// the minimum wage and its commands shown whole; QUV_CAPTURAS names a folder
+// that keeps a picture of it.
+TEST_F(TelaParametros, CabeNaTelaComOsCamposVisiveis) {
   Digita("medcompetencia", "022010");
   Tecla(Qt::Key_Tab);
   Digita("edsalariominimo", "510");
-  QTest::qWait(300);
-  QProcess::execute("import", {"-window", "root", pasta + "/parametros.png"});
+  Tecla(Qt::Key_Tab);
+  tela::ConfereCabe(*janela, "Ttelaparametros");
+  EXPECT_EQ(Campo("edsalariominimo")->text(), "510,00");
+  for (const char* nome :
+       {"medcompetencia", "edsalariominimo", "btnGravar", "btnFechar"}) {
+    auto* widget = janela->findChild<QWidget*>(nome);
+    ASSERT_NE(widget, nullptr) << nome;
+    EXPECT_TRUE(widget->isVisible()) << nome;
+    EXPECT_EQ(tela::Visivel(widget), tela::NaJanela(widget)) << nome;
+  }
+  QString pasta = qEnvironmentVariable("QUV_CAPTURAS");
+  if (!pasta.isEmpty()) janela->grab().save(pasta + "/parametros.png");
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 
 #include <QApplication>
 
-#include "gui/interacao_qt.h"
 #include "gui/teclado_qt.h"
-#include "reports/gui/TVisualizaRelatorio.h"
 
 // Runs the window tests on the offscreen platform unless told otherwise,
 // with the keys the program puts to work in every window.
@@ -13,7 +11,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QApplication aplicacao(argc, argv);
-  DefinePreviaRelatorio(quv::ImprimeRelatorioQt);
   InstalaTeclado(aplicacao);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
