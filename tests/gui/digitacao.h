@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPoint>
 #include <QString>
@@ -67,6 +68,17 @@ inline bool MostraTudo(QLineEdit* campo) {
   const int fim = cursor(int(campo->displayText().size()));
   return fim - inicio >=
          campo->fontMetrics().horizontalAdvance(campo->displayText()) - 1;
+}
+
+// Names a file in a file dialog and accepts it. QFileDialog::selectFile
+// leaves the name field as it was while that field has the focus (as it may
+// by then on a loaded machine), and the dialog then stays open: the name is
+// also put in the field itself.
+inline void EscolheArquivo(QFileDialog* dialogo, const QString& caminho) {
+  dialogo->selectFile(caminho);
+  if (auto* nome = dialogo->findChild<QLineEdit*>("fileNameEdit"))
+    nome->setText(caminho);
+  static_cast<QDialog*>(dialogo)->accept();
 }
 
 }  // namespace digitacao

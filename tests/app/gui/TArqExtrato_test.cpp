@@ -15,6 +15,7 @@
 
 #include "app/TTelaApresentacao.h"
 #include "app/gui/janela_principal_teste.h"
+#include "gui/digitacao.h"
 #include "params/configuracao.h"
 #include "reports/extrato_carga.h"
 #include "reports/extrato_cifra.h"
@@ -161,9 +162,8 @@ TEST(ComandoExtrato, ArquivoEscolhidoAbreAJanela) {
   configuracao.chaveExtrato = chave;
   TTelaApresentacao janela(*base.dados, configuracao);
   auto escolhe = [zip](QWidget* modal) {
-    auto* dialogo = static_cast<QFileDialog*>(modal);
-    dialogo->selectFile(QString::fromStdString(zip));
-    static_cast<QDialog*>(dialogo)->accept();
+    digitacao::EscolheArquivo(static_cast<QFileDialog*>(modal),
+                              QString::fromStdString(zip));
   };
   QStringList listados;
   auto confere = [&listados](QWidget* modal) {

@@ -14,6 +14,7 @@
 #include "app/gui/janela_principal_teste.h"
 #include "app/selecao_arquivo.h"
 #include "base/cp1252.h"
+#include "gui/digitacao.h"
 
 namespace {
 
@@ -89,8 +90,7 @@ TEST(SelecionaArquivo, VariosArquivosAbremODialogoComOFiltro) {
     auto* dialogo = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialogo, nullptr);
     filtros = dialogo->nameFilters();
-    dialogo->selectFile(pasta.filePath("A012011.m04"));
-    static_cast<QDialog*>(dialogo)->accept();
+    digitacao::EscolheArquivo(dialogo, pasta.filePath("A012011.m04"));
   });
   QString escolhido;
   EXPECT_TRUE(SelecionaArquivoNaPasta(nullptr, pasta.path(), escolhido));

@@ -17,6 +17,7 @@
 
 #include "base/literal_cp1252.h"
 #include "data/pastas_abertas.h"
+#include "gui/digitacao.h"
 #include "reports/gui/render_teste.h"
 
 using quv::operator""_cp;
@@ -79,12 +80,11 @@ TEST(TVisualizaRelatorio, SalvarPdfGravaOArquivoEscolhido) {
     ASSERT_NE(dialogo, nullptr);
     filtro = dialogo->nameFilters().join(";");
     oferecido = QFileInfo(dialogo->selectedFiles().value(0)).fileName();
-    dialogo->selectFile(escolhido);
     QuandoAbrirModal([&](QWidget* caixa) {
       aviso = static_cast<QMessageBox*>(caixa)->text();
       static_cast<QDialog*>(caixa)->accept();
     });
-    static_cast<QDialog*>(dialogo)->accept();
+    digitacao::EscolheArquivo(dialogo, escolhido);
   });
   Botao(janela, "btnSalvarPdf")->click();
   EXPECT_EQ(filtro, QString("Arquivo PDF (*.pdf)"));
