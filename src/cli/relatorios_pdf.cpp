@@ -1,6 +1,5 @@
 #include "cli/relatorios_pdf.h"
 
-#include <filesystem>
 #include <functional>
 
 #include "base/cp1252.h"
@@ -18,8 +17,6 @@
 namespace quv::cli {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 #ifdef QUV_PDF
 constexpr bool kPdfDisponivel = true;
@@ -72,12 +69,7 @@ std::optional<int> RecusaOpcoesPdf(const Argumentos& argumentos,
 
 bool GravaRelatorioPdf(const Relatorio& relatorio, const std::string& caminho) {
 #ifdef QUV_PDF
-  const std::string falha = GravaArquivoUsuario(
-      caminho,
-      [&](const fs::path& provisorio) {
-        return GravaPDFSemJanela(relatorio, provisorio.string());
-      },
-      PdfCompleto);
+  const std::string falha = GravaPDFNoDestino(relatorio, caminho);
 #else
   (void)relatorio;
   const std::string falha = "PDF indisponível nesta compilação."_cp;

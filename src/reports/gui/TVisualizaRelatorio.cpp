@@ -16,10 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <filesystem>
 
 #include "base/cp1252.h"
-#include "params/gravacao_usuario.h"
 #include "reports/gui/impressora_escolhida.h"
 #include "reports/gui/renderizador.h"
 
@@ -186,12 +184,8 @@ void TVisualizaRelatorio::EscolheArquivoPdf() {
 }
 
 bool TVisualizaRelatorio::SalvaPdf(const QString& caminho) {
-  const std::string falha = quv::GravaArquivoUsuario(
-      QFile::encodeName(caminho).toStdString(),
-      [this](const std::filesystem::path& provisorio) {
-        return quv::GravaPDF(relatorio_, provisorio.string());
-      },
-      quv::PdfCompleto);
+  const std::string falha = quv::GravaPDFNoDestino(
+      relatorio_, QFile::encodeName(caminho).toStdString());
   if (falha.empty()) {
     PastaDoUltimoPdf() = QFileInfo(caminho).absolutePath();
     QMessageBox::information(this, "Informação",

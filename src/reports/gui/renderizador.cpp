@@ -11,9 +11,11 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <list>
 
 #include "base/cp1252.h"
+#include "params/gravacao_usuario.h"
 
 namespace quv {
 
@@ -264,6 +266,16 @@ bool GravaPDFSemJanela(const Relatorio& relatorio, const std::string& caminho) {
   qInstallMessageHandler(MensagemDoQt);
   QGuiApplication aplicacao(quantidade, argumentos);
   return GravaPDF(relatorio, caminho);
+}
+
+std::string GravaPDFNoDestino(const Relatorio& relatorio,
+                              const std::string& caminho) {
+  return GravaArquivoUsuario(
+      caminho,
+      [&relatorio](const std::filesystem::path& provisorio) {
+        return GravaPDFSemJanela(relatorio, provisorio.string());
+      },
+      PdfCompleto);
 }
 
 }  // namespace quv

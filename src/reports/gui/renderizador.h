@@ -34,4 +34,12 @@ bool Imprime(const Relatorio& relatorio, QPrinter& impressora);
 // when another kind of application object is already running.
 bool GravaPDFSemJanela(const Relatorio& relatorio, const std::string& caminho);
 
+// Writes the report as a PDF to a file the user named, in the windows or
+// without them, through the program's output guard (never over its own
+// files; a temporary file checked to end as a PDF, then renamed; the
+// earlier file kept on failure). Answers "" when written, else the message
+// (Windows-1252) saying why not.
+std::string GravaPDFNoDestino(const Relatorio& relatorio,
+                              const std::string& caminho);
+
 }  // namespace quv
