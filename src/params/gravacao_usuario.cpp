@@ -64,15 +64,10 @@ fs::path Resolvido(const fs::path& caminho) {
   return erro ? atual : resolvido;
 }
 
-bool MesmoArquivo(const fs::path& a, const fs::path& b) {
-  std::error_code erro;
-  return Resolvido(a) == Resolvido(b) || fs::equivalent(a, b, erro);
-}
-
-// Whether `destino` is one of the files the data folder keeps: a name of
-// the folder above, by any path or link.
-bool ArquivoDaPasta(const fs::path& pastaDados, const fs::path& destino) {
-  const fs::path real = Resolvido(destino);
+// Whether `destino`, whose links lead to `real`, is one of the files the
+// data folder keeps: a name of the folder above, by any path or link.
+bool ArquivoDaPasta(const fs::path& pastaDados, const fs::path& destino,
+                    const fs::path& real) {
   std::error_code erro;
   for (const fs::path& caminho : {destino, real}) {
     fs::path pasta = caminho.has_parent_path() ? caminho.parent_path() : ".";
@@ -88,9 +83,13 @@ bool ArquivoDaPasta(const fs::path& pastaDados, const fs::path& destino) {
 // Whether `destino` is one of the program's own files: those of an open
 // data folder, or the settings file.
 bool ArquivoProprio(const fs::path& destino) {
+  const fs::path real = Resolvido(destino);
   for (const fs::path& pasta : PastasAbertas())
-    if (ArquivoDaPasta(pasta, destino)) return true;
-  return MesmoArquivo(destino, ArquivoConfiguracao());
+    if (ArquivoDaPasta(pasta, destino, real)) return true;
+  const std::string configuracao = ArquivoConfiguracao();
+  std::error_code erro;
+  return real == Resolvido(configuracao) ||
+         fs::equivalent(destino, configuracao, erro);
 }
 
 std::string Nome(const fs::path& caminho) {
