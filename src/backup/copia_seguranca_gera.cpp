@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kTituloDestino =
     "Selecione o Diretório destino do arquivo BACKUP.QUV"_cp;
+constexpr const char* kPelaCopia = "pela Cópia de Segurança"_cp;
 
 bool PastaDoArquivoExiste(const fs::path& arquivo) {
   fs::path pasta = arquivo.parent_path();
@@ -102,8 +103,7 @@ ResultadoCopia GeraCopiaSeguranca(TDataMod& dados, const std::string& arquivo,
     interacao.Foca(kEdPathBkp);
     return ResultadoCopia::Interrompida;
   }
-  if (std::string recusa =
-          RecusaArquivoDoPrograma(destino, "pela Cópia de Segurança"_cp);
+  if (std::string recusa = RecusaArquivoDoPrograma(destino, kPelaCopia);
       !recusa.empty()) {
     interacao.Mensagem(TipoMensagem::Erro, recusa);
     interacao.Foca(kEdPathBkp);
