@@ -12,9 +12,7 @@
 #include "app/linha_comando.h"
 #include "base/literal_cp1252.h"
 #include "data/QuvDataModule.h"
-#include "data/abertura.h"
-#include "data/erros_banco.h"
-#include "data/trava_pasta.h"
+#include "data/abertura_pasta.h"
 #include "gui/interacao_qt.h"
 #include "gui/teclado_qt.h"
 #include "params/configuracao.h"
@@ -55,6 +53,30 @@ void AvisaConfiguracao(const quv::Configuracao& configuracao,
   interacao.Mensagem(quv::TipoMensagem::Atencao, texto);
 }
 
+// What the program says when the data folder cannot be opened, before it
+// ends.
+void RecusaAbertura(const quv::PastaDeDados& abertura, const std::string& pasta,
+                    InteracaoQt& interacao) {
+  switch (abertura.situacao) {
+    case quv::SituacaoAbertura::PastaRecusada:
+      interacao.Mensagem(
+          quv::TipoMensagem::Erro,
+          MensagemPastaRecusada(abertura.trava->situacao(), pasta));
+      return;
+    case quv::SituacaoAbertura::BaseRecusada:
+      if (!abertura.motivo.empty())
+        interacao.Mensagem(quv::TipoMensagem::Erro, abertura.motivo);
+      interacao.Mensagem(quv::TipoMensagem::Erro,
+                         "Erro na abertura da base de dados.\rO aplicativo "
+                         "será finalizado."_cp);
+      return;
+    default:
+      interacao.Mensagem(quv::TipoMensagem::Erro,
+                         "Erro na conversão de dados.\rO aplicativo será "_cp
+                         "finalizado.");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,44 +95,24 @@ int main(int argc, char** argv) {
   TraduzTextosQt(app);
   AjustaDialogosDeArquivo(app);
   InstalaTeclado(app);
+  if (!TelaAtende()) return 1;
   const std::string pasta = quv::PastaDados(linha.pasta);
   InteracaoQt interacao;
-  quv::TravaPasta trava(pasta, quv::UsoPasta::Programa, kEsperaComando);
-  if (!trava.Obtida()) {
-    interacao.Mensagem(quv::TipoMensagem::Erro,
-                       MensagemPastaRecusada(trava.situacao(), pasta));
-    return 1;
-  }
-  if (!TelaAtende()) return 1;
   auto splash = std::make_unique<TfrmQUVSplash>();
   splash->show();
   splash->repaint();
   app.processEvents();
-
-  std::unique_ptr<quv::TDataMod> dados;
-  std::string motivo;
-  try {
-    dados = std::make_unique<quv::TDataMod>(pasta);
-  } catch (const quv::ErroBanco& erro) {
-    motivo = quv::MensagemErroBanco(erro, pasta);
-  }
-  if (!dados || !quv::AbreBase(*dados, interacao, motivo)) {
+  quv::PedidoAbertura pedido;
+  pedido.uso = quv::UsoPasta::Programa;
+  pedido.espera = kEsperaComando;
+  quv::PastaDeDados abertura = quv::AbrePastaDeDados(pasta, pedido, interacao);
+  if (!abertura.Aberta()) {
     splash.reset();
-    if (!motivo.empty()) interacao.Mensagem(quv::TipoMensagem::Erro, motivo);
-    interacao.Mensagem(quv::TipoMensagem::Erro,
-                       "Erro na abertura da base de dados.\rO aplicativo "
-                       "será finalizado."_cp);
-    return 1;
-  }
-  if (!quv::RecuperaBaseAnterior(*dados, interacao)) {
-    splash.reset();
-    interacao.Mensagem(quv::TipoMensagem::Erro,
-                       "Erro na conversão de dados.\rO aplicativo será "_cp
-                       "finalizado.");
+    RecusaAbertura(abertura, pasta, interacao);
     return 1;
   }
   const quv::Configuracao configuracao = quv::CarregaConfiguracao();
-  TTelaApresentacao janela(*dados, configuracao);
+  TTelaApresentacao janela(*abertura.dados, configuracao);
   splash.reset();
   AvisaConfiguracao(configuracao, interacao);
   janela.setGeometry(janela.screen()->availableGeometry());

@@ -22,15 +22,6 @@ namespace {
 // How long a command waits for another command on the same data folder.
 constexpr std::chrono::seconds kEsperaOutroComando{60};
 
-// The answer of --recuperar for this run; none when it was not given.
-std::optional<bool> respostaRecuperacao;
-
-// Whether --confirmar-data confirmed today's date for this run.
-bool dataConfirmada = false;
-
-// The data folder's lock, held until the command's process ends.
-std::unique_ptr<TravaPasta> travaDaPasta;
-
 // Why the folder's lock was refused, with what to do.
 std::string MensagemTrava(SituacaoTrava situacao, const std::string& pasta) {
   std::string local = Utf8ParaCp1252(pasta);
@@ -51,37 +42,15 @@ std::string MensagemTrava(SituacaoTrava situacao, const std::string& pasta) {
   }
 }
 
-// Takes the data folder for this command, waiting for another command
-// that holds it; false, with the reason written, when it cannot.
-bool TravaAPasta(const std::string& pasta) {
-  auto trava = std::make_unique<TravaPasta>(pasta, UsoPasta::Comando);
-  if (trava->situacao() == SituacaoTrava::EmUsoPorComando) {
-    trava.reset();
-    EscreveErro(
-        "Aguardando o fim de outro comando do quvcli nesta pasta de "
-        "dados..."_cp);
-    trava = std::make_unique<TravaPasta>(
-        pasta, UsoPasta::Comando,
-        std::chrono::duration_cast<std::chrono::milliseconds>(
-            kEsperaOutroComando));
-  }
-  if (!trava->Obtida()) {
-    EscreveErro(MensagemTrava(trava->situacao(), pasta));
-    return false;
-  }
-  travaDaPasta = std::move(trava);
-  return true;
-}
-
 // Ends the command: the folder cannot be used, or a question of its
 // opening needs its option (`saida` 3).
 [[noreturn]] void Indisponivel(int saida = kSaidaDadosIndisponiveis) {
-  throw DadosIndisponiveis{saida};
+  throw ComandoEncerrado{saida};
 }
 
 // The date window's check: today not earlier than the last access becomes
 // the last access; an earlier one only with --confirmar-data.
-void ConfereData(Banco& banco) {
+void ConfereData(Banco& banco, bool dataConfirmada) {
   InteracaoTerminal interacao(false, "", true);
   ModeloDataHoje modelo(banco, interacao);
   if (modelo.Prossegue(dataConfirmada ? DataAnterior::Aceita
@@ -107,10 +76,37 @@ void ConverteCBO(Banco& banco) {
   if (*convertidos > 0) EscreveErro(kMensagemCBOConvertidos);
 }
 
+// What the opening says when it stops, and the exit status it ends with.
+[[noreturn]] void RecusaAbertura(const PastaDeDados& abertura,
+                                 const std::string& pasta,
+                                 const InteracaoTerminal& interacao) {
+  switch (abertura.situacao) {
+    case SituacaoAbertura::PastaRecusada:
+      EscreveErro(MensagemTrava(abertura.trava->situacao(), pasta));
+      break;
+    case SituacaoAbertura::BaseRecusada:
+      if (!interacao.MostrouErro())
+        EscreveErro(abertura.motivo.empty()
+                        ? "Erro na abertura da base de dados."_cp
+                        : abertura.motivo);
+      break;
+    case SituacaoAbertura::BaseAnteriorSemResposta:
+      EscreveErro(
+          "Foi encontrada uma base de dados de uma versão anterior em "_cp +
+          Utf8ParaCp1252(pasta) +
+          ".\rUse --recuperar sim para recuperar esses dados ou "
+          "--recuperar nao para apagá-los."_cp);
+      Indisponivel(kSaidaUsoErrado);
+    default:
+      EscreveErro("Erro na conversão de dados."_cp);
+  }
+  Indisponivel();
+}
+
 }  // namespace
 
-std::string TomaOpcoesAbertura(Argumentos& argumentos) {
-  dataConfirmada = argumentos.Tem("confirmar-data");
+std::string TomaOpcoesAbertura(Argumentos& argumentos, PastaDoComando& pasta) {
+  pasta.confirmarData = argumentos.Tem("confirmar-data");
   argumentos.opcoes.erase("confirmar-data");
   auto opcao = argumentos.opcoes.find("recuperar");
   if (opcao == argumentos.opcoes.end()) return {};
@@ -118,43 +114,27 @@ std::string TomaOpcoesAbertura(Argumentos& argumentos) {
   argumentos.opcoes.erase("recuperar");
   if (valor != "sim" && valor != "nao")
     return "A opção --recuperar aceita sim ou nao."_cp;
-  respostaRecuperacao = valor == "sim";
+  pasta.recuperar = valor == "sim";
   return {};
 }
 
-std::unique_ptr<TDataMod> AbreDados(const std::string& pasta) {
-  if (!travaDaPasta && !TravaAPasta(pasta)) Indisponivel();
-  std::unique_ptr<TDataMod> dados;
-  try {
-    dados = std::make_unique<TDataMod>(pasta);
-  } catch (const ErroBanco& erro) {
-    EscreveErro(MensagemErroBanco(erro, pasta));
-    Indisponivel();
-  }
-  InteracaoTerminal interacao(respostaRecuperacao.value_or(false),
+DadosDoComando AbreDados(const PastaDoComando& pasta) {
+  InteracaoTerminal interacao(pasta.recuperar.value_or(false),
                               "--recuperar sim", true);
-  std::string motivo;
-  if (!AbreBase(*dados, interacao, motivo)) {
-    if (!interacao.MostrouErro())
-      EscreveErro(motivo.empty() ? "Erro na abertura da base de dados."_cp
-                                 : motivo);
-    Indisponivel();
-  }
-  if (ExisteBaseAnterior(pasta) && !respostaRecuperacao) {
+  PedidoAbertura pedido;
+  pedido.uso = UsoPasta::Comando;
+  pedido.espera = kEsperaOutroComando;
+  pedido.aoEsperar = [] {
     EscreveErro(
-        "Foi encontrada uma base de dados de uma versão anterior em "_cp +
-        Utf8ParaCp1252(pasta) +
-        ".\rUse --recuperar sim para recuperar esses dados ou "
-        "--recuperar nao para apagá-los."_cp);
-    Indisponivel(kSaidaUsoErrado);
-  }
-  if (!RecuperaBaseAnterior(*dados, interacao)) {
-    EscreveErro("Erro na conversão de dados."_cp);
-    Indisponivel();
-  }
-  ConfereData(dados->banco());
-  ConverteCBO(dados->banco());
-  return dados;
+        "Aguardando o fim de outro comando do quvcli nesta pasta de "
+        "dados..."_cp);
+  };
+  pedido.perguntaBaseAnterior = pasta.recuperar.has_value();
+  PastaDeDados abertura = AbrePastaDeDados(pasta.caminho, pedido, interacao);
+  if (!abertura.Aberta()) RecusaAbertura(abertura, pasta.caminho, interacao);
+  ConfereData(abertura.dados->banco(), pasta.confirmarData);
+  ConverteCBO(abertura.dados->banco());
+  return DadosDoComando(std::move(abertura));
 }
 
 }  // namespace quv::cli

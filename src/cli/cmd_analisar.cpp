@@ -35,28 +35,25 @@ std::string ProblemaDoArquivo(const std::string& arquivo) {
 
 }  // namespace
 
-int Analisar(const Argumentos& argumentos, const std::string& pastaDados) {
+int Analisar(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   if (argumentos.posicionais.size() != 1)
     return UsoErrado(
         "Informe um arquivo: quvcli analisar ARQUIVO [opções]."_cp);
   OpcoesAnalise opcoes = LeOpcoesAnalise(argumentos);
   if (!opcoes.erro.empty()) return UsoErrado(opcoes.erro);
-  if (auto recusa = RecusaPdfAnalise(argumentos)) return *recusa;
   const std::string& caminho = argumentos.posicionais[0];
   if (std::string problema = ProblemaDoArquivo(caminho); !problema.empty()) {
     EscreveErro(problema);
     return kSaidaUsoErrado;
   }
-  auto dados = AbreDados(pastaDados);
-  ParametrosSistema parametros = CarregaParametros(dados->banco());
-  ValoresAnalise valores = ValoresDaAnalise(opcoes, parametros);
-  if (!valores.erro.empty()) return UsoErrado(valores.erro);
+  AnaliseDoComando analise =
+      PreparaAnalise(argumentos, std::move(opcoes), pastaDados);
   std::vector<std::string> linhas;
-  return ExecutaAnalise(
-      argumentos, opcoes, *dados, parametros, valores, caminho, std::nullopt,
-      linhas, [&](ContextoAnalise& contexto) {
-        return CarregaArquivoAnalise(caminho, contexto, linhas);
-      });
+  return ExecutaAnalise(analise, {caminho, std::nullopt, linhas, {}},
+                        [&](ContextoAnalise& contexto) {
+                          return CarregaArquivoAnalise(caminho, contexto,
+                                                       linhas);
+                        });
 }
 
 }  // namespace quv::cli

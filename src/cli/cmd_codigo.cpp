@@ -113,7 +113,7 @@ std::vector<CodigoDescricao> Linhas(Pedido pedido, TabelaConsulta tabela,
 
 }  // namespace
 
-int Codigo(const Argumentos& argumentos, const std::string& pastaDados) {
+int Codigo(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   Pedido pedido = Pedido::Codigo;
   if (std::string erro = ConfereUso(argumentos, pedido); !erro.empty())
     return UsoErrado(erro);

@@ -202,7 +202,7 @@ void EscreveRegistros(ModeloConsultaArquivo& modelo, const std::string& caminho,
 
 }  // namespace
 
-int Consultar(const Argumentos& argumentos, const std::string& pastaDados) {
+int Consultar(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   for (const auto& [nome, valor] : argumentos.opcoes)
     if (nome != "registro" && nome != "identificador" && nome != "tipo" &&
         nome != "pis" && nome != "json")

@@ -11,26 +11,24 @@
 namespace quv::cli {
 
 int ConverterAcerto(const Argumentos& argumentos,
-                    const std::string& pastaDados) {
+                    const PastaDoComando& pastaDados) {
   if (argumentos.posicionais.size() != 1)
     return UsoErrado(
         "Informe o arquivo de acerto: quvcli converter-acerto ARQUIVO "_cp
         "[opções]."_cp);
   OpcoesAnalise opcoes = LeOpcoesComPrimeiroDia(argumentos);
   if (!opcoes.erro.empty()) return UsoErrado(opcoes.erro);
-  if (auto recusa = RecusaPdfAnalise(argumentos)) return *recusa;
-  auto dados = AbreDados(pastaDados);
-  ParametrosSistema parametros = CarregaParametros(dados->banco());
-  ValoresAnalise valores = ValoresDaAnalise(opcoes, parametros);
-  if (!valores.erro.empty()) return UsoErrado(valores.erro);
-  InteracaoRespostas interacao(opcoes.respostas, dados->banco(),
-                               dados->referencias());
+  AnaliseDoComando analise =
+      PreparaAnalise(argumentos, std::move(opcoes), pastaDados);
+  TDataMod& dados = *analise.dados;
+  InteracaoRespostas interacao(analise.opcoes.respostas, dados.banco(),
+                               dados.referencias());
   ConversaoLayout conversao = ConverteArquivoLayoutAcerto(
-      *dados, argumentos.posicionais[0], valores.competencia, interacao);
+      dados, argumentos.posicionais[0], analise.valores.competencia, interacao);
   if (conversao.situacao == ConversaoLayout::Situacao::Ilegivel)
     return UsoErrado(conversao.mensagem);
   if (conversao.situacao == ConversaoLayout::Situacao::NaoCadastrados)
-    return SaidaNaoCadastrados(opcoes, OrigemLinhas::Conversao,
+    return SaidaNaoCadastrados(analise.opcoes, OrigemLinhas::Conversao,
                                conversao.mensagem, conversao.naoCadastrados);
   if (conversao.situacao != ConversaoLayout::Situacao::Convertido) {
     EscreveErro(conversao.mensagem);
@@ -41,11 +39,11 @@ int ConverterAcerto(const Argumentos& argumentos,
   pedido.origem = OrigemLinhas::Conversao;
   pedido.mostraTotalEstabelecimentos = false;
   std::vector<std::string>& linhas = conversao.linhas;
-  return ExecutaAnalise(
-      argumentos, opcoes, *dados, parametros, valores, "",
-      OrigemLinhas::Conversao, linhas, [&](ContextoAnalise& contexto) {
-        return AnalisaLinhas(linhas, conversao.tamanho, pedido, contexto);
-      });
+  return ExecutaAnalise(analise, {"", OrigemLinhas::Conversao, linhas, {}},
+                        [&](ContextoAnalise& contexto) {
+                          return AnalisaLinhas(linhas, conversao.tamanho,
+                                               pedido, contexto);
+                        });
 }
 
 }  // namespace quv::cli

@@ -34,7 +34,7 @@ int Saida(ResultadoCopia resultado) {
 }  // namespace
 
 int CopiaSeguranca(const Argumentos& argumentos,
-                   const std::string& pastaDados) {
+                   const PastaDoComando& pastaDados) {
   if (auto erro = ConfereUso(argumentos, "copia-seguranca", {"sim"});
       !erro.empty())
     return UsoErrado(erro);
@@ -45,7 +45,7 @@ int CopiaSeguranca(const Argumentos& argumentos,
                                   progresso));
 }
 
-int Restaurar(const Argumentos& argumentos, const std::string& pastaDados) {
+int Restaurar(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   if (auto erro = ConfereUso(argumentos, "restaurar", {}); !erro.empty())
     return UsoErrado(erro);
   auto dados = AbreDados(pastaDados);

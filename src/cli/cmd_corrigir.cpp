@@ -94,7 +94,7 @@ std::string AnoMes(const std::string& mesAno) {
 
 }  // namespace
 
-int Corrigir(const Argumentos& argumentos, const std::string& pastaDados) {
+int Corrigir(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   if (argumentos.posicionais.size() != 1)
     return UsoErrado(
         "Informe um arquivo: quvcli corrigir ARQUIVO --campo "_cp
@@ -104,15 +104,13 @@ int Corrigir(const Argumentos& argumentos, const std::string& pastaDados) {
   std::vector<CorrecaoCampo> correcoes;
   if (std::string erro = LeCorrecoes(argumentos, correcoes); !erro.empty())
     return UsoErrado(erro);
-  if (auto recusa = RecusaPdfAnalise(argumentos)) return *recusa;
-  auto dados = AbreDados(pastaDados);
-  ParametrosSistema parametros = CarregaParametros(dados->banco());
-  ValoresAnalise valores = ValoresDaAnalise(opcoes, parametros);
-  if (!valores.erro.empty()) return UsoErrado(valores.erro);
+  AnaliseDoComando analise =
+      PreparaAnalise(argumentos, std::move(opcoes), pastaDados);
   InteracaoTerminal interacao(false, "", true);
-  ModeloConsultaArquivo modelo(dados->referencias(),
-                               {AnoMes(valores.competencia), valores.salario},
-                               interacao);
+  ModeloConsultaArquivo modelo(
+      analise.dados->referencias(),
+      {AnoMes(analise.valores.competencia), analise.valores.salario},
+      interacao);
   const std::string& caminho = argumentos.posicionais[0];
   if (!modelo.CarregaConsulta(caminho)) return kSaidaUsoErrado;
   ResultadoCorrecao resultado = CorrigeCampos(modelo, correcoes);
@@ -121,11 +119,11 @@ int Corrigir(const Argumentos& argumentos, const std::string& pastaDados) {
   std::vector<std::string> linhas = modelo.Linhas();
   PedidoAnalise pedido;
   pedido.titulo = Utf8ParaCp1252(caminho);
-  return ExecutaAnalise(
-      argumentos, opcoes, *dados, parametros, valores, caminho, std::nullopt,
-      linhas, [&](ContextoAnalise& contexto) {
-        return AnalisaLinhas(linhas, kTamanhoAtual, pedido, contexto);
-      });
+  return ExecutaAnalise(analise, {caminho, std::nullopt, linhas, {}},
+                        [&](ContextoAnalise& contexto) {
+                          return AnalisaLinhas(linhas, kTamanhoAtual, pedido,
+                                               contexto);
+                        });
 }
 
 }  // namespace quv::cli

@@ -214,7 +214,7 @@ std::optional<int> CompetenciaLiberada(Banco& banco, Interacao& interacao) {
 }  // namespace
 
 int Estabelecimentos(const Argumentos& argumentos,
-                     const std::string& pastaDados) {
+                     const PastaDoComando& pastaDados) {
   if (!argumentos.posicionais.empty())
     return UsoErrado("O comando estabelecimentos não recebe argumentos.");
   for (const auto& [nome, valor] : argumentos.opcoes)
@@ -240,7 +240,7 @@ int Estabelecimentos(const Argumentos& argumentos,
 }
 
 int Estabelecimento(const Argumentos& argumentos,
-                    const std::string& pastaDados) {
+                    const PastaDoComando& pastaDados) {
   const std::string acao =
       argumentos.posicionais.size() == 1 ? argumentos.posicionais[0] : "";
   bool grava = acao == "incluir" || acao == "alterar";

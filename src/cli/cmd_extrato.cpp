@@ -133,7 +133,7 @@ bool OpcaoDoExtratoTemValor(const std::string& opcao) {
   return opcao == "pdf" || opcao == "estabelecimentos";
 }
 
-int Extrato(const Argumentos& argumentos, const std::string& pastaDados) {
+int Extrato(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   if (argumentos.posicionais.size() != 1)
     return UsoErrado("Informe um arquivo de extrato (.zip).");
   if (argumentos.Tem("estabelecimentos") && !argumentos.Tem("pdf"))

@@ -9,7 +9,7 @@
 
 namespace quv::cli {
 
-int Extrato(const Argumentos& argumentos, const std::string& pastaDados);
+int Extrato(const Argumentos& argumentos, const PastaDoComando& pastaDados);
 
 // The command's help text (Windows-1252).
 std::string AjudaExtrato();

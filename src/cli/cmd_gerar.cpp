@@ -31,7 +31,7 @@ bool LeAnexar(const Argumentos& argumentos, bool& anexar, std::string& erro) {
 
 }  // namespace
 
-int Gerar(const Argumentos& argumentos, const std::string& pastaDados) {
+int Gerar(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   TipoGeracao tipo;
   if (!TipoDoArgumento(argumentos, tipo))
     return UsoErrado(
@@ -45,13 +45,12 @@ int Gerar(const Argumentos& argumentos, const std::string& pastaDados) {
         "O arquivo é gerado na competência em vigor e com o salário "_cp
         "mínimo cadastrados; mude-os com quvcli parametros."_cp;
   if (!opcoes.erro.empty()) return UsoErrado(opcoes.erro);
-  if (auto recusa = RecusaPdfAnalise(argumentos)) return *recusa;
-  auto dados = AbreDados(pastaDados);
-  ParametrosSistema parametros = CarregaParametros(dados->banco());
-  ValoresAnalise valores = ValoresDaAnalise(opcoes, parametros);
-  if (!valores.erro.empty()) return UsoErrado(valores.erro);
+  AnaliseDoComando analise =
+      PreparaAnalise(argumentos, std::move(opcoes), pastaDados);
+  Banco& banco = analise.dados->banco();
+  const ParametrosSistema& parametros = analise.parametros;
   if (tipo == TipoGeracao::Dovra && !argumentos.Tem("anexar-acertos") &&
-      ExistemAcertos(dados->banco(), parametros.Competencia)) {
+      ExistemAcertos(banco, parametros.Competencia)) {
     EscreveErro(
         "Existem registros de Acertos na competência em vigor: informe "_cp
         "--anexar-acertos sim para anexá-los ao arquivo DOVRA ou "_cp
@@ -61,10 +60,9 @@ int Gerar(const Argumentos& argumentos, const std::string& pastaDados) {
   }
   InteracaoTerminal interacao(anexar, "--anexar-acertos sim", true);
   std::vector<std::string> linhas;
-  if (!PreparaGeracao(dados->banco(), parametros, tipo, interacao, linhas))
+  if (!PreparaGeracao(banco, parametros, tipo, interacao, linhas))
     return kSaidaInterrompida;
-  return ExecutaAnalise(argumentos, opcoes, *dados, parametros, valores, "",
-                        OrigemLinhas::Gerador, linhas,
+  return ExecutaAnalise(analise, {"", OrigemLinhas::Gerador, linhas, {}},
                         [&](ContextoAnalise& contexto) {
                           return AnalisaLinhas(linhas, kTamanhoAtual,
                                                PedidoDaGeracao(tipo), contexto);

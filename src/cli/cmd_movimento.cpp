@@ -291,7 +291,7 @@ bool ConfereDiaAoSair(const Argumentos& argumentos, ModeloMesDet& modelo) {
 }
 
 int ExecutaCadastro(TipoCadastro tipo, const Argumentos& argumentos,
-                    const std::string& pastaDados) {
+                    const PastaDoComando& pastaDados) {
   const char* comando = tipo == TipoCadastro::Acerto ? "acerto" : "movimento";
   if (argumentos.posicionais.size() != 1)
     return UsoErrado(std::string("Use quvcli ") + comando +
@@ -373,11 +373,11 @@ bool OpcaoDeCadastroTemValor(const std::string& nome) {
   return false;
 }
 
-int Movimento(const Argumentos& argumentos, const std::string& pastaDados) {
+int Movimento(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   return ExecutaCadastro(TipoCadastro::Movimento, argumentos, pastaDados);
 }
 
-int Acerto(const Argumentos& argumentos, const std::string& pastaDados) {
+int Acerto(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   return ExecutaCadastro(TipoCadastro::Acerto, argumentos, pastaDados);
 }
 

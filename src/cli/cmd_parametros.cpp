@@ -114,7 +114,7 @@ bool OpcaoConhecida(const std::string& nome) {
 
 }  // namespace
 
-int Parametros(const Argumentos& argumentos, const std::string& pastaDados) {
+int Parametros(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   if (!argumentos.posicionais.empty())
     return UsoErrado(
         "O comando parametros não recebe argumentos, só "_cp

@@ -111,7 +111,7 @@ std::string LePedido(const Argumentos& argumentos, PedidoRel& pedido) {
 
 }  // namespace
 
-int Relatorios(const Argumentos& argumentos, const std::string& pastaDados) {
+int Relatorios(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   PedidoRel pedido;
   if (std::string erro = LePedido(argumentos, pedido); !erro.empty())
     return UsoErrado(erro);

@@ -31,7 +31,7 @@ int SaidaDaUnificacao(const OpcoesAnalise& opcoes,
 
 }  // namespace
 
-int Unificar(const Argumentos& argumentos, const std::string& pastaDados) {
+int Unificar(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   const std::vector<std::string>& arquivos = argumentos.posicionais;
   const int quantidade = static_cast<int>(arquivos.size());
   if (quantidade < kMinimoArquivosUnificacao ||
@@ -41,33 +41,29 @@ int Unificar(const Argumentos& argumentos, const std::string& pastaDados) {
         "[opções]."_cp);
   OpcoesAnalise opcoes = LeOpcoesComPrimeiroDia(argumentos);
   if (!opcoes.erro.empty()) return UsoErrado(opcoes.erro);
-  if (auto recusa = RecusaPdfAnalise(argumentos)) return *recusa;
-  auto dados = AbreDados(pastaDados);
-  ParametrosSistema parametros = CarregaParametros(dados->banco());
-  ValoresAnalise valores = ValoresDaAnalise(opcoes, parametros);
-  if (!valores.erro.empty()) return UsoErrado(valores.erro);
-  InteracaoRespostas respostas(opcoes.respostas, dados->banco(),
-                               dados->referencias());
+  AnaliseDoComando analise =
+      PreparaAnalise(argumentos, std::move(opcoes), pastaDados);
+  TDataMod& dados = *analise.dados;
+  InteracaoRespostas respostas(analise.opcoes.respostas, dados.banco(),
+                               dados.referencias());
   RespostasUnificacao interacao(respostas, arquivos,
-                                opcoes.respostas.primeirosDias);
-  if (!ConfirmaDeclaranteUnificacao(dados->banco(), interacao))
+                                analise.opcoes.respostas.primeirosDias);
+  if (!ConfirmaDeclaranteUnificacao(dados.banco(), interacao))
     return kSaidaInterrompida;
   ProgressoMudo progresso;
-  ContextoUnificacao contexto{dados->banco(), dados->referencias(),
-                              respostas,      interacao,
-                              progresso,      valores.competencia};
+  ContextoUnificacao contexto{dados.banco(), dados.referencias(),
+                              respostas,     interacao,
+                              progresso,     analise.valores.competencia};
   ResultadoUnificacao resultado = Unifica(quantidade, contexto);
   if (resultado.situacao != SituacaoUnificacao::Unificada)
-    return SaidaDaUnificacao(opcoes, resultado);
+    return SaidaDaUnificacao(analise.opcoes, resultado);
   const PedidoAnalise pedido = PedidoDaUnificacao(resultado);
   std::vector<std::string>& linhas = resultado.linhas;
   return ExecutaAnalise(
-      argumentos, opcoes, *dados, parametros, valores, "",
-      OrigemLinhas::Unificacao, linhas,
+      analise, {"", OrigemLinhas::Unificacao, linhas, resultado.arquivos},
       [&](ContextoAnalise& contexto) {
         return AnalisaLinhas(linhas, resultado.tamanho, pedido, contexto);
-      },
-      resultado.arquivos);
+      });
 }
 
 }  // namespace quv::cli

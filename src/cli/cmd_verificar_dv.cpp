@@ -9,7 +9,8 @@
 
 namespace quv::cli {
 
-int VerificarDV(const Argumentos& argumentos, const std::string& pastaDados) {
+int VerificarDV(const Argumentos& argumentos,
+                const PastaDoComando& pastaDados) {
   static const std::map<std::string, RotuloDV> kTipos = {
       {"cnpj", RotuloDV::CNPJ},
       {"cei", RotuloDV::CEI},

@@ -16,7 +16,8 @@ namespace quv::cli {
 
 namespace {
 
-using FuncaoComando = std::function<int(const Argumentos&, const std::string&)>;
+using FuncaoComando =
+    std::function<int(const Argumentos&, const PastaDoComando&)>;
 
 struct ComandoCli {
   const char* nome;
@@ -47,13 +48,13 @@ const ComandoCli kComandos[] = {
 // Runs the command; a database failure that its own messages do not cover
 // is told in the program's words.
 int ExecutaComando(const ComandoCli& comando, const Argumentos& argumentos,
-                   const std::string& pastaDados) {
+                   const PastaDoComando& pastaDados) {
   try {
     return comando.funcao(argumentos, pastaDados);
-  } catch (const DadosIndisponiveis& falha) {
+  } catch (const ComandoEncerrado& falha) {
     return falha.saida;
   } catch (const ErroBanco& erro) {
-    EscreveErro(MensagemErroBanco(erro, pastaDados));
+    EscreveErro(MensagemErroBanco(erro, pastaDados.caminho));
     return kSaidaDadosIndisponiveis;
   } catch (...) {
     // Whatever else escaped the command ends it with a message, never an
@@ -91,14 +92,16 @@ int Executa(int argc, char** argv) {
   }
   for (const auto& comando : kComandos) {
     if (linha.comando != comando.nome) continue;
-    if (std::string erro = TomaOpcoesAbertura(linha.argumentos); !erro.empty())
+    PastaDoComando pasta;
+    pasta.caminho = PastaDados(linha.pastaDados.value_or(""));
+    if (std::string erro = TomaOpcoesAbertura(linha.argumentos, pasta);
+        !erro.empty())
       return UsoErrado(erro);
     if (linha.argumentos.ajuda) {
       Escreve(AjudaComando(linha.comando));
       return kSaidaOk;
     }
-    return ExecutaComando(comando, linha.argumentos,
-                          PastaDados(linha.pastaDados.value_or("")));
+    return ExecutaComando(comando, linha.argumentos, pasta);
   }
   return UsoErrado("Comando desconhecido: " + linha.comando + ".");
 }

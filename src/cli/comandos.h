@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,33 +34,41 @@ struct Argumentos {
   std::vector<std::string> Valores(const std::string& nome) const;
 };
 
+// A command's data folder and the answers its opening may need.
+struct PastaDoComando {
+  std::string caminho;
+  std::optional<bool> recuperar;  // --recuperar sim|nao, when given
+  bool confirmarData = false;     // --confirmar-data
+};
+
 // Runs the command named by the arguments; answers the process exit status.
 int Executa(int argc, char** argv);
 
-// The commands; each receives its own arguments (the options of the data
-// folder already taken out: --dados as `pastaDados`, --recuperar and
-// --confirmar-data kept for AbreDados).
-int VerificarDV(const Argumentos& argumentos, const std::string& pastaDados);
-int Codigo(const Argumentos& argumentos, const std::string& pastaDados);
-int Analisar(const Argumentos& argumentos, const std::string& pastaDados);
-int Gerar(const Argumentos& argumentos, const std::string& pastaDados);
-int Unificar(const Argumentos& argumentos, const std::string& pastaDados);
+// The commands; each receives its own arguments and its data folder with
+// the options of the folder's opening (--dados, --recuperar,
+// --confirmar-data) taken out of them.
+int VerificarDV(const Argumentos& argumentos, const PastaDoComando& pastaDados);
+int Codigo(const Argumentos& argumentos, const PastaDoComando& pastaDados);
+int Analisar(const Argumentos& argumentos, const PastaDoComando& pastaDados);
+int Gerar(const Argumentos& argumentos, const PastaDoComando& pastaDados);
+int Unificar(const Argumentos& argumentos, const PastaDoComando& pastaDados);
 int ConverterAcerto(const Argumentos& argumentos,
-                    const std::string& pastaDados);
-int Parametros(const Argumentos& argumentos, const std::string& pastaDados);
-int CopiaSeguranca(const Argumentos& argumentos, const std::string& pastaDados);
-int Restaurar(const Argumentos& argumentos, const std::string& pastaDados);
+                    const PastaDoComando& pastaDados);
+int Parametros(const Argumentos& argumentos, const PastaDoComando& pastaDados);
+int CopiaSeguranca(const Argumentos& argumentos,
+                   const PastaDoComando& pastaDados);
+int Restaurar(const Argumentos& argumentos, const PastaDoComando& pastaDados);
 int Estabelecimentos(const Argumentos& argumentos,
-                     const std::string& pastaDados);
+                     const PastaDoComando& pastaDados);
 int Estabelecimento(const Argumentos& argumentos,
-                    const std::string& pastaDados);
-int Movimento(const Argumentos& argumentos, const std::string& pastaDados);
-int Acerto(const Argumentos& argumentos, const std::string& pastaDados);
-int Consultar(const Argumentos& argumentos, const std::string& pastaDados);
-int Corrigir(const Argumentos& argumentos, const std::string& pastaDados);
+                    const PastaDoComando& pastaDados);
+int Movimento(const Argumentos& argumentos, const PastaDoComando& pastaDados);
+int Acerto(const Argumentos& argumentos, const PastaDoComando& pastaDados);
+int Consultar(const Argumentos& argumentos, const PastaDoComando& pastaDados);
+int Corrigir(const Argumentos& argumentos, const PastaDoComando& pastaDados);
 
 // quvcli relatorio: the movement reports of a file or of the register as
 // PDF.
-int Relatorios(const Argumentos& argumentos, const std::string& pastaDados);
+int Relatorios(const Argumentos& argumentos, const PastaDoComando& pastaDados);
 
 }  // namespace quv::cli

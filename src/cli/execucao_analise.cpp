@@ -174,11 +174,10 @@ OpcoesAnalise LeOpcoesComPrimeiroDia(const Argumentos& argumentos) {
   return opcoes;
 }
 
-std::optional<int> RecusaPdfAnalise(const Argumentos& argumentos) {
-  return RecusaOpcoesPdf(
-      argumentos, {"recibo", "relatorio-erros", "relatorio-ocorrencias"});
-}
+namespace {
 
+// The competência and minimum wage of the run: the options', else the
+// stored ones; ends the command when neither gives one.
 ValoresAnalise ValoresDaAnalise(const OpcoesAnalise& opcoes,
                                 const ParametrosSistema& parametros) {
   ValoresAnalise valores;
@@ -188,51 +187,63 @@ ValoresAnalise ValoresDaAnalise(const OpcoesAnalise& opcoes,
   valores.salario =
       opcoes.salario.empty() ? parametros.SalarioMinimo : opcoes.salario;
   if (valores.competencia.empty())
-    valores.erro =
-        "A competência em vigor não está cadastrada; "_cp
-        "use --competencia MMAAAA.";
-  else if (valores.salario.empty())
-    valores.erro =
-        "O salário mínimo não está cadastrado; use "_cp
-        "--salario VALOR.";
+    throw ComandoEncerrado{
+        UsoErrado("A competência em vigor não está cadastrada; "_cp
+                  "use --competencia MMAAAA.")};
+  if (valores.salario.empty())
+    throw ComandoEncerrado{
+        UsoErrado("O salário mínimo não está cadastrado; use "_cp
+                  "--salario VALOR.")};
   return valores;
 }
 
-int ExecutaAnalise(const Argumentos& argumentos, const OpcoesAnalise& opcoes,
-                   TDataMod& dados, const ParametrosSistema& parametros,
-                   const ValoresAnalise& valores, const std::string& arquivo,
-                   std::optional<OrigemLinhas> origem,
-                   const std::vector<std::string>& linhas,
-                   const AnalisaComContexto& analisa,
-                   const std::vector<ArquivoUnificado>& arquivos) {
-  InteracaoRespostas interacao(opcoes.respostas, dados.banco(),
+}  // namespace
+
+AnaliseDoComando PreparaAnalise(const Argumentos& argumentos,
+                                OpcoesAnalise opcoes,
+                                const PastaDoComando& pasta) {
+  if (auto recusa = RecusaOpcoesPdf(
+          argumentos, {"recibo", "relatorio-erros", "relatorio-ocorrencias"}))
+    throw ComandoEncerrado{*recusa};
+  DadosDoComando dados = AbreDados(pasta);
+  ParametrosSistema parametros = CarregaParametros(dados->banco());
+  ValoresAnalise valores = ValoresDaAnalise(opcoes, parametros);
+  return {argumentos, std::move(opcoes), std::move(dados),
+          std::move(parametros), std::move(valores)};
+}
+
+int ExecutaAnalise(AnaliseDoComando& analise, const LinhasDaAnalise& linhas,
+                   const AnalisaComContexto& analisa) {
+  TDataMod& dados = *analise.dados;
+  InteracaoRespostas interacao(analise.opcoes.respostas, dados.banco(),
                                dados.referencias());
-  ContextoAnalise contexto{dados, interacao, valores.competencia,
-                           valores.salario};
+  ContextoAnalise contexto{dados, interacao, analise.valores.competencia,
+                           analise.valores.salario};
   RelatorioAnalise relatorio;
-  relatorio.arquivo = arquivo;
-  relatorio.origem = origem;
-  relatorio.arquivos = arquivos;
+  relatorio.arquivo = linhas.arquivo;
+  relatorio.origem = linhas.origem;
+  relatorio.arquivos = linhas.arquivos;
   relatorio.resultado = analisa(contexto);
+  const std::string& competencia = analise.valores.competencia;
   if (relatorio.resultado.competencia.empty())
     relatorio.resultado.competencia =
-        valores.competencia.substr(0, 2) + "/" + valores.competencia.substr(2);
+        competencia.substr(0, 2) + "/" + competencia.substr(2);
   LeResultados(dados.banco(), relatorio);
   relatorio.mensagens = interacao.Mensagens();
   relatorio.cabecalho = interacao.CabecalhoMostrado();
   relatorio.naoCadastrados = interacao.NaoCadastrados();
   DecideSituacao(interacao, relatorio);
 
-  if (opcoes.json)
+  if (analise.opcoes.json)
     std::cout << JsonAnalise(relatorio) << '\n';
   else
     std::cout << TextoAnalise(relatorio);
   std::cout.flush();
   const bool gravados = GravaRelatoriosAnalise(
-      argumentos, relatorio,
-      CabecalhoDoArquivo(linhas, relatorio.resultado,
+      analise.argumentos, relatorio,
+      CabecalhoDoArquivo(linhas.linhas, relatorio.resultado,
                          LeDeclarante(dados.banco())),
-      Emissao{parametros.DataSistema, parametros.Versao});
+      Emissao{analise.parametros.DataSistema, analise.parametros.Versao});
   const int saida = Saida(relatorio.situacao);
   return gravados || saida != kSaidaOk ? saida : kSaidaNegativa;
 }

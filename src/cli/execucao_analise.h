@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/base.h"
 #include "cli/comandos.h"
 #include "data/QuvDataModule.h"
 #include "declaration/QuvAnalise.h"
@@ -42,33 +43,45 @@ OpcoesAnalise LeOpcoesAnalise(const Argumentos& argumentos,
 // to 14.
 OpcoesAnalise LeOpcoesComPrimeiroDia(const Argumentos& argumentos);
 
-// The PDF options of an analysis, checked before the command runs (see
-// RecusaOpcoesPdf); nullopt when all can be tried.
-std::optional<int> RecusaPdfAnalise(const Argumentos& argumentos);
-
 // The competência and minimum wage of the run: the options', else the
-// stored ones. `erro` tells what is missing.
+// stored ones.
 struct ValoresAnalise {
   std::string competencia;  // MMAAAA
   std::string salario;
-  std::string erro;
 };
-ValoresAnalise ValoresDaAnalise(const OpcoesAnalise& opcoes,
-                                const ParametrosSistema& parametros);
+
+// An analysis command once its options were read: its data folder open,
+// the parameters and the run's competência and minimum wage.
+struct AnaliseDoComando {
+  const Argumentos& argumentos;
+  OpcoesAnalise opcoes;
+  DadosDoComando dados;
+  ParametrosSistema parametros;
+  ValoresAnalise valores;
+};
+
+// The preamble of every analysis command, once `opcoes` were read without
+// error: refuses PDF options that cannot be written, opens the data folder
+// and takes the run's competência and minimum wage. Throws
+// ComandoEncerrado, with the reason written, when the command ends there.
+AnaliseDoComando PreparaAnalise(const Argumentos& argumentos,
+                                OpcoesAnalise opcoes,
+                                const PastaDoComando& pasta);
+
+// The lines an analysis reads, as its report names them.
+struct LinhasDaAnalise {
+  std::string arquivo;                 // the analysed file's path, or empty
+  std::optional<OrigemLinhas> origem;  // where lines held in memory came from
+  const std::vector<std::string>& linhas;  // for the reports' header
+  std::vector<ArquivoUnificado> arquivos;  // the files a unification read
+};
 
 // Runs `analisa` with the answers of the options, prints the report (with
 // the file's path, or with the origin of lines held in memory), writes the
 // PDF reports asked for and answers the exit status of the analysis.
-// `linhas` holds the lines the analysis read, for the reports' header;
-// `arquivos` the files a unification read.
 using AnalisaComContexto = std::function<ResultadoAnalise(ContextoAnalise&)>;
-int ExecutaAnalise(const Argumentos& argumentos, const OpcoesAnalise& opcoes,
-                   TDataMod& dados, const ParametrosSistema& parametros,
-                   const ValoresAnalise& valores, const std::string& arquivo,
-                   std::optional<OrigemLinhas> origem,
-                   const std::vector<std::string>& linhas,
-                   const AnalisaComContexto& analisa,
-                   const std::vector<ArquivoUnificado>& arquivos = {});
+int ExecutaAnalise(AnaliseDoComando& analise, const LinhasDaAnalise& linhas,
+                   const AnalisaComContexto& analisa);
 
 // Ends a command whose lines were not built because establishments must be
 // registered first: the message and the list on the standard error, or

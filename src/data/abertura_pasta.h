@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/interacao.h"
+#include "data/QuvDataModule.h"
+#include "data/trava_pasta.h"
+
+// The one way of the desktop program and of every quvcli command into a
+// data folder: the folder's lock, the database's opening with its version
+// check and upgrade, and the takeover of an older installation's tables.
+// What each caller checks next (today's date, the month's deactivated CBO
+// codes) belongs to the parameters and to the reclassification.
+
+namespace quv {
+
+// How far the opening went.
+enum class SituacaoAbertura {
+  Aberta,                   // the lock is held and the database is ready
+  PastaRecusada,            // the lock was refused (see situacaoTrava)
+  BaseRecusada,             // the database could not be opened or upgraded
+  BaseAnteriorSemResposta,  // older tables found and no answer allowed
+  RecuperacaoFalhou,        // the older tables could not be imported
+};
+
+struct PedidoAbertura {
+  UsoPasta uso = UsoPasta::Comando;
+  // How long to wait for a quvcli command that holds the folder.
+  std::chrono::milliseconds espera{0};
+  // Told once before that wait; may be empty.
+  std::function<void()> aoEsperar;
+  // False when older tables must not be asked about (a command given no
+  // answer for them): their presence stops the opening instead.
+  bool perguntaBaseAnterior = true;
+};
+
+// The opened folder. The database closes before the lock is released.
+struct PastaDeDados {
+  std::unique_ptr<TravaPasta> trava;
+  std::unique_ptr<TDataMod> dados;  // null unless Aberta
+  SituacaoAbertura situacao = SituacaoAbertura::PastaRecusada;
+  // Why the database was refused, in the program's words (Windows-1252);
+  // empty when the interaction already told it.
+  std::string motivo;
+
+  bool Aberta() const { return situacao == SituacaoAbertura::Aberta; }
+};
+
+// Takes the folder's lock (waiting as asked for a command that holds it),
+// opens the database (AbreBase: version, upgrade, integrity, scratch
+// tables) and recovers an older installation's tables, asking `interacao`
+// what the steps ask. Messages the steps show go to `interacao`.
+PastaDeDados AbrePastaDeDados(const std::string& pasta,
+                              const PedidoAbertura& pedido,
+                              Interacao& interacao);
+
+}  // namespace quv
