@@ -62,7 +62,7 @@ struct Checagem {
 void ChecaPIS(Checagem& c) {
   int codigo = CriticaPISPASEP(c.m.pisPasep, c.m.tipoMovimento,
                                c.m.tipoRegistro, c.estado.pisZerados);
-  if (codigo == 61 || codigo == 62) {
+  if (codigo == kPISNaoNumerico || codigo == kPISComSeparador) {
     if (c.m.pisPasep.find_first_of("123456789") == std::string_view::npos) {
       c.Troca(&VisaoMovimento::pisPasep, registro_movimento::kPisPasep,
               "00000000000");
@@ -144,7 +144,8 @@ void ChecaAdmissao(Checagem& c) {
     c.Aviso("M");
   } else {
     c.Erro(codigo, c.m.admissao);
-    if (codigo == 177) c.Erro(190, c.m.nascimento);
+    if (codigo == kAdmissaoAntesDos10Anos)
+      c.Erro(kNascimentoDoAdmitidoAntesDos10Anos, c.m.nascimento);
   }
 }
 

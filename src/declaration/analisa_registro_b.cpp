@@ -181,8 +181,9 @@ void ChecaEndereco(EstadoAnalise& estado, const RegistroB& b, std::size_t i) {
   const Referencias& refs = estado.contexto.dados.referencias();
   Erro(estado, b, i, CriticaCEP(b.cep, refs), b.cep);
   int codigo = CriticaUF(b.uf, b.cep, refs);
-  Erro(estado, b, i, codigo,
-       codigo == 45 ? "UF: " + b.uf + "  CEP: " + b.cep : b.uf);
+  Erro(
+      estado, b, i, codigo,
+      codigo == kUFForaDaFaixaDoCEP ? "UF: " + b.uf + "  CEP: " + b.cep : b.uf);
   Erro(estado, b, i, CriticaEstoque(b.estoqueInicial, Apuracao::Registro, 0, 0),
        b.estoqueInicial);
 }
@@ -256,11 +257,11 @@ void FechaMovimentosEstabelecimento(EstadoAnalise& estado) {
   int codigo = CriticaEstoque(e.estoqueInicial, Apuracao::Final,
                               static_cast<int>(e.admissoes),
                               static_cast<int>(e.desligamentos));
-  if (codigo == 112)
-    GravaErro(estado, "B", e.tipo, e.identificador, e.linhaB, 112,
+  if (codigo == kEstoqueFinalNegativo)
+    GravaErro(estado, "B", e.tipo, e.identificador, e.linhaB, codigo,
               std::to_string(NumeroOuMenosUm(e.estoqueInicial) + e.admissoes -
                              e.desligamentos));
-  if (codigo == 59) return;
+  if (codigo == kEstoqueNaoNumerico) return;
   long long inicial = NumeroOuMenosUm(e.estoqueInicial);
   if (inicial < 0) return;
   for (int ocorrencia : AvaliaEstoque(

@@ -2,6 +2,7 @@
 
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
+#include "rules/avisos_regras.h"
 #include "rules/criticas_estabelecimento.h"
 #include "rules/digitos.h"
 
@@ -40,7 +41,7 @@ std::string Resposta(RotuloDV rotulo, int codigo) {
     return codigo <= 0 ? "Código de CEP Correto"_cp
                        : "Código de CEP Inválido"_cp;
   if (codigo <= 0) return "Dígito Verificador OK"_cp;
-  if (rotulo == RotuloDV::PISPASEP && codigo == 149)
+  if (rotulo == RotuloDV::PISPASEP && codigo == kNaoEhPISPASEP)
     return "Este Número não é PIS/PASEP"_cp;
   return "Dígito Verificador Errado"_cp;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// The answers of the field rules that are points to verify (their messages
-// begin "Verifique:"), not refusals. Each caller decides whether it accepts,
-// asks about or lists them; the numbers are named here so every caller
-// reads which point it decides.
+// The answers of the field rules that a caller branches on: the points to
+// verify (their messages begin "Verifique:"), which each caller accepts,
+// asks about or lists, and the few refusals a caller treats apart. The
+// rules return these names and every caller reads which answer it decides.
 
 namespace quv {
 
@@ -20,6 +20,15 @@ inline constexpr int kAvisoAprendizSalarioBaixo = 414;
 inline constexpr int kAvisoMaisDe80Anos = 415;
 inline constexpr int kAvisoSalarioAcimaDaMedia = 416;
 inline constexpr int kAvisoSalarioAbaixoDoMinimo = 417;
+
+inline constexpr int kUFForaDaFaixaDoCEP = 45;
+inline constexpr int kEstoqueNaoNumerico = 59;
+inline constexpr int kPISNaoNumerico = 61;
+inline constexpr int kPISComSeparador = 62;
+inline constexpr int kEstoqueFinalNegativo = 112;
+inline constexpr int kNaoEhPISPASEP = 149;  // repeated digits or digit 10
+inline constexpr int kAdmissaoAntesDos10Anos = 177;
+inline constexpr int kNascimentoDoAdmitidoAntesDos10Anos = 190;
 
 // The points of the admission date's rule that the registers and the file
 // viewer take as typed: a minor's admission.

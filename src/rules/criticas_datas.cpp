@@ -4,6 +4,7 @@
 
 #include "base/relogio.h"
 #include "base/texto.h"
+#include "rules/avisos_regras.h"
 #include "rules/criticas_comum.h"
 #include "rules/salario.h"
 
@@ -142,7 +143,8 @@ int CriticaAdmissao(std::string_view admissao, std::string_view tipoMov,
   if (Anterior(Hoje(), admitido)) return 101;
   std::optional<Data> nascido = LeDataDDMMAAAA(nascimento);
   if (nascido && Anterior(admitido, *nascido)) return 153;
-  if (nascido && Anterior(admitido, SomaAnos(*nascido, 10))) return 177;
+  if (nascido && Anterior(admitido, SomaAnos(*nascido, 10)))
+    return kAdmissaoAntesDos10Anos;
   long long mesAdmissao = MesAno(admitido);
   long long mes = NumeroCompetencia(competencia);
   if ((tipoRegistro == "C" || tipoRegistro == "X") && mes >= 0 &&
@@ -155,11 +157,13 @@ int CriticaAdmissao(std::string_view admissao, std::string_view tipoMov,
   if (tipoRegistro != "X" && admissaoDoMes && mesAdmissao != mes) return 96;
   if (!nascido) return 0;
   // Sixteen years old or less: not yet seventeen.
-  if (Anterior(admitido, SomaAnos(*nascido, 17))) return 412;
+  if (Anterior(admitido, SomaAnos(*nascido, 17))) return kAvisoMenorDe16;
   if (admissaoDoMes && Anterior(admitido, SomaAnos(*nascido, 18))) {
     bool numerico = !Vazio(remuneracao) && SoDigitos(remuneracao);
     long long pago = numerico ? NumeroOuMenosUm(remuneracao) : 0;
-    return numerico && pago > 3 * SalarioEmCentavos(salarioMinimo) ? 411 : 409;
+    return numerico && pago > 3 * SalarioEmCentavos(salarioMinimo)
+               ? kAvisoMenorComSalarioAlto
+               : kAvisoMenorDe18;
   }
   return 0;
 }
@@ -177,7 +181,8 @@ int CriticaDiaDesligamento(std::string_view dia, std::string_view tipoMov,
   std::optional<Data> desligamento = DiaNaCompetencia(dia, competencia);
   if (!desligamento) return 145;
   std::optional<Data> nascido = LeDataDDMMAAAA(nascimento);
-  if (nascido && Anterior(*desligamento, SomaAnos(*nascido, 12))) return 76;
+  if (nascido && Anterior(*desligamento, SomaAnos(*nascido, 12)))
+    return kAvisoMenorDe12NoDesligamento;
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "rules/criticas_estabelecimento.h"
 
 #include "base/texto.h"
+#include "rules/avisos_regras.h"
 #include "rules/criticas_comum.h"
 
 namespace quv {
@@ -122,7 +123,7 @@ int CriticaUF(std::string_view uf, std::string_view cep,
   long long prefixo = NumeroOuMenosUm(Recorte(cep, 0, 5));
   if (prefixo < 0 || prefixo < NumeroOuMenosUm(unidade->cepInicial) ||
       prefixo > NumeroOuMenosUm(unidade->cepFinal))
-    return 45;
+    return kUFForaDaFaixaDoCEP;
   return 0;
 }
 
@@ -215,10 +216,10 @@ int CriticaCNAE(std::string_view classe, std::string_view razaoSocial,
 
 int CriticaEstoque(std::string_view estoque, Apuracao apuracao, int admissoes,
                    int demissoes) {
-  if (!SoDigitos(estoque)) return 59;
+  if (!SoDigitos(estoque)) return kEstoqueNaoNumerico;
   if (apuracao == Apuracao::Registro) return 0;
   long long inicial = Vazio(estoque) ? 0 : NumeroOuMenosUm(estoque);
-  return inicial + admissoes - demissoes < 0 ? 112 : 0;
+  return inicial + admissoes - demissoes < 0 ? kEstoqueFinalNegativo : 0;
 }
 
 int CriticaTotalEstab(std::string_view declarado, std::string_view tipo,

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/texto.h"
+#include "rules/avisos_regras.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
 #include "rules/salario.h"
@@ -103,7 +104,7 @@ int CriticaHorasTrab(std::string_view horas, std::string_view remuneracao,
   if (horasSemana <= 0 || horasSemana >= 45) return 91;
   std::optional<long long> pago = Centavos(remuneracao);
   if (horasSemana >= 13 && pago && 2 * *pago < SalarioEmCentavos(salarioMinimo))
-    return 400;
+    return kAvisoSalarioAbaixoDaMetadeDoMinimo;
   return 0;
 }
 

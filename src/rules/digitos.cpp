@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "base/texto.h"
+#include "rules/avisos_regras.h"
 
 namespace quv {
 
@@ -21,13 +22,9 @@ constexpr int kCPFComSeparador = 222;
 constexpr int kCPFNaoNumerico = 223;
 constexpr int kCPFDigitoErrado = 224;
 constexpr int kPISZeradoSemPrimeiroEmprego = 60;
-constexpr int kPISNaoNumerico = 61;
-constexpr int kPISComSeparador = 62;
 constexpr int kPISPrefixoInvalido = 63;
 constexpr int kPISDigitoErrado = 64;
 constexpr int kPISZeradoEmAcerto = 65;
-constexpr int kPISRepetidoOuDigitoDez = 149;
-constexpr int kPISZeradoPrimeiroEmprego = 405;
 
 constexpr int kPrimeiroEmprego = 10;
 
@@ -171,19 +168,19 @@ int CriticaPISPASEP(std::string_view pis, std::string_view tipoMov,
                     std::string_view tipoRegistro, int& contadorZerados) {
   if (TemSeparador(pis)) return kPISComSeparador;
   if (!SoDigitos(pis)) return kPISNaoNumerico;
-  if (PadraoRepetido(pis)) return kPISRepetidoOuDigitoDez;
+  if (PadraoRepetido(pis)) return kNaoEhPISPASEP;
   bool zero = ValorZero(pis);
   if (tipoRegistro == "C" && zero) {
     if (!Vazio(tipoMov) && NumeroOuMenosUm(tipoMov) != kPrimeiroEmprego)
       return kPISZeradoSemPrimeiroEmprego;
     ++contadorZerados;
-    return kPISZeradoPrimeiroEmprego;
+    return kAvisoPISZerado;
   }
   if (tipoRegistro == "X" && zero) return kPISZeradoEmAcerto;
   if (!PrefixoPISValido(pis)) return kPISPrefixoInvalido;
   std::string dv;
   if (DVPISValido(pis, dv)) return 0;
-  return dv == "10" ? kPISRepetidoOuDigitoDez : kPISDigitoErrado;
+  return dv == "10" ? kNaoEhPISPASEP : kPISDigitoErrado;
 }
 
 }  // namespace quv
