@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kNaoInformado =
     "NÃO INFORMADO - USO APENAS NO ACERTO     "_cp;
 
+constexpr const char* kRazaoSocial = "Razão Social"_cp;
+
 std::string SimNao(bool sim) { return sim ? "SIM" : "NÃO"_cp; }
 
 void Titula(TRelCabecalho& relatorio, const ContextoLayout& contexto) {
@@ -111,7 +113,7 @@ Banda GrupoAcerto(const MovimentoRel& a, const EstabRel* e,
   const double y = AcrescentaLinhaCampos(
       banda, 1,
       {{10, 50, "Identificador", IdentificadorExibido(a.tipo, a.identificador)},
-       {60, 90, "Razão Social"_cp, e ? e->razaoSocial : kNaoInformado},
+       {60, 90, kRazaoSocial, e ? e->razaoSocial : kNaoInformado},
        {150, 50, "Porte Estabelecimento",
         e ? PorteExibido(e->microEmp, TextosPorte::Resumo) : ""}});
   AcrescentaLinhaCampos(banda, y,
