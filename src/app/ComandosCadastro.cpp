@@ -1,6 +1,7 @@
 #include "app/ComandosCadastro.h"
 
 #include <QWidget>
+#include <utility>
 
 #include "backup/gui/janelas_copia.h"
 #include "params/competencia.h"
