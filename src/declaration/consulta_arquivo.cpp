@@ -81,23 +81,20 @@ ModeloConsultaArquivo::ModeloConsultaArquivo(const Referencias& referencias,
 // --- Opening.
 
 bool ModeloConsultaArquivo::CarregaConsulta(const std::string& caminho) {
-  std::vector<std::string> linhas;
-  if (LeArquivoDeclaracao(caminho, linhas) != LeituraArquivo::Lida) {
-    interacao_.Mensagem(TipoMensagem::Erro,
-                        "Erro de leitura no disco. Análise cancelada."_cp);
+  LeituraDeclaracao leitura = LeArquivoDeclaracao(caminho);
+  if (!leitura.Lida()) {
+    interacao_.Mensagem(TipoMensagem::Erro, leitura.mensagem);
     return false;
   }
-  return CarregaLinhas(std::move(linhas), caminho);
+  return CarregaLinhas(std::move(leitura.linhas), caminho);
 }
 
 bool ModeloConsultaArquivo::CarregaLinhas(std::vector<std::string> linhas,
                                           const std::string& nome) {
   std::erase_if(linhas, [](const std::string& linha) { return Vazio(linha); });
   if (linhas.size() < 2) {
-    interacao_.Mensagem(
-        TipoMensagem::Erro,
-        linhas.empty() ? "Arquivo vazio. Análise cancelada."_cp
-                       : "Arquivo fora do padrão DOVRA. Análise cancelada."_cp);
+    interacao_.Mensagem(TipoMensagem::Erro,
+                        linhas.empty() ? kArquivoVazio : kForaDoPadrao);
     return false;
   }
   linhas_ = std::move(linhas);
