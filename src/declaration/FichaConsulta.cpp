@@ -20,6 +20,20 @@ char Letra(const std::string& linha) {
       std::toupper(static_cast<unsigned char>(linha.front())));
 }
 
+PainelConsulta PainelDe(char registro) {
+  switch (registro) {
+    case 'A':
+      return PainelConsulta::A;
+    case 'B':
+      return PainelConsulta::B;
+    case 'C':
+    case 'X':
+      return PainelConsulta::Movimento;
+    default:
+      return PainelConsulta::Nenhum;
+  }
+}
+
 }  // namespace
 
 FichaConsulta::FichaConsulta(const Referencias& referencias)
@@ -28,22 +42,20 @@ FichaConsulta::FichaConsulta(const Referencias& referencias)
 void FichaConsulta::Mostra(const std::string& linha) {
   Limpa();
   registro_ = Letra(linha);
-  switch (registro_) {
-    case 'A':
+  // The panel is known before the fields are read, as the description of
+  // the kind of disability depends on it.
+  painel_ = PainelDe(registro_);
+  switch (painel_) {
+    case PainelConsulta::A:
       MostraA(linha);
-      painel_ = PainelConsulta::A;
       break;
-    case 'B':
+    case PainelConsulta::B:
       MostraB(linha);
-      painel_ = PainelConsulta::B;
       break;
-    case 'C':
-    case 'X':
+    case PainelConsulta::Movimento:
       MostraMovimento(linha);
-      painel_ = PainelConsulta::Movimento;
       break;
-    default:
-      painel_ = PainelConsulta::Nenhum;
+    case PainelConsulta::Nenhum:
       break;
   }
   sequencia_ = Le(linha, {17, 5});
