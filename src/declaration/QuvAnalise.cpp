@@ -16,9 +16,6 @@ namespace quv {
 
 namespace {
 
-const char* const kForaDoPadrao =
-    "Arquivo fora do padrão DOVRA. Análise cancelada."_cp;
-
 char Tipo(const std::string& linha) {
   return linha.empty() ? ' '
                        : static_cast<char>(std::toupper(
@@ -67,7 +64,7 @@ TipoArquivoDeclaracao DecideTipoArquivo(
   return temX ? TipoArquivoDeclaracao::Acerto : TipoArquivoDeclaracao::Dovra;
 }
 
-void IniciaEstado(EstadoAnalise& estado) {
+void IniciaEstado(EstadoAnalise& estado, const PedidoAnalise& pedido) {
   ContextoAnalise& contexto = estado.contexto;
   estado.declarante = LeDeclarante(contexto.dados.banco());
   estado.competenciaAAAAMM = AnoMesDe(contexto.competenciaMesAno);
@@ -78,9 +75,9 @@ void IniciaEstado(EstadoAnalise& estado) {
   estado.tipo = DecideTipoArquivo(estado.linhas);
   // Nearly every line is a movement with a balance of its own.
   estado.balanco.reserve(estado.linhas.size());
-  estado.painel.nomeArquivo = contexto.nomeArquivo;
+  estado.painel.nomeArquivo = pedido.titulo;
   estado.painel.mostraTotalEstabelecimentos =
-      contexto.mostraTotalEstabelecimentos;
+      pedido.mostraTotalEstabelecimentos;
   estado.painel.status = "AGUARDE - Analisando arquivo";
   estado.painel.totalRegistros = std::to_string(estado.linhas.size());
   estado.painel.maximo = static_cast<long>(estado.linhas.size());
@@ -175,13 +172,6 @@ bool FimDosRegistros(EstadoAnalise& estado) {
   return true;
 }
 
-// The error counter numbers the rows of QuvErro across the analyses of a
-// run; loading a file starts it again.
-long& ContadorErros() {
-  static long contador = 0;
-  return contador;
-}
-
 void PreencheTotais(const EstadoAnalise& estado, ResultadoAnalise& resultado) {
   resultado.tipo = estado.tipo;
   resultado.linhas = static_cast<long>(estado.linhas.size());
@@ -190,13 +180,6 @@ void PreencheTotais(const EstadoAnalise& estado, ResultadoAnalise& resultado) {
   resultado.acertosEmDovra = estado.acertosEmDovra;
   resultado.pisZerados = estado.pisZerados;
 }
-
-// The origin marker of the generator and unification holds for one
-// analysis: it is cleared however the analysis ends.
-struct FimDaAnalise {
-  ContextoAnalise& contexto;
-  ~FimDaAnalise() { contexto.origemGerador = false; }
-};
 
 // Runs the record loop; false when the analysis stopped.
 bool PercorreRegistros(EstadoAnalise& estado) {
@@ -223,13 +206,8 @@ void LimpaResultadosAnalise(Banco& banco) {
 namespace {
 
 // The window's first look and empty result tables, before the lines are
-// read or analysed; the origin marker holds for this analysis only.
+// read or analysed.
 void MostraInicio(const PedidoAnalise& pedido, ContextoAnalise& contexto) {
-  contexto.nomeArquivo = pedido.titulo;
-  contexto.mostraTotalEstabelecimentos = pedido.mostraTotalEstabelecimentos;
-  contexto.origemGerador =
-      pedido.origem == OrigemLinhas::Gerador ||
-      (pedido.origem == OrigemLinhas::Unificacao && pedido.unificadosDoGerador);
   PainelAnalise painel;
   painel.nomeArquivo = pedido.titulo;
   painel.mostraTotalEstabelecimentos = pedido.mostraTotalEstabelecimentos;
@@ -240,10 +218,10 @@ void MostraInicio(const PedidoAnalise& pedido, ContextoAnalise& contexto) {
 }  // namespace
 
 ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
-                                std::size_t tamanho,
-                                ContextoAnalise& contexto) {
+                                std::size_t tamanho, ContextoAnalise& contexto,
+                                const PedidoAnalise& pedido) {
   EstadoAnalise estado{contexto, linhas, tamanho};
-  estado.contadorErros = ContadorErros();
+  estado.origemGerador = pedido.OrigemGerador();
   ResultadoAnalise resultado;
   resultado.tamanhoRegistro = tamanho;
   const std::string& mesAno = contexto.competenciaMesAno;
@@ -252,20 +230,18 @@ ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
   {
     Transacao transacao(contexto.dados.banco());
     if (ConfereEstrutura(estado)) {
-      IniciaEstado(estado);
+      IniciaEstado(estado, pedido);
       concluida = PercorreRegistros(estado);
     }
     GuardaNumeracao(estado);
     transacao.Confirma();
   }
-  ContadorErros() = estado.contadorErros;
   PreencheTotais(estado, resultado);
   // The records are read: the lists and questions that follow are no longer
   // part of the wait.
   estado.painel.status =
       concluida ? "Análise concluída"_cp : "Análise interrompida"_cp;
   AtualizaPainel(estado);
-  FimDaAnalise fim{contexto};
   if (!concluida) {
     resultado.situacao = estado.paradaComErros ? SituacaoAnalise::ComErros
                                                : SituacaoAnalise::Interrompido;
@@ -280,40 +256,24 @@ ResultadoAnalise AnalisaLinhas(std::vector<std::string>& linhas,
                                std::size_t tamanho, const PedidoAnalise& pedido,
                                ContextoAnalise& contexto) {
   MostraInicio(pedido, contexto);
-  ContadorErros() = 0;
-  return AnalisaArquivo(linhas, tamanho, contexto);
+  return AnalisaArquivo(linhas, tamanho, contexto, pedido);
 }
 
 ResultadoAnalise CarregaArquivoAnalise(
     const std::string& caminho, ContextoAnalise& contexto,
     std::vector<std::string>& linhasArquivo) {
-  linhasArquivo.clear();
-  std::vector<std::string> brutas;
-  LeituraArquivo leitura = LeArquivoDeclaracao(caminho, brutas);
+  LeituraDeclaracao leitura = LeArquivoDeclaracao(caminho);
+  const std::size_t tamanho = leitura.tamanhoRegistro;
+  linhasArquivo = PreparaLinhas(std::move(leitura.linhas), tamanho);
   const PedidoAnalise pedido{caminho, OrigemLinhas::Arquivo, true};
-  if (leitura != LeituraArquivo::Lida) {
+  if (!leitura.Lida()) {
     MostraInicio(pedido, contexto);
-    // A file larger than any valid one cannot be a declaration.
-    const std::string mensagem =
-        leitura == LeituraArquivo::Excedida
-            ? kForaDoPadrao
-            : "Erro de leitura no disco. Análise cancelada."_cp;
-    contexto.interacao.Mensagem(TipoMensagem::Erro, mensagem);
-    return Parada(mensagem);
-  }
-  std::size_t tamanho = DecideTamanhoRegistro(brutas);
-  linhasArquivo = PreparaLinhas(std::move(brutas), tamanho);
-  std::string mensagem;
-  if (linhasArquivo.empty())
-    mensagem = "Arquivo vazio. Análise cancelada."_cp;
-  else if (linhasArquivo.size() == 1)
-    mensagem = kForaDoPadrao;
-  if (!mensagem.empty()) {
-    MostraInicio(pedido, contexto);
-    contexto.interacao.Mensagem(TipoMensagem::Erro, mensagem);
-    ResultadoAnalise resultado = Parada(mensagem);
-    resultado.tamanhoRegistro = tamanho;
-    resultado.linhas = static_cast<long>(linhasArquivo.size());
+    contexto.interacao.Mensagem(TipoMensagem::Erro, leitura.mensagem);
+    ResultadoAnalise resultado = Parada(leitura.mensagem);
+    if (leitura.Completa()) {
+      resultado.tamanhoRegistro = tamanho;
+      resultado.linhas = static_cast<long>(linhasArquivo.size());
+    }
     return resultado;
   }
   std::string& primeira = linhasArquivo[0];

@@ -135,8 +135,7 @@ bool ParaComMensagem(EstadoAnalise& estado, int codigo) {
 bool CompetenciaAnterior(EstadoAnalise& estado, const RegistroA& a) {
   if (estado.tipo == TipoArquivoDeclaracao::Acerto)
     return ParaComMensagem(estado, 9);
-  Banco& banco = estado.contexto.dados.banco();
-  if (banco.Escalar("SELECT COUNT(*) FROM QuvErro").value_or(0) > 0) {
+  if (!estado.erros.empty()) {
     MostraErros(estado);
     estado.paradaComErros = true;
     return Interrompida(estado, "");

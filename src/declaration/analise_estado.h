@@ -10,6 +10,7 @@
 #include "data/declarante.h"
 #include "data/sequencia.h"
 #include "declaration/interacao_analise.h"
+#include "declaration/tabelas_analise.h"
 #include "rules/contagem_admdes.h"
 
 // The state of one analysis of a declaration file, shared by the record
@@ -27,9 +28,25 @@ struct ContextoAnalise {
   InteracaoAnalise& interacao;
   std::string competenciaMesAno;  // competência in force, MMAAAA
   std::string salarioMinimo;      // as stored, e.g. "545,00"
-  bool origemGerador = false;     // the origin marker is "2"
-  std::string nomeArquivo = {};   // the panel's file name while analysing
+};
+
+// Where the lines of an analysis came from. The generator and unification
+// mark their lines with the origin flag "2" of record Z.
+enum class OrigemLinhas { Arquivo, Gerador, Unificacao, Conversao };
+
+// How the lines of one analysis are shown and marked.
+struct PedidoAnalise {
+  std::string titulo;  // in place of the file name: "MOVIMENTAÇÃO MENSAL", ...
+  OrigemLinhas origem = OrigemLinhas::Arquivo;
   bool mostraTotalEstabelecimentos = true;
+  // Unified lines carry the generator's flag only when every file did.
+  bool unificadosDoGerador = false;
+
+  // The saved record Z carries the origin marker "2".
+  bool OrigemGerador() const {
+    return origem == OrigemLinhas::Gerador ||
+           (origem == OrigemLinhas::Unificacao && unificadosDoGerador);
+  }
 };
 
 // Everything the generation receipt prints.
@@ -128,7 +145,9 @@ struct EstadoAnalise {
   bool temRegistroZ = false;
   std::string origemLida{};  // origin flag of the file's record Z
   bool avisoReclassificacaoMostrado = false;
-  long contadorErros = 0;
+  bool origemGerador = false;      // the saved record Z is marked "2"
+  long contadorErros = 0;          // the errors written so far
+  std::vector<LinhaErro> erros{};  // as written to QuvErro, in that order
   PainelAnalise painel{};
   bool interrompida = false;
   bool paradaComErros = false;  // stopped at the error list

@@ -1,29 +1,21 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "base/interacao.h"
+#include "declaration/CriticaConsulta.h"
+#include "declaration/FichaConsulta.h"
 #include "declaration/consulta_campos.h"
 #include "rules/referencias.h"
 
 // The file viewer and editor without its widgets: the lines of a
-// declaration file in the 240-character layout, the record in hand decoded
-// into the fields of its panel with the descriptions of its codes, the
-// establishment of a movement, the check of each field when it is left, the
-// rebuilding of the record's line from its fields, navigation and the close
-// question. Corrections change the lines in memory only. Texts are
-// Windows-1252.
+// declaration file in the 240-character layout, navigation, the record in
+// hand (FichaConsulta), the establishment of a movement, typing in a field
+// and its check when it is left (CriticaConsulta), and the close question.
+// Corrections change the lines in memory only. Texts are Windows-1252.
 
 namespace quv {
-
-// What the viewer takes of the system's parameters: the competência in
-// force ("aaaamm") and the minimum wage as stored ("545,00").
-struct ParametrosConsulta {
-  std::string Competencia;
-  std::string SalarioMinimo;
-};
 
 // Names of the controls that are not data fields.
 namespace consarq {
@@ -36,7 +28,6 @@ inline constexpr const char* kBtnAjuda = "btnAjuda";
 }  // namespace consarq
 
 inline constexpr const char* kNaoInformado = "NÃO INFORMADO"_cp;
-inline constexpr const char* kErroDescricao = "ERRO";
 
 class ModeloConsultaArquivo {
  public:
@@ -69,25 +60,37 @@ class ModeloConsultaArquivo {
   bool Fechar();
 
   // --- What the record in hand shows.
-  PainelConsulta Painel() const { return painel_; }
+  PainelConsulta Painel() const { return ficha_.Painel(); }
   // The record is not of type A, B, C or X: nothing can be changed.
-  bool SomenteLeitura() const { return painel_ == PainelConsulta::Nenhum; }
+  bool SomenteLeitura() const { return Painel() == PainelConsulta::Nenhum; }
   char Registro() const;  // 'A', 'B', 'C', 'X' or the line's first byte
   // The panel's title ("Registro A - Autorizado", ...); empty when none.
   std::string TituloPainel() const;
-  const std::string& Texto(CampoConsulta campo) const;
-  const std::string& Descricao(CampoConsulta campo) const;
+  const std::string& Texto(CampoConsulta campo) const {
+    return ficha_.Texto(campo);
+  }
+  const std::string& Descricao(CampoConsulta campo) const {
+    return ficha_.Descricao(campo);
+  }
   // Caption of the identifier ("CNPJ:" or "CEI:") and its masked value.
-  const std::string& LegendaIdentificador() const { return legendaId_; }
-  const std::string& Identificador() const { return identificador_; }
-  const std::string& PisPasep() const { return pis_; }
+  const std::string& LegendaIdentificador() const {
+    return ficha_.LegendaIdentificador();
+  }
+  const std::string& Identificador() const { return ficha_.Identificador(); }
+  const std::string& PisPasep() const { return ficha_.PisPasep(); }
   // The razão social of the movement's establishment, or "NÃO INFORMADO".
   const std::string& RazaoSocialEstabelecimento() const { return razaoEstab_; }
   // Header: totals, competência "MM/AAAA" (empty when hidden), sequence.
-  const std::string& TotalEstabelecimentos() const { return totalEstab_; }
-  const std::string& TotalMovimentos() const { return totalMov_; }
-  const std::string& CompetenciaCabecalho() const { return competencia_; }
-  const std::string& Sequencia() const { return sequencia_; }
+  const std::string& TotalEstabelecimentos() const {
+    return ficha_.TotalEstabelecimentos();
+  }
+  const std::string& TotalMovimentos() const {
+    return ficha_.TotalMovimentos();
+  }
+  const std::string& CompetenciaCabecalho() const {
+    return ficha_.CompetenciaCabecalho();
+  }
+  const std::string& Sequencia() const { return ficha_.Sequencia(); }
 
   // --- Editing.
   // Puts typed text in a field of the panel in front as the field holds
@@ -108,9 +111,13 @@ class ModeloConsultaArquivo {
   // The field can take the focus (dismissal day of an admission, the kind
   // of disability without one and the correction's fields of record C
   // cannot).
-  bool CampoHabilitado(CampoConsulta campo) const;
+  bool CampoHabilitado(CampoConsulta campo) const {
+    return ficha_.CampoHabilitado(campo);
+  }
   // The field is shown on the panel (the correction's fields only for X).
-  bool CampoVisivel(CampoConsulta campo) const;
+  bool CampoVisivel(CampoConsulta campo) const {
+    return ficha_.CampoVisivel(campo);
+  }
 
   bool GravarHabilitado() const { return gravarHabilitado_; }
   bool RegistroAlterado() const { return registroAlterado_; }
@@ -120,41 +127,16 @@ class ModeloConsultaArquivo {
 
  private:
   void MostraRegistro();
-  void LimpaCampos();
-  void MostraA(const std::string& linha);
-  void MostraB(const std::string& linha);
-  void MostraMovimento(const std::string& linha);
-  void MostraIdentificador(const std::string& linha);
   void MostraEstabelecimento(const std::string& linha);
-  void AtualizaDescricao(CampoConsulta campo);
   void GravaRegistro();
-  std::string MontaA() const;
-  std::string MontaB() const;
-  std::string MontaMov() const;
 
-  std::string& Campo(CampoConsulta campo);
+  std::string& Campo(CampoConsulta campo) { return ficha_.Campo(campo); }
   bool Aceita();
   bool Recusa(CampoConsulta campo, int codigo);
   bool RecusaTexto(CampoConsulta campo, const std::string& mensagem);
-  bool CriticaA(CampoConsulta campo);
-  bool CriticaB(CampoConsulta campo);
-  bool CriticaMov(CampoConsulta campo);
-  bool CriticaCodigo(CampoConsulta campo);
-  bool CriticaEscolhaB(CampoConsulta campo);
-  bool CriticaEscolhaMov(CampoConsulta campo);
-  bool CriticaCNAECampo();
-  bool CriticaEmailCampo();
-  bool CriticaNascimentoCampo();
-  bool CriticaSalarioCampo();
-  bool CriticaTipoMovCampo();
-  bool CriticaCompetenciaAcerto();
   void SegueFoco(CampoConsulta campo);
-  int NumeroDe(CampoConsulta campo) const;
-  bool Acerto() const;
-  bool Admissao() const;
-  std::string CompetenciaDoAcerto() const;    // aaaamm typed
-  std::string CompetenciaDoRegistro() const;  // the correction's or header's
-  std::string CentavosDoSalario() const;
+  int NumeroDe(CampoConsulta campo) const { return ficha_.NumeroDe(campo); }
+  bool Acerto() const { return ficha_.Acerto(); }
 
   const Referencias& referencias_;
   const ParametrosConsulta parametros_;
@@ -168,12 +150,8 @@ class ModeloConsultaArquivo {
   bool arquivoAlterado_ = false;
   bool gravarHabilitado_ = false;
 
-  PainelConsulta painel_ = PainelConsulta::Nenhum;
-  std::array<std::string, kNumCamposConsulta> campos_;
-  std::array<std::string, kNumCamposConsulta> descricoes_;
-  std::string legendaId_, identificador_, pis_, razaoEstab_;
-  std::string totalEstab_, totalMov_, competencia_, sequencia_;
-  std::string competenciaMesAno_;        // of the header's record A, "mmaaaa"
+  FichaConsulta ficha_;
+  std::string razaoEstab_;
   std::string chaveEstab_, razaoChave_;  // the establishment remembered
 };
 

@@ -221,9 +221,9 @@ bool ConverteDovraParaAcerto(EstadoAnalise& estado,
     doArquivo.emplace(estab.tipo + estab.identificador, estab);
   Reconstrucao saida;
   if (!Reconstroi(estado, tamanho, leitura, doArquivo, saida)) return false;
-  std::vector<LinhaErro> erros = LeErros(banco);
-  if (!erros.empty()) {
-    estado.contexto.interacao.MostraEstabNCad(kConversaoNaoCadastrados, erros);
+  if (!estado.erros.empty()) {
+    estado.contexto.interacao.MostraEstabNCad(kConversaoNaoCadastrados,
+                                              ErrosEmOrdem(estado.erros));
     return Interrompida(estado, kConversaoNaoCadastrados);
   }
   for (const auto& [chave, estab] : doArquivo) {

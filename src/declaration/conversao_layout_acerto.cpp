@@ -15,8 +15,6 @@ namespace quv {
 namespace {
 
 constexpr int kErroNaoCadastrado = 206;
-constexpr const char* kForaDoPadrao =
-    "Arquivo fora do padrão DOVRA. Análise cancelada."_cp;
 constexpr char kRacaCorZero[] = "0";
 constexpr char kRacaCorNaoInformada[] = "9";
 
@@ -146,19 +144,15 @@ ConversaoLayout ConverteLayoutAcerto(TDataMod& dados,
 ConversaoLayout ConverteArquivoLayoutAcerto(
     TDataMod& dados, const std::string& caminho,
     const std::string& competenciaMesAno, InteracaoAnalise& interacao) {
-  std::vector<std::string> linhas;
-  switch (LeArquivoDeclaracao(caminho, linhas)) {
-    case LeituraArquivo::Lida:
-      break;
-    case LeituraArquivo::Excedida:
-      return Recusa(interacao, kForaDoPadrao);
-    case LeituraArquivo::Falha: {
-      ConversaoLayout resultado = Recusa(interacao, kLeituraFalhou);
-      resultado.situacao = ConversaoLayout::Situacao::Ilegivel;
-      return resultado;
-    }
+  const LeituraDeclaracao leitura = LeArquivoDeclaracao(caminho);
+  if (leitura.situacao == SituacaoLeitura::Ilegivel) {
+    ConversaoLayout resultado = Recusa(interacao, kLeituraFalhou);
+    resultado.situacao = ConversaoLayout::Situacao::Ilegivel;
+    return resultado;
   }
-  return ConverteLayoutAcerto(dados, linhas, competenciaMesAno, interacao);
+  if (!leitura.Completa()) return Recusa(interacao, leitura.mensagem);
+  return ConverteLayoutAcerto(dados, leitura.linhas, competenciaMesAno,
+                              interacao);
 }
 
 }  // namespace quv

@@ -152,8 +152,7 @@ std::string NovoRegistroZ(const EstadoAnalise& estado,
   z.contato = Apara(bloco.contato);
   z.email = email;
   z.cpf = Esquerda(bloco.cpf, '0', registro_z::kCpf.atual.largura);
-  z.origem =
-      estado.origemLida == "2" || estado.contexto.origemGerador ? "2" : "1";
+  z.origem = estado.origemLida == "2" || estado.origemGerador ? "2" : "1";
   z.versao = Direita(estado.declarante.versao, '0',
                      FaixaDe(registro_z::kVersao, estado.tamanho).largura);
   return MontaRegistroZ(z, estado.tamanho);

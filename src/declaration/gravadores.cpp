@@ -68,22 +68,25 @@ void GravaErro(EstadoAnalise& estado, std::string_view registro,
                std::string_view tipo, std::string_view identificador,
                std::size_t linha, int codigo, std::string_view conteudo,
                std::string_view pis) {
-  Banco& banco = estado.contexto.dados.banco();
-  std::int64_t numReg = estado.numeracao.erros.Proximo();
-  Comando& insere = banco.Preparado(
+  LinhaErro erro{
+      std::string(registro),
+      NumeroComZeros(static_cast<long>(linha) + 1, 5),
+      NumeroComZeros(estado.contadorErros + 1, 5),
+      Corta(IdentificacaoErro(registro, tipo, identificador, pis), 51),
+      Corta(conteudo, 70),
+      Corta(MensagemCodigo(codigo, estado.contexto.dados.referencias()), 75)};
+  Comando& insere = estado.contexto.dados.banco().Preparado(
       "INSERT INTO QuvErro (NUMREG, RecNo, Sequenci, Registro, Identifi, "
       "CampoErr, Mensagem) VALUES (?, ?, ?, ?, ?, ?, ?)");
-  insere.Liga(1, numReg)
-      .Liga(2, NumeroComZeros(estado.contadorErros + 1, 5))
-      .Liga(3, NumeroComZeros(static_cast<long>(linha) + 1, 5))
-      .Liga(4, Cp1252ParaUtf8(registro))
-      .Liga(5, Cp1252ParaUtf8(Corta(
-                   IdentificacaoErro(registro, tipo, identificador, pis), 51)))
-      .Liga(6, Cp1252ParaUtf8(Corta(conteudo, 70)))
-      .Liga(7, Cp1252ParaUtf8(Corta(
-                   MensagemCodigo(codigo, estado.contexto.dados.referencias()),
-                   75)));
+  insere.Liga(1, estado.numeracao.erros.Proximo())
+      .Liga(2, erro.recNo)
+      .Liga(3, erro.sequencia)
+      .Liga(4, Cp1252ParaUtf8(erro.registro))
+      .Liga(5, Cp1252ParaUtf8(erro.identificacao))
+      .Liga(6, Cp1252ParaUtf8(erro.conteudo))
+      .Liga(7, Cp1252ParaUtf8(erro.mensagem));
   insere.Executa();
+  estado.erros.push_back(std::move(erro));
   ++estado.contadorErros;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace quv {
 
@@ -42,11 +43,35 @@ class Separador {
   bool aposCR_ = false;
 };
 
+// The reading refused for `situacao`, with its message and no lines. A
+// file larger than any valid one cannot be a declaration.
+LeituraDeclaracao Recusada(SituacaoLeitura situacao) {
+  LeituraDeclaracao leitura;
+  leitura.situacao = situacao;
+  leitura.mensagem =
+      situacao == SituacaoLeitura::Ilegivel ? kErroLeitura : kForaDoPadrao;
+  return leitura;
+}
+
+// Classifies the lines read by their count and decides their record length.
+LeituraDeclaracao Classifica(std::vector<std::string> linhas) {
+  LeituraDeclaracao leitura;
+  leitura.tamanhoRegistro = DecideTamanhoRegistro(linhas);
+  if (linhas.empty()) {
+    leitura.situacao = SituacaoLeitura::Vazia;
+    leitura.mensagem = kArquivoVazio;
+  } else if (linhas.size() == 1) {
+    leitura.situacao = SituacaoLeitura::UmaLinha;
+    leitura.mensagem = kForaDoPadrao;
+  }
+  leitura.linhas = std::move(linhas);
+  return leitura;
+}
+
 }  // namespace
 
-LeituraArquivo LeLinhasDeclaracao(std::istream& entrada,
-                                  std::vector<std::string>& linhas) {
-  linhas.clear();
+LeituraDeclaracao LeDeclaracao(std::istream& entrada) {
+  std::vector<std::string> linhas;
   Separador separador(linhas);
   std::array<char, kBloco> bloco;
   std::uintmax_t lidos = 0;
@@ -54,27 +79,29 @@ LeituraArquivo LeLinhasDeclaracao(std::istream& entrada,
     entrada.read(bloco.data(), bloco.size());
     const auto n = static_cast<std::size_t>(entrada.gcount());
     lidos += n;
-    if (lidos > kTamanhoMaximoArquivo) return LeituraArquivo::Excedida;
+    if (lidos > kTamanhoMaximoArquivo)
+      return Recusada(SituacaoLeitura::Excedida);
     for (std::size_t i = 0; i < n; ++i)
-      if (!separador.Acrescenta(bloco[i])) return LeituraArquivo::Excedida;
+      if (!separador.Acrescenta(bloco[i]))
+        return Recusada(SituacaoLeitura::Excedida);
   }
-  if (entrada.bad()) return LeituraArquivo::Falha;
-  return separador.Fecha() ? LeituraArquivo::Lida : LeituraArquivo::Excedida;
+  if (entrada.bad()) return Recusada(SituacaoLeitura::Ilegivel);
+  if (!separador.Fecha()) return Recusada(SituacaoLeitura::Excedida);
+  return Classifica(std::move(linhas));
 }
 
-LeituraArquivo LeArquivoDeclaracao(const std::string& caminho,
-                                   std::vector<std::string>& linhas) {
+LeituraDeclaracao LeArquivoDeclaracao(const std::string& caminho) {
   std::error_code erro;
   const auto estado = std::filesystem::status(caminho, erro);
   if (erro || std::filesystem::is_directory(estado))
-    return LeituraArquivo::Falha;
+    return Recusada(SituacaoLeitura::Ilegivel);
   if (std::filesystem::is_regular_file(estado) &&
       std::filesystem::file_size(caminho, erro) > kTamanhoMaximoArquivo &&
       !erro)
-    return LeituraArquivo::Excedida;
+    return Recusada(SituacaoLeitura::Excedida);
   std::ifstream entrada(caminho, std::ios::binary);
-  if (!entrada) return LeituraArquivo::Falha;
-  return LeLinhasDeclaracao(entrada, linhas);
+  if (!entrada) return Recusada(SituacaoLeitura::Ilegivel);
+  return LeDeclaracao(entrada);
 }
 
 }  // namespace quv

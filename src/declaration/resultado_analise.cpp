@@ -19,11 +19,6 @@ Banco& BancoDe(const EstadoAnalise& estado) {
   return estado.contexto.dados.banco();
 }
 
-bool TemErros(Banco& banco) {
-  return banco.Escalar("SELECT EXISTS (SELECT 1 FROM QuvErro)").value_or(0) !=
-         0;
-}
-
 // Fills the declarant items the record A checks left empty, from the first
 // line of the file.
 void CompletaDeclarante(CabecalhoErros& cabecalho, const RegistroA& a) {
@@ -64,7 +59,7 @@ bool ConfirmaListas(EstadoAnalise& estado) {
 }
 
 SituacaoAnalise Desfecho(EstadoAnalise& estado, ResultadoAnalise& resultado) {
-  if (TemErros(BancoDe(estado))) {
+  if (!estado.erros.empty()) {
     MostraErros(estado);
     return SituacaoAnalise::ComErros;
   }
@@ -115,7 +110,7 @@ void MostraErros(EstadoAnalise& estado) {
                        LeRegistroA(estado.linhas.front(), estado.tamanho));
   cabecalho.contato = Apara(estado.contato);
   cabecalho.email = EmailLegivel(estado.email);
-  estado.contexto.interacao.MostraErros(cabecalho, LeErros(BancoDe(estado)));
+  estado.contexto.interacao.MostraErros(cabecalho, ErrosEmOrdem(estado.erros));
 }
 
 CabecalhoErros CabecalhoDoArquivo(const std::vector<std::string>& linhas,

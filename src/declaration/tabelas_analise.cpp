@@ -1,5 +1,8 @@
 #include "declaration/tabelas_analise.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "base/cp1252.h"
 #include "declaration/avisos_analise.h"
 
@@ -37,6 +40,14 @@ std::vector<LinhaErro> LeErros(Banco& banco) {
     erros.push_back({Coluna(consulta, 0), Coluna(consulta, 1),
                      Coluna(consulta, 2), Coluna(consulta, 3),
                      Coluna(consulta, 4), Coluna(consulta, 5)});
+  return erros;
+}
+
+std::vector<LinhaErro> ErrosEmOrdem(std::vector<LinhaErro> erros) {
+  std::stable_sort(
+      erros.begin(), erros.end(), [](const LinhaErro& a, const LinhaErro& b) {
+        return std::tie(a.sequencia, a.recNo) < std::tie(b.sequencia, b.recNo);
+      });
   return erros;
 }
 

@@ -53,6 +53,10 @@ struct LinhaOcorrencia {
 // QuvErro in the order of the error window (Sequenci, RecNo).
 std::vector<LinhaErro> LeErros(Banco& banco);
 
+// The errors of an analysis, given in the order they were written, in the
+// order LeErros reads them back.
+std::vector<LinhaErro> ErrosEmOrdem(std::vector<LinhaErro> erros);
+
 // The warning entries of one category, by record type and PIS/PASEP.
 std::vector<LinhaAviso> LeAvisos(Banco& banco, const std::string& categoria);
 

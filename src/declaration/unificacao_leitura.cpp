@@ -14,9 +14,6 @@ namespace quv {
 
 namespace {
 
-constexpr const char* kForaDoPadrao =
-    "Arquivo fora do padrão DOVRA. Análise cancelada."_cp;
-constexpr const char* kVazio = "Arquivo vazio. Análise cancelada."_cp;
 constexpr const char* kForaDoPadraoUnificacao =
     "Arquivo fora do padrão DOVRA. Unificação cancelada.\r\r"_cp;
 constexpr const char* kCorrija = "\rCorrija o arquivo e unifique de novo.";
@@ -40,7 +37,7 @@ std::string Sequencia(std::size_t indice) {
 
 // Record A first and a record B or X second; empty when so.
 std::string ConfereEstrutura(const std::vector<std::string>& linhas) {
-  if (linhas.empty()) return kVazio;
+  if (linhas.empty()) return kArquivoVazio;
   if (TipoDe(linhas[0]) != 'A')
     return std::string(kForaDoPadrao) +
            "\r\rRegistro \"A\" não é o primeiro no arquivo."_cp;
@@ -128,20 +125,17 @@ LeituraUnificacao LeArquivoUnificacao(const std::string& caminho,
                                       Juncao& juncao) {
   LeituraUnificacao leitura;
   leitura.arquivo.caminho = caminho;
-  std::vector<std::string> linhas;
-  switch (LeArquivoDeclaracao(caminho, linhas)) {
-    case LeituraArquivo::Lida:
-      break;
-    case LeituraArquivo::Falha:
-      return Recusa(std::move(leitura), SituacaoUnificacao::Ilegivel,
-                    "Erro de leitura no disco: "_cp + Utf8ParaCp1252(caminho) +
-                        ".\rConfira o arquivo e unifique de novo."_cp);
-    case LeituraArquivo::Excedida:
-      return Recusa(std::move(leitura), SituacaoUnificacao::Recusada,
-                    kForaDoPadrao);
-  }
-  leitura.tamanho = DecideTamanhoRegistro(linhas);
-  linhas = PreparaLinhas(std::move(linhas), leitura.tamanho);
+  LeituraDeclaracao lida = LeArquivoDeclaracao(caminho);
+  if (lida.situacao == SituacaoLeitura::Ilegivel)
+    return Recusa(std::move(leitura), SituacaoUnificacao::Ilegivel,
+                  "Erro de leitura no disco: "_cp + Utf8ParaCp1252(caminho) +
+                      ".\rConfira o arquivo e unifique de novo."_cp);
+  if (!lida.Completa())
+    return Recusa(std::move(leitura), SituacaoUnificacao::Recusada,
+                  lida.mensagem);
+  leitura.tamanho = lida.tamanhoRegistro;
+  std::vector<std::string> linhas =
+      PreparaLinhas(std::move(lida.linhas), leitura.tamanho);
   leitura.arquivo.linhas = static_cast<long>(linhas.size());
   std::string recusa = ConfereEstrutura(linhas);
   if (recusa.empty()) {

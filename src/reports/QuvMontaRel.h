@@ -6,6 +6,7 @@
 #include "base/literal_cp1252.h"
 #include "base/progresso.h"
 #include "data/banco.h"
+#include "declaration/leitura_arquivo.h"
 #include "declaration/textos_geracao.h"
 #include "rules/referencias.h"
 
@@ -45,12 +46,6 @@ struct CargaRel {
   bool Ok() const { return mensagem.empty(); }
 };
 
-inline constexpr const char* kArquivoVazio =
-    "Arquivo vazio. Análise cancelada."_cp;
-inline constexpr const char* kForaDoPadrao =
-    "Arquivo fora do padrão DOVRA. Análise cancelada."_cp;
-inline constexpr const char* kErroLeitura =
-    "Erro de leitura no disco. Análise cancelada."_cp;
 inline constexpr const char* kSemEstabSemMovimento =
     "Não existem Estabelecimentos sem movimentação."_cp;
 inline constexpr const char* kSemEstabCadastrados =
@@ -63,15 +58,9 @@ inline constexpr const char* kNadaAImprimir =
 // Name the progress shows when the source is not a file of the user.
 inline constexpr const char* kMovimentacaoMensal = "MOVIMENTAÇÃO MENSAL"_cp;
 
-// Reads the declaration file into `linhas` (blank lines dropped) and, when
-// `testaEstrutura`, checks record A first and B second, then keeps the
-// lines `filtro` keeps and checks the count again. The caption of the read
-// failure is "Atenção" for the zero PIS/PASEP list.
-CargaRel LeArquivoRel(const std::string& caminho, FiltroRel filtro,
-                      const Referencias& referencias,
-                      std::vector<std::string>& linhas);
-
-// The same checks and filter over lines already read.
+// Checks the lines of a declaration file read (LeArquivoDeclaracao): at
+// least two, record A first and B second; then keeps the lines `filtro`
+// keeps and checks the count again.
 CargaRel PreparaLinhasRel(std::vector<std::string>& linhas, FiltroRel filtro,
                           const Referencias& referencias);
 

@@ -7,7 +7,6 @@
 #include "data/sequencia.h"
 #include "declaration/layout.h"
 #include "declaration/layout_campos.h"
-#include "declaration/leitura_arquivo.h"
 #include "reports/QuvMontaRel.h"
 #include "reports/leitura_rel.h"
 #include "reports/tabelas_rel.h"
@@ -240,16 +239,6 @@ CargaRel PreparaLinhasRel(std::vector<std::string>& linhas, FiltroRel filtro,
   if (linhas.empty()) return Falha(kArquivoVazio);
   if (linhas.size() == 1) return Falha(kForaDoPadrao);
   return {};
-}
-
-CargaRel LeArquivoRel(const std::string& caminho, FiltroRel filtro,
-                      const Referencias& referencias,
-                      std::vector<std::string>& linhas) {
-  linhas.clear();
-  if (LeArquivoDeclaracao(caminho, linhas) != LeituraArquivo::Lida)
-    return Falha(kErroLeitura,
-                 filtro == FiltroRel::PisZerado ? "Atenção"_cp : "Erro");
-  return PreparaLinhasRel(linhas, filtro, referencias);
 }
 
 CargaRel MontaMovimentacao(ContextoRel& contexto,

@@ -227,15 +227,16 @@ bool RelatorioDeSelecao(RelatorioMov relatorio) {
 
 SaidaRel RelatorioDeArquivo(ContextoRel& contexto, const std::string& caminho,
                             const PedidoRel& pedido, const Emissao& emissao) {
-  std::vector<std::string> linhas;
-  if (LeArquivoDeclaracao(caminho, linhas) != LeituraArquivo::Lida) {
+  LeituraDeclaracao leitura = LeArquivoDeclaracao(caminho);
+  if (!leitura.Completa()) {
     CargaRel falha;
-    falha.mensagem = kErroLeitura;
+    falha.mensagem = leitura.mensagem;
     if (pedido.relatorio == RelatorioMov::PisZerado)
       falha.legenda = "Atenção"_cp;
     return Recusa(falha);
   }
-  return RelatorioDeLinhas(contexto, std::move(linhas), false, pedido, emissao);
+  return RelatorioDeLinhas(contexto, std::move(leitura.linhas), false, pedido,
+                           emissao);
 }
 
 SaidaRel RelatorioDeLinhas(ContextoRel& contexto,

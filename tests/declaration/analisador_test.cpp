@@ -49,7 +49,7 @@ class Analisador : public ::testing::Test {
 
   teste::BaseTemporaria base;
   teste::InteracaoTeste interacao;
-  ContextoAnalise contexto{base.dados(), interacao, "032011", "545,00", false};
+  ContextoAnalise contexto{base.dados(), interacao, "032011", "545,00"};
   std::vector<std::string> linhasAnalisadas;
 };
 
@@ -205,6 +205,36 @@ TEST_F(Analisador, DuasAdmissoesDoMesmoEmpregadoDao195NaPrimeira) {
   ASSERT_NE(erro195, erros.end());
   EXPECT_EQ(erro195->sequencia, "00003");
   EXPECT_EQ(erro195->registro, "C");
+}
+
+// The error window gets the rows the analysis wrote, in the table's order,
+// and each analysis numbers its errors from one.
+TEST_F(Analisador, ListaDeErrosNaTelaEhADaTabela) {
+  ArquivoTeste arquivo;
+  arquivo.movimentos[0].push_back(teste::AdmissaoTeste());
+  auto linhas = arquivo.Linhas();
+  linhas.push_back("Q" + std::string(239, ' '));
+  auto campos = [](const std::vector<LinhaErro>& erros) {
+    std::vector<std::vector<std::string>> linhasErro;
+    for (const LinhaErro& e : erros)
+      linhasErro.push_back({e.registro, e.sequencia, e.recNo, e.identificacao,
+                            e.conteudo, e.mensagem});
+    return linhasErro;
+  };
+  for (int vez = 0; vez < 2; ++vez) {
+    EXPECT_EQ(Analisa(linhas).situacao, SituacaoAnalise::ComErros);
+    const auto tabela = LeErros(base.banco());
+    ASSERT_GE(tabela.size(), 2u);
+    EXPECT_EQ(campos(interacao.erros), campos(tabela)) << vez;
+    auto porNumero = [](const auto& a, const auto& b) {
+      return a.recNo < b.recNo;
+    };
+    // Error 195 of line 3 is written after the error of the last line.
+    EXPECT_FALSE(std::is_sorted(tabela.begin(), tabela.end(), porNumero));
+    EXPECT_EQ(std::min_element(tabela.begin(), tabela.end(), porNumero)->recNo,
+              "00001")
+        << vez;
+  }
 }
 
 TEST_F(Analisador, AvisosDosMovimentos) {

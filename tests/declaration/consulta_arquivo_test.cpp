@@ -145,6 +145,21 @@ TEST_F(ConsultaArquivo, EstabelecimentoEDescricoesDoMovimento) {
   EXPECT_EQ(modelo.RazaoSocialEstabelecimento(), kNaoInformado);
 }
 
+// The kind of disability is described whichever record was shown before.
+TEST_F(ConsultaArquivo, TipoDeDeficienciaDescritoVindoDeQualquerRegistro) {
+  referencias.Acrescenta(TabelaCodigo::DefFisico, {"3", "VISUAL", ""});
+  ArquivoTeste arquivo;
+  for (RegistroMovimento& m : arquivo.movimentos[0]) {
+    m.deficiencia = "1";
+    m.tipoDeficiencia = "3";
+  }
+  ASSERT_TRUE(Carrega(arquivo.Linhas()));
+  modelo.VaiPara(2);  // from record A
+  EXPECT_EQ(modelo.Descricao(C::edtTipoDeficiencia), "VISUAL");
+  modelo.Proximo();  // from record C
+  EXPECT_EQ(modelo.Descricao(C::edtTipoDeficiencia), "VISUAL");
+}
+
 // Leaving a field runs its rule: a refusal shows the rule's number and
 // sends the focus back; an accepted pay is shown in reais.
 TEST_F(ConsultaArquivo, SaidaDosCampos) {

@@ -13,9 +13,9 @@ namespace {
 
 using Linhas = std::vector<std::string>;
 
-LeituraArquivo Le(const std::string& conteudo, Linhas& linhas) {
+LeituraDeclaracao Le(const std::string& conteudo) {
   std::istringstream entrada(conteudo);
-  return LeLinhasDeclaracao(entrada, linhas);
+  return LeDeclaracao(entrada);
 }
 
 TEST(LeituraArquivo, LinhasNaoBrancasAteOndeUmRegistroAlcanca) {
@@ -33,31 +33,59 @@ TEST(LeituraArquivo, LinhasNaoBrancasAteOndeUmRegistroAlcanca) {
       {"vazio", "", {}},
   };
   for (const auto& caso : casos) {
-    Linhas linhas;
-    EXPECT_EQ(Le(caso.conteudo, linhas), LeituraArquivo::Lida) << caso.nome;
-    EXPECT_EQ(linhas, caso.linhas) << caso.nome;
+    LeituraDeclaracao leitura = Le(caso.conteudo);
+    EXPECT_TRUE(leitura.Completa()) << caso.nome;
+    EXPECT_EQ(leitura.linhas, caso.linhas) << caso.nome;
+  }
+}
+
+// Each situation carries the message that refuses the file, and the record
+// length follows the first current-layout record A.
+TEST(LeituraArquivo, SituacaoMensagemETamanhoDoRegistro) {
+  const struct {
+    const char* nome;
+    std::string conteudo;
+    SituacaoLeitura situacao;
+    std::string mensagem;
+    std::size_t tamanho;
+  } casos[] = {
+      {"vazio", " \r\n\t\n", SituacaoLeitura::Vazia, kArquivoVazio,
+       kTamanhoAntigo},
+      {"uma linha", "al2009\n\n", SituacaoLeitura::UmaLinha, kForaDoPadrao,
+       kTamanhoAtual},
+      {"antigo", "A1\r\nB2\r\n", SituacaoLeitura::Lida, "", kTamanhoAntigo},
+      {"atual depois", "B1\nAL2009\n", SituacaoLeitura::Lida, "",
+       kTamanhoAtual},
+  };
+  for (const auto& caso : casos) {
+    LeituraDeclaracao leitura = Le(caso.conteudo);
+    EXPECT_EQ(leitura.situacao, caso.situacao) << caso.nome;
+    EXPECT_EQ(leitura.mensagem, caso.mensagem) << caso.nome;
+    EXPECT_EQ(leitura.tamanhoRegistro, caso.tamanho) << caso.nome;
   }
 }
 
 TEST(LeituraArquivo, MaisQueOMaiorArquivoValidoEhRecusado) {
-  Linhas linhas;
   std::string cheio;
   for (std::size_t i = 0; i < kMaximoLinhas; ++i) cheio += "C\n";
-  EXPECT_EQ(Le(cheio, linhas), LeituraArquivo::Lida);
-  EXPECT_EQ(linhas.size(), kMaximoLinhas);
-  EXPECT_EQ(Le(cheio + "C", linhas), LeituraArquivo::Excedida);
-  EXPECT_EQ(Le(std::string(kTamanhoMaximoArquivo + 1, '\n'), linhas),
-            LeituraArquivo::Excedida);
+  LeituraDeclaracao leitura = Le(cheio);
+  EXPECT_EQ(leitura.situacao, SituacaoLeitura::Lida);
+  EXPECT_EQ(leitura.linhas.size(), kMaximoLinhas);
+  EXPECT_EQ(Le(cheio + "C").situacao, SituacaoLeitura::Excedida);
+  EXPECT_EQ(Le(std::string(kTamanhoMaximoArquivo + 1, '\n')).situacao,
+            SituacaoLeitura::Excedida);
 
   // A file is refused by its size alone: this one has no data on disk.
   teste::BaseTemporaria base;
   const auto grande = base.pasta() / "grande.M03";
   std::ofstream{grande};
   std::filesystem::resize_file(grande, kTamanhoMaximoArquivo + 1);
-  EXPECT_EQ(LeArquivoDeclaracao(grande.string(), linhas),
-            LeituraArquivo::Excedida);
-  EXPECT_EQ(LeArquivoDeclaracao(base.pasta().string(), linhas),
-            LeituraArquivo::Falha);
+  leitura = LeArquivoDeclaracao(grande.string());
+  EXPECT_EQ(leitura.situacao, SituacaoLeitura::Excedida);
+  EXPECT_EQ(leitura.mensagem, kForaDoPadrao);
+  leitura = LeArquivoDeclaracao(base.pasta().string());
+  EXPECT_EQ(leitura.situacao, SituacaoLeitura::Ilegivel);
+  EXPECT_EQ(leitura.mensagem, kErroLeitura);
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ class ResultadoAnaliseTeste : public ::testing::Test {
 
   teste::BaseTemporaria base;
   teste::InteracaoTeste interacao;
-  ContextoAnalise contexto{base.dados(), interacao, "032011", "545,00", false};
+  ContextoAnalise contexto{base.dados(), interacao, "032011", "545,00"};
   std::vector<std::string> linhas;
   std::unique_ptr<EstadoAnalise> estado;
   fs::path destino;
@@ -164,16 +164,15 @@ TEST_F(ResultadoAnaliseTeste, ErrosMostradosENadaGravadoMesmoComAvisos) {
        "ERRO(S) ENCONTRADO(S) NO ARQUIVO ACERTO - COMPETÊNCIA: 03/2011"_cp},
   };
   Executa(
-      "INSERT INTO QuvErro (NUMREG, RecNo, Sequenci, Registro, Identifi, "
-      "CampoErr, Mensagem) VALUES (1, '00001', '00003', 'C', '', 'X', 'b'), "
-      "(3, '00002', '00001', 'A', '', 'Y', 'a')");
-  Executa(
       "INSERT INTO QuvPisZerado (NUMREG, TIPOARQUIVO, TIPOREG, SEQUENCIA) "
       "VALUES (1, 'H', 'C', '00003')");
   for (const auto& caso : casos) {
     linhas = Arquivo(240);
     NovaInteracao();
     EstadoAnalise& e = Estado(240, caso.tipo);
+    // Written out of the window's order.
+    e.erros = {{"C", "00003", "00001", "", "X", "b"},
+               {"A", "00001", "00002", "", "Y", "a"}};
     e.email = "MARIA@EMPRESA.COM.BR";
     ResultadoAnalise resultado = Conclui();
     EXPECT_EQ(resultado.situacao, SituacaoAnalise::ComErros);
@@ -248,8 +247,7 @@ TEST_F(ResultadoAnaliseTeste, OcorrenciasDeEstoqueConfirmadasOuCanceladas) {
 
 TEST_F(ResultadoAnaliseTeste, ArquivoAtualGravadoComRegistroZEControle) {
   linhas = Arquivo(240);
-  Estado(240);
-  contexto.origemGerador = true;
+  Estado(240).origemGerador = true;
   interacao.editaContato = [](BlocoContato& bloco) {
     bloco.email = "novo@empresa.com.br";
     bloco.ramal = "12";

@@ -215,10 +215,10 @@ TEST(Unificacao, ArquivoUnificadoPassaNaAnalise) {
   ASSERT_EQ(r.situacao, SituacaoUnificacao::Unificada) << r.mensagem;
 
   u.interacao.respostaPadrao = false;  // not saved
-  ContextoAnalise analise{u.base.dados(), u.interacao, "032011", "545,00",
-                          r.origemGerador};
+  ContextoAnalise analise{u.base.dados(), u.interacao, "032011", "545,00"};
+  PedidoAnalise pedido{"", OrigemLinhas::Unificacao, true, r.origemGerador};
   LimpaResultadosAnalise(u.base.banco());
-  ResultadoAnalise a = AnalisaArquivo(r.linhas, r.tamanho, analise);
+  ResultadoAnalise a = AnalisaArquivo(r.linhas, r.tamanho, analise, pedido);
 
   EXPECT_TRUE(LeErros(u.base.banco()).empty());
   EXPECT_EQ(a.situacao, SituacaoAnalise::Correto) << a.mensagem;

@@ -44,13 +44,11 @@ Ambiente& Base() {
 void AnalisaConteudo(const std::string& conteudo) {
   Ambiente& ambiente = Base();
   std::istringstream entrada(conteudo);
-  std::vector<std::string> brutas;
-  if (quv::LeLinhasDeclaracao(entrada, brutas) != quv::LeituraArquivo::Lida)
-    return;
-  std::size_t tamanhoRegistro = quv::DecideTamanhoRegistro(brutas);
+  quv::LeituraDeclaracao leitura = quv::LeDeclaracao(entrada);
+  if (!leitura.Lida()) return;
+  std::size_t tamanhoRegistro = leitura.tamanhoRegistro;
   std::vector<std::string> linhas =
-      quv::PreparaLinhas(std::move(brutas), tamanhoRegistro);
-  if (linhas.size() < 2) return;
+      quv::PreparaLinhas(std::move(leitura.linhas), tamanhoRegistro);
   quv::LimpaResultadosAnalise(ambiente.dados->banco());
   quv::InteracaoRespostas interacao(ambiente.respostas, ambiente.dados->banco(),
                                     ambiente.dados->referencias());

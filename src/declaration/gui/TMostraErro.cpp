@@ -13,7 +13,7 @@
 
 namespace {
 
-// The rows of QuvErro under the error window's columns.
+// The errors under the error window's columns.
 std::vector<std::vector<std::string>> LinhasErro(
     const std::vector<quv::LinhaErro>& erros) {
   std::vector<std::vector<std::string>> linhas;

@@ -6,7 +6,7 @@
 class QLabel;
 
 // The error list of an analysis: its caption names the file kind and the
-// competência, the total of errors, the rows of QuvErro and "&Imprimir",
+// competência, the total of errors, the analysis' errors and "&Imprimir",
 // which previews the printed list.
 class TMostraErro : public TfrmMostra {
   Q_OBJECT
