@@ -59,32 +59,6 @@ const OpcaoCampo kOpcoesCampo[] = {
     {"aprendiz", C::rgAprendiz, Conversao::SimNao},
 };
 
-// The terminal's answers, keeping as refused only a field the focus is
-// sent back to after an error (the model also moves the focus when a step
-// succeeds).
-class InteracaoCadastro : public InteracaoTerminal {
- public:
-  using InteracaoTerminal::InteracaoTerminal;
-  void Mensagem(TipoMensagem tipo, const std::string& texto) override {
-    aposErro_ = tipo == TipoMensagem::Erro;
-    InteracaoTerminal::Mensagem(tipo, texto);
-  }
-  bool Pergunta(const std::string& texto) override {
-    bool sim = InteracaoTerminal::Pergunta(texto);
-    aposErro_ = !sim;
-    return sim;
-  }
-  void Foca(const std::string& campo) override {
-    if (aposErro_) recusado_ = campo;
-    aposErro_ = false;
-  }
-  const std::string& Recusado() const { return recusado_; }
-
- private:
-  bool aposErro_ = false;
-  std::string recusado_;
-};
-
 bool SoDoAcerto(CampoMov campo) {
   return campo == C::rgAtualizacao || campo == C::medCompetencia;
 }
@@ -274,19 +248,20 @@ std::string SelecionaNumReg(const Argumentos& argumentos,
          " neste estabelecimento e competência."_cp;
 }
 
-int Recusado(const InteracaoCadastro& interacao) {
-  if (!interacao.Recusado().empty())
-    EscreveErro("Campo recusado: " + OpcaoDoCampo(interacao.Recusado()));
+int Recusado(const Aceite& aceite, InteracaoTerminal& interacao) {
+  MostraRecusa(aceite.Recusado(), interacao);
+  if (!aceite.Recusado().campo.empty())
+    EscreveErro("Campo recusado: " + OpcaoDoCampo(aceite.Recusado().campo));
   return kSaidaNegativa;
 }
 
 // A dismissal day given is checked by its field's rule first, as the window
 // does when the user leaves the field, so its numbered messages (105, 106,
 // 145) come before the save's own text.
-bool ConfereDiaAoSair(const Argumentos& argumentos, ModeloMesDet& modelo) {
+Aceite ConfereDiaAoSair(const Argumentos& argumentos, ModeloMesDet& modelo) {
   if (!argumentos.Tem("dia-desligamento") ||
       !modelo.CampoHabilitado(C::medDiaDesl))
-    return true;
+    return {};
   return modelo.Critica(C::medDiaDesl);
 }
 
@@ -311,7 +286,7 @@ int ExecutaCadastro(TipoCadastro tipo, const Argumentos& argumentos,
 
   auto dados = AbreDados(pastaDados);
   const bool json = argumentos.Tem("json");
-  InteracaoCadastro interacao(argumentos.Tem("sim"), "--sim", json);
+  InteracaoTerminal interacao(argumentos.Tem("sim"), "--sim", json);
   ParametrosSistema parametros = CarregaParametros(dados->banco());
   if (!LiberaCompetencia(dados->banco(), parametros, parametros.Competencia,
                          tipo, interacao))
@@ -333,7 +308,8 @@ int ExecutaCadastro(TipoCadastro tipo, const Argumentos& argumentos,
     return UsoErrado(
         "O identificador de --estabelecimento tem caracteres "
         "ou dígitos demais."_cp);
-  if (!modelo.Identifica()) return Recusado(interacao);
+  if (Aceite aceite = modelo.Identifica(); !aceite)
+    return Recusado(aceite, interacao);
 
   if (acao == "listar") {
     Mostra(modelo, json);
@@ -354,8 +330,9 @@ int ExecutaCadastro(TipoCadastro tipo, const Argumentos& argumentos,
   }
   if (std::string erro = Preenche(argumentos, modelo); !erro.empty())
     return UsoErrado(erro);
-  if (!ConfereDiaAoSair(argumentos, modelo) || !modelo.Grava())
-    return Recusado(interacao);
+  Aceite aceite = ConfereDiaAoSair(argumentos, modelo);
+  if (aceite) aceite = modelo.Grava();
+  if (!aceite) return Recusado(aceite, interacao);
   if (acao == "incluir") modelo.Cancelar();
   if (!json)
     Escreve(tipo == TipoCadastro::Acerto ? "Acerto gravado."

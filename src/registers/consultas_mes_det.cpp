@@ -75,7 +75,7 @@ bool ModeloMesDet::Consulta(CampoMov campo) {
   if (!Define(campo, Apara(codigo))) return false;
   C seguinte = fatos->seguinte;
   if (campo == C::medTipoMov && !Admissao()) seguinte = C::medDiaDesl;
-  interacao_.Foca(NomeCampo(seguinte));
+  foco_ = NomeCampo(seguinte);
   return true;
 }
 

@@ -51,11 +51,11 @@ void ModeloMesDet::EntraIdentificador() {
   atual_ = 0;
 }
 
-bool ModeloMesDet::SaiIdentificador(const std::string& destino) {
+Aceite ModeloMesDet::SaiIdentificador(const std::string& destino) {
   if (destino == mesdet::kRdbCNPJ || destino == mesdet::kRdbCEI ||
       destino == mesdet::kBtnFechar || destino == mesdet::kBtnAjuda ||
       destino == mesdet::kBtnConsEstab)
-    return false;
+    return Recusa{};
   return Identifica();
 }
 
@@ -67,38 +67,32 @@ int ModeloMesDet::CompetenciaEmVigor() const {
   return static_cast<int>(NumeroOuMenosUm(mes_.Competencia));
 }
 
-bool ModeloMesDet::Identifica() {
+Aceite ModeloMesDet::Identifica() {
   EntraIdentificador();
   if (!Vazio(identificadorCampo_))
     identificadorCampo_ =
         PreencheEsquerda(identificadorCampo_, '0', tipo_ == "2" ? 12 : 14);
   identificador_ = Identificador14();
-  if (int erro = CriticaIdentificacao(identificador_, "", tipo_, "", "")) {
-    MostraErroFoco(erro, mesdet::kMedIdentificador, referencias_, interacao_);
-    return false;
-  }
+  if (int erro = CriticaIdentificacao(identificador_, "", tipo_, "", ""))
+    return RecusaDoErro(erro, mesdet::kMedIdentificador, referencias_);
   std::optional<EstabelecimentoMes> estab;
   try {
     estab = LeEstabelecimentoMes(banco_, CompetenciaEmVigor(), tipo_,
                                  identificador_);
   } catch (const ErroBanco&) {
     interacao_.Mensagem(TipoMensagem::Erro, kErroBancoMesDet);
-    return false;
+    return Recusa{};
   }
   const char* recusa = nullptr;
   if (!estab)
     recusa = "Estabelecimento não cadastrado."_cp;
   else if (regras_.controlaEstoque && !estab->temEstoque)
     recusa = "Erro no controle de estoque deste Estabelecimento."_cp;
-  if (recusa != nullptr) {
-    interacao_.Mensagem(TipoMensagem::Erro, recusa);
-    interacao_.Foca(mesdet::kMedIdentificador);
-    return false;
-  }
+  if (recusa != nullptr) return Recusa{mesdet::kMedIdentificador, 0, recusa};
   estab_ = std::move(estab);
   AtualizaLista();
-  interacao_.Foca(mesdet::kGrid);
-  return true;
+  foco_ = mesdet::kGrid;
+  return {};
 }
 
 std::vector<EstabelecimentoLista> ModeloMesDet::Estabelecimentos() const {
@@ -107,7 +101,7 @@ std::vector<EstabelecimentoLista> ModeloMesDet::Estabelecimentos() const {
   return qryEstabAcerto(banco_, tipo_);
 }
 
-bool ModeloMesDet::EscolheEstabelecimento(
+Aceite ModeloMesDet::EscolheEstabelecimento(
     const EstabelecimentoLista& estabelecimento) {
   tipo_ = estabelecimento.tipoIdentificador == "2" ? "2" : "1";
   const std::string& escolhido = estabelecimento.identificador;
@@ -162,7 +156,7 @@ void ModeloMesDet::RestauraCampos() {
 }
 
 void ModeloMesDet::NovaLinha() {
-  campos_ = {};
+  campos_.Limpa();
   numReg_ = 0;
   RestauraCampos();
 }
@@ -172,7 +166,7 @@ bool ModeloMesDet::Incluir() {
   NovaLinha();
   alterado_ = false;
   estado_ = EstadoMesDet::Inclusao;
-  interacao_.Foca(NomeCampo(CampoMov::medPISPASEP));
+  foco_ = NomeCampo(CampoMov::medPISPASEP);
   return true;
 }
 
@@ -199,7 +193,7 @@ bool ModeloMesDet::Alterar() {
   pisHabilitado_ = false;
   alterado_ = false;
   estado_ = EstadoMesDet::Alteracao;
-  interacao_.Foca(NomeCampo(CampoMov::medCPF));
+  foco_ = NomeCampo(CampoMov::medCPF);
   return true;
 }
 
@@ -230,25 +224,23 @@ bool ModeloMesDet::Cancelar() {
   if (!DadosNaFrente()) return false;
   if (alterado_ && !interacao_.Pergunta(
                        "Deseja cancelar a inclusão/alteração de dados?"_cp)) {
-    if (estado_ == EstadoMesDet::Inclusao) {
-      pisHabilitado_ = true;
-      interacao_.Foca(NomeCampo(CampoMov::medPISPASEP));
-    } else {
-      interacao_.Foca(NomeCampo(CampoMov::medCPF));
-    }
+    if (estado_ == EstadoMesDet::Inclusao) pisHabilitado_ = true;
+    foco_ = NomeCampo(estado_ == EstadoMesDet::Inclusao ? CampoMov::medPISPASEP
+                                                        : CampoMov::medCPF);
     return false;
   }
   AtualizaLista();
   return true;
 }
 
-bool ModeloMesDet::Grava() {
-  if (!DadosNaFrente() || !GravarHabilitado()) return false;
-  if (!ValidaGravacao() || !GravaBase()) return false;
+Aceite ModeloMesDet::Grava() {
+  if (!DadosNaFrente() || !GravarHabilitado()) return Recusa{};
+  if (Aceite aceite = ValidaGravacao(); !aceite) return aceite;
+  if (!GravaBase()) return Recusa{};
   ConfereAlternancia();
   if (estado_ == EstadoMesDet::Alteracao) {
     AtualizaLista();
-    return true;
+    return {};
   }
   NovaLinha();
   alterado_ = false;
@@ -258,8 +250,8 @@ bool ModeloMesDet::Grava() {
   } catch (const ErroBanco&) {
     interacao_.Mensagem(TipoMensagem::Erro, kErroReleituraTotais);
   }
-  interacao_.Foca(NomeCampo(CampoMov::medPISPASEP));
-  return true;
+  foco_ = NomeCampo(CampoMov::medPISPASEP);
+  return {};
 }
 
 bool ModeloMesDet::GravaBase() {
@@ -312,12 +304,10 @@ void ModeloMesDet::ConfereAlternancia() {
 
 // --- The fields.
 
-std::string& ModeloMesDet::Campo(CampoMov campo) {
-  return campos_[static_cast<std::size_t>(campo)];
-}
+std::string& ModeloMesDet::Campo(CampoMov campo) { return campos_[campo]; }
 
 const std::string& ModeloMesDet::Texto(CampoMov campo) const {
-  return campos_[static_cast<std::size_t>(campo)];
+  return campos_[campo];
 }
 
 bool ModeloMesDet::Define(CampoMov campo, const std::string& texto) {
@@ -338,8 +328,8 @@ void ModeloMesDet::Entra(CampoMov campo) {
     Campo(campo) = "  " + mes_.CompetenciaMesAno;
 }
 
-bool ModeloMesDet::Sai(CampoMov campo, const std::string& destino) {
-  if (!Avanca(regras_.tipo, campo, destino)) return true;
+Aceite ModeloMesDet::Sai(CampoMov campo, const std::string& destino) {
+  if (!Avanca(regras_.tipo, campo, destino)) return {};
   return Critica(campo);
 }
 

@@ -5,10 +5,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/interacao.h"
 #include "base/literal_cp1252.h"
+#include "base/recusa.h"
 #include "data/banco.h"
 #include "data/consultas.h"
 #include "registers/campos_movimento.h"
@@ -91,16 +93,18 @@ class ModeloMesDet {
   void EntraIdentificador();
   // The identifier field lost the focus to `destino`: identification runs
   // unless the focus goes to a type button, "&Fechar" or "&Ajuda". True
-  // when an establishment is now in hand.
-  bool SaiIdentificador(const std::string& destino);
+  // when an establishment is now in hand; else the refusal of the
+  // identifier (empty when the identification did not run or the database
+  // failed, whose message was shown).
+  Aceite SaiIdentificador(const std::string& destino);
   // Identification of the identifier typed: the identifier check, the
   // register row and, for movements, the stock row in force. On success
-  // the list is refreshed.
-  bool Identifica();
+  // the list is refreshed and the focus goes to it.
+  Aceite Identifica();
   // The establishments the picker lists for the type chosen.
   std::vector<EstabelecimentoLista> Estabelecimentos() const;
   // A choice of the picker: fills the identifier and identifies it.
-  bool EscolheEstabelecimento(const EstabelecimentoLista& estabelecimento);
+  Aceite EscolheEstabelecimento(const EstabelecimentoLista& estabelecimento);
   // The establishment in hand, with its totals as now stored.
   const std::optional<EstabelecimentoMes>& Estabelecimento() const {
     return estab_;
@@ -124,8 +128,9 @@ class ModeloMesDet {
   bool Cancelar();
   // "&Gravar": the checks with their questions, then the write. True when
   // written: an inclusion goes on with a new blank row, a change returns
-  // to the list.
-  bool Grava();
+  // to the list. Else the first refusal (empty when nothing was done or
+  // the database failed, whose message was shown).
+  Aceite Grava();
 
   // --- The fields.
   const std::string& Texto(CampoMov campo) const;
@@ -136,11 +141,10 @@ class ModeloMesDet {
   // comes with its month and year).
   void Entra(CampoMov campo);
   // The field loses the focus to the control named `destino`; its check
-  // runs when the move goes forward (see Avanca). False when refused: the
-  // message was shown and the focus sent back.
-  bool Sai(CampoMov campo, const std::string& destino);
+  // runs when the move goes forward (see Avanca). Answers its refusal.
+  Aceite Sai(CampoMov campo, const std::string& destino);
   // Runs the field's check now.
-  bool Critica(CampoMov campo);
+  Aceite Critica(CampoMov campo);
   // F8 or the lookup button of a field with a code table: a chosen code
   // is written in the field. True when one was chosen.
   bool Consulta(CampoMov campo);
@@ -167,10 +171,15 @@ class ModeloMesDet {
   bool GravarHabilitado() const;
   bool Alterado() const { return alterado_; }
 
+  // The control the last steps moved the focus to (component name), once:
+  // the list after an identification, the first field of a new or changed
+  // row, the field after a lookup's choice; "" when none.
+  std::string TomaFoco() { return std::exchange(foco_, std::string()); }
+
  private:
   std::string& Campo(CampoMov campo);
-  bool Recusa(CampoMov campo, int codigo);
-  bool RecusaTexto(CampoMov campo, const std::string& mensagem);
+  Recusa RecusaCodigo(CampoMov campo, int codigo) const;
+  static Recusa RecusaTexto(CampoMov campo, const std::string& mensagem);
   std::string Identificador14() const;
   int CompetenciaEmVigor() const;
   std::string CompetenciaDoAcerto() const;  // aaaamm typed
@@ -190,22 +199,22 @@ class ModeloMesDet {
   bool GravaBase();
   // Checks of one field, shared by its exit and by "&Gravar" (`naGravacao`
   // asks the questions the exit accepts silently).
-  bool CriticaPIS(bool naGravacao);
-  bool CriticaCPFCampo();
-  bool CriticaNomeCampo();
-  bool CriticaCEPCampo();
-  bool CriticaCompetenciaCampo(bool comDia);
-  bool CriticaTipoMovCampo();
-  bool CriticaDiaCampo(bool naGravacao);
-  bool CriticaNascimentoCampo(bool naGravacao);
-  bool CriticaSalarioCampo(bool naGravacao);
-  bool CriticaHorasCampo(bool naGravacao);
-  bool CriticaAdmissaoCampo();
-  bool CriticaAprendizCampo();
-  bool CriticaSimples(CampoMov campo);
-  bool ValidaGravacao();
+  Aceite CriticaPIS(bool naGravacao);
+  Aceite CriticaCPFCampo();
+  Aceite CriticaNomeCampo();
+  Aceite CriticaCEPCampo();
+  Aceite CriticaCompetenciaCampo(bool comDia);
+  Aceite CriticaTipoMovCampo();
+  Aceite CriticaDiaCampo(bool naGravacao);
+  Aceite CriticaNascimentoCampo(bool naGravacao);
+  Aceite CriticaSalarioCampo(bool naGravacao);
+  Aceite CriticaHorasCampo(bool naGravacao);
+  Aceite CriticaAdmissaoCampo();
+  Aceite CriticaAprendizCampo();
+  Aceite CriticaSimples(CampoMov campo);
+  Aceite ValidaGravacao();
   void ConfereAlternancia();
-  bool PerguntaOuRecusa(CampoMov campo, const std::string& pergunta);
+  Aceite PerguntaOuRecusa(CampoMov campo, const std::string& pergunta);
 
   const RegrasCadastro& regras_;
   Banco& banco_;
@@ -233,6 +242,7 @@ class ModeloMesDet {
   bool tipoMovHabilitado_ = true;
   bool diaHabilitado_ = true;
   bool alterado_ = false;
+  std::string foco_;
 };
 
 }  // namespace quv

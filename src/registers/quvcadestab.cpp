@@ -115,11 +115,11 @@ ModeloEstabelecimento::ModeloEstabelecimento(Banco& banco,
       competencia_(competencia) {}
 
 std::string& ModeloEstabelecimento::Campo(CampoEstab campo) {
-  return textos_[static_cast<std::size_t>(campo)];
+  return textos_[campo];
 }
 
 const std::string& ModeloEstabelecimento::Texto(CampoEstab campo) const {
-  return textos_[static_cast<std::size_t>(campo)];
+  return textos_[campo];
 }
 
 std::size_t ModeloEstabelecimento::TamanhoMaximo(CampoEstab campo) const {
@@ -174,35 +174,36 @@ void ModeloEstabelecimento::Entra(CampoEstab campo) {
   if (campo == C::edrazaosocial) visitado_ = true;
 }
 
-bool ModeloEstabelecimento::Sai(CampoEstab campo, const std::string& destino) {
-  if (PosicaoTab(destino) < 0) return true;
+Aceite ModeloEstabelecimento::Sai(CampoEstab campo,
+                                  const std::string& destino) {
+  if (PosicaoTab(destino) < 0) return {};
   if (campo == C::medidentificador) {
     if (estado_ != EstadoEstab::Identificacao || destino == ce::kBtnFechar ||
         destino == ce::kBtnAjuda || destino == ce::kRdbCGC ||
         destino == ce::kRdbCEI)
-      return true;
+      return {};
     return Identifica();
   }
   if (!DadosEditaveis() || destino == ce::kBtnCancelar ||
       destino == ce::kBtnAjuda)
-    return true;
+    return {};
   bool sempre = campo == C::edrazaosocial || campo == C::edprimeirodia;
-  if (!sempre && !Avanca(NomeCampo(campo), destino)) return true;
-  if (campo == C::dbeCNAE ? !CriticaCnae() : !Critica(campo)) return false;
+  if (!sempre && !Avanca(NomeCampo(campo), destino)) return {};
+  Aceite aceite = campo == C::dbeCNAE ? CriticaCnae() : Critica(campo);
+  if (!aceite) return aceite;
   const char* seguinte = Seguinte(NomeCampo(campo));
   if (!modoAlteracao_ && destino != ce::kBtnGravar && destino != seguinte)
-    interacao_.Foca(seguinte);
-  return true;
+    foco_ = seguinte;
+  return {};
 }
 
-bool ModeloEstabelecimento::Recusa(CampoEstab campo, int codigo) {
-  MostraErroFoco(codigo, NomeCampo(campo), referencias_, interacao_);
-  return false;
+Recusa ModeloEstabelecimento::RecusaCodigo(CampoEstab campo, int codigo) const {
+  return RecusaDoErro(codigo, NomeCampo(campo), referencias_);
 }
 
 // The check of one field as leaving it runs it; the text is normalised as
 // the field shows it afterwards.
-bool ModeloEstabelecimento::Critica(CampoEstab campo) {
+Aceite ModeloEstabelecimento::Critica(CampoEstab campo) {
   std::string& texto = Campo(campo);
   int erro = 0;
   switch (campo) {
@@ -255,39 +256,39 @@ bool ModeloEstabelecimento::Critica(CampoEstab campo) {
     case C::edprimeirodia:
       return CriticaPrimeiroDia();
   }
-  return erro == 0 || Recusa(campo, erro);
+  if (erro) return RecusaCodigo(campo, erro);
+  return {};
 }
 
 // Leaving the CNAE: the correspondence question when the code changed
 // class since "&Alterar", then the rule, whose 407 is asked at the save.
-bool ModeloEstabelecimento::CriticaCnae() {
+Aceite ModeloEstabelecimento::CriticaCnae() {
   const std::string& cnae = Texto(C::dbeCNAE);
   if (!cnaeLembrado_.empty() && !CnaeCorresponde(banco_, cnaeLembrado_, cnae) &&
-      !interacao_.PerguntaComTitulo("Atenção"_cp,
-                                    kPerguntaCorrespondenciaCnae)) {
-    interacao_.Foca(NomeCampo(C::dbeCNAE));
-    return false;
-  }
+      !interacao_.PerguntaComTitulo("Atenção"_cp, kPerguntaCorrespondenciaCnae))
+    return Recusa{NomeCampo(C::dbeCNAE)};
   std::string classificacao;
   int erro = CriticaCNAE(Trecho(cnae, 0, 5), Texto(C::edrazaosocial), tipo_,
                          CNAEAnterior::Recusa, Trecho(cnae, 5, 2),
                          Identificador14(), referencias_, classificacao);
-  return erro == 0 || erro == kAvisoRazaoSocialECNAE ||
-         Recusa(C::dbeCNAE, erro);
+  if (erro != 0 && erro != kAvisoRazaoSocialECNAE)
+    return RecusaCodigo(C::dbeCNAE, erro);
+  return {};
 }
 
 // The first day may never leave the month with a negative final stock.
-bool ModeloEstabelecimento::CriticaPrimeiroDia() {
+Aceite ModeloEstabelecimento::CriticaPrimeiroDia() {
   std::string& texto = Campo(C::edprimeirodia);
   if (Vazio(texto)) texto = "0";
   long long primeiro = NumeroOuMenosUm(texto);
   if (primeiro >= 0 && primeiro + totalAdm_ - totalDesl_ < 0)
-    return Recusa(C::edprimeirodia, 112);
+    return RecusaCodigo(C::edprimeirodia, 112);
   int erro = CriticaEstoque(texto, Apuracao::Registro, 0, 0);
   if (erro == 0)
     erro = CriticaEstoque(texto, Apuracao::Final, static_cast<int>(totalAdm_),
                           static_cast<int>(totalDesl_));
-  return erro == 0 || Recusa(C::edprimeirodia, erro);
+  if (erro) return RecusaCodigo(C::edprimeirodia, erro);
+  return {};
 }
 
 bool ModeloEstabelecimento::Habilitado(const std::string& botao) const {
@@ -332,7 +333,7 @@ bool ModeloEstabelecimento::ConsultaUF() {
                                           codigo))
     return false;
   Define(C::meduf, Maiusculas(Apara(codigo)));
-  interacao_.Foca(NomeCampo(C::dbeCNAE));
+  foco_ = NomeCampo(C::dbeCNAE);
   return true;
 }
 
@@ -342,7 +343,7 @@ bool ModeloEstabelecimento::ConsultaCNAE() {
           ConsultaDeEscolha(TabelaConsulta::Cnae, Texto(C::dbeCNAE)), codigo))
     return false;
   Define(C::dbeCNAE, Apara(codigo));
-  interacao_.Foca(NomeCampo(C::rgpPorte));
+  foco_ = NomeCampo(C::rgpPorte);
   return true;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/interacao.h"
+#include "base/recusa.h"
+#include "base/textos_campos.h"
 #include "data/banco.h"
 #include "rules/referencias.h"
 
@@ -101,9 +103,9 @@ class ModeloEstabelecimento {
   // "&Ajuda" or a type button); the other fields run their check when
   // moving forward (the company name and the first day on every exit),
   // never towards "&Cancelar" or "&Ajuda", nor towards anything that is not
-  // a control of the window (another window). False when refused: the
-  // message was shown and the focus sent back to the field.
-  bool Sai(CampoEstab campo, const std::string& destino);
+  // a control of the window (another window). Answers the field's refusal;
+  // a declined reactivation is refused with no field, the window reset.
+  Aceite Sai(CampoEstab campo, const std::string& destino);
 
   EstadoEstab Estado() const { return estado_; }
 
@@ -151,7 +153,7 @@ class ModeloEstabelecimento {
   // A choice of the picker: the identifier (14 characters as stored) is
   // put in the field and the identification runs as when the focus goes
   // on to the company name.
-  bool EscolheEstabelecimento(const std::string& identificador);
+  Aceite EscolheEstabelecimento(const std::string& identificador);
 
   // The UF and CNAE lookups (their buttons or F8): a chosen code replaces
   // the field's text and the focus moves on. True when one was chosen.
@@ -160,8 +162,10 @@ class ModeloEstabelecimento {
 
   // "&Gravar": every check in order, then the register row, the stock row,
   // the recount of its totals and the declarant's own data written in one
-  // transaction, and the reset. True when saved.
-  bool Grava();
+  // transaction, and the reset. True when saved; else the first refusal
+  // (empty when nothing was done or the database failed, whose message was
+  // shown).
+  Aceite Grava();
 
   // "&Alterar": the shown establishment becomes editable.
   void Altera();
@@ -178,21 +182,26 @@ class ModeloEstabelecimento {
   // Back to the identification of another establishment.
   void Reinicia();
 
+  // The control the last steps moved the focus to (component name), once:
+  // the next field after a check, the company name or "&Alterar" after the
+  // identification, the identifier after a reset; "" when none.
+  std::string TomaFoco() { return std::exchange(foco_, std::string()); }
+
  private:
   std::string& Campo(CampoEstab campo);
-  bool Recusa(CampoEstab campo, int codigo);
-  bool Critica(CampoEstab campo);
-  bool CriticaCnae();
-  bool CriticaPrimeiroDia();
-  bool Identifica();
+  Recusa RecusaCodigo(CampoEstab campo, int codigo) const;
+  Aceite Critica(CampoEstab campo);
+  Aceite CriticaCnae();
+  Aceite CriticaPrimeiroDia();
+  Aceite Identifica();
   bool LeCadastro();
   bool LeEstoque();
-  bool Reativa();
+  Aceite Reativa();
   void MostraCadastrado();
   void AbreNovo();
-  bool ConfirmaPrimeiroDia();
-  bool ValidaTudo();
-  bool CriticaTelefones();
+  Aceite ConfirmaPrimeiroDia();
+  Aceite ValidaTudo();
+  Aceite CriticaTelefones();
   bool GravaBase();
   bool TemMovimentos();
   std::string Identificador14() const;
@@ -203,7 +212,7 @@ class ModeloEstabelecimento {
   Interacao& interacao_;
   int competencia_;
 
-  std::array<std::string, kNumCamposEstab> textos_;
+  TextosCampos<CampoEstab, kNumCamposEstab> textos_;
   std::string tipo_ = "1";
   std::string identificador_;  // 14 characters, once identified
   EstadoEstab estado_ = EstadoEstab::Identificacao;
@@ -222,6 +231,7 @@ class ModeloEstabelecimento {
   bool consultaEstab_ = false;
   std::string cnaeLembrado_;
   std::string primeiroDiaLembrado_;
+  std::string foco_;
 };
 
 }  // namespace quv

@@ -21,36 +21,37 @@ namespace ce = componente_estab;
 
 }  // namespace
 
-bool ModeloEstabelecimento::Grava() {
+Aceite ModeloEstabelecimento::Grava() {
   bool alterando = estado_ == EstadoEstab::Alteracao;
   modoAlteracao_ = false;
-  if (!DadosEditaveis()) return false;
-  if (alterando && !ConfirmaPrimeiroDia()) return false;
-  if (!ValidaTudo() || !GravaBase()) return false;
+  if (!DadosEditaveis()) return Recusa{};
+  if (alterando)
+    if (Aceite aceite = ConfirmaPrimeiroDia(); !aceite) return aceite;
+  if (Aceite aceite = ValidaTudo(); !aceite) return aceite;
+  if (!GravaBase()) return Recusa{};
   Reinicia();
-  return true;
+  return {};
 }
 
 // The first day is kept by the program from month to month: changing it
 // is asked; No puts the earlier number back.
-bool ModeloEstabelecimento::ConfirmaPrimeiroDia() {
-  if (Apara(Texto(C::edprimeirodia)) == Apara(primeiroDiaLembrado_))
-    return true;
+Aceite ModeloEstabelecimento::ConfirmaPrimeiroDia() {
+  if (Apara(Texto(C::edprimeirodia)) == Apara(primeiroDiaLembrado_)) return {};
   if (interacao_.Pergunta("A informação do PRIMEIRO DIA é controlada pelo "_cp
                           "aplicativo.\rDeseja realmente alterá-la?"_cp))
-    return true;
+    return {};
   Campo(C::edprimeirodia) = primeiroDiaLembrado_;
-  interacao_.Foca(NomeCampo(C::edprimeirodia));
-  return false;
+  return Recusa{NomeCampo(C::edprimeirodia)};
 }
 
 // Every field's check in the window's order; the CNAE's 407 is asked.
-bool ModeloEstabelecimento::ValidaTudo() {
+Aceite ModeloEstabelecimento::ValidaTudo() {
   for (C campo : {C::medidentificador, C::edrazaosocial, C::edendereco,
                   C::edbairro, C::medcep, C::meduf})
-    if (!Critica(campo)) return false;
-  if (!CriticaTelefones()) return false;
-  if (!Vazio(Texto(C::edemail)) && !Critica(C::edemail)) return false;
+    if (Aceite aceite = Critica(campo); !aceite) return aceite;
+  if (Aceite aceite = CriticaTelefones(); !aceite) return aceite;
+  if (!Vazio(Texto(C::edemail)))
+    if (Aceite aceite = Critica(C::edemail); !aceite) return aceite;
   std::string classificacao;
   const std::string& cnae = Texto(C::dbeCNAE);
   int erro = CriticaCNAE(Trecho(cnae, 0, 5), Texto(C::edrazaosocial), tipo_,
@@ -58,22 +59,22 @@ bool ModeloEstabelecimento::ValidaTudo() {
                          Identificador14(), referencias_, classificacao);
   if (erro == kAvisoRazaoSocialECNAE &&
       !interacao_.Pergunta(
-          "Razão Social incompatível com CNAE.\rConfirma ?"_cp)) {
-    interacao_.Foca(NomeCampo(C::dbeCNAE));
-    return false;
-  }
+          "Razão Social incompatível com CNAE.\rConfirma ?"_cp))
+    return Recusa{NomeCampo(C::dbeCNAE)};
   if (erro != 0 && erro != kAvisoRazaoSocialECNAE)
-    return Recusa(C::dbeCNAE, erro);
-  return Critica(C::rgpPorte) && Critica(C::edprimeirodia);
+    return RecusaCodigo(C::dbeCNAE, erro);
+  return PrimeiraRecusa([&] { return Critica(C::rgpPorte); },
+                        [&] { return Critica(C::edprimeirodia); });
 }
 
 // An area code and a telephone go together.
-bool ModeloEstabelecimento::CriticaTelefones() {
+Aceite ModeloEstabelecimento::CriticaTelefones() {
   bool semDDD = Vazio(Texto(C::medDDD));
   bool semTelefone = Vazio(Texto(C::medtelefone));
-  if (semDDD && !semTelefone) return Recusa(C::medDDD, 46);
-  if (semTelefone && !semDDD) return Recusa(C::medtelefone, 49);
-  return Critica(C::medDDD) && Critica(C::medtelefone);
+  if (semDDD && !semTelefone) return RecusaCodigo(C::medDDD, 46);
+  if (semTelefone && !semDDD) return RecusaCodigo(C::medtelefone, 49);
+  return PrimeiraRecusa([&] { return Critica(C::medDDD); },
+                        [&] { return Critica(C::medtelefone); });
 }
 
 bool ModeloEstabelecimento::GravaBase() {
@@ -144,7 +145,7 @@ void ModeloEstabelecimento::Altera() {
   alteracaoPendente_ = alteracaoArmazenada_ == "3" ? "3" : "2";
   modoAlteracao_ = true;
   visitado_ = true;
-  interacao_.Foca(NomeCampo(C::edrazaosocial));
+  foco_ = NomeCampo(C::edrazaosocial);
 }
 
 // Movements of the month (counted or stored in the totals) or corrections
@@ -215,7 +216,7 @@ void ModeloEstabelecimento::Reinicia() {
   estado_ = EstadoEstab::Identificacao;
   modoAlteracao_ = alterado_ = visitado_ = declarante_ = false;
   mostraTotais_ = consultaEstab_ = false;
-  for (std::string& texto : textos_) texto.clear();
+  textos_.Limpa();
   identificador_.clear();
   numRegCadastro_ = totalAdm_ = totalDesl_ = 0;
   alteracaoArmazenada_.clear();
@@ -224,7 +225,7 @@ void ModeloEstabelecimento::Reinicia() {
   encerra_.reset();
   cnaeLembrado_.clear();
   primeiroDiaLembrado_.clear();
-  interacao_.Foca(NomeCampo(C::medidentificador));
+  foco_ = NomeCampo(C::medidentificador);
 }
 
 }  // namespace quv

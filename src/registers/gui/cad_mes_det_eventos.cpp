@@ -48,9 +48,19 @@ void TfrmCadMesDet::Mostra() {
   MostraCampos();
   MostraEstabelecimento();
   MostraLista();
-  std::string foco = interacao_.TomaFoco();
-  if (foco.empty()) return;
-  if (auto* alvo = findChild<QWidget*>(QString::fromStdString(foco));
+  Foca(modelo_.TomaFoco());
+}
+
+void TfrmCadMesDet::MostraDesfecho(const quv::Aceite& aceite) {
+  if (!aceite && !aceite.Recusado().texto.empty())
+    MostraMensagem(this, quv::TipoMensagem::Erro, aceite.Recusado().texto);
+  Mostra();
+  if (!aceite) Foca(aceite.Recusado().campo);
+}
+
+void TfrmCadMesDet::Foca(const std::string& nome) {
+  if (nome.empty()) return;
+  if (auto* alvo = findChild<QWidget*>(QString::fromStdString(nome));
       alvo && alvo->isEnabled())
     alvo->setFocus(Qt::OtherFocusReason);
 }
@@ -163,14 +173,15 @@ void TfrmCadMesDet::FocoMudou(QWidget* anterior, QWidget* atual) {
   bool aceito = true;
   if (anterior == identificador_ && daJanela) {
     spbConsEstab_->setEnabled(false);
-    modelo_.SaiIdentificador(destino);
-    Mostra();
+    MostraDesfecho(modelo_.SaiIdentificador(destino));
   } else if (CampoDe(anterior, saiu) && !(entrouCampo && entrou == saiu)) {
     saidaRecusada_ = false;
     if (saiu == CampoMov::edSalario) explicacaoSalario_->hide();
     if (botoesConsulta_.count(saiu)) botoesConsulta_[saiu]->setEnabled(false);
-    aceito = !daJanela || modelo_.Sai(saiu, destino);
-    Mostra();
+    quv::Aceite aceite;
+    if (daJanela) aceite = modelo_.Sai(saiu, destino);
+    aceito = static_cast<bool>(aceite);
+    MostraDesfecho(aceite);
     if (!aceito) saidaRecusada_ = true;
   }
   if (atual == identificador_) {
@@ -189,15 +200,21 @@ void TfrmCadMesDet::FocoMudou(QWidget* anterior, QWidget* atual) {
   conferindo_ = false;
 }
 
-void TfrmCadMesDet::Executa(const std::function<bool()>& comando) {
+void TfrmCadMesDet::Executa(const std::function<quv::Aceite()>& comando) {
   conferindo_ = true;
-  comando();
+  quv::Aceite aceite = comando();
+  if (!aceite && !aceite.Recusado().texto.empty())
+    MostraMensagem(this, quv::TipoMensagem::Erro, aceite.Recusado().texto);
   conferindo_ = false;
   Mostra();
+  if (!aceite) Foca(aceite.Recusado().campo);
 }
 
 void TfrmCadMesDet::Consulta(CampoMov campo) {
-  Executa([this, campo] { return modelo_.Consulta(campo); });
+  Executa([this, campo] {
+    modelo_.Consulta(campo);
+    return quv::Aceite();
+  });
 }
 
 void TfrmCadMesDet::ConsultaEstabelecimento() {
@@ -227,7 +244,10 @@ void TfrmCadMesDet::Grava() {
 
 void TfrmCadMesDet::reject() {
   if (modelo_.DadosNaFrente()) {
-    Executa([this] { return modelo_.Cancelar(); });
+    Executa([this] {
+      modelo_.Cancelar();
+      return quv::Aceite();
+    });
     return;
   }
   QDialog::reject();
