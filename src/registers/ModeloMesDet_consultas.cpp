@@ -74,7 +74,7 @@ bool ModeloMesDet::Consulta(CampoMov campo) {
   if (!interacao_.ConsultaCodigoDescricao(consulta, codigo)) return false;
   if (!Define(campo, Apara(codigo))) return false;
   C seguinte = fatos->seguinte;
-  if (campo == C::medTipoMov && !Admissao()) seguinte = C::medDiaDesl;
+  if (campo == C::medTipoMov && !criticas_.Admissao()) seguinte = C::medDiaDesl;
   foco_ = NomeCampo(seguinte);
   return true;
 }

@@ -17,7 +17,8 @@ ModeloMesDet::ModeloMesDet(TipoCadastro tipo, Banco& banco,
       banco_(banco),
       referencias_(referencias),
       mes_(std::move(mes)),
-      interacao_(interacao) {}
+      interacao_(interacao),
+      criticas_(regras_, referencias, mes_, interacao, campos_) {}
 
 // --- The establishment.
 
@@ -187,7 +188,7 @@ bool ModeloMesDet::Alterar() {
   campos_ = linha->campos;
   numReg_ = linha->numReg;
   if (regras_.controlaEstoque) classeAoAlterar_ = linha->classe;
-  if (Admissao()) Campo(CampoMov::medDiaDesl).clear();
+  if (criticas_.Admissao()) Campo(CampoMov::medDiaDesl).clear();
   if (regras_.aceitaPISZerado && ValorZero(Texto(CampoMov::medPISPASEP)))
     tipoMovHabilitado_ = false;
   pisHabilitado_ = false;
@@ -235,7 +236,8 @@ bool ModeloMesDet::Cancelar() {
 
 Aceite ModeloMesDet::Grava() {
   if (!DadosNaFrente() || !GravarHabilitado()) return Recusa{};
-  if (Aceite aceite = ValidaGravacao(); !aceite) return aceite;
+  if (Aceite aceite = criticas_.ValidaGravacao(EstoqueInsuficiente()); !aceite)
+    return aceite;
   if (!GravaBase()) return Recusa{};
   ConfereAlternancia();
   if (estado_ == EstadoMesDet::Alteracao) {
@@ -262,7 +264,7 @@ bool ModeloMesDet::GravaBase() {
   DestinoMovimento destino{tipo_, identificador_, emVigor, emVigor};
   if (regras_.competenciaDigitada)
     destino.competencia =
-        static_cast<int>(NumeroOuMenosUm(CompetenciaDoAcerto()));
+        static_cast<int>(NumeroOuMenosUm(criticas_.CompetenciaDoAcerto()));
   try {
     Transacao transacao(banco_);
     linha.numReg = novo ? ProximoNumReg(banco_, regras_.tabela) : numReg_;
@@ -284,7 +286,7 @@ bool ModeloMesDet::GravaBase() {
 // row whose class changed; a break is told, the row stays saved.
 void ModeloMesDet::ConfereAlternancia() {
   if (!regras_.controlaEstoque) return;
-  std::string classe = ClasseDoTipo();
+  std::string classe = criticas_.ClasseDoTipo();
   bool trocouClasse = estado_ == EstadoMesDet::Alteracao &&
                       !classeAoAlterar_.empty() && classe != classeAoAlterar_;
   classeAoAlterar_.clear();
@@ -333,16 +335,6 @@ Aceite ModeloMesDet::Sai(CampoMov campo, const std::string& destino) {
   return Critica(campo);
 }
 
-bool ModeloMesDet::Admissao() const {
-  return NaLista(Texto(CampoMov::medTipoMov), kTiposAdmissao);
-}
-
-std::string ModeloMesDet::ClasseDoTipo() const {
-  const TipoMovimento* tipo =
-      referencias_.BuscaTipoMov(Texto(CampoMov::medTipoMov));
-  return tipo == nullptr ? std::string() : tipo->tipo;
-}
-
 bool ModeloMesDet::Travado(CampoMov campo) const {
   return travados_.test(static_cast<std::size_t>(campo));
 }
@@ -355,7 +347,7 @@ bool ModeloMesDet::CampoHabilitado(CampoMov campo) const {
     case CampoMov::medTipoMov:
       return tipoMovHabilitado_;
     case CampoMov::medDiaDesl:
-      return !Admissao();
+      return !criticas_.Admissao();
     case CampoMov::medTipoDeficiencia:
       return Texto(CampoMov::rgDeficiencia) == "1";
     case CampoMov::rgAtualizacao:

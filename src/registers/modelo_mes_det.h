@@ -14,6 +14,7 @@
 #include "data/banco.h"
 #include "data/consultas.h"
 #include "registers/campos_movimento.h"
+#include "registers/criticas_linha.h"
 #include "registers/estabelecimento_mes.h"
 #include "registers/regras_cadastro.h"
 #include "registers/tabela_movimentos.h"
@@ -35,16 +36,6 @@ enum class EstadoMesDet {
   Consulta,       // the list of the establishment in front
   Inclusao,       // a new row in the data panel
   Alteracao,      // a listed row being changed
-};
-
-// What the registers take of the system's parameters, all as text: the
-// competência in force ("aaaamm" and "mmaaaa"), the minimum wage as stored
-// and today's date ("dd/mm/aaaa").
-struct MesDoCadastro {
-  std::string Competencia;
-  std::string CompetenciaMesAno;
-  std::string SalarioMinimo;
-  std::string DataSistema;
 };
 
 // Shown when a read or write of the registers' rows fails: nothing was
@@ -69,6 +60,9 @@ class ModeloMesDet {
   // `mes` is copied; the other references must outlive the model.
   ModeloMesDet(TipoCadastro tipo, Banco& banco, const Referencias& referencias,
                MesDoCadastro mes, Interacao& interacao);
+  // The checks hold the model's own fields.
+  ModeloMesDet(const ModeloMesDet&) = delete;
+  ModeloMesDet& operator=(const ModeloMesDet&) = delete;
 
   const RegrasCadastro& Regras() const { return regras_; }
   EstadoMesDet Estado() const { return estado_; }
@@ -178,18 +172,10 @@ class ModeloMesDet {
 
  private:
   std::string& Campo(CampoMov campo);
-  Recusa RecusaCodigo(CampoMov campo, int codigo) const;
-  static Recusa RecusaTexto(CampoMov campo, const std::string& mensagem);
   std::string Identificador14() const;
   int CompetenciaEmVigor() const;
-  std::string CompetenciaDoAcerto() const;  // aaaamm typed
-  std::string CompetenciaDaRegra() const;   // the month a row belongs to
-  std::string MesAnoDaRegra() const;        // its "mmaaaa"
-  bool Admissao() const;                    // the type in hand admits
-  std::string ClasseDoTipo() const;
+  // A dismissal would leave the establishment with fewer than no employees.
   bool EstoqueInsuficiente() const;
-  bool AprendizSim() const;
-  std::string CentavosDoSalario() const;
   void AtualizaLista();
   void RestauraCampos();
   void NovaLinha();
@@ -197,24 +183,10 @@ class ModeloMesDet {
   void CopiaPessoais(const LinhaMovimento& origem);
   bool ConfirmaPIS(const std::vector<LinhaMovimento>& movimentos);
   bool GravaBase();
-  // Checks of one field, shared by its exit and by "&Gravar" (`naGravacao`
-  // asks the questions the exit accepts silently).
-  Aceite CriticaPIS(bool naGravacao);
-  Aceite CriticaCPFCampo();
-  Aceite CriticaNomeCampo();
-  Aceite CriticaCEPCampo();
-  Aceite CriticaCompetenciaCampo(bool comDia);
-  Aceite CriticaTipoMovCampo();
-  Aceite CriticaDiaCampo(bool naGravacao);
-  Aceite CriticaNascimentoCampo(bool naGravacao);
-  Aceite CriticaSalarioCampo(bool naGravacao);
-  Aceite CriticaHorasCampo(bool naGravacao);
-  Aceite CriticaAdmissaoCampo();
-  Aceite CriticaAprendizCampo();
-  Aceite CriticaSimples(CampoMov campo);
-  Aceite ValidaGravacao();
+  // Leaving the PIS/PASEP: its number, then, for a new row, the lookup of
+  // the employee's earlier rows of the month.
+  Aceite CriticaPIS();
   void ConfereAlternancia();
-  Aceite PerguntaOuRecusa(CampoMov campo, const std::string& pergunta);
 
   const RegrasCadastro& regras_;
   Banco& banco_;
@@ -243,6 +215,7 @@ class ModeloMesDet {
   bool diaHabilitado_ = true;
   bool alterado_ = false;
   std::string foco_;
+  CriticasLinha criticas_;
 };
 
 }  // namespace quv
