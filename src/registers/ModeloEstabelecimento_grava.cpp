@@ -4,10 +4,6 @@
 #include "data/sequencia.h"
 #include "data/totais_estabelecimento.h"
 #include "registers/quvcadestab.h"
-#include "rules/avisos_regras.h"
-#include "rules/criticas_comum.h"
-#include "rules/criticas_estabelecimento.h"
-#include "rules/mensagens.h"
 
 // "&Gravar", "&Alterar", "&Excluir", "&Cancelar" and the reset of the
 // establishment register.
@@ -27,7 +23,8 @@ Aceite ModeloEstabelecimento::Grava() {
   if (!DadosEditaveis()) return Recusa{};
   if (alterando)
     if (Aceite aceite = ConfirmaPrimeiroDia(); !aceite) return aceite;
-  if (Aceite aceite = ValidaTudo(); !aceite) return aceite;
+  if (Aceite aceite = criticas_.ValidaTudo({totalAdm_, totalDesl_}); !aceite)
+    return aceite;
   if (!GravaBase()) return Recusa{};
   Reinicia();
   return {};
@@ -42,39 +39,6 @@ Aceite ModeloEstabelecimento::ConfirmaPrimeiroDia() {
     return {};
   Campo(C::edprimeirodia) = primeiroDiaLembrado_;
   return Recusa{NomeCampo(C::edprimeirodia)};
-}
-
-// Every field's check in the window's order; the CNAE's 407 is asked.
-Aceite ModeloEstabelecimento::ValidaTudo() {
-  for (C campo : {C::medidentificador, C::edrazaosocial, C::edendereco,
-                  C::edbairro, C::medcep, C::meduf})
-    if (Aceite aceite = Critica(campo); !aceite) return aceite;
-  if (Aceite aceite = CriticaTelefones(); !aceite) return aceite;
-  if (!Vazio(Texto(C::edemail)))
-    if (Aceite aceite = Critica(C::edemail); !aceite) return aceite;
-  std::string classificacao;
-  const std::string& cnae = Texto(C::dbeCNAE);
-  int erro = CriticaCNAE(Trecho(cnae, 0, 5), Texto(C::edrazaosocial), tipo_,
-                         CNAEAnterior::Recusa, Trecho(cnae, 5, 2),
-                         Identificador14(), referencias_, classificacao);
-  if (erro == kAvisoRazaoSocialECNAE &&
-      !interacao_.Pergunta(
-          "Razão Social incompatível com CNAE.\rConfirma ?"_cp))
-    return Recusa{NomeCampo(C::dbeCNAE)};
-  if (erro != 0 && erro != kAvisoRazaoSocialECNAE)
-    return RecusaCodigo(C::dbeCNAE, erro);
-  return PrimeiraRecusa([&] { return Critica(C::rgpPorte); },
-                        [&] { return Critica(C::edprimeirodia); });
-}
-
-// An area code and a telephone go together.
-Aceite ModeloEstabelecimento::CriticaTelefones() {
-  bool semDDD = Vazio(Texto(C::medDDD));
-  bool semTelefone = Vazio(Texto(C::medtelefone));
-  if (semDDD && !semTelefone) return RecusaCodigo(C::medDDD, 46);
-  if (semTelefone && !semDDD) return RecusaCodigo(C::medtelefone, 49);
-  return PrimeiraRecusa([&] { return Critica(C::medDDD); },
-                        [&] { return Critica(C::medtelefone); });
 }
 
 bool ModeloEstabelecimento::GravaBase() {

@@ -40,7 +40,8 @@ Aceite ModeloEstabelecimento::Identifica() {
   std::string& campo = Campo(C::medidentificador);
   if (!Vazio(campo))
     campo = PreencheEsquerda(Apara(campo), '0', tipo_ == "2" ? 12 : 14);
-  if (Aceite aceite = Critica(C::medidentificador); !aceite) return aceite;
+  if (Aceite aceite = criticas_.Critica(C::medidentificador, {}); !aceite)
+    return aceite;
   identificador_ = Identificador14();
   Declarante declarante = LeDeclarante(banco_);
   declarante_ =

@@ -8,8 +8,9 @@
 
 #include "base/interacao.h"
 #include "base/recusa.h"
-#include "base/textos_campos.h"
 #include "data/banco.h"
+#include "registers/campos_estab.h"
+#include "registers/criticas_estab.h"
 #include "rules/referencias.h"
 
 // The "Cadastro de Estabelecimento" window without its widgets: the
@@ -21,26 +22,6 @@
 // Windows-1252.
 
 namespace quv {
-
-// The text fields in tab order; each enumerator is the component's name.
-enum class CampoEstab {
-  medidentificador,  // 14 digits (CNPJ) or 12 (CEI)
-  edrazaosocial,
-  edendereco,
-  edbairro,
-  medcep,
-  meduf,
-  medDDD,
-  medtelefone,
-  edemail,
-  dbeCNAE,
-  rgpPorte,       // "1" to "4"
-  edprimeirodia,  // employees on the first day of the month
-};
-inline constexpr std::size_t kNumCamposEstab = 12;
-
-// The component name of a field.
-const char* NomeCampo(CampoEstab campo);
 
 // Component names of the window's other controls.
 namespace componente_estab {
@@ -79,6 +60,9 @@ class ModeloEstabelecimento {
   // by the month guard; every reference must outlive the model.
   ModeloEstabelecimento(Banco& banco, const Referencias& referencias,
                         Interacao& interacao, int competencia);
+  // The checks hold the model's own fields.
+  ModeloEstabelecimento(const ModeloEstabelecimento&) = delete;
+  ModeloEstabelecimento& operator=(const ModeloEstabelecimento&) = delete;
 
   const std::string& Texto(CampoEstab campo) const;
 
@@ -189,10 +173,6 @@ class ModeloEstabelecimento {
 
  private:
   std::string& Campo(CampoEstab campo);
-  Recusa RecusaCodigo(CampoEstab campo, int codigo) const;
-  Aceite Critica(CampoEstab campo);
-  Aceite CriticaCnae();
-  Aceite CriticaPrimeiroDia();
   Aceite Identifica();
   bool LeCadastro();
   bool LeEstoque();
@@ -200,8 +180,6 @@ class ModeloEstabelecimento {
   void MostraCadastrado();
   void AbreNovo();
   Aceite ConfirmaPrimeiroDia();
-  Aceite ValidaTudo();
-  Aceite CriticaTelefones();
   bool GravaBase();
   bool TemMovimentos();
   std::string Identificador14() const;
@@ -212,7 +190,7 @@ class ModeloEstabelecimento {
   Interacao& interacao_;
   int competencia_;
 
-  TextosCampos<CampoEstab, kNumCamposEstab> textos_;
+  TextosEstab textos_;
   std::string tipo_ = "1";
   std::string identificador_;  // 14 characters, once identified
   EstadoEstab estado_ = EstadoEstab::Identificacao;
@@ -232,6 +210,7 @@ class ModeloEstabelecimento {
   std::string cnaeLembrado_;
   std::string primeiroDiaLembrado_;
   std::string foco_;
+  CriticasEstab criticas_;
 };
 
 }  // namespace quv
