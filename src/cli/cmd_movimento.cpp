@@ -158,9 +158,9 @@ std::string Json(const ModeloMesDet& modelo) {
   json.AbreObjeto();
   json.Chave("estabelecimento");
   json.AbreObjeto();
-  Campo(json, "tipo", modelo.Tipo());
-  Campo(json, "identificador", modelo.Identificador());
-  if (const auto& estab = modelo.Estabelecimento()) {
+  Campo(json, "tipo", modelo.Mestre().Tipo());
+  Campo(json, "identificador", modelo.Mestre().Identificador());
+  if (const auto& estab = modelo.Mestre().Estabelecimento()) {
     Campo(json, "razao_social", estab->razaoSocial);
     if (modelo.Regras().controlaEstoque) {
       Numero(json, "primeiro_dia", estab->estoqueInicial);
@@ -173,7 +173,7 @@ std::string Json(const ModeloMesDet& modelo) {
   json.FechaObjeto();
   json.Chave(modelo.Regras().competenciaDigitada ? "acertos" : "movimentos");
   json.AbreLista();
-  for (const auto& linha : modelo.Lista()) {
+  for (const auto& linha : modelo.Mestre().Lista()) {
     json.AbreObjeto();
     Numero(json, "numreg", linha.numReg);
     Campo(json, "competencia", linha.CompetenciaMesAno());
@@ -196,23 +196,23 @@ std::string Json(const ModeloMesDet& modelo) {
 }
 
 void MostraTexto(const ModeloMesDet& modelo) {
-  const auto& estab = modelo.Estabelecimento();
-  Escreve(
-      IdentificacaoEstabelecimento(
-          modelo.Tipo(), PreencheEsquerda(modelo.Identificador(), '0', 14)) +
-      (estab ? " => " + Apara(estab->razaoSocial) : ""));
+  const auto& estab = modelo.Mestre().Estabelecimento();
+  Escreve(IdentificacaoEstabelecimento(
+              modelo.Mestre().Tipo(),
+              PreencheEsquerda(modelo.Mestre().Identificador(), '0', 14)) +
+          (estab ? " => " + Apara(estab->razaoSocial) : ""));
   if (estab && modelo.Regras().controlaEstoque)
     Escreve("Primeiro dia: "_cp + std::to_string(estab->estoqueInicial) +
             "  Admissões: "_cp + std::to_string(estab->totalAdm) +
             "  Desligamentos: " + std::to_string(estab->totalDesl) +
             "  Último dia: "_cp + std::to_string(estab->estoqueFinal));
-  if (modelo.Lista().empty()) {
+  if (modelo.Mestre().Lista().empty()) {
     Escreve(modelo.Regras().competenciaDigitada
                 ? "Nenhum acerto declarado nesta competência."_cp
                 : "Nenhuma movimentação nesta competência."_cp);
     return;
   }
-  for (const auto& linha : modelo.Lista()) {
+  for (const auto& linha : modelo.Mestre().Lista()) {
     std::string dia = linha[C::medDiaDesl];
     Escreve(PreencheDireita(std::to_string(linha.numReg), ' ', 6) + " " +
             linha.CompetenciaMesAno() + "  " +
@@ -238,7 +238,7 @@ std::string SelecionaNumReg(const Argumentos& argumentos,
   long long numReg = NumeroOuMenosUm(argumentos.Valor("numreg"));
   if (!argumentos.Tem("numreg") || numReg <= 0)
     return "Informe a linha com --numreg N (veja \"listar\")."_cp;
-  const auto& lista = modelo.Lista();
+  const auto& lista = modelo.Mestre().Lista();
   for (std::size_t i = 0; i < lista.size(); ++i)
     if (lista[i].numReg == numReg) {
       modelo.Seleciona(i);

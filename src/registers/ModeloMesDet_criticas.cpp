@@ -21,11 +21,12 @@ constexpr C kPessoais[] = {C::medCEP, C::medCPF,        C::edNome,
 }  // namespace
 
 bool ModeloMesDet::EstoqueInsuficiente() const {
-  if (!regras_.controlaEstoque || !estab_ || criticas_.ClasseDoTipo() != "2")
+  const auto& estab = mestre_.Estabelecimento();
+  if (!regras_.controlaEstoque || !estab || criticas_.ClasseDoTipo() != "2")
     return false;
-  if (estado_ == EstadoMesDet::Inclusao) return estab_->estoqueFinal < 1;
+  if (estado_ == EstadoMesDet::Inclusao) return estab->estoqueFinal < 1;
   if (estado_ == EstadoMesDet::Alteracao && classeAoAlterar_ == "1")
-    return estab_->estoqueFinal < 2;
+    return estab->estoqueFinal < 2;
   return false;
 }
 
@@ -65,9 +66,9 @@ Aceite ModeloMesDet::CriticaPIS() {
   const std::string& pis = Texto(C::medPISPASEP);
   std::vector<LinhaMovimento> anteriores;
   try {
-    anteriores =
-        ListaMovimentos(banco_, regras_.tipo,
-                        {tipo_, identificador_, pis, CompetenciaEmVigor()});
+    anteriores = ListaMovimentos(banco_, regras_.tipo,
+                                 {mestre_.Tipo(), mestre_.IdentificadorEmMaos(),
+                                  pis, mestre_.Competencia()});
   } catch (const ErroBanco&) {
     return Recusa{NomeCampo(C::medPISPASEP), 0, kErroBancoMesDet};
   }

@@ -5,8 +5,6 @@
 #include "data/sequencia.h"
 #include "data/totais_estabelecimento.h"
 #include "rules/criticas_comum.h"
-#include "rules/digitos.h"
-#include "rules/mensagens.h"
 
 namespace quv {
 
@@ -18,38 +16,20 @@ ModeloMesDet::ModeloMesDet(TipoCadastro tipo, Banco& banco,
       referencias_(referencias),
       mes_(std::move(mes)),
       interacao_(interacao),
+      mestre_(regras_, banco, referencias, interacao,
+              static_cast<int>(NumeroOuMenosUm(mes_.Competencia))),
       criticas_(regras_, referencias, mes_, interacao, campos_) {}
 
 // --- The establishment.
 
 void ModeloMesDet::EscolheTipo(const std::string& tipo) {
-  tipo_ = tipo == "2" ? "2" : "1";
-  identificadorCampo_.clear();
+  mestre_.EscolheTipo(tipo);
   EntraIdentificador();
-}
-
-bool ModeloMesDet::DefineIdentificador(const std::string& texto) {
-  std::string digitos;
-  for (char c : texto) {
-    if (EhDigito(c))
-      digitos += c;
-    else if (c != '.' && c != '/' && c != '-' && c != ' ')
-      return false;
-  }
-  if (digitos.size() > (tipo_ == "2" ? 12u : 14u)) return false;
-  identificadorCampo_ = digitos;
-  return true;
-}
-
-std::string ModeloMesDet::MascaraIdentificador() const {
-  return tipo_ == "2" ? "99999.99999-99;0;_" : "99.999.999/9999-99;0;_";
 }
 
 void ModeloMesDet::EntraIdentificador() {
   estado_ = EstadoMesDet::Identificacao;
-  estab_.reset();
-  lista_.clear();
-  atual_ = 0;
+  mestre_.Esquece();
 }
 
 Aceite ModeloMesDet::SaiIdentificador(const std::string& destino) {
@@ -60,55 +40,17 @@ Aceite ModeloMesDet::SaiIdentificador(const std::string& destino) {
   return Identifica();
 }
 
-std::string ModeloMesDet::Identificador14() const {
-  return PreencheEsquerda(identificadorCampo_, '0', 14);
-}
-
-int ModeloMesDet::CompetenciaEmVigor() const {
-  return static_cast<int>(NumeroOuMenosUm(mes_.Competencia));
-}
-
 Aceite ModeloMesDet::Identifica() {
   EntraIdentificador();
-  if (!Vazio(identificadorCampo_))
-    identificadorCampo_ =
-        PreencheEsquerda(identificadorCampo_, '0', tipo_ == "2" ? 12 : 14);
-  identificador_ = Identificador14();
-  if (int erro = CriticaIdentificacao(identificador_, "", tipo_, "", ""))
-    return RecusaDoErro(erro, mesdet::kMedIdentificador, referencias_);
-  std::optional<EstabelecimentoMes> estab;
-  try {
-    estab = LeEstabelecimentoMes(banco_, CompetenciaEmVigor(), tipo_,
-                                 identificador_);
-  } catch (const ErroBanco&) {
-    interacao_.Mensagem(TipoMensagem::Erro, kErroBancoMesDet);
-    return Recusa{};
-  }
-  const char* recusa = nullptr;
-  if (!estab)
-    recusa = "Estabelecimento não cadastrado."_cp;
-  else if (regras_.controlaEstoque && !estab->temEstoque)
-    recusa = "Erro no controle de estoque deste Estabelecimento."_cp;
-  if (recusa != nullptr) return Recusa{mesdet::kMedIdentificador, 0, recusa};
-  estab_ = std::move(estab);
+  if (Aceite aceite = mestre_.Identifica(); !aceite) return aceite;
   AtualizaLista();
   foco_ = mesdet::kGrid;
   return {};
 }
 
-std::vector<EstabelecimentoLista> ModeloMesDet::Estabelecimentos() const {
-  if (regras_.controlaEstoque)
-    return QRYESTABCAD(banco_, CompetenciaEmVigor(), tipo_);
-  return qryEstabAcerto(banco_, tipo_);
-}
-
 Aceite ModeloMesDet::EscolheEstabelecimento(
     const EstabelecimentoLista& estabelecimento) {
-  tipo_ = estabelecimento.tipoIdentificador == "2" ? "2" : "1";
-  const std::string& escolhido = estabelecimento.identificador;
-  identificadorCampo_ = tipo_ == "2" && escolhido.size() > 12
-                            ? escolhido.substr(escolhido.size() - 12)
-                            : escolhido;
+  mestre_.Escolhe(estabelecimento);
   return Identifica();
 }
 
@@ -118,33 +60,13 @@ void ModeloMesDet::AtualizaLista() {
   alterado_ = false;
   NovaLinha();
   estado_ = EstadoMesDet::Consulta;
-  alternancia_.clear();
   classeAoAlterar_.clear();
-  atual_ = 0;
-  try {
-    estab_ = LeEstabelecimentoMes(banco_, CompetenciaEmVigor(), tipo_,
-                                  identificador_);
-    lista_ = ListaMovimentos(banco_, regras_.tipo,
-                             {tipo_, identificador_, "", CompetenciaEmVigor()},
-                             ordem_);
-  } catch (const ErroBanco&) {
-    lista_.clear();
-    interacao_.Mensagem(TipoMensagem::Erro, kErroBancoMesDet);
-  }
-  if (!regras_.controlaEstoque) return;
-  for (const LinhaMovimento& linha : lista_)
-    ContaAdmDes(tipo_, identificador_, linha[CampoMov::medPISPASEP], false,
-                alternancia_, "", linha[CampoMov::medCBO],
-                linha[CampoMov::medTipoMov]);
-}
-
-void ModeloMesDet::Seleciona(std::size_t linha) {
-  if (linha < lista_.size()) atual_ = linha;
+  mestre_.Atualiza();
 }
 
 void ModeloMesDet::Ordena(ColunaLista coluna) {
   if (estado_ != EstadoMesDet::Consulta) return;
-  ordem_.Clica(coluna);
+  mestre_.Clica(coluna);
   AtualizaLista();
 }
 
@@ -172,11 +94,11 @@ bool ModeloMesDet::Incluir() {
 }
 
 bool ModeloMesDet::Alterar() {
-  if (estado_ != EstadoMesDet::Consulta || atual_ >= lista_.size())
-    return false;
+  const LinhaMovimento* corrente = mestre_.Corrente();
+  if (estado_ != EstadoMesDet::Consulta || corrente == nullptr) return false;
   std::optional<LinhaMovimento> linha;
   try {
-    linha = LeMovimento(banco_, regras_.tipo, lista_[atual_].numReg);
+    linha = LeMovimento(banco_, regras_.tipo, corrente->numReg);
   } catch (const ErroBanco&) {
   }
   if (!linha) {
@@ -199,17 +121,17 @@ bool ModeloMesDet::Alterar() {
 }
 
 bool ModeloMesDet::Excluir() {
-  if (estado_ != EstadoMesDet::Consulta || atual_ >= lista_.size())
-    return false;
+  const LinhaMovimento* corrente = mestre_.Corrente();
+  if (estado_ != EstadoMesDet::Consulta || corrente == nullptr) return false;
   classeAoAlterar_.clear();
   bool excluido = false;
   if (interacao_.Pergunta("Confirma exclusão?"_cp)) {
     try {
       Transacao transacao(banco_);
-      if (ExcluiMovimento(banco_, regras_.tipo, lista_[atual_].numReg)) {
+      if (ExcluiMovimento(banco_, regras_.tipo, corrente->numReg)) {
         if (regras_.controlaEstoque)
-          RecontaTotaisEstab(banco_, CompetenciaEmVigor(), tipo_,
-                             identificador_);
+          RecontaTotaisEstab(banco_, mestre_.Competencia(), mestre_.Tipo(),
+                             mestre_.IdentificadorEmMaos());
         transacao.Confirma();
         excluido = true;
       }
@@ -246,12 +168,8 @@ Aceite ModeloMesDet::Grava() {
   }
   NovaLinha();
   alterado_ = false;
-  try {
-    estab_ = LeEstabelecimentoMes(banco_, CompetenciaEmVigor(), tipo_,
-                                  identificador_);
-  } catch (const ErroBanco&) {
+  if (!mestre_.ReleTotais())
     interacao_.Mensagem(TipoMensagem::Erro, kErroReleituraTotais);
-  }
   foco_ = NomeCampo(CampoMov::medPISPASEP);
   return {};
 }
@@ -260,8 +178,10 @@ bool ModeloMesDet::GravaBase() {
   LinhaMovimento linha;
   linha.campos = campos_;
   bool novo = numReg_ == 0;
-  int emVigor = CompetenciaEmVigor();
-  DestinoMovimento destino{tipo_, identificador_, emVigor, emVigor};
+  const std::string& tipo = mestre_.Tipo();
+  const std::string& identificador = mestre_.IdentificadorEmMaos();
+  int emVigor = mestre_.Competencia();
+  DestinoMovimento destino{tipo, identificador, emVigor, emVigor};
   if (regras_.competenciaDigitada)
     destino.competencia =
         static_cast<int>(NumeroOuMenosUm(criticas_.CompetenciaDoAcerto()));
@@ -270,9 +190,9 @@ bool ModeloMesDet::GravaBase() {
     linha.numReg = novo ? ProximoNumReg(banco_, regras_.tabela) : numReg_;
     GravaMovimento(banco_, regras_.tipo, linha, destino, novo);
     if (regras_.controlaEstoque)
-      RecontaTotaisEstab(banco_, emVigor, tipo_, identificador_);
+      RecontaTotaisEstab(banco_, emVigor, tipo, identificador);
     else
-      MarcaEstabelecimentoAlterado(banco_, emVigor, tipo_, identificador_);
+      MarcaEstabelecimentoAlterado(banco_, emVigor, tipo, identificador);
     transacao.Confirma();
   } catch (const ErroBanco&) {
     interacao_.Mensagem(TipoMensagem::Erro, kErroBancoMesDet);
@@ -291,8 +211,9 @@ void ModeloMesDet::ConfereAlternancia() {
                       !classeAoAlterar_.empty() && classe != classeAoAlterar_;
   classeAoAlterar_.clear();
   if (estado_ != EstadoMesDet::Inclusao && !trocouClasse) return;
-  if (ContaAdmDes(tipo_, identificador_, Texto(CampoMov::medPISPASEP),
-                  trocouClasse, alternancia_, "", Texto(CampoMov::medCBO),
+  if (ContaAdmDes(mestre_.Tipo(), mestre_.IdentificadorEmMaos(),
+                  Texto(CampoMov::medPISPASEP), trocouClasse,
+                  mestre_.Alternancia(), "", Texto(CampoMov::medCBO),
                   Texto(CampoMov::medTipoMov)) > 0)
     interacao_.Mensagem(
         TipoMensagem::Atencao,
@@ -372,7 +293,7 @@ bool ModeloMesDet::Habilitado(const std::string& componente) const {
   // that Tab or Enter from the identifier goes to it and identifies.
   if (componente == mesdet::kGrid || componente == "pnlGrid") return !dados;
   if (componente == mesdet::kBtnAlterar || componente == mesdet::kBtnExcluir)
-    return consulta && !lista_.empty();
+    return consulta && !mestre_.Lista().empty();
   if (componente == "pnlDadosFilho" || componente == mesdet::kBtnCancelar)
     return dados;
   if (componente == mesdet::kBtnGravar) return dados && GravarHabilitado();
@@ -383,7 +304,7 @@ bool ModeloMesDet::Habilitado(const std::string& componente) const {
 
 bool ModeloMesDet::GravarHabilitado() const {
   using C = CampoMov;
-  if (Vazio(identificador_)) return false;
+  if (Vazio(mestre_.IdentificadorEmMaos())) return false;
   for (C campo : OrdemCampos(regras_.tipo)) {
     if (campo == C::medCPF || campo == C::medCEP ||
         campo == C::medTipoDeficiencia)

@@ -3,7 +3,6 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,22 +11,21 @@
 #include "base/literal_cp1252.h"
 #include "base/recusa.h"
 #include "data/banco.h"
-#include "data/consultas.h"
 #include "registers/campos_movimento.h"
 #include "registers/criticas_linha.h"
-#include "registers/estabelecimento_mes.h"
+#include "registers/mestre_mes_det.h"
 #include "registers/regras_cadastro.h"
 #include "registers/tabela_movimentos.h"
-#include "rules/contagem_admdes.h"
 #include "rules/referencias.h"
 
-// The movement and correction registers without their widgets: the
-// establishment in hand with its totals, the sortable list of its rows of
-// the month, the fields of one row as texts with the check of each field
-// when it is left moving forward, the checks and questions of "&Gravar",
-// the write, change, deletion and cancel, and what is enabled in each
-// state. What differs between the two registers comes from RegrasCadastro.
-// Shared by the windows and quvcli. Texts are Windows-1252.
+// The movement and correction registers without their widgets: the state
+// of the window over its master (MestreMesDet: the establishment in hand
+// and the sortable list of its rows of the month), the fields of one row as
+// texts with the check of each field when it is left moving forward
+// (CriticasLinha), the lookup of the PIS/PASEP's earlier rows, the write,
+// change, deletion and cancel, and what is enabled in each state. What
+// differs between the two registers comes from RegrasCadastro. Shared by
+// the windows and quvcli. Texts are Windows-1252.
 
 namespace quv {
 
@@ -37,18 +35,6 @@ enum class EstadoMesDet {
   Inclusao,       // a new row in the data panel
   Alteracao,      // a listed row being changed
 };
-
-// Shown when a read or write of the registers' rows fails: nothing was
-// saved and the user may try again.
-inline constexpr const char* kErroBancoMesDet =
-    "Erro de Banco de Dados\rNada foi gravado; tente de novo."_cp;
-
-// Shown when a row was saved but the establishment's totals could not be
-// read back, so the totals on screen may be out of date.
-inline constexpr const char* kErroReleituraTotais =
-    "Erro de Banco de Dados\rO registro foi gravado, mas os totais do "_cp
-    "estabelecimento não puderam ser lidos. Feche o cadastro e abra-o de "_cp
-    "novo para conferi-los."_cp;
 
 // The lookup of the employees already entered: true for "&Novo Registro",
 // false for "&Cancelar".
@@ -73,16 +59,17 @@ class ModeloMesDet {
     consultaPIS_ = std::move(consulta);
   }
 
+  // The establishment typed and in hand, and the list of its rows.
+  const MestreMesDet& Mestre() const { return mestre_; }
+
   // --- The establishment.
   // "1" CNPJ or "2" CEI; choosing one clears the identifier and returns to
   // identification.
-  const std::string& Tipo() const { return tipo_; }
   void EscolheTipo(const std::string& tipo);
-  const std::string& Identificador() const { return identificadorCampo_; }
-  // Puts typed digits in the identifier field (separators dropped); false
-  // when it holds other characters or too many.
-  bool DefineIdentificador(const std::string& texto);
-  std::string MascaraIdentificador() const;
+  // Puts typed digits in the identifier field (see MestreMesDet).
+  bool DefineIdentificador(const std::string& texto) {
+    return mestre_.DefineIdentificador(texto);
+  }
   // The identifier field got the focus: back to identification.
   void EntraIdentificador();
   // The identifier field lost the focus to `destino`: identification runs
@@ -95,22 +82,13 @@ class ModeloMesDet {
   // register row and, for movements, the stock row in force. On success
   // the list is refreshed and the focus goes to it.
   Aceite Identifica();
-  // The establishments the picker lists for the type chosen.
-  std::vector<EstabelecimentoLista> Estabelecimentos() const;
   // A choice of the picker: fills the identifier and identifies it.
   Aceite EscolheEstabelecimento(const EstabelecimentoLista& estabelecimento);
-  // The establishment in hand, with its totals as now stored.
-  const std::optional<EstabelecimentoMes>& Estabelecimento() const {
-    return estab_;
-  }
 
   // --- The list.
-  const std::vector<LinhaMovimento>& Lista() const { return lista_; }
-  std::size_t Atual() const { return atual_; }
-  void Seleciona(std::size_t linha);
+  void Seleciona(std::size_t linha) { mestre_.Seleciona(linha); }
   // A click on a column title.
   void Ordena(ColunaLista coluna);
-  const OrdemLista& Ordem() const { return ordem_; }
 
   // --- The commands. Each answers false when it did nothing.
   bool Incluir();
@@ -172,8 +150,6 @@ class ModeloMesDet {
 
  private:
   std::string& Campo(CampoMov campo);
-  std::string Identificador14() const;
-  int CompetenciaEmVigor() const;
   // A dismissal would leave the establishment with fewer than no employees.
   bool EstoqueInsuficiente() const;
   void AtualizaLista();
@@ -196,15 +172,7 @@ class ModeloMesDet {
   ConsultaPISPASEP consultaPIS_;
 
   EstadoMesDet estado_ = EstadoMesDet::Identificacao;
-  std::string tipo_ = "1";
-  std::string identificadorCampo_;
-  std::string identificador_;  // 14 characters of the establishment in hand
-  std::optional<EstabelecimentoMes> estab_;
-
-  std::vector<LinhaMovimento> lista_;
-  std::size_t atual_ = 0;
-  OrdemLista ordem_;
-  ListaContaAdmDes alternancia_;
+  MestreMesDet mestre_;
 
   TextosMovimento campos_;
   std::int64_t numReg_ = 0;

@@ -166,15 +166,15 @@ TEST_F(CadastroMesDet, CEIDigitadoComDozeDigitos) {
   ModeloMesDet m(TipoCadastro::Movimento, base.banco(),
                  base.dados().referencias(), parametros, interacao);
   m.EscolheTipo("2");
-  EXPECT_EQ(m.MascaraIdentificador(), "99999.99999-99;0;_");
+  EXPECT_EQ(m.Mestre().MascaraIdentificador(), "99999.99999-99;0;_");
   EXPECT_FALSE(m.DefineIdentificador("1" + cei));
   ASSERT_TRUE(m.DefineIdentificador(cei.substr(0, 5) + "." + cei.substr(5, 5) +
                                     "-" + cei.substr(10)));
   EXPECT_TRUE(teste::Mostra(m.SaiIdentificador(mesdet::kGrid), interacao))
       << Mensagens();
-  EXPECT_EQ(m.Estabelecimento()->estoqueFinal, 1);
-  ASSERT_EQ(m.Estabelecimentos().size(), 1u);
-  EXPECT_EQ(m.Estabelecimentos()[0].identificador, "00" + cei);
+  EXPECT_EQ(m.Mestre().Estabelecimento()->estoqueFinal, 1);
+  ASSERT_EQ(m.Mestre().Estabelecimentos().size(), 1u);
+  EXPECT_EQ(m.Mestre().Estabelecimentos()[0].identificador, "00" + cei);
   // Leaving towards a type button or "&Fechar" does not identify.
   m.EntraIdentificador();
   EXPECT_FALSE(
@@ -195,7 +195,7 @@ TEST_F(CadastroMesDet, AutorizadoComparaTipoEIdentificador) {
         "UPDATE QuvD00 SET TpIdent = ?, Identificador = ?",
         {std::string(caso.tipo), std::string(caso.identificador)});
     Abre(TipoCadastro::Movimento);
-    EXPECT_EQ(modelo->Estabelecimento()->autorizado, caso.autorizado)
+    EXPECT_EQ(modelo->Mestre().Estabelecimento()->autorizado, caso.autorizado)
         << caso.tipo << " " << caso.identificador;
   }
 }
@@ -206,19 +206,19 @@ TEST_F(CadastroMesDet, CadaGravacaoEExclusaoRecontaOsTotais) {
   EXPECT_FALSE(modelo->Habilitado(mesdet::kBtnAlterar));
   ASSERT_TRUE(Inclui(Admissao(pisA))) << Mensagens();
   EXPECT_EQ(modelo->Estado(), EstadoMesDet::Inclusao);
-  EXPECT_EQ(modelo->Estabelecimento()->estoqueFinal, 3);
+  EXPECT_EQ(modelo->Mestre().Estabelecimento()->estoqueFinal, 3);
   ASSERT_TRUE(Inclui(Desligamento(pisB))) << Mensagens();
   EXPECT_EQ(Totais(), "1/1/2");
 
   ASSERT_TRUE(modelo->Cancelar());
-  ASSERT_EQ(modelo->Lista().size(), 2u);
+  ASSERT_EQ(modelo->Mestre().Lista().size(), 2u);
   EXPECT_TRUE(modelo->Habilitado(mesdet::kBtnExcluir));
   modelo->Seleciona(1);
   interacao.respostas = {true};
   EXPECT_TRUE(modelo->Excluir());
   EXPECT_EQ(interacao.perguntas.back(), "Confirma exclusão?"_cp);
   EXPECT_EQ(Totais(), "1/0/3");
-  ASSERT_EQ(modelo->Lista().size(), 1u);
+  ASSERT_EQ(modelo->Mestre().Lista().size(), 1u);
 
   interacao.respostas = {false};
   EXPECT_FALSE(modelo->Excluir());
@@ -238,8 +238,8 @@ TEST_F(CadastroMesDet, AlteraEExcluiPeloNumReg) {
   EXPECT_TRUE(modelo->Define(C::edNome, "JOSE DOS SANTOS"));
   ASSERT_TRUE(teste::Mostra(modelo->Grava(), interacao)) << Mensagens();
   EXPECT_EQ(modelo->Estado(), EstadoMesDet::Consulta);
-  ASSERT_EQ(modelo->Lista().size(), 1u);
-  EXPECT_EQ(modelo->Lista()[0][C::edNome], "JOSE DOS SANTOS");
+  ASSERT_EQ(modelo->Mestre().Lista().size(), 1u);
+  EXPECT_EQ(modelo->Mestre().Lista()[0][C::edNome], "JOSE DOS SANTOS");
   EXPECT_TRUE(modelo->Excluir());
   EXPECT_EQ(Linhas("QUVMOVCAD"), 0);
   EXPECT_EQ(Totais(), "0/0/2");
@@ -579,11 +579,11 @@ TEST_F(CadastroMesDet, AcertosDeOutraCompetenciaDeclaradaNaoSaoListados) {
   Abre(TipoCadastro::Acerto);
   ASSERT_TRUE(Inclui(Acerto(pisA)));
   ASSERT_TRUE(modelo->Cancelar());
-  EXPECT_EQ(modelo->Lista().size(), 1u);
-  EXPECT_EQ(modelo->Lista()[0].CompetenciaMesAno(), "02/2010");
+  EXPECT_EQ(modelo->Mestre().Lista().size(), 1u);
+  EXPECT_EQ(modelo->Mestre().Lista()[0].CompetenciaMesAno(), "02/2010");
   base.banco().Executa("UPDATE QUVCADACERTO SET COMPTDECL = 201002");
   modelo->Ordena(ColunaLista::Competencia);
-  EXPECT_TRUE(modelo->Lista().empty());
+  EXPECT_TRUE(modelo->Mestre().Lista().empty());
   interacao.respostas = {true};
   EXPECT_FALSE(modelo->Excluir());
 }
@@ -601,7 +601,8 @@ TEST_F(CadastroMesDet, ListaOrdenadaPelasColunas) {
   ASSERT_TRUE(modelo->Cancelar());
   auto nomes = [&] {
     std::string lista;
-    for (const auto& linha : modelo->Lista()) lista += linha[C::edNome] + ";";
+    for (const auto& linha : modelo->Mestre().Lista())
+      lista += linha[C::edNome] + ";";
     return lista;
   };
   EXPECT_EQ(nomes(), "ANA LIMA;BRUNO COSTA;");

@@ -136,7 +136,7 @@ QWidget* TfrmCadMesDet::MontaEstabelecimento() {
   auto* linhaId = new QHBoxLayout(grupoIdentificador);
   identificador_ = new QLineEdit;
   identificador_->setObjectName(quv::mesdet::kMedIdentificador);
-  DefineMascara(identificador_, modelo_.MascaraIdentificador());
+  DefineMascara(identificador_, modelo_.Mestre().MascaraIdentificador());
   EnterAvanca(identificador_);
   connect(identificador_, &QLineEdit::textEdited, this,
           [this] { modelo_.DefineIdentificador(ValorCampo(identificador_)); });

@@ -43,8 +43,8 @@ void TfrmCadMesDet::Mostra() {
        {static_cast<QWidget*>(rdbCNPJ_), static_cast<QWidget*>(rdbCEI_),
         static_cast<QWidget*>(identificador_)})
     controle->setEnabled(modelo_.Habilitado(quv::mesdet::kRdbCNPJ));
-  (modelo_.Tipo() == "2" ? rdbCEI_ : rdbCNPJ_)->setChecked(true);
-  DefineValor(identificador_, modelo_.Identificador());
+  (modelo_.Mestre().Tipo() == "2" ? rdbCEI_ : rdbCNPJ_)->setChecked(true);
+  DefineValor(identificador_, modelo_.Mestre().Identificador());
   MostraCampos();
   MostraEstabelecimento();
   MostraLista();
@@ -104,7 +104,7 @@ void TfrmCadMesDet::MostraCampos() {
 
 void TfrmCadMesDet::MostraEstabelecimento() {
   if (valoresEstab_.empty()) return;
-  const auto& estab = modelo_.Estabelecimento();
+  const auto& estab = modelo_.Mestre().Estabelecimento();
   auto mostra = [&](const char* nome, const std::string& texto) {
     valoresEstab_[nome]->setText(DoCp1252(quv::Apara(texto)));
   };
@@ -129,9 +129,10 @@ void TfrmCadMesDet::MostraEstabelecimento() {
 
 void TfrmCadMesDet::MostraLista() {
   const QSignalBlocker bloqueio(grade_);
-  PreencheLista(grade_, ColunasMesDet(modelo_.Regras().tipo), modelo_.Lista());
-  if (!modelo_.Lista().empty())
-    grade_->selectRow(static_cast<int>(modelo_.Atual()));
+  PreencheLista(grade_, ColunasMesDet(modelo_.Regras().tipo),
+                modelo_.Mestre().Lista());
+  if (!modelo_.Mestre().Lista().empty())
+    grade_->selectRow(static_cast<int>(modelo_.Mestre().Atual()));
 }
 
 void TfrmCadMesDet::Editado(CampoMov campo) {
@@ -187,7 +188,7 @@ void TfrmCadMesDet::FocoMudou(QWidget* anterior, QWidget* atual) {
   if (atual == identificador_) {
     modelo_.EntraIdentificador();
     Mostra();
-    spbConsEstab_->setEnabled(!modelo_.Estabelecimentos().empty());
+    spbConsEstab_->setEnabled(!modelo_.Mestre().Estabelecimentos().empty());
   } else if (aceito && entrouCampo &&
              !(CampoDe(anterior, saiu) && saiu == entrou)) {
     modelo_.Entra(entrou);
@@ -218,7 +219,7 @@ void TfrmCadMesDet::Consulta(CampoMov campo) {
 }
 
 void TfrmCadMesDet::ConsultaEstabelecimento() {
-  auto lista = modelo_.Estabelecimentos();
+  auto lista = modelo_.Mestre().Estabelecimentos();
   if (lista.empty()) return;
   quv::ModeloConEstab consulta(lista.front().tipoIdentificador, lista);
   TQuvConEstab janela(consulta, this);
@@ -230,7 +231,7 @@ void TfrmCadMesDet::ConsultaEstabelecimento() {
 
 void TfrmCadMesDet::EscolheTipo(const char* tipo) {
   modelo_.EscolheTipo(tipo);
-  DefineMascara(identificador_, modelo_.MascaraIdentificador());
+  DefineMascara(identificador_, modelo_.Mestre().MascaraIdentificador());
   Mostra();
 }
 
