@@ -193,7 +193,7 @@ void Ttelaparametros::FocoMudou(QWidget* anterior, QWidget* atual) {
     conferindo_ = true;
     quv::Aceite aceito =
         modelo_.Sai(Campo(static_cast<std::size_t>(saiu)), destino);
-    MostraRecusa(aceito);
+    Recusou(aceito);
     conferindo_ = false;
     Mostra();
     if (!aceito) {
@@ -206,10 +206,9 @@ void Ttelaparametros::FocoMudou(QWidget* anterior, QWidget* atual) {
   if (entrou >= 0) modelo_.Entra(Campo(static_cast<std::size_t>(entrou)));
 }
 
-void Ttelaparametros::MostraRecusa(const quv::Aceite& aceite) {
+void Ttelaparametros::Recusou(const quv::Aceite& aceite) {
   if (aceite) return;
-  if (!aceite.Recusado().texto.empty())
-    MostraMensagem(this, quv::TipoMensagem::Erro, aceite.Recusado().texto);
+  MostraRecusa(this, aceite);
   Foca(aceite.Recusado().campo);
 }
 
@@ -238,7 +237,7 @@ void Ttelaparametros::Grava() {
     return;
   }
   quv::Aceite gravou = modelo_.Grava();
-  MostraRecusa(gravou);
+  Recusou(gravou);
   Mostra();
   if (gravou) accept();
 }
@@ -246,7 +245,7 @@ void Ttelaparametros::Grava() {
 void Ttelaparametros::reject() {
   quv::Aceite gravacao;
   quv::Fechamento fechamento = modelo_.Fecha(gravacao);
-  MostraRecusa(gravacao);
+  Recusou(gravacao);
   switch (fechamento) {
     case quv::Fechamento::Cancelado:
       QDialog::reject();

@@ -42,7 +42,7 @@ class Ttelaparametros : public QDialog {
   // Puts the model's texts in the fields and re-evaluates "&Gravar".
   void Mostra();
   // A refusal's message box, then the focus back on its field.
-  void MostraRecusa(const quv::Aceite& aceite);
+  void Recusou(const quv::Aceite& aceite);
   // Focuses the named control.
   void Foca(const std::string& nome);
   // A typed change reaches the model; a refused one is undone.

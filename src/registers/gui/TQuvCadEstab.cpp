@@ -65,11 +65,6 @@ TQuvCadEstab::TQuvCadEstab(quv::TDataMod& dados, int competencia,
 // hear of it by then.
 TQuvCadEstab::~TQuvCadEstab() { disconnect(qApp, nullptr, this, nullptr); }
 
-void TQuvCadEstab::MostraRecusa(const quv::Aceite& aceite) {
-  if (!aceite && !aceite.Recusado().texto.empty())
-    MostraMensagem(this, quv::TipoMensagem::Erro, aceite.Recusado().texto);
-}
-
 void TQuvCadEstab::Foca(const quv::Aceite& aceite) {
   std::string foco = modelo_.TomaFoco();
   if (!aceite && !aceite.Recusado().campo.empty())
@@ -181,7 +176,7 @@ void TQuvCadEstab::FocoMudou(QWidget* anterior, QWidget* atual) {
     conferindo_ = true;
     quv::Aceite aceite =
         modelo_.Sai(Campo(static_cast<std::size_t>(saiu)), NomeNoModelo(atual));
-    MostraRecusa(aceite);
+    MostraRecusa(this, aceite);
     Foca(aceite);
     conferindo_ = false;
     if (!aceite) {
@@ -220,7 +215,7 @@ void TQuvCadEstab::ConsultaEstab() {
   std::string identificador;
   if (!escolhe_ || !escolhe_(modelo_.Tipo(), identificador, this)) return;
   quv::Aceite aceite = modelo_.EscolheEstabelecimento(identificador);
-  MostraRecusa(aceite);
+  MostraRecusa(this, aceite);
   Foca(aceite);
   Mostra();
 }
@@ -249,7 +244,7 @@ void TQuvCadEstab::Comando(const std::function<quv::Aceite()>& acao) {
     return;
   }
   quv::Aceite aceite = acao();
-  MostraRecusa(aceite);
+  MostraRecusa(this, aceite);
   Foca(aceite);
   Mostra();
 }

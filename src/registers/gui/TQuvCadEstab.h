@@ -65,8 +65,6 @@ class TQuvCadEstab : public QDialog {
   void ConsultaCNAE();
   void EscolhePorte(int item);
   void Comando(const std::function<quv::Aceite()>& acao);
-  // A refusal's message box, when it has one.
-  void MostraRecusa(const quv::Aceite& aceite);
   // Shows the model's state and then focuses the refused field, or the
   // control the model moved to (a field still disabled would refuse the
   // focus before).

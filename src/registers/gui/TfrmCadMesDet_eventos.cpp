@@ -52,8 +52,7 @@ void TfrmCadMesDet::Mostra() {
 }
 
 void TfrmCadMesDet::MostraDesfecho(const quv::Aceite& aceite) {
-  if (!aceite && !aceite.Recusado().texto.empty())
-    MostraMensagem(this, quv::TipoMensagem::Erro, aceite.Recusado().texto);
+  MostraRecusa(this, aceite);
   Mostra();
   if (!aceite) Foca(aceite.Recusado().campo);
 }
@@ -204,8 +203,7 @@ void TfrmCadMesDet::FocoMudou(QWidget* anterior, QWidget* atual) {
 void TfrmCadMesDet::Executa(const std::function<quv::Aceite()>& comando) {
   conferindo_ = true;
   quv::Aceite aceite = comando();
-  if (!aceite && !aceite.Recusado().texto.empty())
-    MostraMensagem(this, quv::TipoMensagem::Erro, aceite.Recusado().texto);
+  MostraRecusa(this, aceite);
   conferindo_ = false;
   Mostra();
   if (!aceite) Foca(aceite.Recusado().campo);
