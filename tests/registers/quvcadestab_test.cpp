@@ -221,6 +221,30 @@ TEST_F(CadastroEstab, CamposCriticadosSoAoAvancar) {
   EXPECT_EQ(modelo->Texto(C::edprimeirodia), "0");
 }
 
+// A refusal names the field, the message's number and the text shown; a
+// question answered No refuses its field with nothing to show.
+TEST_F(CadastroEstab, RecusaTrazCampoNumeroETexto) {
+  Inclui(kCNPJ);
+  ASSERT_TRUE(Identifica(kCNPJ));
+  modelo->Altera();
+  modelo->Define(C::medcep, "10000100");
+  Aceite cep = modelo->Sai(C::medcep, "meduf");
+  ASSERT_FALSE(cep);
+  EXPECT_EQ(cep.Recusado().campo, "medcep");
+  EXPECT_EQ(cep.Recusado().mensagem, 36);
+  EXPECT_EQ(cep.Recusado().texto.substr(0, 6), "036 - ");
+  EXPECT_TRUE(interacao.mensagens.empty()) << "the window shows it";
+
+  modelo->Define(C::medcep, "01001000");
+  modelo->Define(C::edprimeirodia, "7");
+  interacao.respostas = {false};
+  Aceite primeiroDia = modelo->Grava();
+  ASSERT_FALSE(primeiroDia);
+  EXPECT_EQ(primeiroDia.Recusado().campo, "edprimeirodia");
+  EXPECT_EQ(primeiroDia.Recusado().mensagem, 0);
+  EXPECT_EQ(primeiroDia.Recusado().texto, "");
+}
+
 TEST_F(CadastroEstab, DDDETelefoneJuntosAoGravar) {
   struct Caso {
     const char* ddd;
