@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/recusa.h"
 #include "declaration/interacao_analise.h"
 #include "declaration/interacao_unificacao.h"
 
@@ -230,5 +231,16 @@ class InteracaoTeste : public InteracaoAnalise, public InteracaoUnificacao {
     return item;
   }
 };
+
+// Shows a form step's answer as the windows do, through the test double: a
+// refusal's message, then the focus back on its field. True when accepted.
+inline bool Mostra(const Aceite& aceite, InteracaoTeste& interacao) {
+  if (aceite) return true;
+  const Recusa& recusa = aceite.Recusado();
+  if (!recusa.texto.empty())
+    interacao.Mensagem(TipoMensagem::Erro, recusa.texto);
+  if (!recusa.campo.empty()) interacao.Foca(recusa.campo);
+  return false;
+}
 
 }  // namespace quv::teste

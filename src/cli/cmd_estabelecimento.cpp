@@ -108,9 +108,10 @@ struct Execucao {
   std::string identificador;  // 14 characters, once identified
 };
 
-int Recusado(const std::string& componente) {
-  if (!componente.empty())
-    EscreveErro("Campo recusado: " + OpcaoDoCampo(componente));
+int Recusado(const Aceite& aceite, Interacao& interacao) {
+  MostraRecusa(aceite.Recusado(), interacao);
+  if (!aceite.Recusado().campo.empty())
+    EscreveErro("Campo recusado: " + OpcaoDoCampo(aceite.Recusado().campo));
   return kSaidaNegativa;
 }
 
@@ -141,7 +142,8 @@ std::optional<int> Preenche(Execucao& e) {
     std::string destino = i + 1 < std::size(kOpcoesCampo)
                               ? NomeCampo(kOpcoesCampo[i + 1].second)
                               : componente_estab::kRgpEncerra;
-    if (!e.modelo.Sai(campo, destino)) return Recusado(NomeCampo(campo));
+    if (Aceite aceite = e.modelo.Sai(campo, destino); !aceite)
+      return Recusado(aceite, e.interacao);
   }
   if (e.argumentos.Tem("encerra"))
     e.modelo.RespondeEncerra(e.argumentos.Valor("encerra") == "sim");
@@ -157,7 +159,8 @@ std::optional<int> Preenche(Execucao& e) {
 
 int Grava(Execucao& e) {
   if (auto saida = Preenche(e)) return *saida;
-  if (!e.modelo.Grava()) return Recusado(e.interacao.CampoRecusado());
+  if (Aceite aceite = e.modelo.Grava(); !aceite)
+    return Recusado(aceite, e.interacao);
   if (!e.argumentos.Tem("json")) Escreve("Estabelecimento gravado.");
   Mostra(e);
   return kSaidaOk;
@@ -262,8 +265,10 @@ int Estabelecimento(const Argumentos& argumentos,
   if (!identificador || !modelo.Define(C::medidentificador, *identificador))
     return UsoErrado(ErroDeTamanho("identificador",
                                    modelo.TamanhoMaximo(C::medidentificador)));
-  if (!modelo.Sai(C::medidentificador, NomeCampo(C::edrazaosocial)))
-    return Recusado(interacao.MostrouErro() ? "medidentificador" : "");
+  if (Aceite aceite =
+          modelo.Sai(C::medidentificador, NomeCampo(C::edrazaosocial));
+      !aceite)
+    return Recusado(aceite, interacao);
   Execucao execucao{
       argumentos,
       dados->banco(),

@@ -59,32 +59,6 @@ const OpcaoCampo kOpcoesCampo[] = {
     {"aprendiz", C::rgAprendiz, Conversao::SimNao},
 };
 
-// The terminal's answers, keeping as refused only a field the focus is
-// sent back to after an error (the model also moves the focus when a step
-// succeeds).
-class InteracaoCadastro : public InteracaoTerminal {
- public:
-  using InteracaoTerminal::InteracaoTerminal;
-  void Mensagem(TipoMensagem tipo, const std::string& texto) override {
-    aposErro_ = tipo == TipoMensagem::Erro;
-    InteracaoTerminal::Mensagem(tipo, texto);
-  }
-  bool Pergunta(const std::string& texto) override {
-    bool sim = InteracaoTerminal::Pergunta(texto);
-    aposErro_ = !sim;
-    return sim;
-  }
-  void Foca(const std::string& campo) override {
-    if (aposErro_) recusado_ = campo;
-    aposErro_ = false;
-  }
-  const std::string& Recusado() const { return recusado_; }
-
- private:
-  bool aposErro_ = false;
-  std::string recusado_;
-};
-
 bool SoDoAcerto(CampoMov campo) {
   return campo == C::rgAtualizacao || campo == C::medCompetencia;
 }
@@ -184,9 +158,9 @@ std::string Json(const ModeloMesDet& modelo) {
   json.AbreObjeto();
   json.Chave("estabelecimento");
   json.AbreObjeto();
-  Campo(json, "tipo", modelo.Tipo());
-  Campo(json, "identificador", modelo.Identificador());
-  if (const auto& estab = modelo.Estabelecimento()) {
+  Campo(json, "tipo", modelo.Mestre().Tipo());
+  Campo(json, "identificador", modelo.Mestre().Identificador());
+  if (const auto& estab = modelo.Mestre().Estabelecimento()) {
     Campo(json, "razao_social", estab->razaoSocial);
     if (modelo.Regras().controlaEstoque) {
       Numero(json, "primeiro_dia", estab->estoqueInicial);
@@ -199,7 +173,7 @@ std::string Json(const ModeloMesDet& modelo) {
   json.FechaObjeto();
   json.Chave(modelo.Regras().competenciaDigitada ? "acertos" : "movimentos");
   json.AbreLista();
-  for (const auto& linha : modelo.Lista()) {
+  for (const auto& linha : modelo.Mestre().Lista()) {
     json.AbreObjeto();
     Numero(json, "numreg", linha.numReg);
     Campo(json, "competencia", linha.CompetenciaMesAno());
@@ -222,23 +196,23 @@ std::string Json(const ModeloMesDet& modelo) {
 }
 
 void MostraTexto(const ModeloMesDet& modelo) {
-  const auto& estab = modelo.Estabelecimento();
-  Escreve(
-      IdentificacaoEstabelecimento(
-          modelo.Tipo(), PreencheEsquerda(modelo.Identificador(), '0', 14)) +
-      (estab ? " => " + Apara(estab->razaoSocial) : ""));
+  const auto& estab = modelo.Mestre().Estabelecimento();
+  Escreve(IdentificacaoEstabelecimento(
+              modelo.Mestre().Tipo(),
+              PreencheEsquerda(modelo.Mestre().Identificador(), '0', 14)) +
+          (estab ? " => " + Apara(estab->razaoSocial) : ""));
   if (estab && modelo.Regras().controlaEstoque)
     Escreve("Primeiro dia: "_cp + std::to_string(estab->estoqueInicial) +
             "  Admissões: "_cp + std::to_string(estab->totalAdm) +
             "  Desligamentos: " + std::to_string(estab->totalDesl) +
             "  Último dia: "_cp + std::to_string(estab->estoqueFinal));
-  if (modelo.Lista().empty()) {
+  if (modelo.Mestre().Lista().empty()) {
     Escreve(modelo.Regras().competenciaDigitada
                 ? "Nenhum acerto declarado nesta competência."_cp
                 : "Nenhuma movimentação nesta competência."_cp);
     return;
   }
-  for (const auto& linha : modelo.Lista()) {
+  for (const auto& linha : modelo.Mestre().Lista()) {
     std::string dia = linha[C::medDiaDesl];
     Escreve(PreencheDireita(std::to_string(linha.numReg), ' ', 6) + " " +
             linha.CompetenciaMesAno() + "  " +
@@ -264,7 +238,7 @@ std::string SelecionaNumReg(const Argumentos& argumentos,
   long long numReg = NumeroOuMenosUm(argumentos.Valor("numreg"));
   if (!argumentos.Tem("numreg") || numReg <= 0)
     return "Informe a linha com --numreg N (veja \"listar\")."_cp;
-  const auto& lista = modelo.Lista();
+  const auto& lista = modelo.Mestre().Lista();
   for (std::size_t i = 0; i < lista.size(); ++i)
     if (lista[i].numReg == numReg) {
       modelo.Seleciona(i);
@@ -274,19 +248,20 @@ std::string SelecionaNumReg(const Argumentos& argumentos,
          " neste estabelecimento e competência."_cp;
 }
 
-int Recusado(const InteracaoCadastro& interacao) {
-  if (!interacao.Recusado().empty())
-    EscreveErro("Campo recusado: " + OpcaoDoCampo(interacao.Recusado()));
+int Recusado(const Aceite& aceite, InteracaoTerminal& interacao) {
+  MostraRecusa(aceite.Recusado(), interacao);
+  if (!aceite.Recusado().campo.empty())
+    EscreveErro("Campo recusado: " + OpcaoDoCampo(aceite.Recusado().campo));
   return kSaidaNegativa;
 }
 
 // A dismissal day given is checked by its field's rule first, as the window
 // does when the user leaves the field, so its numbered messages (105, 106,
 // 145) come before the save's own text.
-bool ConfereDiaAoSair(const Argumentos& argumentos, ModeloMesDet& modelo) {
+Aceite ConfereDiaAoSair(const Argumentos& argumentos, ModeloMesDet& modelo) {
   if (!argumentos.Tem("dia-desligamento") ||
       !modelo.CampoHabilitado(C::medDiaDesl))
-    return true;
+    return {};
   return modelo.Critica(C::medDiaDesl);
 }
 
@@ -311,7 +286,7 @@ int ExecutaCadastro(TipoCadastro tipo, const Argumentos& argumentos,
 
   auto dados = AbreDados(pastaDados);
   const bool json = argumentos.Tem("json");
-  InteracaoCadastro interacao(argumentos.Tem("sim"), "--sim", json);
+  InteracaoTerminal interacao(argumentos.Tem("sim"), "--sim", json);
   ParametrosSistema parametros = CarregaParametros(dados->banco());
   if (!LiberaCompetencia(dados->banco(), parametros, parametros.Competencia,
                          tipo, interacao))
@@ -333,7 +308,8 @@ int ExecutaCadastro(TipoCadastro tipo, const Argumentos& argumentos,
     return UsoErrado(
         "O identificador de --estabelecimento tem caracteres "
         "ou dígitos demais."_cp);
-  if (!modelo.Identifica()) return Recusado(interacao);
+  if (Aceite aceite = modelo.Identifica(); !aceite)
+    return Recusado(aceite, interacao);
 
   if (acao == "listar") {
     Mostra(modelo, json);
@@ -354,8 +330,9 @@ int ExecutaCadastro(TipoCadastro tipo, const Argumentos& argumentos,
   }
   if (std::string erro = Preenche(argumentos, modelo); !erro.empty())
     return UsoErrado(erro);
-  if (!ConfereDiaAoSair(argumentos, modelo) || !modelo.Grava())
-    return Recusado(interacao);
+  Aceite aceite = ConfereDiaAoSair(argumentos, modelo);
+  if (aceite) aceite = modelo.Grava();
+  if (!aceite) return Recusado(aceite, interacao);
   if (acao == "incluir") modelo.Cancelar();
   if (!json)
     Escreve(tipo == TipoCadastro::Acerto ? "Acerto gravado."

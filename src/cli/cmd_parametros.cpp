@@ -137,9 +137,10 @@ int Parametros(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
                           parametros, interacao);
   if (std::string erro = Preenche(argumentos, modelo); !erro.empty())
     return UsoErrado(erro);
-  if (!modelo.Grava()) {
-    if (!interacao.CampoRecusado().empty())
-      EscreveErro("Campo recusado: " + OpcaoDoCampo(interacao.CampoRecusado()));
+  if (Aceite aceite = modelo.Grava(); !aceite) {
+    MostraRecusa(aceite.Recusado(), interacao);
+    if (!aceite.Recusado().campo.empty())
+      EscreveErro("Campo recusado: " + OpcaoDoCampo(aceite.Recusado().campo));
     return kSaidaNegativa;
   }
   Escreve("Parâmetros gravados."_cp);

@@ -43,4 +43,9 @@ bool InteracaoTerminal::ConsultaCodigoDescricao(const ConsultaCodigo&,
   return false;
 }
 
+void MostraRecusa(const Recusa& recusa, Interacao& interacao) {
+  if (!recusa.texto.empty())
+    interacao.Mensagem(TipoMensagem::Erro, recusa.texto);
+}
+
 }  // namespace quv::cli

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/interacao.h"
+#include "base/recusa.h"
 
 namespace quv::cli {
 
@@ -19,14 +20,11 @@ class InteracaoTerminal : public Interacao {
 
   void Mensagem(TipoMensagem tipo, const std::string& texto) override;
   bool Pergunta(const std::string& texto) override;
-  void Foca(const std::string& campo) override { campo_ = campo; }
+  void Foca(const std::string&) override {}
   bool SelecionaDiretorio(const std::string& titulo, const std::string& inicial,
                           std::string& pasta) override;
   bool ConsultaCodigoDescricao(const ConsultaCodigo& consulta,
                                std::string& codigo) override;
-
-  // The component the last refusal sent the focus to; empty when none.
-  const std::string& CampoRecusado() const { return campo_; }
 
   bool MostrouErro() const { return mostrouErro_; }
 
@@ -36,8 +34,10 @@ class InteracaoTerminal : public Interacao {
   bool sim_;
   std::string opcaoSim_;
   bool tudoNoErro_;
-  std::string campo_;
   bool mostrouErro_ = false;
 };
+
+// Writes a refusal's message as the error box shows it, when it has one.
+void MostraRecusa(const Recusa& recusa, Interacao& interacao);
 
 }  // namespace quv::cli

@@ -57,6 +57,11 @@ QWidget* JanelaDasCaixas(QWidget* janela) {
   return QApplication::activeWindow();
 }
 
+void MostraRecusa(QWidget* janela, const quv::Aceite& aceite) {
+  if (!aceite && !aceite.Recusado().texto.empty())
+    MostraMensagem(janela, quv::TipoMensagem::Erro, aceite.Recusado().texto);
+}
+
 void MostraMensagem(QWidget* janela, quv::TipoMensagem tipo,
                     const std::string& texto) {
   QWidget* pai = JanelaDasCaixas(janela);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/interacao.h"
+#include "base/recusa.h"
 
 // The desktop program's answers to the core: message boxes whose caption
 // and icon follow the kind of message, Yes/No questions, the folder
@@ -20,6 +21,9 @@ QWidget* JanelaDasCaixas(QWidget* janela);
 // the Windows-1252 text breaks lines.
 void MostraMensagem(QWidget* janela, quv::TipoMensagem tipo,
                     const std::string& texto);
+
+// A form's refusal as MostraMensagem's error box, when it has a text.
+void MostraRecusa(QWidget* janela, const quv::Aceite& aceite);
 
 // The code chooser of F8 and the lookup buttons: true with the chosen code.
 using ConsultaCodigoQt = std::function<bool(const quv::ConsultaCodigo& consulta,

@@ -107,11 +107,11 @@ ModeloParametros::ModeloParametros(Banco& banco, const Referencias& referencias,
 }
 
 std::string& ModeloParametros::Campo(CampoParametros campo) {
-  return textos_[static_cast<std::size_t>(campo)];
+  return textos_[campo];
 }
 
 const std::string& ModeloParametros::Texto(CampoParametros campo) const {
-  return textos_[static_cast<std::size_t>(campo)];
+  return textos_[campo];
 }
 
 std::size_t ModeloParametros::TamanhoMaximo(CampoParametros campo) const {
@@ -148,9 +148,10 @@ void ModeloParametros::Entra(CampoParametros campo) {
   textoAoEntrar_ = Texto(campo);
 }
 
-bool ModeloParametros::Sai(CampoParametros campo, const std::string& destino) {
+Aceite ModeloParametros::Sai(CampoParametros campo,
+                             const std::string& destino) {
   if (Texto(campo) != textoAoEntrar_) alterado_ = true;
-  if (!Avanca(NomeCampo(campo), destino)) return true;
+  if (!Avanca(NomeCampo(campo), destino)) return {};
   return Critica(campo);
 }
 
@@ -163,24 +164,26 @@ bool ModeloParametros::GravarHabilitado() const {
   return true;
 }
 
-bool ModeloParametros::Grava() {
+Aceite ModeloParametros::Grava() {
   for (std::size_t i = 0; i < kNumCamposParametros; ++i)
-    if (!Critica(static_cast<CampoParametros>(i))) return false;
-  if (!ConfirmaTroca() || !GravaBase()) return false;
+    if (Aceite aceite = Critica(static_cast<CampoParametros>(i)); !aceite)
+      return aceite;
+  if (!ConfirmaTroca() || !GravaBase()) return Recusa{};
   parametros_ = CarregaParametros(banco_);
   competenciaInicial_ = CompetenciaDigitada();
   tipoArmazenado_ = tipo_;
   identificadorArmazenado_ = Identificador14();
   alterado_ = false;
-  return true;
+  return {};
 }
 
-Fechamento ModeloParametros::Fecha() {
+Fechamento ModeloParametros::Fecha(Aceite& gravacao) {
   if (!alterado_ ||
       !interacao_.Pergunta("Os Parâmetros foram alterados e não foram "_cp
                            "gravados.\rDeseja gravá-los ?"_cp))
     return Fechamento::Cancelado;
-  return Grava() ? Fechamento::Gravado : Fechamento::Permanece;
+  gravacao = Grava();
+  return gravacao ? Fechamento::Gravado : Fechamento::Permanece;
 }
 
 bool ModeloParametros::ConsultaUF() {
@@ -188,7 +191,7 @@ bool ModeloParametros::ConsultaUF() {
   std::string codigo;
   if (!interacao_.ConsultaCodigoDescricao(consulta, codigo)) return false;
   Campo(CampoParametros::meduf) = Maiusculas(Apara(codigo));
-  interacao_.Foca(NomeCampo(CampoParametros::medDDD));
+  foco_ = NomeCampo(CampoParametros::medDDD);
   return true;
 }
 

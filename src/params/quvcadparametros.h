@@ -1,10 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "base/interacao.h"
+#include "base/recusa.h"
+#include "base/textos_campos.h"
 #include "data/banco.h"
 #include "params/configuracao.h"
 #include "params/parametros_sistema.h"
@@ -93,14 +95,12 @@ class ModeloParametros {
 
   // The field loses the focus to the control named `destino`. Its check runs
   // when `destino` lies later in the tab order and is neither "&Fechar" nor
-  // "&Ajuda"; false when it refused the text (the message was shown and the
-  // focus sent back to the field).
-  bool Sai(CampoParametros campo, const std::string& destino);
+  // "&Ajuda"; answers the field's refusal.
+  Aceite Sai(CampoParametros campo, const std::string& destino);
 
   // Runs the field's check now: normalises the text as the window shows it
-  // afterwards; on a refusal shows the message, sends the focus back and
-  // answers false.
-  bool Critica(CampoParametros campo);
+  // afterwards and answers its refusal.
+  Aceite Critica(CampoParametros campo);
 
   // "&Gravar" is enabled: competência, wage, identifier, company name,
   // address, CEP, UF, area code, telephone and contact are all filled.
@@ -109,12 +109,14 @@ class ModeloParametros {
   // "&Gravar": every check in tab order, the question about a month without
   // a generated file, then QuvD00 and the declarant's own establishment in
   // QUVESTABCAD written in one transaction and the parameters reloaded.
-  // True when saved (the window closes with OK).
-  bool Grava();
+  // True when saved (the window closes with OK); else the first refusal
+  // (empty when the month question was answered No or the database
+  // failed, whose message was shown).
+  Aceite Grava();
 
   // "&Fechar": when a field was changed, asks whether to save and saves on
-  // Yes.
-  Fechamento Fecha();
+  // Yes, leaving the save's answer in `gravacao`.
+  Fechamento Fecha(Aceite& gravacao);
 
   // A field or the identifier type was changed since the window opened.
   bool Alterado() const { return alterado_; }
@@ -123,20 +125,23 @@ class ModeloParametros {
   // the field and the focus goes to medDDD. True when one was chosen.
   bool ConsultaUF();
 
+  // The control the last lookup moved the focus to, once; "" when none.
+  std::string TomaFoco() { return std::exchange(foco_, std::string()); }
+
  private:
   std::string& Campo(CampoParametros campo);
-  bool Recusa(CampoParametros campo, int codigo);
-  bool RecusaTexto(CampoParametros campo, const std::string& mensagem);
+  Recusa RecusaCodigo(CampoParametros campo, int codigo) const;
+  static Recusa RecusaTexto(CampoParametros campo, const std::string& mensagem);
   std::string Identificador14() const;
   std::string CompetenciaDigitada() const;  // "aaaamm" of the field
 
-  bool CriticaCompetenciaCampo();
-  bool CriticaSalario();
-  bool CriticaIdentificador();
-  bool CriticaNome(CampoParametros campo);
-  bool CriticaTelefoneCampo();
-  bool CriticaCPFCampo();
-  bool CriticaEmailCampo();
+  Aceite CriticaCompetenciaCampo();
+  Aceite CriticaSalario();
+  Aceite CriticaIdentificador();
+  Aceite CriticaNome(CampoParametros campo);
+  Aceite CriticaTelefoneCampo();
+  Aceite CriticaCPFCampo();
+  Aceite CriticaEmailCampo();
   bool ConfirmaTroca();
   bool GravaBase();
 
@@ -146,7 +151,7 @@ class ModeloParametros {
   ParametrosSistema& parametros_;
   Interacao& interacao_;
 
-  std::array<std::string, kNumCamposParametros> textos_;
+  TextosCampos<CampoParametros, kNumCamposParametros> textos_;
   std::string tipo_ = "1";
   std::string tipoArmazenado_;
   std::string identificadorArmazenado_;
@@ -154,6 +159,7 @@ class ModeloParametros {
   std::string gerouArquivo_;
   std::string textoAoEntrar_;
   bool alterado_ = false;
+  std::string foco_;
 };
 
 }  // namespace quv

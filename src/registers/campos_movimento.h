@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "base/textos_campos.h"
 #include "registers/tipo_cadastro.h"
 
 // The fields of one movement or correction as the master-detail registers
@@ -42,7 +42,7 @@ enum class CampoMov {
 };
 inline constexpr std::size_t kNumCamposMov = 22;
 
-using TextosMovimento = std::array<std::string, kNumCamposMov>;
+using TextosMovimento = TextosCampos<CampoMov, kNumCamposMov>;
 
 // What a field takes when text is put in it.
 enum class EntradaCampo {

@@ -5,8 +5,6 @@
 #include "data/sequencia.h"
 #include "data/totais_estabelecimento.h"
 #include "rules/criticas_comum.h"
-#include "rules/digitos.h"
-#include "rules/mensagens.h"
 
 namespace quv {
 
@@ -17,103 +15,42 @@ ModeloMesDet::ModeloMesDet(TipoCadastro tipo, Banco& banco,
       banco_(banco),
       referencias_(referencias),
       mes_(std::move(mes)),
-      interacao_(interacao) {}
+      interacao_(interacao),
+      mestre_(regras_, banco, referencias, interacao,
+              static_cast<int>(NumeroOuMenosUm(mes_.Competencia))),
+      criticas_(regras_, referencias, mes_, interacao, campos_) {}
 
 // --- The establishment.
 
 void ModeloMesDet::EscolheTipo(const std::string& tipo) {
-  tipo_ = tipo == "2" ? "2" : "1";
-  identificadorCampo_.clear();
+  mestre_.EscolheTipo(tipo);
   EntraIdentificador();
-}
-
-bool ModeloMesDet::DefineIdentificador(const std::string& texto) {
-  std::string digitos;
-  for (char c : texto) {
-    if (EhDigito(c))
-      digitos += c;
-    else if (c != '.' && c != '/' && c != '-' && c != ' ')
-      return false;
-  }
-  if (digitos.size() > (tipo_ == "2" ? 12u : 14u)) return false;
-  identificadorCampo_ = digitos;
-  return true;
-}
-
-std::string ModeloMesDet::MascaraIdentificador() const {
-  return tipo_ == "2" ? "99999.99999-99;0;_" : "99.999.999/9999-99;0;_";
 }
 
 void ModeloMesDet::EntraIdentificador() {
   estado_ = EstadoMesDet::Identificacao;
-  estab_.reset();
-  lista_.clear();
-  atual_ = 0;
+  mestre_.Esquece();
 }
 
-bool ModeloMesDet::SaiIdentificador(const std::string& destino) {
+Aceite ModeloMesDet::SaiIdentificador(const std::string& destino) {
   if (destino == mesdet::kRdbCNPJ || destino == mesdet::kRdbCEI ||
       destino == mesdet::kBtnFechar || destino == mesdet::kBtnAjuda ||
       destino == mesdet::kBtnConsEstab)
-    return false;
+    return Recusa{};
   return Identifica();
 }
 
-std::string ModeloMesDet::Identificador14() const {
-  return PreencheEsquerda(identificadorCampo_, '0', 14);
-}
-
-int ModeloMesDet::CompetenciaEmVigor() const {
-  return static_cast<int>(NumeroOuMenosUm(mes_.Competencia));
-}
-
-bool ModeloMesDet::Identifica() {
+Aceite ModeloMesDet::Identifica() {
   EntraIdentificador();
-  if (!Vazio(identificadorCampo_))
-    identificadorCampo_ =
-        PreencheEsquerda(identificadorCampo_, '0', tipo_ == "2" ? 12 : 14);
-  identificador_ = Identificador14();
-  if (int erro = CriticaIdentificacao(identificador_, "", tipo_, "", "")) {
-    MostraErroFoco(erro, mesdet::kMedIdentificador, referencias_, interacao_);
-    return false;
-  }
-  std::optional<EstabelecimentoMes> estab;
-  try {
-    estab = LeEstabelecimentoMes(banco_, CompetenciaEmVigor(), tipo_,
-                                 identificador_);
-  } catch (const ErroBanco&) {
-    interacao_.Mensagem(TipoMensagem::Erro, kErroBancoMesDet);
-    return false;
-  }
-  const char* recusa = nullptr;
-  if (!estab)
-    recusa = "Estabelecimento não cadastrado."_cp;
-  else if (regras_.controlaEstoque && !estab->temEstoque)
-    recusa = "Erro no controle de estoque deste Estabelecimento."_cp;
-  if (recusa != nullptr) {
-    interacao_.Mensagem(TipoMensagem::Erro, recusa);
-    interacao_.Foca(mesdet::kMedIdentificador);
-    return false;
-  }
-  estab_ = std::move(estab);
+  if (Aceite aceite = mestre_.Identifica(); !aceite) return aceite;
   AtualizaLista();
-  interacao_.Foca(mesdet::kGrid);
-  return true;
+  foco_ = mesdet::kGrid;
+  return {};
 }
 
-std::vector<EstabelecimentoLista> ModeloMesDet::Estabelecimentos() const {
-  if (regras_.controlaEstoque)
-    return QRYESTABCAD(banco_, CompetenciaEmVigor(), tipo_);
-  return qryEstabAcerto(banco_, tipo_);
-}
-
-bool ModeloMesDet::EscolheEstabelecimento(
+Aceite ModeloMesDet::EscolheEstabelecimento(
     const EstabelecimentoLista& estabelecimento) {
-  tipo_ = estabelecimento.tipoIdentificador == "2" ? "2" : "1";
-  const std::string& escolhido = estabelecimento.identificador;
-  identificadorCampo_ = tipo_ == "2" && escolhido.size() > 12
-                            ? escolhido.substr(escolhido.size() - 12)
-                            : escolhido;
+  mestre_.Escolhe(estabelecimento);
   return Identifica();
 }
 
@@ -123,33 +60,13 @@ void ModeloMesDet::AtualizaLista() {
   alterado_ = false;
   NovaLinha();
   estado_ = EstadoMesDet::Consulta;
-  alternancia_.clear();
   classeAoAlterar_.clear();
-  atual_ = 0;
-  try {
-    estab_ = LeEstabelecimentoMes(banco_, CompetenciaEmVigor(), tipo_,
-                                  identificador_);
-    lista_ = ListaMovimentos(banco_, regras_.tipo,
-                             {tipo_, identificador_, "", CompetenciaEmVigor()},
-                             ordem_);
-  } catch (const ErroBanco&) {
-    lista_.clear();
-    interacao_.Mensagem(TipoMensagem::Erro, kErroBancoMesDet);
-  }
-  if (!regras_.controlaEstoque) return;
-  for (const LinhaMovimento& linha : lista_)
-    ContaAdmDes(tipo_, identificador_, linha[CampoMov::medPISPASEP], false,
-                alternancia_, "", linha[CampoMov::medCBO],
-                linha[CampoMov::medTipoMov]);
-}
-
-void ModeloMesDet::Seleciona(std::size_t linha) {
-  if (linha < lista_.size()) atual_ = linha;
+  mestre_.Atualiza();
 }
 
 void ModeloMesDet::Ordena(ColunaLista coluna) {
   if (estado_ != EstadoMesDet::Consulta) return;
-  ordem_.Clica(coluna);
+  mestre_.Clica(coluna);
   AtualizaLista();
 }
 
@@ -162,7 +79,7 @@ void ModeloMesDet::RestauraCampos() {
 }
 
 void ModeloMesDet::NovaLinha() {
-  campos_ = {};
+  campos_.Limpa();
   numReg_ = 0;
   RestauraCampos();
 }
@@ -172,16 +89,16 @@ bool ModeloMesDet::Incluir() {
   NovaLinha();
   alterado_ = false;
   estado_ = EstadoMesDet::Inclusao;
-  interacao_.Foca(NomeCampo(CampoMov::medPISPASEP));
+  foco_ = NomeCampo(CampoMov::medPISPASEP);
   return true;
 }
 
 bool ModeloMesDet::Alterar() {
-  if (estado_ != EstadoMesDet::Consulta || atual_ >= lista_.size())
-    return false;
+  const LinhaMovimento* corrente = mestre_.Corrente();
+  if (estado_ != EstadoMesDet::Consulta || corrente == nullptr) return false;
   std::optional<LinhaMovimento> linha;
   try {
-    linha = LeMovimento(banco_, regras_.tipo, lista_[atual_].numReg);
+    linha = LeMovimento(banco_, regras_.tipo, corrente->numReg);
   } catch (const ErroBanco&) {
   }
   if (!linha) {
@@ -193,28 +110,28 @@ bool ModeloMesDet::Alterar() {
   campos_ = linha->campos;
   numReg_ = linha->numReg;
   if (regras_.controlaEstoque) classeAoAlterar_ = linha->classe;
-  if (Admissao()) Campo(CampoMov::medDiaDesl).clear();
+  if (criticas_.Admissao()) Campo(CampoMov::medDiaDesl).clear();
   if (regras_.aceitaPISZerado && ValorZero(Texto(CampoMov::medPISPASEP)))
     tipoMovHabilitado_ = false;
   pisHabilitado_ = false;
   alterado_ = false;
   estado_ = EstadoMesDet::Alteracao;
-  interacao_.Foca(NomeCampo(CampoMov::medCPF));
+  foco_ = NomeCampo(CampoMov::medCPF);
   return true;
 }
 
 bool ModeloMesDet::Excluir() {
-  if (estado_ != EstadoMesDet::Consulta || atual_ >= lista_.size())
-    return false;
+  const LinhaMovimento* corrente = mestre_.Corrente();
+  if (estado_ != EstadoMesDet::Consulta || corrente == nullptr) return false;
   classeAoAlterar_.clear();
   bool excluido = false;
   if (interacao_.Pergunta("Confirma exclusão?"_cp)) {
     try {
       Transacao transacao(banco_);
-      if (ExcluiMovimento(banco_, regras_.tipo, lista_[atual_].numReg)) {
+      if (ExcluiMovimento(banco_, regras_.tipo, corrente->numReg)) {
         if (regras_.controlaEstoque)
-          RecontaTotaisEstab(banco_, CompetenciaEmVigor(), tipo_,
-                             identificador_);
+          RecontaTotaisEstab(banco_, mestre_.Competencia(), mestre_.Tipo(),
+                             mestre_.IdentificadorEmMaos());
         transacao.Confirma();
         excluido = true;
       }
@@ -230,55 +147,52 @@ bool ModeloMesDet::Cancelar() {
   if (!DadosNaFrente()) return false;
   if (alterado_ && !interacao_.Pergunta(
                        "Deseja cancelar a inclusão/alteração de dados?"_cp)) {
-    if (estado_ == EstadoMesDet::Inclusao) {
-      pisHabilitado_ = true;
-      interacao_.Foca(NomeCampo(CampoMov::medPISPASEP));
-    } else {
-      interacao_.Foca(NomeCampo(CampoMov::medCPF));
-    }
+    if (estado_ == EstadoMesDet::Inclusao) pisHabilitado_ = true;
+    foco_ = NomeCampo(estado_ == EstadoMesDet::Inclusao ? CampoMov::medPISPASEP
+                                                        : CampoMov::medCPF);
     return false;
   }
   AtualizaLista();
   return true;
 }
 
-bool ModeloMesDet::Grava() {
-  if (!DadosNaFrente() || !GravarHabilitado()) return false;
-  if (!ValidaGravacao() || !GravaBase()) return false;
+Aceite ModeloMesDet::Grava() {
+  if (!DadosNaFrente() || !GravarHabilitado()) return Recusa{};
+  if (Aceite aceite = criticas_.ValidaGravacao(EstoqueInsuficiente()); !aceite)
+    return aceite;
+  if (!GravaBase()) return Recusa{};
   ConfereAlternancia();
   if (estado_ == EstadoMesDet::Alteracao) {
     AtualizaLista();
-    return true;
+    return {};
   }
   NovaLinha();
   alterado_ = false;
-  try {
-    estab_ = LeEstabelecimentoMes(banco_, CompetenciaEmVigor(), tipo_,
-                                  identificador_);
-  } catch (const ErroBanco&) {
+  if (!mestre_.ReleTotais())
     interacao_.Mensagem(TipoMensagem::Erro, kErroReleituraTotais);
-  }
-  interacao_.Foca(NomeCampo(CampoMov::medPISPASEP));
-  return true;
+  foco_ = NomeCampo(CampoMov::medPISPASEP);
+  return {};
 }
 
 bool ModeloMesDet::GravaBase() {
   LinhaMovimento linha;
   linha.campos = campos_;
   bool novo = numReg_ == 0;
-  int emVigor = CompetenciaEmVigor();
-  DestinoMovimento destino{tipo_, identificador_, emVigor, emVigor};
+  const std::string& tipo = mestre_.Tipo();
+  const std::string& identificador = mestre_.IdentificadorEmMaos();
+  int emVigor = mestre_.Competencia();
+  DestinoMovimento destino{tipo, identificador, emVigor, emVigor};
   if (regras_.competenciaDigitada)
     destino.competencia =
-        static_cast<int>(NumeroOuMenosUm(CompetenciaDoAcerto()));
+        static_cast<int>(NumeroOuMenosUm(criticas_.CompetenciaDoAcerto()));
   try {
     Transacao transacao(banco_);
     linha.numReg = novo ? ProximoNumReg(banco_, regras_.tabela) : numReg_;
     GravaMovimento(banco_, regras_.tipo, linha, destino, novo);
     if (regras_.controlaEstoque)
-      RecontaTotaisEstab(banco_, emVigor, tipo_, identificador_);
+      RecontaTotaisEstab(banco_, emVigor, tipo, identificador);
     else
-      MarcaEstabelecimentoAlterado(banco_, emVigor, tipo_, identificador_);
+      MarcaEstabelecimentoAlterado(banco_, emVigor, tipo, identificador);
     transacao.Confirma();
   } catch (const ErroBanco&) {
     interacao_.Mensagem(TipoMensagem::Erro, kErroBancoMesDet);
@@ -292,13 +206,14 @@ bool ModeloMesDet::GravaBase() {
 // row whose class changed; a break is told, the row stays saved.
 void ModeloMesDet::ConfereAlternancia() {
   if (!regras_.controlaEstoque) return;
-  std::string classe = ClasseDoTipo();
+  std::string classe = criticas_.ClasseDoTipo();
   bool trocouClasse = estado_ == EstadoMesDet::Alteracao &&
                       !classeAoAlterar_.empty() && classe != classeAoAlterar_;
   classeAoAlterar_.clear();
   if (estado_ != EstadoMesDet::Inclusao && !trocouClasse) return;
-  if (ContaAdmDes(tipo_, identificador_, Texto(CampoMov::medPISPASEP),
-                  trocouClasse, alternancia_, "", Texto(CampoMov::medCBO),
+  if (ContaAdmDes(mestre_.Tipo(), mestre_.IdentificadorEmMaos(),
+                  Texto(CampoMov::medPISPASEP), trocouClasse,
+                  mestre_.Alternancia(), "", Texto(CampoMov::medCBO),
                   Texto(CampoMov::medTipoMov)) > 0)
     interacao_.Mensagem(
         TipoMensagem::Atencao,
@@ -312,12 +227,10 @@ void ModeloMesDet::ConfereAlternancia() {
 
 // --- The fields.
 
-std::string& ModeloMesDet::Campo(CampoMov campo) {
-  return campos_[static_cast<std::size_t>(campo)];
-}
+std::string& ModeloMesDet::Campo(CampoMov campo) { return campos_[campo]; }
 
 const std::string& ModeloMesDet::Texto(CampoMov campo) const {
-  return campos_[static_cast<std::size_t>(campo)];
+  return campos_[campo];
 }
 
 bool ModeloMesDet::Define(CampoMov campo, const std::string& texto) {
@@ -338,19 +251,9 @@ void ModeloMesDet::Entra(CampoMov campo) {
     Campo(campo) = "  " + mes_.CompetenciaMesAno;
 }
 
-bool ModeloMesDet::Sai(CampoMov campo, const std::string& destino) {
-  if (!Avanca(regras_.tipo, campo, destino)) return true;
+Aceite ModeloMesDet::Sai(CampoMov campo, const std::string& destino) {
+  if (!Avanca(regras_.tipo, campo, destino)) return {};
   return Critica(campo);
-}
-
-bool ModeloMesDet::Admissao() const {
-  return NaLista(Texto(CampoMov::medTipoMov), kTiposAdmissao);
-}
-
-std::string ModeloMesDet::ClasseDoTipo() const {
-  const TipoMovimento* tipo =
-      referencias_.BuscaTipoMov(Texto(CampoMov::medTipoMov));
-  return tipo == nullptr ? std::string() : tipo->tipo;
 }
 
 bool ModeloMesDet::Travado(CampoMov campo) const {
@@ -365,7 +268,7 @@ bool ModeloMesDet::CampoHabilitado(CampoMov campo) const {
     case CampoMov::medTipoMov:
       return tipoMovHabilitado_;
     case CampoMov::medDiaDesl:
-      return !Admissao();
+      return !criticas_.Admissao();
     case CampoMov::medTipoDeficiencia:
       return Texto(CampoMov::rgDeficiencia) == "1";
     case CampoMov::rgAtualizacao:
@@ -390,7 +293,7 @@ bool ModeloMesDet::Habilitado(const std::string& componente) const {
   // that Tab or Enter from the identifier goes to it and identifies.
   if (componente == mesdet::kGrid || componente == "pnlGrid") return !dados;
   if (componente == mesdet::kBtnAlterar || componente == mesdet::kBtnExcluir)
-    return consulta && !lista_.empty();
+    return consulta && !mestre_.Lista().empty();
   if (componente == "pnlDadosFilho" || componente == mesdet::kBtnCancelar)
     return dados;
   if (componente == mesdet::kBtnGravar) return dados && GravarHabilitado();
@@ -401,7 +304,7 @@ bool ModeloMesDet::Habilitado(const std::string& componente) const {
 
 bool ModeloMesDet::GravarHabilitado() const {
   using C = CampoMov;
-  if (Vazio(identificador_)) return false;
+  if (Vazio(mestre_.IdentificadorEmMaos())) return false;
   for (C campo : OrdemCampos(regras_.tipo)) {
     if (campo == C::medCPF || campo == C::medCEP ||
         campo == C::medTipoDeficiencia)

@@ -3,28 +3,29 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/interacao.h"
 #include "base/literal_cp1252.h"
+#include "base/recusa.h"
 #include "data/banco.h"
-#include "data/consultas.h"
 #include "registers/campos_movimento.h"
-#include "registers/estabelecimento_mes.h"
+#include "registers/criticas_linha.h"
+#include "registers/mestre_mes_det.h"
 #include "registers/regras_cadastro.h"
 #include "registers/tabela_movimentos.h"
-#include "rules/contagem_admdes.h"
 #include "rules/referencias.h"
 
-// The movement and correction registers without their widgets: the
-// establishment in hand with its totals, the sortable list of its rows of
-// the month, the fields of one row as texts with the check of each field
-// when it is left moving forward, the checks and questions of "&Gravar",
-// the write, change, deletion and cancel, and what is enabled in each
-// state. What differs between the two registers comes from RegrasCadastro.
-// Shared by the windows and quvcli. Texts are Windows-1252.
+// The movement and correction registers without their widgets: the state
+// of the window over its master (MestreMesDet: the establishment in hand
+// and the sortable list of its rows of the month), the fields of one row as
+// texts with the check of each field when it is left moving forward
+// (CriticasLinha), the lookup of the PIS/PASEP's earlier rows, the write,
+// change, deletion and cancel, and what is enabled in each state. What
+// differs between the two registers comes from RegrasCadastro. Shared by
+// the windows and quvcli. Texts are Windows-1252.
 
 namespace quv {
 
@@ -34,28 +35,6 @@ enum class EstadoMesDet {
   Inclusao,       // a new row in the data panel
   Alteracao,      // a listed row being changed
 };
-
-// What the registers take of the system's parameters, all as text: the
-// competência in force ("aaaamm" and "mmaaaa"), the minimum wage as stored
-// and today's date ("dd/mm/aaaa").
-struct MesDoCadastro {
-  std::string Competencia;
-  std::string CompetenciaMesAno;
-  std::string SalarioMinimo;
-  std::string DataSistema;
-};
-
-// Shown when a read or write of the registers' rows fails: nothing was
-// saved and the user may try again.
-inline constexpr const char* kErroBancoMesDet =
-    "Erro de Banco de Dados\rNada foi gravado; tente de novo."_cp;
-
-// Shown when a row was saved but the establishment's totals could not be
-// read back, so the totals on screen may be out of date.
-inline constexpr const char* kErroReleituraTotais =
-    "Erro de Banco de Dados\rO registro foi gravado, mas os totais do "_cp
-    "estabelecimento não puderam ser lidos. Feche o cadastro e abra-o de "_cp
-    "novo para conferi-los."_cp;
 
 // The lookup of the employees already entered: true for "&Novo Registro",
 // false for "&Cancelar".
@@ -67,6 +46,9 @@ class ModeloMesDet {
   // `mes` is copied; the other references must outlive the model.
   ModeloMesDet(TipoCadastro tipo, Banco& banco, const Referencias& referencias,
                MesDoCadastro mes, Interacao& interacao);
+  // The checks hold the model's own fields.
+  ModeloMesDet(const ModeloMesDet&) = delete;
+  ModeloMesDet& operator=(const ModeloMesDet&) = delete;
 
   const RegrasCadastro& Regras() const { return regras_; }
   EstadoMesDet Estado() const { return estado_; }
@@ -77,42 +59,36 @@ class ModeloMesDet {
     consultaPIS_ = std::move(consulta);
   }
 
+  // The establishment typed and in hand, and the list of its rows.
+  const MestreMesDet& Mestre() const { return mestre_; }
+
   // --- The establishment.
   // "1" CNPJ or "2" CEI; choosing one clears the identifier and returns to
   // identification.
-  const std::string& Tipo() const { return tipo_; }
   void EscolheTipo(const std::string& tipo);
-  const std::string& Identificador() const { return identificadorCampo_; }
-  // Puts typed digits in the identifier field (separators dropped); false
-  // when it holds other characters or too many.
-  bool DefineIdentificador(const std::string& texto);
-  std::string MascaraIdentificador() const;
+  // Puts typed digits in the identifier field (see MestreMesDet).
+  bool DefineIdentificador(const std::string& texto) {
+    return mestre_.DefineIdentificador(texto);
+  }
   // The identifier field got the focus: back to identification.
   void EntraIdentificador();
   // The identifier field lost the focus to `destino`: identification runs
   // unless the focus goes to a type button, "&Fechar" or "&Ajuda". True
-  // when an establishment is now in hand.
-  bool SaiIdentificador(const std::string& destino);
+  // when an establishment is now in hand; else the refusal of the
+  // identifier (empty when the identification did not run or the database
+  // failed, whose message was shown).
+  Aceite SaiIdentificador(const std::string& destino);
   // Identification of the identifier typed: the identifier check, the
   // register row and, for movements, the stock row in force. On success
-  // the list is refreshed.
-  bool Identifica();
-  // The establishments the picker lists for the type chosen.
-  std::vector<EstabelecimentoLista> Estabelecimentos() const;
+  // the list is refreshed and the focus goes to it.
+  Aceite Identifica();
   // A choice of the picker: fills the identifier and identifies it.
-  bool EscolheEstabelecimento(const EstabelecimentoLista& estabelecimento);
-  // The establishment in hand, with its totals as now stored.
-  const std::optional<EstabelecimentoMes>& Estabelecimento() const {
-    return estab_;
-  }
+  Aceite EscolheEstabelecimento(const EstabelecimentoLista& estabelecimento);
 
   // --- The list.
-  const std::vector<LinhaMovimento>& Lista() const { return lista_; }
-  std::size_t Atual() const { return atual_; }
-  void Seleciona(std::size_t linha);
+  void Seleciona(std::size_t linha) { mestre_.Seleciona(linha); }
   // A click on a column title.
   void Ordena(ColunaLista coluna);
-  const OrdemLista& Ordem() const { return ordem_; }
 
   // --- The commands. Each answers false when it did nothing.
   bool Incluir();
@@ -124,8 +100,9 @@ class ModeloMesDet {
   bool Cancelar();
   // "&Gravar": the checks with their questions, then the write. True when
   // written: an inclusion goes on with a new blank row, a change returns
-  // to the list.
-  bool Grava();
+  // to the list. Else the first refusal (empty when nothing was done or
+  // the database failed, whose message was shown).
+  Aceite Grava();
 
   // --- The fields.
   const std::string& Texto(CampoMov campo) const;
@@ -136,11 +113,10 @@ class ModeloMesDet {
   // comes with its month and year).
   void Entra(CampoMov campo);
   // The field loses the focus to the control named `destino`; its check
-  // runs when the move goes forward (see Avanca). False when refused: the
-  // message was shown and the focus sent back.
-  bool Sai(CampoMov campo, const std::string& destino);
+  // runs when the move goes forward (see Avanca). Answers its refusal.
+  Aceite Sai(CampoMov campo, const std::string& destino);
   // Runs the field's check now.
-  bool Critica(CampoMov campo);
+  Aceite Critica(CampoMov campo);
   // F8 or the lookup button of a field with a code table: a chosen code
   // is written in the field. True when one was chosen.
   bool Consulta(CampoMov campo);
@@ -167,20 +143,15 @@ class ModeloMesDet {
   bool GravarHabilitado() const;
   bool Alterado() const { return alterado_; }
 
+  // The control the last steps moved the focus to (component name), once:
+  // the list after an identification, the first field of a new or changed
+  // row, the field after a lookup's choice; "" when none.
+  std::string TomaFoco() { return std::exchange(foco_, std::string()); }
+
  private:
   std::string& Campo(CampoMov campo);
-  bool Recusa(CampoMov campo, int codigo);
-  bool RecusaTexto(CampoMov campo, const std::string& mensagem);
-  std::string Identificador14() const;
-  int CompetenciaEmVigor() const;
-  std::string CompetenciaDoAcerto() const;  // aaaamm typed
-  std::string CompetenciaDaRegra() const;   // the month a row belongs to
-  std::string MesAnoDaRegra() const;        // its "mmaaaa"
-  bool Admissao() const;                    // the type in hand admits
-  std::string ClasseDoTipo() const;
+  // A dismissal would leave the establishment with fewer than no employees.
   bool EstoqueInsuficiente() const;
-  bool AprendizSim() const;
-  std::string CentavosDoSalario() const;
   void AtualizaLista();
   void RestauraCampos();
   void NovaLinha();
@@ -188,24 +159,10 @@ class ModeloMesDet {
   void CopiaPessoais(const LinhaMovimento& origem);
   bool ConfirmaPIS(const std::vector<LinhaMovimento>& movimentos);
   bool GravaBase();
-  // Checks of one field, shared by its exit and by "&Gravar" (`naGravacao`
-  // asks the questions the exit accepts silently).
-  bool CriticaPIS(bool naGravacao);
-  bool CriticaCPFCampo();
-  bool CriticaNomeCampo();
-  bool CriticaCEPCampo();
-  bool CriticaCompetenciaCampo(bool comDia);
-  bool CriticaTipoMovCampo();
-  bool CriticaDiaCampo(bool naGravacao);
-  bool CriticaNascimentoCampo(bool naGravacao);
-  bool CriticaSalarioCampo(bool naGravacao);
-  bool CriticaHorasCampo(bool naGravacao);
-  bool CriticaAdmissaoCampo();
-  bool CriticaAprendizCampo();
-  bool CriticaSimples(CampoMov campo);
-  bool ValidaGravacao();
+  // Leaving the PIS/PASEP: its number, then, for a new row, the lookup of
+  // the employee's earlier rows of the month.
+  Aceite CriticaPIS();
   void ConfereAlternancia();
-  bool PerguntaOuRecusa(CampoMov campo, const std::string& pergunta);
 
   const RegrasCadastro& regras_;
   Banco& banco_;
@@ -215,15 +172,7 @@ class ModeloMesDet {
   ConsultaPISPASEP consultaPIS_;
 
   EstadoMesDet estado_ = EstadoMesDet::Identificacao;
-  std::string tipo_ = "1";
-  std::string identificadorCampo_;
-  std::string identificador_;  // 14 characters of the establishment in hand
-  std::optional<EstabelecimentoMes> estab_;
-
-  std::vector<LinhaMovimento> lista_;
-  std::size_t atual_ = 0;
-  OrdemLista ordem_;
-  ListaContaAdmDes alternancia_;
+  MestreMesDet mestre_;
 
   TextosMovimento campos_;
   std::int64_t numReg_ = 0;
@@ -233,6 +182,8 @@ class ModeloMesDet {
   bool tipoMovHabilitado_ = true;
   bool diaHabilitado_ = true;
   bool alterado_ = false;
+  std::string foco_;
+  CriticasLinha criticas_;
 };
 
 }  // namespace quv

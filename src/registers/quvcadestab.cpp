@@ -6,14 +6,7 @@
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "registers/consulta_codigo.h"
-#include "registers/correspondencia_cnae.h"
 #include "registers/entrada_campo.h"
-#include "rules/avisos_regras.h"
-#include "rules/criticas_comum.h"
-#include "rules/criticas_email.h"
-#include "rules/criticas_estabelecimento.h"
-#include "rules/digitos.h"
-#include "rules/mensagens.h"
 
 namespace quv {
 
@@ -70,12 +63,6 @@ const char* Seguinte(const std::string& nome) {
   return kOrdemTab[posicao + 1];
 }
 
-std::string Dobrado(const std::string& texto) {
-  std::string dobrado = texto;
-  RemoveAcentos(dobrado);
-  return dobrado;
-}
-
 const ExplicacaoPorte kExplicacoesPorte[] = {
     {"Microempresa",
      "Pessoa jurídica com receita bruta  igual ou inferior a R$ "_cp
@@ -112,14 +99,15 @@ ModeloEstabelecimento::ModeloEstabelecimento(Banco& banco,
     : banco_(banco),
       referencias_(referencias),
       interacao_(interacao),
-      competencia_(competencia) {}
+      competencia_(competencia),
+      criticas_(banco, referencias, interacao, textos_, tipo_) {}
 
 std::string& ModeloEstabelecimento::Campo(CampoEstab campo) {
-  return textos_[static_cast<std::size_t>(campo)];
+  return textos_[campo];
 }
 
 const std::string& ModeloEstabelecimento::Texto(CampoEstab campo) const {
-  return textos_[static_cast<std::size_t>(campo)];
+  return textos_[campo];
 }
 
 std::size_t ModeloEstabelecimento::TamanhoMaximo(CampoEstab campo) const {
@@ -174,120 +162,29 @@ void ModeloEstabelecimento::Entra(CampoEstab campo) {
   if (campo == C::edrazaosocial) visitado_ = true;
 }
 
-bool ModeloEstabelecimento::Sai(CampoEstab campo, const std::string& destino) {
-  if (PosicaoTab(destino) < 0) return true;
+Aceite ModeloEstabelecimento::Sai(CampoEstab campo,
+                                  const std::string& destino) {
+  if (PosicaoTab(destino) < 0) return {};
   if (campo == C::medidentificador) {
     if (estado_ != EstadoEstab::Identificacao || destino == ce::kBtnFechar ||
         destino == ce::kBtnAjuda || destino == ce::kRdbCGC ||
         destino == ce::kRdbCEI)
-      return true;
+      return {};
     return Identifica();
   }
   if (!DadosEditaveis() || destino == ce::kBtnCancelar ||
       destino == ce::kBtnAjuda)
-    return true;
+    return {};
   bool sempre = campo == C::edrazaosocial || campo == C::edprimeirodia;
-  if (!sempre && !Avanca(NomeCampo(campo), destino)) return true;
-  if (campo == C::dbeCNAE ? !CriticaCnae() : !Critica(campo)) return false;
+  if (!sempre && !Avanca(NomeCampo(campo), destino)) return {};
+  Aceite aceite = campo == C::dbeCNAE
+                      ? criticas_.CriticaCnae(cnaeLembrado_)
+                      : criticas_.Critica(campo, {totalAdm_, totalDesl_});
+  if (!aceite) return aceite;
   const char* seguinte = Seguinte(NomeCampo(campo));
   if (!modoAlteracao_ && destino != ce::kBtnGravar && destino != seguinte)
-    interacao_.Foca(seguinte);
-  return true;
-}
-
-bool ModeloEstabelecimento::Recusa(CampoEstab campo, int codigo) {
-  MostraErroFoco(codigo, NomeCampo(campo), referencias_, interacao_);
-  return false;
-}
-
-// The check of one field as leaving it runs it; the text is normalised as
-// the field shows it afterwards.
-bool ModeloEstabelecimento::Critica(CampoEstab campo) {
-  std::string& texto = Campo(campo);
-  int erro = 0;
-  switch (campo) {
-    case C::medidentificador:
-      erro = CriticaIdentificacao(Identificador14(), "", tipo_, "", "");
-      break;
-    case C::edrazaosocial:
-      texto = Dobrado(texto);
-      erro = CriticaRazaoSocial(texto, tipo_, Identificador14(), referencias_);
-      break;
-    case C::edendereco:
-      texto = Dobrado(texto);
-      erro = CriticaEndereco(texto);
-      break;
-    case C::edbairro:
-      if (!Vazio(texto)) texto = Dobrado(texto);
-      break;
-    case C::medcep:
-      erro = CriticaCEP(texto, referencias_);
-      break;
-    case C::meduf:
-      erro = CriticaUF(texto, Texto(C::medcep), referencias_);
-      break;
-    case C::medDDD:
-      if (Vazio(texto)) break;
-      texto = PreencheEsquerda(texto, '0', 4);
-      erro = CriticaDDD("B", texto, Texto(C::meduf), referencias_);
-      break;
-    case C::medtelefone:
-      if (Vazio(texto)) break;
-      texto = PreencheEsquerda(texto, '0', 8);
-      erro = CriticaTelefone("B", texto);
-      break;
-    case C::edemail:
-      if (Vazio(texto)) break;
-      texto = Minusculas(Dobrado(texto));
-      erro = CriticaEspaco(texto);
-      if (erro == 0) erro = CriticaEmail(texto);
-      break;
-    case C::dbeCNAE: {
-      std::string classificacao;
-      erro = CriticaCNAE(Trecho(texto, 0, 5), Texto(C::edrazaosocial), tipo_,
-                         CNAEAnterior::Recusa, Trecho(texto, 5, 2),
-                         Identificador14(), referencias_, classificacao);
-      break;
-    }
-    case C::rgpPorte:
-      erro = CriticaPorte(texto);
-      break;
-    case C::edprimeirodia:
-      return CriticaPrimeiroDia();
-  }
-  return erro == 0 || Recusa(campo, erro);
-}
-
-// Leaving the CNAE: the correspondence question when the code changed
-// class since "&Alterar", then the rule, whose 407 is asked at the save.
-bool ModeloEstabelecimento::CriticaCnae() {
-  const std::string& cnae = Texto(C::dbeCNAE);
-  if (!cnaeLembrado_.empty() && !CnaeCorresponde(banco_, cnaeLembrado_, cnae) &&
-      !interacao_.PerguntaComTitulo("Atenção"_cp,
-                                    kPerguntaCorrespondenciaCnae)) {
-    interacao_.Foca(NomeCampo(C::dbeCNAE));
-    return false;
-  }
-  std::string classificacao;
-  int erro = CriticaCNAE(Trecho(cnae, 0, 5), Texto(C::edrazaosocial), tipo_,
-                         CNAEAnterior::Recusa, Trecho(cnae, 5, 2),
-                         Identificador14(), referencias_, classificacao);
-  return erro == 0 || erro == kAvisoRazaoSocialECNAE ||
-         Recusa(C::dbeCNAE, erro);
-}
-
-// The first day may never leave the month with a negative final stock.
-bool ModeloEstabelecimento::CriticaPrimeiroDia() {
-  std::string& texto = Campo(C::edprimeirodia);
-  if (Vazio(texto)) texto = "0";
-  long long primeiro = NumeroOuMenosUm(texto);
-  if (primeiro >= 0 && primeiro + totalAdm_ - totalDesl_ < 0)
-    return Recusa(C::edprimeirodia, 112);
-  int erro = CriticaEstoque(texto, Apuracao::Registro, 0, 0);
-  if (erro == 0)
-    erro = CriticaEstoque(texto, Apuracao::Final, static_cast<int>(totalAdm_),
-                          static_cast<int>(totalDesl_));
-  return erro == 0 || Recusa(C::edprimeirodia, erro);
+    foco_ = seguinte;
+  return {};
 }
 
 bool ModeloEstabelecimento::Habilitado(const std::string& botao) const {
@@ -332,7 +229,7 @@ bool ModeloEstabelecimento::ConsultaUF() {
                                           codigo))
     return false;
   Define(C::meduf, Maiusculas(Apara(codigo)));
-  interacao_.Foca(NomeCampo(C::dbeCNAE));
+  foco_ = NomeCampo(C::dbeCNAE);
   return true;
 }
 
@@ -342,7 +239,7 @@ bool ModeloEstabelecimento::ConsultaCNAE() {
           ConsultaDeEscolha(TabelaConsulta::Cnae, Texto(C::dbeCNAE)), codigo))
     return false;
   Define(C::dbeCNAE, Apara(codigo));
-  interacao_.Foca(NomeCampo(C::rgpPorte));
+  foco_ = NomeCampo(C::rgpPorte);
   return true;
 }
 

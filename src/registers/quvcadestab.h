@@ -1,13 +1,16 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/interacao.h"
+#include "base/recusa.h"
 #include "data/banco.h"
+#include "registers/campos_estab.h"
+#include "registers/criticas_estab.h"
 #include "rules/referencias.h"
 
 // The "Cadastro de Estabelecimento" window without its widgets: the
@@ -19,26 +22,6 @@
 // Windows-1252.
 
 namespace quv {
-
-// The text fields in tab order; each enumerator is the component's name.
-enum class CampoEstab {
-  medidentificador,  // 14 digits (CNPJ) or 12 (CEI)
-  edrazaosocial,
-  edendereco,
-  edbairro,
-  medcep,
-  meduf,
-  medDDD,
-  medtelefone,
-  edemail,
-  dbeCNAE,
-  rgpPorte,       // "1" to "4"
-  edprimeirodia,  // employees on the first day of the month
-};
-inline constexpr std::size_t kNumCamposEstab = 12;
-
-// The component name of a field.
-const char* NomeCampo(CampoEstab campo);
 
 // Component names of the window's other controls.
 namespace componente_estab {
@@ -77,6 +60,9 @@ class ModeloEstabelecimento {
   // by the month guard; every reference must outlive the model.
   ModeloEstabelecimento(Banco& banco, const Referencias& referencias,
                         Interacao& interacao, int competencia);
+  // The checks hold the model's own fields.
+  ModeloEstabelecimento(const ModeloEstabelecimento&) = delete;
+  ModeloEstabelecimento& operator=(const ModeloEstabelecimento&) = delete;
 
   const std::string& Texto(CampoEstab campo) const;
 
@@ -101,9 +87,9 @@ class ModeloEstabelecimento {
   // "&Ajuda" or a type button); the other fields run their check when
   // moving forward (the company name and the first day on every exit),
   // never towards "&Cancelar" or "&Ajuda", nor towards anything that is not
-  // a control of the window (another window). False when refused: the
-  // message was shown and the focus sent back to the field.
-  bool Sai(CampoEstab campo, const std::string& destino);
+  // a control of the window (another window). Answers the field's refusal;
+  // a declined reactivation is refused with no field, the window reset.
+  Aceite Sai(CampoEstab campo, const std::string& destino);
 
   EstadoEstab Estado() const { return estado_; }
 
@@ -151,7 +137,7 @@ class ModeloEstabelecimento {
   // A choice of the picker: the identifier (14 characters as stored) is
   // put in the field and the identification runs as when the focus goes
   // on to the company name.
-  bool EscolheEstabelecimento(const std::string& identificador);
+  Aceite EscolheEstabelecimento(const std::string& identificador);
 
   // The UF and CNAE lookups (their buttons or F8): a chosen code replaces
   // the field's text and the focus moves on. True when one was chosen.
@@ -160,8 +146,10 @@ class ModeloEstabelecimento {
 
   // "&Gravar": every check in order, then the register row, the stock row,
   // the recount of its totals and the declarant's own data written in one
-  // transaction, and the reset. True when saved.
-  bool Grava();
+  // transaction, and the reset. True when saved; else the first refusal
+  // (empty when nothing was done or the database failed, whose message was
+  // shown).
+  Aceite Grava();
 
   // "&Alterar": the shown establishment becomes editable.
   void Altera();
@@ -178,21 +166,20 @@ class ModeloEstabelecimento {
   // Back to the identification of another establishment.
   void Reinicia();
 
+  // The control the last steps moved the focus to (component name), once:
+  // the next field after a check, the company name or "&Alterar" after the
+  // identification, the identifier after a reset; "" when none.
+  std::string TomaFoco() { return std::exchange(foco_, std::string()); }
+
  private:
   std::string& Campo(CampoEstab campo);
-  bool Recusa(CampoEstab campo, int codigo);
-  bool Critica(CampoEstab campo);
-  bool CriticaCnae();
-  bool CriticaPrimeiroDia();
-  bool Identifica();
+  Aceite Identifica();
   bool LeCadastro();
   bool LeEstoque();
-  bool Reativa();
+  Aceite Reativa();
   void MostraCadastrado();
   void AbreNovo();
-  bool ConfirmaPrimeiroDia();
-  bool ValidaTudo();
-  bool CriticaTelefones();
+  Aceite ConfirmaPrimeiroDia();
   bool GravaBase();
   bool TemMovimentos();
   std::string Identificador14() const;
@@ -203,7 +190,7 @@ class ModeloEstabelecimento {
   Interacao& interacao_;
   int competencia_;
 
-  std::array<std::string, kNumCamposEstab> textos_;
+  TextosEstab textos_;
   std::string tipo_ = "1";
   std::string identificador_;  // 14 characters, once identified
   EstadoEstab estado_ = EstadoEstab::Identificacao;
@@ -222,6 +209,8 @@ class ModeloEstabelecimento {
   bool consultaEstab_ = false;
   std::string cnaeLembrado_;
   std::string primeiroDiaLembrado_;
+  std::string foco_;
+  CriticasEstab criticas_;
 };
 
 }  // namespace quv

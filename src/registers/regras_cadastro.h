@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "registers/campos_movimento.h"
 
 // What sets the correction register apart from the movement register; the
@@ -33,5 +35,15 @@ struct RegrasCadastro {
 };
 
 const RegrasCadastro& Regras(TipoCadastro tipo);
+
+// What the registers take of the system's parameters, all as text: the
+// competência in force ("aaaamm" and "mmaaaa"), the minimum wage as stored
+// and today's date ("dd/mm/aaaa").
+struct MesDoCadastro {
+  std::string Competencia;
+  std::string CompetenciaMesAno;
+  std::string SalarioMinimo;
+  std::string DataSistema;
+};
 
 }  // namespace quv

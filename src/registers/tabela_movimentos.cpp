@@ -59,7 +59,7 @@ LinhaMovimento LeLinha(const Comando& consulta, TipoCadastro tabela) {
   if (tabela == TipoCadastro::Acerto) {
     std::string mesAno = linha.CompetenciaMesAno();
     std::erase(mesAno, '/');
-    linha.campos[static_cast<std::size_t>(CampoMov::medCompetencia)] = mesAno;
+    linha.campos[CampoMov::medCompetencia] = mesAno;
   }
   return linha;
 }

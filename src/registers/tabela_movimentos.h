@@ -24,9 +24,7 @@ struct LinhaMovimento {
   std::string classe;
   // COMPETENCIA as "mm/aaaa".
   std::string CompetenciaMesAno() const;
-  const std::string& operator[](CampoMov campo) const {
-    return campos[static_cast<std::size_t>(campo)];
-  }
+  const std::string& operator[](CampoMov campo) const { return campos[campo]; }
 };
 
 // The columns of the registers' list; a click on a title sorts by it.

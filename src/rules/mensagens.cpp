@@ -1,6 +1,7 @@
 #include "rules/mensagens.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "base/interacao.h"
 #include "base/literal_cp1252.h"
@@ -30,6 +31,11 @@ std::string TextoMensagem(int codigo, const Referencias& referencias) {
 void MostraErro(int codigo, const Referencias& referencias,
                 Interacao& interacao) {
   interacao.Mensagem(TipoMensagem::Erro, TextoMensagem(codigo, referencias));
+}
+
+Recusa RecusaDoErro(int codigo, std::string campo,
+                    const Referencias& referencias) {
+  return {std::move(campo), codigo, TextoMensagem(codigo, referencias)};
 }
 
 void MostraErroFoco(int codigo, const std::string& campo,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/literal_cp1252.h"
+#include "base/recusa.h"
 
 // Error messages of the rules, looked up in the message table by the error
 // number written with three digits.
@@ -25,6 +26,10 @@ std::string TextoMensagem(int codigo, const Referencias& referencias);
 // Shows the error number's text in an error message box.
 void MostraErro(int codigo, const Referencias& referencias,
                 Interacao& interacao);
+
+// The refusal of `campo` with the error number's text.
+Recusa RecusaDoErro(int codigo, std::string campo,
+                    const Referencias& referencias);
 
 // Shows the error number's text, then moves the focus back to `campo`.
 void MostraErroFoco(int codigo, const std::string& campo,

@@ -171,6 +171,28 @@ TEST_F(QuvcliEstabelecimento, RecusasNaoGravamNada) {
   EXPECT_EQ(base.banco().Escalar("SELECT COUNT(*) FROM QUVESTABCAD"), 0);
 }
 
+// A save the database refuses is told as such, and no field is named as
+// refused: the change that opened the form moved the focus, it refused
+// nothing.
+TEST_F(QuvcliEstabelecimento, FalhaNaGravacaoNaoApontaCampo) {
+  ASSERT_EQ(Roda({"estabelecimento", "incluir", "--tipo", "1",
+                  "--identificador", "11222333000181", "--razao-social",
+                  "Padaria", "--endereco", "Rua B, 20", "--cep", "01001000",
+                  "--uf", "SP", "--cnae", "4711302"})
+                .status,
+            0);
+  base.banco().Executa(
+      "CREATE TRIGGER recusa BEFORE UPDATE ON QUVESTABCAD "
+      "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+  auto altera =
+      Roda({"estabelecimento", "alterar", "--tipo", "1", "--identificador",
+            "11222333000181", "--telefone", "33336666", "--ddd", "11"});
+  EXPECT_EQ(altera.status, 1) << altera.erro;
+  EXPECT_TRUE(Contem(altera.erro, "Erro na gravação do estabelecimento"))
+      << altera.erro;
+  EXPECT_FALSE(Contem(altera.erro, "Campo recusado")) << altera.erro;
+}
+
 TEST_F(QuvcliEstabelecimento, ExclusaoSoComSim) {
   ASSERT_EQ(Roda({"estabelecimento", "incluir", "--tipo", "1",
                   "--identificador", "11222333000181", "--razao-social",

@@ -63,11 +63,19 @@ class JanelaParametros : public ::testing::Test {
   std::string Critica(C campo, const std::string& texto) {
     interacao.Limpa();
     EXPECT_TRUE(modelo->Define(campo, texto)) << texto;
-    bool aceito = modelo->Critica(campo);
+    bool aceito = teste::Mostra(modelo->Critica(campo), interacao);
     EXPECT_EQ(aceito, interacao.mensagens.empty()) << texto;
     if (aceito) return {};
     EXPECT_EQ(interacao.focos, std::vector<std::string>{NomeCampo(campo)});
     return interacao.mensagens.back();
+  }
+
+  // "&Fechar", its save's refusal shown as the window shows it.
+  Fechamento Fecha(ModeloParametros& m) {
+    Aceite gravacao;
+    Fechamento fechamento = m.Fecha(gravacao);
+    teste::Mostra(gravacao, interacao);
+    return fechamento;
   }
 
   teste::BaseTemporaria base;
@@ -82,17 +90,18 @@ TEST_F(JanelaParametros, CampoCriticadoSoAoSairParaAFrente) {
   m.Define(C::medcep, "10000100");
   for (const char* destino :
        {"edendereco", "medcompetencia", kBtnFechar, kBtnAjuda, "fora"})
-    EXPECT_TRUE(m.Sai(C::medcep, destino)) << destino;
+    EXPECT_TRUE(teste::Mostra(m.Sai(C::medcep, destino), interacao)) << destino;
   EXPECT_TRUE(interacao.mensagens.empty());
 
   for (const char* destino : {"meduf", "edemail", kBtnGravar}) {
     interacao.Limpa();
-    EXPECT_FALSE(m.Sai(C::medcep, destino)) << destino;
+    EXPECT_FALSE(teste::Mostra(m.Sai(C::medcep, destino), interacao))
+        << destino;
     EXPECT_EQ(interacao.mensagens, std::vector<std::string>{kCEPInexistente});
     EXPECT_EQ(interacao.focos, std::vector<std::string>{"medcep"});
   }
   interacao.Limpa();
-  EXPECT_TRUE(m.Sai(C::edsalariominimo, kRdbCGC));
+  EXPECT_TRUE(teste::Mostra(m.Sai(C::edsalariominimo, kRdbCGC), interacao));
   EXPECT_EQ(m.Texto(C::edsalariominimo), "510,00");
 }
 
@@ -195,7 +204,8 @@ TEST_F(JanelaParametros, SalarioReescritoEmReaisECentavos) {
 TEST_F(JanelaParametros, SalarioComMilharGravadoPeloValor) {
   ModeloParametros& m = AbrePreenchida();
   ASSERT_TRUE(m.Define(C::edsalariominimo, "1.000"));
-  ASSERT_TRUE(m.Grava()) << interacao.mensagens.back();
+  ASSERT_TRUE(teste::Mostra(m.Grava(), interacao))
+      << interacao.mensagens.back();
   std::string gravado = LeDeclarante(base.banco()).salario;
   EXPECT_EQ(gravado, "1000,00");
   EXPECT_EQ(SalarioEmCentavos(gravado), 100000);
@@ -260,11 +270,11 @@ TEST_F(JanelaParametros, CaractereDeControleNuncaEhGravado) {
   EXPECT_FALSE(m.Define(C::edendereco, std::string("RUA A 100\0", 10)));
   EXPECT_FALSE(m.Define(C::medCPF, "123\r"));
 
-  ASSERT_TRUE(AbrePreenchida().Grava());
+  ASSERT_TRUE(teste::Mostra(AbrePreenchida().Grava(), interacao));
   base.banco().Executa("UPDATE QuvD00 SET Endereco = ?",
                        {std::string("RUA A\r\nZ 100")});
   interacao.Limpa();
-  EXPECT_FALSE(Abre().Grava());
+  EXPECT_FALSE(teste::Mostra(Abre().Grava(), interacao));
   EXPECT_EQ(interacao.mensagens,
             std::vector<std::string>{kMensagemCaractereControle});
   EXPECT_EQ(interacao.focos, std::vector<std::string>{"edendereco"});
@@ -307,9 +317,8 @@ TEST_F(JanelaParametros, GravaODeclaranteEOProprioEstabelecimento) {
       {std::string(kCNPJ)});
   ModeloParametros& m = AbrePreenchida();
   m.Define(C::medramal, "12");
-  ASSERT_TRUE(m.Grava()) << (interacao.mensagens.empty()
-                                 ? ""
-                                 : interacao.mensagens.back());
+  ASSERT_TRUE(teste::Mostra(m.Grava(), interacao))
+      << (interacao.mensagens.empty() ? "" : interacao.mensagens.back());
   EXPECT_TRUE(interacao.perguntas.empty()) << "sem competência anterior"_cp;
 
   Declarante d = LeDeclarante(base.banco());
@@ -344,7 +353,7 @@ TEST_F(JanelaParametros, GravarParaNoPrimeiroCampoRecusadoSemGravarNada) {
   ModeloParametros& m = AbrePreenchida();
   m.Define(C::medcep, "10000100");
   m.Define(C::edemail, "sem arroba");
-  EXPECT_FALSE(m.Grava());
+  EXPECT_FALSE(teste::Mostra(m.Grava(), interacao));
   EXPECT_EQ(interacao.mensagens, std::vector<std::string>{kCEPInexistente});
   EXPECT_EQ(interacao.focos, std::vector<std::string>{"medcep"});
   EXPECT_EQ(LeDeclarante(base.banco()).competencia, "");
@@ -358,14 +367,14 @@ TEST_F(JanelaParametros, TrocaDeCompetenciaSemArquivoGeradoPergunta) {
       "continuar assim mesmo ?";
 
   ModeloParametros& recusa = AbrePreenchida();
-  EXPECT_FALSE(recusa.Grava());
+  EXPECT_FALSE(teste::Mostra(recusa.Grava(), interacao));
   EXPECT_EQ(interacao.perguntas, std::vector<std::string>{kPergunta});
   EXPECT_EQ(recusa.Texto(C::medcompetencia), "012010");
   EXPECT_EQ(LeDeclarante(base.banco()).competencia, "201001");
 
   interacao.Limpa();
   interacao.respostas = {true};
-  ASSERT_TRUE(AbrePreenchida().Grava());
+  ASSERT_TRUE(teste::Mostra(AbrePreenchida().Grava(), interacao));
   EXPECT_EQ(interacao.perguntas.size(), 1u);
   EXPECT_EQ(LeDeclarante(base.banco()).competencia, "201002");
 }
@@ -376,11 +385,11 @@ TEST_F(JanelaParametros, ArquivoGeradoDispensaAPerguntaEVoltaAZero) {
   };
   base.banco().Executa(
       "UPDATE QuvD00 SET Competencia = 201002, GerouArquivo = 1");
-  ASSERT_TRUE(AbrePreenchida().Grava());
+  ASSERT_TRUE(teste::Mostra(AbrePreenchida().Grava(), interacao));
   EXPECT_EQ(gerou(), 1) << "mesma competência"_cp;
 
   base.banco().Executa("UPDATE QuvD00 SET Competencia = 201001");
-  ASSERT_TRUE(AbrePreenchida().Grava());
+  ASSERT_TRUE(teste::Mostra(AbrePreenchida().Grava(), interacao));
   EXPECT_TRUE(interacao.perguntas.empty());
   EXPECT_EQ(gerou(), 0);
 }
@@ -391,20 +400,20 @@ TEST_F(JanelaParametros, FecharPerguntaQuandoAlgumCampoMudou) {
       "gravá-los ?"_cp;
   ModeloParametros& m = Abre();
   m.Entra(C::edrazaosocial);
-  m.Sai(C::edrazaosocial, "edendereco");
-  EXPECT_EQ(m.Fecha(), Fechamento::Cancelado);
+  teste::Mostra(m.Sai(C::edrazaosocial, "edendereco"), interacao);
+  EXPECT_EQ(Fecha(m), Fechamento::Cancelado);
   EXPECT_TRUE(interacao.perguntas.empty());
 
   m.Entra(C::edrazaosocial);
   m.Define(C::edrazaosocial, "NOVA");
-  m.Sai(C::edrazaosocial, "edendereco");
+  teste::Mostra(m.Sai(C::edrazaosocial, "edendereco"), interacao);
   m.Entra(C::edendereco);
-  m.Sai(C::edendereco, kBtnFechar);
-  EXPECT_EQ(m.Fecha(), Fechamento::Cancelado);
+  teste::Mostra(m.Sai(C::edendereco, kBtnFechar), interacao);
+  EXPECT_EQ(Fecha(m), Fechamento::Cancelado);
   EXPECT_EQ(interacao.perguntas, std::vector<std::string>{kPergunta});
 
   interacao.respostas = {true};
-  EXPECT_EQ(m.Fecha(), Fechamento::Permanece) << "a gravação recusou"_cp;
+  EXPECT_EQ(Fecha(m), Fechamento::Permanece) << "a gravação recusou"_cp;
   EXPECT_FALSE(interacao.mensagens.empty());
 
   ModeloParametros& outra = AbrePreenchida();
@@ -412,7 +421,7 @@ TEST_F(JanelaParametros, FecharPerguntaQuandoAlgumCampoMudou) {
   outra.EscolheTipo("1");
   outra.Define(C::medidentificador, kCNPJ);
   interacao.respostas = {true};
-  EXPECT_EQ(outra.Fecha(), Fechamento::Gravado);
+  EXPECT_EQ(Fecha(outra), Fechamento::Gravado);
   EXPECT_EQ(LeDeclarante(base.banco()).competencia, "201002");
 }
 
@@ -422,7 +431,7 @@ TEST_F(JanelaParametros, ConsultaDeUFEscreveNoCampoEVaiParaODDD) {
   interacao.codigoEscolhido = "rj";
   EXPECT_TRUE(m.ConsultaUF());
   EXPECT_EQ(m.Texto(C::meduf), "RJ");
-  EXPECT_EQ(interacao.focos, std::vector<std::string>{"medDDD"});
+  EXPECT_EQ(m.TomaFoco(), "medDDD");
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ class CadastroMesDet : public ::testing::Test {
     modelo = std::make_unique<ModeloMesDet>(
         tipo, base.banco(), base.dados().referencias(), parametros, interacao);
     EXPECT_TRUE(modelo->DefineIdentificador("11.222.333/0001-81"));
-    EXPECT_TRUE(modelo->Identifica()) << Mensagens();
+    EXPECT_TRUE(teste::Mostra(modelo->Identifica(), interacao)) << Mensagens();
     return *modelo;
   }
 
@@ -93,7 +93,7 @@ class CadastroMesDet : public ::testing::Test {
     for (const auto& [campo, texto] : valores)
       EXPECT_TRUE(modelo->Define(campo, texto)) << NomeCampo(campo);
     EXPECT_TRUE(modelo->GravarHabilitado());
-    return modelo->Grava();
+    return teste::Mostra(modelo->Grava(), interacao);
   }
 
   std::string Mensagens() const {
@@ -143,7 +143,8 @@ TEST_F(CadastroMesDet, IdentificacaoRecusaOQueNaoServe) {
     ModeloMesDet m(caso.tipo, outra.banco(), outra.dados().referencias(),
                    parametros, respostas);
     ASSERT_TRUE(m.DefineIdentificador(caso.digitado));
-    EXPECT_EQ(m.SaiIdentificador(mesdet::kBtnIncluir), caso.aceito)
+    EXPECT_EQ(teste::Mostra(m.SaiIdentificador(mesdet::kBtnIncluir), respostas),
+              caso.aceito)
         << caso.nome;
     EXPECT_EQ(m.Estado(), caso.aceito ? EstadoMesDet::Consulta
                                       : EstadoMesDet::Identificacao);
@@ -165,17 +166,19 @@ TEST_F(CadastroMesDet, CEIDigitadoComDozeDigitos) {
   ModeloMesDet m(TipoCadastro::Movimento, base.banco(),
                  base.dados().referencias(), parametros, interacao);
   m.EscolheTipo("2");
-  EXPECT_EQ(m.MascaraIdentificador(), "99999.99999-99;0;_");
+  EXPECT_EQ(m.Mestre().MascaraIdentificador(), "99999.99999-99;0;_");
   EXPECT_FALSE(m.DefineIdentificador("1" + cei));
   ASSERT_TRUE(m.DefineIdentificador(cei.substr(0, 5) + "." + cei.substr(5, 5) +
                                     "-" + cei.substr(10)));
-  EXPECT_TRUE(m.SaiIdentificador(mesdet::kGrid)) << Mensagens();
-  EXPECT_EQ(m.Estabelecimento()->estoqueFinal, 1);
-  ASSERT_EQ(m.Estabelecimentos().size(), 1u);
-  EXPECT_EQ(m.Estabelecimentos()[0].identificador, "00" + cei);
+  EXPECT_TRUE(teste::Mostra(m.SaiIdentificador(mesdet::kGrid), interacao))
+      << Mensagens();
+  EXPECT_EQ(m.Mestre().Estabelecimento()->estoqueFinal, 1);
+  ASSERT_EQ(m.Mestre().Estabelecimentos().size(), 1u);
+  EXPECT_EQ(m.Mestre().Estabelecimentos()[0].identificador, "00" + cei);
   // Leaving towards a type button or "&Fechar" does not identify.
   m.EntraIdentificador();
-  EXPECT_FALSE(m.SaiIdentificador(mesdet::kBtnFechar));
+  EXPECT_FALSE(
+      teste::Mostra(m.SaiIdentificador(mesdet::kBtnFechar), interacao));
   EXPECT_EQ(m.Estado(), EstadoMesDet::Identificacao);
 }
 
@@ -192,7 +195,7 @@ TEST_F(CadastroMesDet, AutorizadoComparaTipoEIdentificador) {
         "UPDATE QuvD00 SET TpIdent = ?, Identificador = ?",
         {std::string(caso.tipo), std::string(caso.identificador)});
     Abre(TipoCadastro::Movimento);
-    EXPECT_EQ(modelo->Estabelecimento()->autorizado, caso.autorizado)
+    EXPECT_EQ(modelo->Mestre().Estabelecimento()->autorizado, caso.autorizado)
         << caso.tipo << " " << caso.identificador;
   }
 }
@@ -203,19 +206,19 @@ TEST_F(CadastroMesDet, CadaGravacaoEExclusaoRecontaOsTotais) {
   EXPECT_FALSE(modelo->Habilitado(mesdet::kBtnAlterar));
   ASSERT_TRUE(Inclui(Admissao(pisA))) << Mensagens();
   EXPECT_EQ(modelo->Estado(), EstadoMesDet::Inclusao);
-  EXPECT_EQ(modelo->Estabelecimento()->estoqueFinal, 3);
+  EXPECT_EQ(modelo->Mestre().Estabelecimento()->estoqueFinal, 3);
   ASSERT_TRUE(Inclui(Desligamento(pisB))) << Mensagens();
   EXPECT_EQ(Totais(), "1/1/2");
 
   ASSERT_TRUE(modelo->Cancelar());
-  ASSERT_EQ(modelo->Lista().size(), 2u);
+  ASSERT_EQ(modelo->Mestre().Lista().size(), 2u);
   EXPECT_TRUE(modelo->Habilitado(mesdet::kBtnExcluir));
   modelo->Seleciona(1);
   interacao.respostas = {true};
   EXPECT_TRUE(modelo->Excluir());
   EXPECT_EQ(interacao.perguntas.back(), "Confirma exclusão?"_cp);
   EXPECT_EQ(Totais(), "1/0/3");
-  ASSERT_EQ(modelo->Lista().size(), 1u);
+  ASSERT_EQ(modelo->Mestre().Lista().size(), 1u);
 
   interacao.respostas = {false};
   EXPECT_FALSE(modelo->Excluir());
@@ -233,10 +236,10 @@ TEST_F(CadastroMesDet, AlteraEExcluiPeloNumReg) {
   ASSERT_TRUE(modelo->Alterar());
   EXPECT_FALSE(modelo->CampoHabilitado(C::medPISPASEP));
   EXPECT_TRUE(modelo->Define(C::edNome, "JOSE DOS SANTOS"));
-  ASSERT_TRUE(modelo->Grava()) << Mensagens();
+  ASSERT_TRUE(teste::Mostra(modelo->Grava(), interacao)) << Mensagens();
   EXPECT_EQ(modelo->Estado(), EstadoMesDet::Consulta);
-  ASSERT_EQ(modelo->Lista().size(), 1u);
-  EXPECT_EQ(modelo->Lista()[0][C::edNome], "JOSE DOS SANTOS");
+  ASSERT_EQ(modelo->Mestre().Lista().size(), 1u);
+  EXPECT_EQ(modelo->Mestre().Lista()[0][C::edNome], "JOSE DOS SANTOS");
   EXPECT_TRUE(modelo->Excluir());
   EXPECT_EQ(Linhas("QUVMOVCAD"), 0);
   EXPECT_EQ(Totais(), "0/0/2");
@@ -258,12 +261,14 @@ TEST_F(CadastroMesDet, DesligamentoSemEstoqueRecusado) {
     ModeloMesDet m(TipoCadastro::Movimento, outra.banco(),
                    outra.dados().referencias(), parametros, respostas);
     m.DefineIdentificador(kCNPJ);
-    ASSERT_TRUE(m.Identifica());
+    ASSERT_TRUE(teste::Mostra(m.Identifica(), respostas));
     ASSERT_TRUE(m.Incluir());
     for (const auto& [campo, texto] : Desligamento(pisA))
       m.Define(campo, texto);
-    EXPECT_EQ(m.Sai(C::medTipoMov, NomeCampo(C::medDiaDesl)), caso.aceito);
-    EXPECT_EQ(m.Grava(), caso.aceito);
+    EXPECT_EQ(teste::Mostra(m.Sai(C::medTipoMov, NomeCampo(C::medDiaDesl)),
+                            respostas),
+              caso.aceito);
+    EXPECT_EQ(teste::Mostra(m.Grava(), respostas), caso.aceito);
     if (!caso.aceito) {
       EXPECT_EQ(respostas.mensagens.back().substr(0, 3), "112");
       EXPECT_EQ(respostas.focos.back(), NomeCampo(C::medTipoMov));
@@ -286,16 +291,16 @@ TEST_F(CadastroMesDet, AdmissaoTrocadaPorDesligamentoPrecisaDeEstoque) {
     ModeloMesDet m(TipoCadastro::Movimento, outra.banco(),
                    outra.dados().referencias(), parametros, respostas);
     m.DefineIdentificador(kCNPJ);
-    ASSERT_TRUE(m.Identifica());
+    ASSERT_TRUE(teste::Mostra(m.Identifica(), respostas));
     ASSERT_TRUE(m.Incluir());
     for (const auto& [campo, texto] : Admissao(pisA)) m.Define(campo, texto);
-    ASSERT_TRUE(m.Grava());
+    ASSERT_TRUE(teste::Mostra(m.Grava(), respostas));
     ASSERT_TRUE(m.Cancelar());
     ASSERT_TRUE(m.Alterar());
     m.Define(C::medTipoMov, "31");
     m.Define(C::medDiaDesl, "10");
     m.Define(C::medAdmissao, "01022008");
-    EXPECT_EQ(m.Grava(), caso.aceito) << caso.estoque;
+    EXPECT_EQ(teste::Mostra(m.Grava(), respostas), caso.aceito) << caso.estoque;
     std::string esperado = caso.aceito ? "0/1/0" : "1/0/1";
     EXPECT_EQ(teste::Totais(outra.banco(), kMarco2010, kCNPJ), esperado);
   }
@@ -327,7 +332,8 @@ TEST_F(CadastroMesDet, SalarioGuardadoComoDigitado) {
     for (const auto& [campo, texto] : Admissao(pisA))
       modelo->Define(campo, texto);
     ASSERT_TRUE(modelo->Define(C::edSalario, caso.digitado)) << caso.digitado;
-    bool aceito = modelo->Sai(C::edSalario, NomeCampo(C::medHoras));
+    bool aceito = teste::Mostra(
+        modelo->Sai(C::edSalario, NomeCampo(C::medHoras)), interacao);
     EXPECT_EQ(aceito, *caso.guardado != 0) << caso.digitado;
     if (!aceito) {
       EXPECT_EQ(interacao.mensagens.back(), Utf8ParaCp1252(caso.mensagem));
@@ -335,7 +341,7 @@ TEST_F(CadastroMesDet, SalarioGuardadoComoDigitado) {
     }
     EXPECT_EQ(modelo->Texto(C::edSalario), caso.guardado);
     interacao.respostas = {true, true, true};
-    ASSERT_TRUE(modelo->Grava()) << Mensagens();
+    ASSERT_TRUE(teste::Mostra(modelo->Grava(), interacao)) << Mensagens();
     Comando gravado(base.banco(),
                     "SELECT REMUNERACAO FROM QUVMOVCAD ORDER BY NUMREG DESC");
     ASSERT_TRUE(gravado.Proxima());
@@ -400,10 +406,11 @@ TEST_F(CadastroMesDet, IdadeAcimaDe80PerguntaNaGravacao) {
   valores[C::medNascimento] = "01011925";
   ASSERT_TRUE(modelo->Incluir());
   for (const auto& [campo, texto] : valores) modelo->Define(campo, texto);
-  EXPECT_TRUE(modelo->Sai(C::medNascimento, NomeCampo(C::medCBO)));
+  EXPECT_TRUE(teste::Mostra(modelo->Sai(C::medNascimento, NomeCampo(C::medCBO)),
+                            interacao));
   EXPECT_TRUE(interacao.perguntas.empty());
   interacao.respostas = {false};
-  EXPECT_FALSE(modelo->Grava());
+  EXPECT_FALSE(teste::Mostra(modelo->Grava(), interacao));
   EXPECT_EQ(interacao.perguntas.back(),
             "Empregado com idade superior a 80 anos.\rConfirma ?");
   EXPECT_EQ(interacao.focos.back(), NomeCampo(C::medNascimento));
@@ -425,14 +432,15 @@ TEST_F(CadastroMesDet, NovoRegistroCopiaETravaOsDadosPessoais) {
     ModeloMesDet m(caso.tipo, outra.banco(), outra.dados().referencias(),
                    parametros, respostas);
     m.DefineIdentificador(kCNPJ);
-    ASSERT_TRUE(m.Identifica());
+    ASSERT_TRUE(teste::Mostra(m.Identifica(), respostas));
     ASSERT_TRUE(m.Incluir());
     Valores valores =
         caso.tipo == TipoCadastro::Acerto ? Acerto(pisA) : Admissao(pisA);
     valores[C::medCPF] = "11144477735";
     valores[C::medCEP] = "01001000";
     for (const auto& [campo, texto] : valores) m.Define(campo, texto);
-    ASSERT_TRUE(m.Grava()) << respostas.mensagens.size();
+    ASSERT_TRUE(teste::Mostra(m.Grava(), respostas))
+        << respostas.mensagens.size();
 
     std::size_t listados = 0;
     m.DefineConsultaPIS([&](const std::vector<LinhaMovimento>& linhas) {
@@ -440,7 +448,8 @@ TEST_F(CadastroMesDet, NovoRegistroCopiaETravaOsDadosPessoais) {
       return true;
     });
     m.Define(C::medPISPASEP, pisA);
-    ASSERT_TRUE(m.Sai(C::medPISPASEP, NomeCampo(C::medCPF)));
+    ASSERT_TRUE(
+        teste::Mostra(m.Sai(C::medPISPASEP, NomeCampo(C::medCPF)), respostas));
     EXPECT_EQ(listados, 1u);
     for (C campo : {C::medCPF, C::edNome, C::rgSexo, C::medNascimento,
                     C::medRacaCor, C::medCEP}) {
@@ -458,7 +467,8 @@ TEST_F(CadastroMesDet, NovoRegistroCopiaETravaOsDadosPessoais) {
     m.DefineConsultaPIS(
         [](const std::vector<LinhaMovimento>&) { return false; });
     m.Define(C::medPISPASEP, pisA);
-    EXPECT_FALSE(m.Sai(C::medPISPASEP, NomeCampo(C::medCPF)));
+    EXPECT_FALSE(
+        teste::Mostra(m.Sai(C::medPISPASEP, NomeCampo(C::medCPF)), respostas));
     EXPECT_EQ(respostas.focos.back(), NomeCampo(C::medPISPASEP));
     EXPECT_FALSE(m.Travado(C::edNome));
   }
@@ -469,7 +479,8 @@ TEST_F(CadastroMesDet, PISZeradoEPrimeiroEmpregoSoNoMovimento) {
   Abre(TipoCadastro::Movimento);
   ASSERT_TRUE(modelo->Incluir());
   modelo->Define(C::medPISPASEP, "0");
-  ASSERT_TRUE(modelo->Sai(C::medPISPASEP, NomeCampo(C::medCPF)));
+  ASSERT_TRUE(teste::Mostra(modelo->Sai(C::medPISPASEP, NomeCampo(C::medCPF)),
+                            interacao));
   EXPECT_EQ(modelo->Texto(C::medPISPASEP), "00000000000");
   EXPECT_EQ(modelo->Texto(C::medTipoMov), "10");
   EXPECT_FALSE(modelo->CampoHabilitado(C::medTipoMov));
@@ -478,7 +489,8 @@ TEST_F(CadastroMesDet, PISZeradoEPrimeiroEmpregoSoNoMovimento) {
   Abre(TipoCadastro::Acerto);
   ASSERT_TRUE(modelo->Incluir());
   modelo->Define(C::medPISPASEP, "00000000000");
-  EXPECT_FALSE(modelo->Sai(C::medPISPASEP, NomeCampo(C::medCPF)));
+  EXPECT_FALSE(teste::Mostra(modelo->Sai(C::medPISPASEP, NomeCampo(C::medCPF)),
+                             interacao));
   EXPECT_EQ(interacao.mensagens.back().substr(0, 3), "065");
 }
 
@@ -503,8 +515,10 @@ TEST_F(CadastroMesDet, CompetenciaDoAcertoDesde1993) {
   for (const Caso& caso : casos) {
     interacao.Limpa();
     modelo->Define(C::medCompetencia, caso.digitado);
-    EXPECT_EQ(modelo->Sai(C::medCompetencia, NomeCampo(C::medTipoMov)),
-              caso.aceito)
+    EXPECT_EQ(
+        teste::Mostra(modelo->Sai(C::medCompetencia, NomeCampo(C::medTipoMov)),
+                      interacao),
+        caso.aceito)
         << caso.digitado;
     if (!caso.aceito && *caso.mensagem) {
       ASSERT_FALSE(interacao.mensagens.empty());
@@ -522,7 +536,8 @@ TEST_F(CadastroMesDet, AdmissaoDepoisDaCompetenciaDoAcerto) {
   ASSERT_TRUE(modelo->Incluir());
   for (const auto& [campo, texto] : Acerto(pisA)) modelo->Define(campo, texto);
   modelo->Define(C::medAdmissao, "01032010");
-  EXPECT_FALSE(modelo->Sai(C::medAdmissao, NomeCampo(C::medCTPS)));
+  EXPECT_FALSE(teste::Mostra(modelo->Sai(C::medAdmissao, NomeCampo(C::medCTPS)),
+                             interacao));
   EXPECT_EQ(interacao.mensagens.back(),
             "A Data de Admissão não pode ser maior que a Competência do "
             "ACERTO"_cp);
@@ -543,12 +558,11 @@ TEST_F(CadastroMesDet, AcertoMarcaOEstabelecimentoAlterado) {
     ModeloMesDet m(TipoCadastro::Acerto, outra.banco(),
                    outra.dados().referencias(), parametros, respostas);
     m.DefineIdentificador(kCNPJ);
-    ASSERT_TRUE(m.Identifica());
+    ASSERT_TRUE(teste::Mostra(m.Identifica(), respostas));
     ASSERT_TRUE(m.Incluir());
     for (const auto& [campo, texto] : Acerto(pisA)) m.Define(campo, texto);
-    ASSERT_TRUE(m.Grava()) << (respostas.mensagens.empty()
-                                   ? ""
-                                   : respostas.mensagens.back());
+    ASSERT_TRUE(teste::Mostra(m.Grava(), respostas))
+        << (respostas.mensagens.empty() ? "" : respostas.mensagens.back());
     Comando c(outra.banco(),
               "SELECT E.ALTERACAO, A.COMPETENCIA, A.COMPTDECL FROM "
               "QUVESTABESTQ E, QUVCADACERTO A");
@@ -565,11 +579,11 @@ TEST_F(CadastroMesDet, AcertosDeOutraCompetenciaDeclaradaNaoSaoListados) {
   Abre(TipoCadastro::Acerto);
   ASSERT_TRUE(Inclui(Acerto(pisA)));
   ASSERT_TRUE(modelo->Cancelar());
-  EXPECT_EQ(modelo->Lista().size(), 1u);
-  EXPECT_EQ(modelo->Lista()[0].CompetenciaMesAno(), "02/2010");
+  EXPECT_EQ(modelo->Mestre().Lista().size(), 1u);
+  EXPECT_EQ(modelo->Mestre().Lista()[0].CompetenciaMesAno(), "02/2010");
   base.banco().Executa("UPDATE QUVCADACERTO SET COMPTDECL = 201002");
   modelo->Ordena(ColunaLista::Competencia);
-  EXPECT_TRUE(modelo->Lista().empty());
+  EXPECT_TRUE(modelo->Mestre().Lista().empty());
   interacao.respostas = {true};
   EXPECT_FALSE(modelo->Excluir());
 }
@@ -587,7 +601,8 @@ TEST_F(CadastroMesDet, ListaOrdenadaPelasColunas) {
   ASSERT_TRUE(modelo->Cancelar());
   auto nomes = [&] {
     std::string lista;
-    for (const auto& linha : modelo->Lista()) lista += linha[C::edNome] + ";";
+    for (const auto& linha : modelo->Mestre().Lista())
+      lista += linha[C::edNome] + ";";
     return lista;
   };
   EXPECT_EQ(nomes(), "ANA LIMA;BRUNO COSTA;");
@@ -631,7 +646,7 @@ TEST_F(CadastroMesDet, ConsultaDoTipoLevaAoDiaDoDesligamento) {
   ASSERT_TRUE(modelo->Consulta(C::medTipoMov));
   EXPECT_EQ(interacao.consultas.back().tabela, "TABTIPOMOV");
   EXPECT_EQ(modelo->Texto(C::medTipoMov), "31");
-  EXPECT_EQ(interacao.focos.back(), NomeCampo(C::medDiaDesl));
+  EXPECT_EQ(modelo->TomaFoco(), NomeCampo(C::medDiaDesl));
   EXPECT_EQ(modelo->Descricao(C::medTipoMov), "DISPENSA SEM JUSTA CAUSA");
 }
 
@@ -642,7 +657,7 @@ TEST_F(CadastroMesDet, CancelarPerguntaQuandoAlterado) {
   modelo->Define(C::edNome, "JOSE");
   interacao.respostas = {false};
   EXPECT_FALSE(modelo->Cancelar());
-  EXPECT_EQ(interacao.focos.back(), NomeCampo(C::medPISPASEP));
+  EXPECT_EQ(modelo->TomaFoco(), NomeCampo(C::medPISPASEP));
   interacao.respostas = {true};
   EXPECT_TRUE(modelo->Cancelar());
   EXPECT_EQ(modelo->Estado(), EstadoMesDet::Consulta);
@@ -656,7 +671,8 @@ TEST_F(CadastroMesDet, FalhaAoLerOsRegistrosDoPISRecusaOCampo) {
   ASSERT_TRUE(modelo->Incluir());
   base.banco().Executa("ALTER TABLE QUVMOVCAD RENAME TO QUVMOVCAD_X");
   modelo->Define(C::medPISPASEP, pisA);
-  EXPECT_FALSE(modelo->Sai(C::medPISPASEP, NomeCampo(C::medCPF)));
+  EXPECT_FALSE(teste::Mostra(modelo->Sai(C::medPISPASEP, NomeCampo(C::medCPF)),
+                             interacao));
   ASSERT_EQ(interacao.mensagens.size(), 1u);
   EXPECT_EQ(interacao.mensagens[0], kErroBancoMesDet);
   EXPECT_EQ(interacao.focos.back(), NomeCampo(C::medPISPASEP));

@@ -42,7 +42,9 @@ class CadastroEstab : public ::testing::Test {
     modelo->EscolheTipo(tipo);
     modelo->Entra(C::medidentificador);
     EXPECT_TRUE(modelo->Define(C::medidentificador, identificador));
-    return modelo->Sai(C::medidentificador, NomeCampo(C::edrazaosocial));
+    return teste::Mostra(
+        modelo->Sai(C::medidentificador, NomeCampo(C::edrazaosocial)),
+        interacao);
   }
 
   // Types a field and tabs to the next one; false when it was refused.
@@ -50,8 +52,10 @@ class CadastroEstab : public ::testing::Test {
     modelo->Entra(campo);
     EXPECT_TRUE(modelo->Define(campo, texto)) << texto;
     auto seguinte = static_cast<C>(static_cast<int>(campo) + 1);
-    return modelo->Sai(campo, campo == C::edprimeirodia ? ce::kRgpEncerra
-                                                        : NomeCampo(seguinte));
+    return teste::Mostra(
+        modelo->Sai(campo, campo == C::edprimeirodia ? ce::kRgpEncerra
+                                                     : NomeCampo(seguinte)),
+        interacao);
   }
 
   // Every field of a new establishment, accepted.
@@ -81,7 +85,8 @@ class CadastroEstab : public ::testing::Test {
     ASSERT_TRUE(Identifica(identificador, tipo));
     ASSERT_EQ(modelo->Estado(), EstadoEstab::Novo);
     PreencheNovo(primeiroDia);
-    ASSERT_TRUE(modelo->Grava()) << interacao.mensagens.back();
+    ASSERT_TRUE(teste::Mostra(modelo->Grava(), interacao))
+        << interacao.mensagens.back();
   }
 
   std::string Coluna(const std::string& sql) {
@@ -137,7 +142,8 @@ TEST_F(CadastroEstab, FormasDoIdentificador) {
   modelo->Reinicia();
   interacao.Limpa();
   for (const char* destino : {ce::kBtnFechar, ce::kRdbCEI, ce::kBtnAjuda})
-    EXPECT_TRUE(modelo->Sai(C::medidentificador, destino));
+    EXPECT_TRUE(
+        teste::Mostra(modelo->Sai(C::medidentificador, destino), interacao));
   EXPECT_TRUE(interacao.mensagens.empty());
 }
 
@@ -160,7 +166,7 @@ TEST_F(CadastroEstab, InclusaoGravaCadastroEEstoque) {
   EXPECT_EQ(modelo->Texto(C::edrazaosocial), "PADARIA SAO JOAO");
   EXPECT_EQ(modelo->Texto(C::medDDD), "0011");
   EXPECT_EQ(modelo->Texto(C::edemail), "loja@padaria.com.br");
-  ASSERT_TRUE(modelo->Grava());
+  ASSERT_TRUE(teste::Mostra(modelo->Grava(), interacao));
   EXPECT_EQ(modelo->Estado(), EstadoEstab::Identificacao);
   EXPECT_TRUE(modelo->Texto(C::edrazaosocial).empty());
   EXPECT_EQ(Coluna("SELECT RAZAOSOCIAL || '|' || ENDERECO || '|' || BAIRRO || "
@@ -189,9 +195,10 @@ TEST_F(CadastroEstab, CamposCriticadosSoAoAvancar) {
   modelo->Define(C::medcep, "10000100");
   for (const char* destino :
        {"edendereco", "edbairro", ce::kBtnCancelar, ce::kBtnAjuda})
-    EXPECT_TRUE(modelo->Sai(C::medcep, destino)) << destino;
+    EXPECT_TRUE(teste::Mostra(modelo->Sai(C::medcep, destino), interacao))
+        << destino;
   EXPECT_TRUE(interacao.mensagens.empty());
-  EXPECT_FALSE(modelo->Sai(C::medcep, "meduf"));
+  EXPECT_FALSE(teste::Mostra(modelo->Sai(C::medcep, "meduf"), interacao));
   EXPECT_EQ(interacao.mensagens.back().substr(0, 3), "036");
   EXPECT_EQ(interacao.focos.back(), "medcep");
 
@@ -214,6 +221,30 @@ TEST_F(CadastroEstab, CamposCriticadosSoAoAvancar) {
   EXPECT_EQ(modelo->Texto(C::edprimeirodia), "0");
 }
 
+// A refusal names the field, the message's number and the text shown; a
+// question answered No refuses its field with nothing to show.
+TEST_F(CadastroEstab, RecusaTrazCampoNumeroETexto) {
+  Inclui(kCNPJ);
+  ASSERT_TRUE(Identifica(kCNPJ));
+  modelo->Altera();
+  modelo->Define(C::medcep, "10000100");
+  Aceite cep = modelo->Sai(C::medcep, "meduf");
+  ASSERT_FALSE(cep);
+  EXPECT_EQ(cep.Recusado().campo, "medcep");
+  EXPECT_EQ(cep.Recusado().mensagem, 36);
+  EXPECT_EQ(cep.Recusado().texto.substr(0, 6), "036 - ");
+  EXPECT_TRUE(interacao.mensagens.empty()) << "the window shows it";
+
+  modelo->Define(C::medcep, "01001000");
+  modelo->Define(C::edprimeirodia, "7");
+  interacao.respostas = {false};
+  Aceite primeiroDia = modelo->Grava();
+  ASSERT_FALSE(primeiroDia);
+  EXPECT_EQ(primeiroDia.Recusado().campo, "edprimeirodia");
+  EXPECT_EQ(primeiroDia.Recusado().mensagem, 0);
+  EXPECT_EQ(primeiroDia.Recusado().texto, "");
+}
+
 TEST_F(CadastroEstab, DDDETelefoneJuntosAoGravar) {
   struct Caso {
     const char* ddd;
@@ -231,7 +262,7 @@ TEST_F(CadastroEstab, DDDETelefoneJuntosAoGravar) {
     modelo->Define(C::medDDD, caso.ddd);
     modelo->Define(C::medtelefone, caso.telefone);
     interacao.Limpa();
-    EXPECT_FALSE(modelo->Grava());
+    EXPECT_FALSE(teste::Mostra(modelo->Grava(), interacao));
     EXPECT_EQ(interacao.mensagens.back().substr(0, 3), caso.codigo);
     EXPECT_EQ(interacao.focos.back(), caso.foco);
   }
@@ -280,7 +311,7 @@ TEST_F(CadastroEstab, CodigoDeAlteracao) {
       PreencheNovo();
     }
     caso.passos(*modelo);
-    ASSERT_TRUE(modelo->Grava()) << caso.nome;
+    ASSERT_TRUE(teste::Mostra(modelo->Grava(), interacao)) << caso.nome;
     EXPECT_EQ(Coluna("SELECT ALTERACAO FROM QUVESTABESTQ"), caso.gravado)
         << caso.nome;
   }
@@ -363,7 +394,7 @@ TEST_F(CadastroEstab, EstoqueNuncaNegativo) {
   }
   modelo->Define(C::edprimeirodia, "3");
   interacao.respostas = {true};
-  EXPECT_FALSE(modelo->Grava());
+  EXPECT_FALSE(teste::Mostra(modelo->Grava(), interacao));
   EXPECT_EQ(interacao.mensagens.back().substr(0, 3), "112");
   EXPECT_EQ(Coluna("SELECT ESTOQUEINICIAL FROM QUVESTABESTQ"), "9");
 }
@@ -374,14 +405,14 @@ TEST_F(CadastroEstab, PrimeiroDiaAlteradoPergunta) {
   modelo->Altera();
   modelo->Define(C::edprimeirodia, "7");
   interacao.respostas = {false};
-  EXPECT_FALSE(modelo->Grava());
+  EXPECT_FALSE(teste::Mostra(modelo->Grava(), interacao));
   EXPECT_EQ(modelo->Texto(C::edprimeirodia), "5");
   EXPECT_EQ(interacao.focos.back(), "edprimeirodia");
   EXPECT_EQ(Coluna("SELECT ALTERACAO FROM QUVESTABESTQ"), "1");
 
   modelo->Define(C::edprimeirodia, "7");
   interacao.respostas = {true};
-  EXPECT_TRUE(modelo->Grava());
+  EXPECT_TRUE(teste::Mostra(modelo->Grava(), interacao));
   EXPECT_EQ(Coluna("SELECT ESTOQUEINICIAL || ALTERACAO FROM QUVESTABESTQ"),
             "72");
 }
@@ -394,7 +425,7 @@ TEST_F(CadastroEstab, FalhaNaRecontagemDesfazTudo) {
   ASSERT_TRUE(Identifica(kCNPJ));
   PreencheNovo();
   base.banco().Executa("ALTER TABLE TABTIPOMOV RENAME TO TABTIPOMOV_X");
-  EXPECT_FALSE(modelo->Grava());
+  EXPECT_FALSE(teste::Mostra(modelo->Grava(), interacao));
   EXPECT_EQ(interacao.tipos.back(), TipoMensagem::Erro);
   EXPECT_NE(interacao.mensagens.back().find("Nada foi gravado"),
             std::string::npos);
@@ -448,7 +479,7 @@ TEST_F(CadastroEstab, EstabelecimentoDoDeclarante) {
   EXPECT_EQ(modelo->Texto(C::edrazaosocial), "MERCADO DO DECLARANTE");
   EXPECT_EQ(modelo->Texto(C::meduf), "SP");
   PreencheNovo();
-  ASSERT_TRUE(modelo->Grava());
+  ASSERT_TRUE(teste::Mostra(modelo->Grava(), interacao));
   EXPECT_EQ(Coluna("SELECT RazaoSoc || '|' || Endereco FROM QuvD00"),
             "PADARIA SAO JOAO|RUA A, 100");
 
@@ -502,7 +533,7 @@ TEST_F(CadastroEstab, CancelarSoPerguntaDepoisDeMudanca) {
   EXPECT_EQ(modelo->Estado(), EstadoEstab::Identificacao);
   EXPECT_EQ(interacao.perguntas.back(),
             "Deseja realmente cancelar a operação ?"_cp);
-  EXPECT_EQ(interacao.focos.back(), "medidentificador");
+  EXPECT_EQ(modelo->TomaFoco(), "medidentificador");
 }
 
 TEST_F(CadastroEstab, ConsultaListaPorRazaoSocial) {
@@ -510,7 +541,7 @@ TEST_F(CadastroEstab, ConsultaListaPorRazaoSocial) {
   ASSERT_TRUE(Identifica(kCNPJ));
   PreencheNovo();
   modelo->Define(C::edrazaosocial, "ARMAZEM");
-  ASSERT_TRUE(modelo->Grava());
+  ASSERT_TRUE(teste::Mostra(modelo->Grava(), interacao));
   modelo->Entra(C::medidentificador);
   EXPECT_TRUE(modelo->ConsultaEstabHabilitada());
   ModeloConEstab lista(base.banco(), kCompetencia, "1");
@@ -519,7 +550,8 @@ TEST_F(CadastroEstab, ConsultaListaPorRazaoSocial) {
   EXPECT_EQ(lista.IdentificadorExibido(0), "11.222.333/0001-81");
   EXPECT_TRUE(ModeloConEstab(base.banco(), kCompetencia, "2").Linhas().empty());
 
-  ASSERT_TRUE(modelo->EscolheEstabelecimento(lista.Identificador(0)));
+  ASSERT_TRUE(teste::Mostra(
+      modelo->EscolheEstabelecimento(lista.Identificador(0)), interacao));
   EXPECT_EQ(modelo->Estado(), EstadoEstab::Consulta);
   EXPECT_EQ(modelo->Texto(C::edrazaosocial), "ARMAZEM");
   EXPECT_FALSE(modelo->ConsultaEstabHabilitada());

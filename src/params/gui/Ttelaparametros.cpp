@@ -191,7 +191,9 @@ void Ttelaparametros::FocoMudou(QWidget* anterior, QWidget* atual) {
                               ? atual->objectName().toStdString()
                               : std::string();
     conferindo_ = true;
-    bool aceito = modelo_.Sai(Campo(static_cast<std::size_t>(saiu)), destino);
+    quv::Aceite aceito =
+        modelo_.Sai(Campo(static_cast<std::size_t>(saiu)), destino);
+    Recusou(aceito);
     conferindo_ = false;
     Mostra();
     if (!aceito) {
@@ -204,6 +206,18 @@ void Ttelaparametros::FocoMudou(QWidget* anterior, QWidget* atual) {
   if (entrou >= 0) modelo_.Entra(Campo(static_cast<std::size_t>(entrou)));
 }
 
+void Ttelaparametros::Recusou(const quv::Aceite& aceite) {
+  if (aceite) return;
+  MostraRecusa(this, aceite);
+  Foca(aceite.Recusado().campo);
+}
+
+void Ttelaparametros::Foca(const std::string& nome) {
+  if (nome.empty()) return;
+  if (auto* alvo = findChild<QWidget*>(QString::fromStdString(nome)))
+    alvo->setFocus(Qt::OtherFocusReason);
+}
+
 void Ttelaparametros::EscolheTipo(const char* tipo) {
   modelo_.EscolheTipo(tipo);
   DefineMascara(campos_[2], modelo_.MascaraIdentificador());
@@ -212,6 +226,7 @@ void Ttelaparametros::EscolheTipo(const char* tipo) {
 
 void Ttelaparametros::ConsultaUF() {
   bool escolheu = modelo_.ConsultaUF();
+  Foca(modelo_.TomaFoco());
   Mostra();
   (escolheu ? campos_[7] : campos_[6])->setFocus();
 }
@@ -221,13 +236,17 @@ void Ttelaparametros::Grava() {
     saidaRecusada_ = false;
     return;
   }
-  bool gravou = modelo_.Grava();
+  quv::Aceite gravou = modelo_.Grava();
+  Recusou(gravou);
   Mostra();
   if (gravou) accept();
 }
 
 void Ttelaparametros::reject() {
-  switch (modelo_.Fecha()) {
+  quv::Aceite gravacao;
+  quv::Fechamento fechamento = modelo_.Fecha(gravacao);
+  Recusou(gravacao);
+  switch (fechamento) {
     case quv::Fechamento::Cancelado:
       QDialog::reject();
       return;

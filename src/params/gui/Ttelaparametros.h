@@ -41,6 +41,10 @@ class Ttelaparametros : public QDialog {
   void OrdenaTab();
   // Puts the model's texts in the fields and re-evaluates "&Gravar".
   void Mostra();
+  // A refusal's message box, then the focus back on its field.
+  void Recusou(const quv::Aceite& aceite);
+  // Focuses the named control.
+  void Foca(const std::string& nome);
   // A typed change reaches the model; a refused one is undone.
   void Editado(quv::CampoParametros campo);
   void FocoMudou(QWidget* anterior, QWidget* atual);

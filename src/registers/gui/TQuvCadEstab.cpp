@@ -65,9 +65,14 @@ TQuvCadEstab::TQuvCadEstab(quv::TDataMod& dados, int competencia,
 // hear of it by then.
 TQuvCadEstab::~TQuvCadEstab() { disconnect(qApp, nullptr, this, nullptr); }
 
-void TQuvCadEstab::InteracaoCadastro::Foca(const std::string& campo) {
-  janela_->Mostra();
-  InteracaoQt::Foca(campo);
+void TQuvCadEstab::Foca(const quv::Aceite& aceite) {
+  std::string foco = modelo_.TomaFoco();
+  if (!aceite && !aceite.Recusado().campo.empty())
+    foco = aceite.Recusado().campo;
+  if (foco.empty()) return;
+  Mostra();
+  if (auto* alvo = findChild<QWidget*>(QString::fromStdString(foco)))
+    alvo->setFocus(Qt::OtherFocusReason);
 }
 
 void TQuvCadEstab::OrdenaTab() {
@@ -169,10 +174,12 @@ void TQuvCadEstab::FocoMudou(QWidget* anterior, QWidget* atual) {
   if (saiu >= 0 && Indice(atual) != saiu) {
     saidaRecusada_ = false;
     conferindo_ = true;
-    bool aceito =
+    quv::Aceite aceite =
         modelo_.Sai(Campo(static_cast<std::size_t>(saiu)), NomeNoModelo(atual));
+    MostraRecusa(this, aceite);
+    Foca(aceite);
     conferindo_ = false;
-    if (!aceito) {
+    if (!aceite) {
       if (Indice(focusWidget()) != saiu) anterior->setFocus();
       saidaRecusada_ = true;
       Mostra();
@@ -207,17 +214,21 @@ void TQuvCadEstab::ConsultaEstab() {
   if (!modelo_.ConsultaEstabHabilitada()) return;
   std::string identificador;
   if (!escolhe_ || !escolhe_(modelo_.Tipo(), identificador, this)) return;
-  modelo_.EscolheEstabelecimento(identificador);
+  quv::Aceite aceite = modelo_.EscolheEstabelecimento(identificador);
+  MostraRecusa(this, aceite);
+  Foca(aceite);
   Mostra();
 }
 
 void TQuvCadEstab::ConsultaUF() {
   modelo_.ConsultaUF();
+  Foca(quv::Aceite());
   Mostra();
 }
 
 void TQuvCadEstab::ConsultaCNAE() {
   modelo_.ConsultaCNAE();
+  Foca(quv::Aceite());
   Mostra();
 }
 
@@ -227,12 +238,14 @@ void TQuvCadEstab::EscolhePorte(int item) {
 }
 
 // A command button's click, swallowed when it came with a refused exit.
-void TQuvCadEstab::Comando(const std::function<void()>& acao) {
+void TQuvCadEstab::Comando(const std::function<quv::Aceite()>& acao) {
   if (saidaRecusada_) {
     saidaRecusada_ = false;
     return;
   }
-  acao();
+  quv::Aceite aceite = acao();
+  MostraRecusa(this, aceite);
+  Foca(aceite);
   Mostra();
 }
 
@@ -241,5 +254,8 @@ void TQuvCadEstab::keyPressEvent(QKeyEvent* evento) {
   if (modelo_.Estado() == quv::EstadoEstab::Identificacao)
     QDialog::reject();
   else
-    Comando([this] { modelo_.Cancela(); });
+    Comando([this] {
+      modelo_.Cancela();
+      return quv::Aceite();
+    });
 }

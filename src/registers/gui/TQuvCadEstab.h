@@ -64,21 +64,13 @@ class TQuvCadEstab : public QDialog {
   void ConsultaUF();
   void ConsultaCNAE();
   void EscolhePorte(int item);
-  void Comando(const std::function<void()>& acao);
+  void Comando(const std::function<quv::Aceite()>& acao);
+  // Shows the model's state and then focuses the refused field, or the
+  // control the model moved to (a field still disabled would refuse the
+  // focus before).
+  void Foca(const quv::Aceite& aceite);
 
-  // The model's focus requests, made after the widgets show its state (a
-  // field still disabled would refuse the focus).
-  class InteracaoCadastro : public InteracaoQt {
-   public:
-    InteracaoCadastro(TQuvCadEstab* janela, ConsultaCodigoQt consulta)
-        : InteracaoQt(janela, std::move(consulta)), janela_(janela) {}
-    void Foca(const std::string& campo) override;
-
-   private:
-    TQuvCadEstab* janela_;
-  };
-
-  InteracaoCadastro interacao_;
+  InteracaoQt interacao_;
   quv::ModeloEstabelecimento modelo_;
   EscolheEstab escolhe_;
   // The text fields; rgpPorte has radio items instead and stays null.

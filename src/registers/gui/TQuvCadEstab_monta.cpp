@@ -278,14 +278,23 @@ QWidget* TQuvCadEstab::MontaBotoes() {
     linha->addWidget(botao);
     criados[d.nome] = botao;
   }
-  auto liga = [&](const char* nome, std::function<void()> acao) {
+  auto liga = [&](const char* nome, std::function<quv::Aceite()> acao) {
     connect(criados[nome], &QPushButton::clicked, this,
             [this, acao] { Comando(acao); });
   };
-  liga(ce::kBtnAlterar, [this] { modelo_.Altera(); });
-  liga(ce::kBtnExcluir, [this] { modelo_.Exclui(); });
-  liga(ce::kBtnGravar, [this] { modelo_.Grava(); });
-  liga(ce::kBtnCancelar, [this] { modelo_.Cancela(); });
+  liga(ce::kBtnAlterar, [this] {
+    modelo_.Altera();
+    return quv::Aceite();
+  });
+  liga(ce::kBtnExcluir, [this] {
+    modelo_.Exclui();
+    return quv::Aceite();
+  });
+  liga(ce::kBtnGravar, [this] { return modelo_.Grava(); });
+  liga(ce::kBtnCancelar, [this] {
+    modelo_.Cancela();
+    return quv::Aceite();
+  });
   connect(criados[ce::kBtnFechar], &QPushButton::clicked, this,
           &QDialog::reject);
   LigaAjuda(criados[ce::kBtnAjuda], kAjudaEstabelecimento);

@@ -136,7 +136,7 @@ QWidget* TfrmCadMesDet::MontaEstabelecimento() {
   auto* linhaId = new QHBoxLayout(grupoIdentificador);
   identificador_ = new QLineEdit;
   identificador_->setObjectName(quv::mesdet::kMedIdentificador);
-  DefineMascara(identificador_, modelo_.MascaraIdentificador());
+  DefineMascara(identificador_, modelo_.Mestre().MascaraIdentificador());
   EnterAvanca(identificador_);
   connect(identificador_, &QLineEdit::textEdited, this,
           [this] { modelo_.DefineIdentificador(ValorCampo(identificador_)); });
@@ -207,20 +207,21 @@ QWidget* TfrmCadMesDet::MontaComandos() {
   controles_["pnlBotoes"] = painel;
   auto* linha = new QHBoxLayout(painel);
   linha->setContentsMargins(0, 0, 0, 0);
-  const std::tuple<const char*, const char*, std::function<bool()>> kBotoes[] =
+  const std::tuple<const char*, const char*, std::function<void()>> kBotoes[] =
       {
-          {"&Incluir", quv::mesdet::kBtnIncluir,
-           [this] { return modelo_.Incluir(); }},
-          {"&Alterar", quv::mesdet::kBtnAlterar,
-           [this] { return modelo_.Alterar(); }},
-          {"&Excluir", quv::mesdet::kBtnExcluir,
-           [this] { return modelo_.Excluir(); }},
+          {"&Incluir", quv::mesdet::kBtnIncluir, [this] { modelo_.Incluir(); }},
+          {"&Alterar", quv::mesdet::kBtnAlterar, [this] { modelo_.Alterar(); }},
+          {"&Excluir", quv::mesdet::kBtnExcluir, [this] { modelo_.Excluir(); }},
       };
   for (const auto& [texto, nome, comando] : kBotoes) {
     QPushButton* botao = BotaoComando(texto, nome);
     botao->setToolTip(QString(texto).remove('&'));
-    connect(botao, &QPushButton::clicked, this,
-            [this, comando] { Executa(comando); });
+    connect(botao, &QPushButton::clicked, this, [this, comando] {
+      Executa([comando] {
+        comando();
+        return quv::Aceite();
+      });
+    });
     controles_[nome] = botao;
     linha->addWidget(botao);
   }
@@ -247,7 +248,7 @@ QWidget* TfrmCadMesDet::MontaLista() {
             if (secao < 0 || secao >= static_cast<int>(colunas.size())) return;
             Executa([this, coluna = colunas[std::size_t(secao)].coluna] {
               modelo_.Ordena(coluna);
-              return true;
+              return quv::Aceite();
             });
           });
   const std::pair<Qt::Key, const char*> kTeclas[] = {
@@ -391,8 +392,12 @@ QWidget* TfrmCadMesDet::MontaDados() {
   auto* cancelar = BotaoComando("&Cancelar", quv::mesdet::kBtnCancelar);
   cancelar->setToolTip(DoCp1252(modelo_.Regras().dicaCancelar));
   connect(gravar, &QPushButton::clicked, this, &TfrmCadMesDet::Grava);
-  connect(cancelar, &QPushButton::clicked, this,
-          [this] { Executa([this] { return modelo_.Cancelar(); }); });
+  connect(cancelar, &QPushButton::clicked, this, [this] {
+    Executa([this] {
+      modelo_.Cancelar();
+      return quv::Aceite();
+    });
+  });
   controles_[quv::mesdet::kBtnGravar] = gravar;
   controles_[quv::mesdet::kBtnCancelar] = cancelar;
   botoes->addWidget(explicacao, 1);

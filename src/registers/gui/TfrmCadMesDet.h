@@ -18,20 +18,6 @@ class QRadioButton;
 class QTableWidget;
 class QToolButton;
 
-// The interaction of the registers: focus requests wait until the window
-// has shown the model's new state, so a field enabled by the same step can
-// take the focus.
-class InteracaoCadastro : public InteracaoQt {
- public:
-  using InteracaoQt::InteracaoQt;
-  void Foca(const std::string& campo) override { foco_ = campo; }
-  // The last focus asked for since the previous call, or "".
-  std::string TomaFoco() { return std::exchange(foco_, std::string()); }
-
- private:
-  std::string foco_;
-};
-
 // The master-detail window of the movement and correction registers over
 // ModeloMesDet: the establishment panel (pnlDadosPai), the commands
 // (pnlBotoes), the list (pnlGrid, dbgridDadosFilho) and the data panel
@@ -64,19 +50,24 @@ class TfrmCadMesDet : public QDialog {
   // Shows the model's state: fields, enabled controls, panel in front,
   // list and establishment; then gives the focus the model asked for.
   void Mostra();
+  // After a step: a refusal's message, the model's state, and the focus
+  // back on the refused field.
+  void MostraDesfecho(const quv::Aceite& aceite);
+  // Focuses the named control when it is enabled.
+  void Foca(const std::string& nome);
   void MostraCampos();
   void MostraEstabelecimento();
   void MostraLista();
   void Editado(quv::CampoMov campo);
   void FocoMudou(QWidget* anterior, QWidget* atual);
   bool CampoDe(const QWidget* controle, quv::CampoMov& campo) const;
-  void Executa(const std::function<bool()>& comando);
+  void Executa(const std::function<quv::Aceite()>& comando);
   void Consulta(quv::CampoMov campo);
   void ConsultaEstabelecimento();
   void EscolheTipo(const char* tipo);
   void Grava();
 
-  InteracaoCadastro interacao_;
+  InteracaoQt interacao_;
   quv::ModeloMesDet modelo_;
   std::array<QWidget*, quv::kNumCamposMov> grupos_{};
   std::array<QLineEdit*, quv::kNumCamposMov> edits_{};

@@ -13,16 +13,13 @@
 
 namespace quv {
 
-bool ModeloParametros::Recusa(CampoParametros campo, int codigo) {
-  MostraErroFoco(codigo, NomeCampo(campo), referencias_, interacao_);
-  return false;
+Recusa ModeloParametros::RecusaCodigo(CampoParametros campo, int codigo) const {
+  return RecusaDoErro(codigo, NomeCampo(campo), referencias_);
 }
 
-bool ModeloParametros::RecusaTexto(CampoParametros campo,
-                                   const std::string& mensagem) {
-  interacao_.Mensagem(TipoMensagem::Erro, mensagem);
-  interacao_.Foca(NomeCampo(campo));
-  return false;
+Recusa ModeloParametros::RecusaTexto(CampoParametros campo,
+                                     const std::string& mensagem) {
+  return {NomeCampo(campo), 0, mensagem};
 }
 
 std::string ModeloParametros::Identificador14() const {
@@ -35,7 +32,7 @@ std::string ModeloParametros::CompetenciaDigitada() const {
   return texto.substr(2, 4) + texto.substr(0, 2);
 }
 
-bool ModeloParametros::Critica(CampoParametros campo) {
+Aceite ModeloParametros::Critica(CampoParametros campo) {
   using C = CampoParametros;
   std::string& texto = Campo(campo);
   // Whatever the field holds, typed or stored before, goes into records A
@@ -56,17 +53,17 @@ bool ModeloParametros::Critica(CampoParametros campo) {
     case C::medcep:
       texto = PreencheDireita(texto, '0', 8);
       if (int erro = CriticaCEP(texto, referencias_))
-        return Recusa(campo, erro);
-      return true;
+        return RecusaCodigo(campo, erro);
+      return {};
     case C::meduf:
       if (int erro = CriticaUF(texto, Texto(C::medcep), referencias_))
-        return Recusa(campo, erro);
-      return true;
+        return RecusaCodigo(campo, erro);
+      return {};
     case C::medDDD:
       if (!Vazio(texto)) texto = PreencheEsquerda(texto, '0', 4);
       if (int erro = CriticaDDD("A", texto, Texto(C::meduf), referencias_))
-        return Recusa(campo, erro);
-      return true;
+        return RecusaCodigo(campo, erro);
+      return {};
     case C::medtelefone:
       return CriticaTelefoneCampo();
     case C::medramal:
@@ -74,23 +71,23 @@ bool ModeloParametros::Critica(CampoParametros campo) {
         std::erase(texto, ' ');
         texto = PreencheEsquerda(texto, '0', 5);
       }
-      return true;
+      return {};
     case C::medCPF:
       return CriticaCPFCampo();
     case C::edemail:
       return CriticaEmailCampo();
   }
-  return true;
+  return {};
 }
 
-bool ModeloParametros::CriticaCompetenciaCampo() {
+Aceite ModeloParametros::CriticaCompetenciaCampo() {
   constexpr auto kCampo = CampoParametros::medcompetencia;
   std::string& texto = Campo(kCampo);
   bool fora = false;
   if (Vazio(texto))
-    return Recusa(kCampo,
-                  CriticaCompetencia(texto, "A", "", fora, "",
-                                     parametros_.CompetenciaVigente, ""));
+    return RecusaCodigo(kCampo,
+                        CriticaCompetencia(texto, "A", "", fora, "",
+                                           parametros_.CompetenciaVigente, ""));
   texto = PreencheEsquerda(texto, '0', 6);
   long long mes = NumeroOuMenosUm(texto.substr(0, 2));
   long long ano = NumeroOuMenosUm(texto.substr(2));
@@ -104,16 +101,16 @@ bool ModeloParametros::CriticaCompetenciaCampo() {
     texto = CompetenciaDoCampo(competenciaInicial_);
     return RecusaTexto(kCampo, "Competência ainda não pode ser cadastrada."_cp);
   }
-  if (erro > 0) return Recusa(kCampo, erro);
+  if (erro > 0) return RecusaCodigo(kCampo, erro);
   if (CompetenciaForaDaVersao(competencia, configuracao_)) {
     texto = CompetenciaDoCampo(competenciaInicial_);
     return RecusaTexto(kCampo,
                        MensagemVersaoDesatualizada(competencia, configuracao_));
   }
-  return true;
+  return {};
 }
 
-bool ModeloParametros::CriticaSalario() {
+Aceite ModeloParametros::CriticaSalario() {
   constexpr auto kCampo = CampoParametros::edsalariominimo;
   std::string& texto = Campo(kCampo);
   Salario salario = LeSalario(texto);
@@ -121,21 +118,21 @@ bool ModeloParametros::CriticaSalario() {
       salario.leitura != LeituraSalario::Vazia)
     return RecusaTexto(kCampo, MensagemSalario(salario.leitura));
   texto = FormataSalario(salario.centavos);
-  if (salario.centavos == 0) return Recusa(kCampo, 132);
-  return true;
+  if (salario.centavos == 0) return RecusaCodigo(kCampo, 132);
+  return {};
 }
 
-bool ModeloParametros::CriticaIdentificador() {
+Aceite ModeloParametros::CriticaIdentificador() {
   constexpr auto kCampo = CampoParametros::medidentificador;
   std::string& texto = Campo(kCampo);
   if (!Vazio(texto))
     texto = PreencheEsquerda(texto, '0', tipo_ == "2" ? 12 : 14);
   if (int erro = CriticaIdentificacao(Identificador14(), "A", tipo_, "", ""))
-    return Recusa(kCampo, erro);
-  return true;
+    return RecusaCodigo(kCampo, erro);
+  return {};
 }
 
-bool ModeloParametros::CriticaNome(CampoParametros campo) {
+Aceite ModeloParametros::CriticaNome(CampoParametros campo) {
   std::string limpo = Texto(campo);
   RemoveAcentos(limpo);
   int erro = 0;
@@ -145,41 +142,41 @@ bool ModeloParametros::CriticaNome(CampoParametros campo) {
     erro = CriticaEndereco(limpo);
   else
     erro = CriticaContato(limpo);
-  if (erro) return Recusa(campo, erro);
+  if (erro) return RecusaCodigo(campo, erro);
   Campo(campo) = limpo;
-  return true;
+  return {};
 }
 
-bool ModeloParametros::CriticaTelefoneCampo() {
+Aceite ModeloParametros::CriticaTelefoneCampo() {
   constexpr auto kCampo = CampoParametros::medtelefone;
   std::string& texto = Campo(kCampo);
   texto = PreencheEsquerda(NormalizaTelefone(texto), '0', 8);
-  if (int erro = CriticaTelefone("A", texto)) return Recusa(kCampo, erro);
-  return true;
+  if (int erro = CriticaTelefone("A", texto)) return RecusaCodigo(kCampo, erro);
+  return {};
 }
 
-bool ModeloParametros::CriticaCPFCampo() {
+Aceite ModeloParametros::CriticaCPFCampo() {
   constexpr auto kCampo = CampoParametros::medCPF;
   std::string& texto = Campo(kCampo);
   std::string cpf = Apara(texto);
-  if (cpf.empty() || !SoDigitos(cpf)) return true;
+  if (cpf.empty() || !SoDigitos(cpf)) return {};
   if (ValorZero(cpf))
     return RecusaTexto(kCampo, "Informe um número de CPF válido."_cp);
   texto = PreencheEsquerda(cpf, '0', 11);
-  if (int erro = CriticaCPF(texto)) return Recusa(kCampo, erro);
-  return true;
+  if (int erro = CriticaCPF(texto)) return RecusaCodigo(kCampo, erro);
+  return {};
 }
 
-bool ModeloParametros::CriticaEmailCampo() {
+Aceite ModeloParametros::CriticaEmailCampo() {
   constexpr auto kCampo = CampoParametros::edemail;
-  if (Vazio(Texto(kCampo))) return Recusa(kCampo, 225);
+  if (Vazio(Texto(kCampo))) return RecusaCodigo(kCampo, 225);
   std::string email = Texto(kCampo);
   RemoveAcentos(email);
   int erro = CriticaEspaco(email);
   if (erro == 0) erro = CriticaEmail(email);
-  if (erro) return Recusa(kCampo, erro);
+  if (erro) return RecusaCodigo(kCampo, erro);
   Define(kCampo, email);
-  return true;
+  return {};
 }
 
 }  // namespace quv

@@ -74,8 +74,8 @@ bool ModeloMesDet::Consulta(CampoMov campo) {
   if (!interacao_.ConsultaCodigoDescricao(consulta, codigo)) return false;
   if (!Define(campo, Apara(codigo))) return false;
   C seguinte = fatos->seguinte;
-  if (campo == C::medTipoMov && !Admissao()) seguinte = C::medDiaDesl;
-  interacao_.Foca(NomeCampo(seguinte));
+  if (campo == C::medTipoMov && !criticas_.Admissao()) seguinte = C::medDiaDesl;
+  foco_ = NomeCampo(seguinte);
   return true;
 }
 

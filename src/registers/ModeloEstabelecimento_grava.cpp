@@ -4,10 +4,6 @@
 #include "data/sequencia.h"
 #include "data/totais_estabelecimento.h"
 #include "registers/quvcadestab.h"
-#include "rules/avisos_regras.h"
-#include "rules/criticas_comum.h"
-#include "rules/criticas_estabelecimento.h"
-#include "rules/mensagens.h"
 
 // "&Gravar", "&Alterar", "&Excluir", "&Cancelar" and the reset of the
 // establishment register.
@@ -21,59 +17,28 @@ namespace ce = componente_estab;
 
 }  // namespace
 
-bool ModeloEstabelecimento::Grava() {
+Aceite ModeloEstabelecimento::Grava() {
   bool alterando = estado_ == EstadoEstab::Alteracao;
   modoAlteracao_ = false;
-  if (!DadosEditaveis()) return false;
-  if (alterando && !ConfirmaPrimeiroDia()) return false;
-  if (!ValidaTudo() || !GravaBase()) return false;
+  if (!DadosEditaveis()) return Recusa{};
+  if (alterando)
+    if (Aceite aceite = ConfirmaPrimeiroDia(); !aceite) return aceite;
+  if (Aceite aceite = criticas_.ValidaTudo({totalAdm_, totalDesl_}); !aceite)
+    return aceite;
+  if (!GravaBase()) return Recusa{};
   Reinicia();
-  return true;
+  return {};
 }
 
 // The first day is kept by the program from month to month: changing it
 // is asked; No puts the earlier number back.
-bool ModeloEstabelecimento::ConfirmaPrimeiroDia() {
-  if (Apara(Texto(C::edprimeirodia)) == Apara(primeiroDiaLembrado_))
-    return true;
+Aceite ModeloEstabelecimento::ConfirmaPrimeiroDia() {
+  if (Apara(Texto(C::edprimeirodia)) == Apara(primeiroDiaLembrado_)) return {};
   if (interacao_.Pergunta("A informação do PRIMEIRO DIA é controlada pelo "_cp
                           "aplicativo.\rDeseja realmente alterá-la?"_cp))
-    return true;
+    return {};
   Campo(C::edprimeirodia) = primeiroDiaLembrado_;
-  interacao_.Foca(NomeCampo(C::edprimeirodia));
-  return false;
-}
-
-// Every field's check in the window's order; the CNAE's 407 is asked.
-bool ModeloEstabelecimento::ValidaTudo() {
-  for (C campo : {C::medidentificador, C::edrazaosocial, C::edendereco,
-                  C::edbairro, C::medcep, C::meduf})
-    if (!Critica(campo)) return false;
-  if (!CriticaTelefones()) return false;
-  if (!Vazio(Texto(C::edemail)) && !Critica(C::edemail)) return false;
-  std::string classificacao;
-  const std::string& cnae = Texto(C::dbeCNAE);
-  int erro = CriticaCNAE(Trecho(cnae, 0, 5), Texto(C::edrazaosocial), tipo_,
-                         CNAEAnterior::Recusa, Trecho(cnae, 5, 2),
-                         Identificador14(), referencias_, classificacao);
-  if (erro == kAvisoRazaoSocialECNAE &&
-      !interacao_.Pergunta(
-          "Razão Social incompatível com CNAE.\rConfirma ?"_cp)) {
-    interacao_.Foca(NomeCampo(C::dbeCNAE));
-    return false;
-  }
-  if (erro != 0 && erro != kAvisoRazaoSocialECNAE)
-    return Recusa(C::dbeCNAE, erro);
-  return Critica(C::rgpPorte) && Critica(C::edprimeirodia);
-}
-
-// An area code and a telephone go together.
-bool ModeloEstabelecimento::CriticaTelefones() {
-  bool semDDD = Vazio(Texto(C::medDDD));
-  bool semTelefone = Vazio(Texto(C::medtelefone));
-  if (semDDD && !semTelefone) return Recusa(C::medDDD, 46);
-  if (semTelefone && !semDDD) return Recusa(C::medtelefone, 49);
-  return Critica(C::medDDD) && Critica(C::medtelefone);
+  return Recusa{NomeCampo(C::edprimeirodia)};
 }
 
 bool ModeloEstabelecimento::GravaBase() {
@@ -144,7 +109,7 @@ void ModeloEstabelecimento::Altera() {
   alteracaoPendente_ = alteracaoArmazenada_ == "3" ? "3" : "2";
   modoAlteracao_ = true;
   visitado_ = true;
-  interacao_.Foca(NomeCampo(C::edrazaosocial));
+  foco_ = NomeCampo(C::edrazaosocial);
 }
 
 // Movements of the month (counted or stored in the totals) or corrections
@@ -215,7 +180,7 @@ void ModeloEstabelecimento::Reinicia() {
   estado_ = EstadoEstab::Identificacao;
   modoAlteracao_ = alterado_ = visitado_ = declarante_ = false;
   mostraTotais_ = consultaEstab_ = false;
-  for (std::string& texto : textos_) texto.clear();
+  textos_.Limpa();
   identificador_.clear();
   numRegCadastro_ = totalAdm_ = totalDesl_ = 0;
   alteracaoArmazenada_.clear();
@@ -224,7 +189,7 @@ void ModeloEstabelecimento::Reinicia() {
   encerra_.reset();
   cnaeLembrado_.clear();
   primeiroDiaLembrado_.clear();
-  interacao_.Foca(NomeCampo(C::medidentificador));
+  foco_ = NomeCampo(C::medidentificador);
 }
 
 }  // namespace quv

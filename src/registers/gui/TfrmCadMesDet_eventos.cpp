@@ -43,14 +43,23 @@ void TfrmCadMesDet::Mostra() {
        {static_cast<QWidget*>(rdbCNPJ_), static_cast<QWidget*>(rdbCEI_),
         static_cast<QWidget*>(identificador_)})
     controle->setEnabled(modelo_.Habilitado(quv::mesdet::kRdbCNPJ));
-  (modelo_.Tipo() == "2" ? rdbCEI_ : rdbCNPJ_)->setChecked(true);
-  DefineValor(identificador_, modelo_.Identificador());
+  (modelo_.Mestre().Tipo() == "2" ? rdbCEI_ : rdbCNPJ_)->setChecked(true);
+  DefineValor(identificador_, modelo_.Mestre().Identificador());
   MostraCampos();
   MostraEstabelecimento();
   MostraLista();
-  std::string foco = interacao_.TomaFoco();
-  if (foco.empty()) return;
-  if (auto* alvo = findChild<QWidget*>(QString::fromStdString(foco));
+  Foca(modelo_.TomaFoco());
+}
+
+void TfrmCadMesDet::MostraDesfecho(const quv::Aceite& aceite) {
+  MostraRecusa(this, aceite);
+  Mostra();
+  if (!aceite) Foca(aceite.Recusado().campo);
+}
+
+void TfrmCadMesDet::Foca(const std::string& nome) {
+  if (nome.empty()) return;
+  if (auto* alvo = findChild<QWidget*>(QString::fromStdString(nome));
       alvo && alvo->isEnabled())
     alvo->setFocus(Qt::OtherFocusReason);
 }
@@ -94,7 +103,7 @@ void TfrmCadMesDet::MostraCampos() {
 
 void TfrmCadMesDet::MostraEstabelecimento() {
   if (valoresEstab_.empty()) return;
-  const auto& estab = modelo_.Estabelecimento();
+  const auto& estab = modelo_.Mestre().Estabelecimento();
   auto mostra = [&](const char* nome, const std::string& texto) {
     valoresEstab_[nome]->setText(DoCp1252(quv::Apara(texto)));
   };
@@ -119,9 +128,10 @@ void TfrmCadMesDet::MostraEstabelecimento() {
 
 void TfrmCadMesDet::MostraLista() {
   const QSignalBlocker bloqueio(grade_);
-  PreencheLista(grade_, ColunasMesDet(modelo_.Regras().tipo), modelo_.Lista());
-  if (!modelo_.Lista().empty())
-    grade_->selectRow(static_cast<int>(modelo_.Atual()));
+  PreencheLista(grade_, ColunasMesDet(modelo_.Regras().tipo),
+                modelo_.Mestre().Lista());
+  if (!modelo_.Mestre().Lista().empty())
+    grade_->selectRow(static_cast<int>(modelo_.Mestre().Atual()));
 }
 
 void TfrmCadMesDet::Editado(CampoMov campo) {
@@ -163,20 +173,21 @@ void TfrmCadMesDet::FocoMudou(QWidget* anterior, QWidget* atual) {
   bool aceito = true;
   if (anterior == identificador_ && daJanela) {
     spbConsEstab_->setEnabled(false);
-    modelo_.SaiIdentificador(destino);
-    Mostra();
+    MostraDesfecho(modelo_.SaiIdentificador(destino));
   } else if (CampoDe(anterior, saiu) && !(entrouCampo && entrou == saiu)) {
     saidaRecusada_ = false;
     if (saiu == CampoMov::edSalario) explicacaoSalario_->hide();
     if (botoesConsulta_.count(saiu)) botoesConsulta_[saiu]->setEnabled(false);
-    aceito = !daJanela || modelo_.Sai(saiu, destino);
-    Mostra();
+    quv::Aceite aceite;
+    if (daJanela) aceite = modelo_.Sai(saiu, destino);
+    aceito = static_cast<bool>(aceite);
+    MostraDesfecho(aceite);
     if (!aceito) saidaRecusada_ = true;
   }
   if (atual == identificador_) {
     modelo_.EntraIdentificador();
     Mostra();
-    spbConsEstab_->setEnabled(!modelo_.Estabelecimentos().empty());
+    spbConsEstab_->setEnabled(!modelo_.Mestre().Estabelecimentos().empty());
   } else if (aceito && entrouCampo &&
              !(CampoDe(anterior, saiu) && saiu == entrou)) {
     modelo_.Entra(entrou);
@@ -189,19 +200,24 @@ void TfrmCadMesDet::FocoMudou(QWidget* anterior, QWidget* atual) {
   conferindo_ = false;
 }
 
-void TfrmCadMesDet::Executa(const std::function<bool()>& comando) {
+void TfrmCadMesDet::Executa(const std::function<quv::Aceite()>& comando) {
   conferindo_ = true;
-  comando();
+  quv::Aceite aceite = comando();
+  MostraRecusa(this, aceite);
   conferindo_ = false;
   Mostra();
+  if (!aceite) Foca(aceite.Recusado().campo);
 }
 
 void TfrmCadMesDet::Consulta(CampoMov campo) {
-  Executa([this, campo] { return modelo_.Consulta(campo); });
+  Executa([this, campo] {
+    modelo_.Consulta(campo);
+    return quv::Aceite();
+  });
 }
 
 void TfrmCadMesDet::ConsultaEstabelecimento() {
-  auto lista = modelo_.Estabelecimentos();
+  auto lista = modelo_.Mestre().Estabelecimentos();
   if (lista.empty()) return;
   quv::ModeloConEstab consulta(lista.front().tipoIdentificador, lista);
   TQuvConEstab janela(consulta, this);
@@ -213,7 +229,7 @@ void TfrmCadMesDet::ConsultaEstabelecimento() {
 
 void TfrmCadMesDet::EscolheTipo(const char* tipo) {
   modelo_.EscolheTipo(tipo);
-  DefineMascara(identificador_, modelo_.MascaraIdentificador());
+  DefineMascara(identificador_, modelo_.Mestre().MascaraIdentificador());
   Mostra();
 }
 
@@ -227,7 +243,10 @@ void TfrmCadMesDet::Grava() {
 
 void TfrmCadMesDet::reject() {
   if (modelo_.DadosNaFrente()) {
-    Executa([this] { return modelo_.Cancelar(); });
+    Executa([this] {
+      modelo_.Cancelar();
+      return quv::Aceite();
+    });
     return;
   }
   QDialog::reject();

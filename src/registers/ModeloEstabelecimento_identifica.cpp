@@ -27,20 +27,21 @@ void ModeloEstabelecimento::AtualizaConsultaEstab() {
                    !QRYESTABCAD(banco_, competencia_, tipo_).empty();
 }
 
-bool ModeloEstabelecimento::EscolheEstabelecimento(
+Aceite ModeloEstabelecimento::EscolheEstabelecimento(
     const std::string& identificador) {
   std::string campo = tipo_ == "2" && identificador.size() > 2
                           ? identificador.substr(2)
                           : identificador;
-  if (!Define(C::medidentificador, campo)) return false;
+  if (!Define(C::medidentificador, campo)) return Recusa{};
   return Sai(C::medidentificador, NomeCampo(C::edrazaosocial));
 }
 
-bool ModeloEstabelecimento::Identifica() {
+Aceite ModeloEstabelecimento::Identifica() {
   std::string& campo = Campo(C::medidentificador);
   if (!Vazio(campo))
     campo = PreencheEsquerda(Apara(campo), '0', tipo_ == "2" ? 12 : 14);
-  if (!Critica(C::medidentificador)) return false;
+  if (Aceite aceite = criticas_.Critica(C::medidentificador, {}); !aceite)
+    return aceite;
   identificador_ = Identificador14();
   Declarante declarante = LeDeclarante(banco_);
   declarante_ =
@@ -54,12 +55,15 @@ bool ModeloEstabelecimento::Identifica() {
       Campo(C::medcep) = Apara(declarante.cep);
       Campo(C::meduf) = Apara(declarante.uf);
     }
-    interacao_.Foca(NomeCampo(C::edrazaosocial));
-    return true;
+    foco_ = NomeCampo(C::edrazaosocial);
+    return {};
   }
-  if (!LeEstoque() && (!Reativa() || !LeEstoque())) return false;
+  if (!LeEstoque()) {
+    if (Aceite aceite = Reativa(); !aceite) return aceite;
+    if (!LeEstoque()) return Recusa{};
+  }
   MostraCadastrado();
-  return true;
+  return {};
 }
 
 // Fills the data fields from the register row; false when there is none.
@@ -99,7 +103,7 @@ bool ModeloEstabelecimento::LeEstoque() {
 
 // An establishment without a stock row in the month closed in an earlier
 // one: on Yes it gets a row with no employees, else the window resets.
-bool ModeloEstabelecimento::Reativa() {
+Aceite ModeloEstabelecimento::Reativa() {
   auto ultima = banco_.Escalar(
       "SELECT MAX(COMPETENCIA) FROM QUVESTABESTQ WHERE TIPOIDENTIFICADOR = ? "
       "AND IDENTIFICADOR = ?",
@@ -114,7 +118,7 @@ bool ModeloEstabelecimento::Reativa() {
                            mesAno +
                            ".\rDeseja reativar este estabelecimento ?")) {
     Reinicia();
-    return false;
+    return Recusa{};
   }
   try {
     Transacao transacao(banco_);
@@ -122,20 +126,19 @@ bool ModeloEstabelecimento::Reativa() {
                     tipo_, identificador_, 0, 0, 0);
     transacao.Confirma();
   } catch (const ErroBanco&) {
-    interacao_.Mensagem(TipoMensagem::Erro,
-                        "Não foi possível reativar o estabelecimento. "_cp
-                        "Tente de novo."_cp);
     Reinicia();
-    return false;
+    return Recusa{NomeCampo(C::medidentificador), 0,
+                  "Não foi possível reativar o estabelecimento. "_cp
+                  "Tente de novo."_cp};
   }
-  return true;
+  return {};
 }
 
 void ModeloEstabelecimento::MostraCadastrado() {
   estado_ = EstadoEstab::Consulta;
   RespondeEncerra(alteracaoArmazenada_ == "3");
   mostraTotais_ = true;
-  interacao_.Foca(ce::kBtnAlterar);
+  foco_ = ce::kBtnAlterar;
 }
 
 void ModeloEstabelecimento::AbreNovo() {

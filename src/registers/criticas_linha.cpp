@@ -1,6 +1,7 @@
+#include "registers/criticas_linha.h"
+
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
-#include "registers/modelo_mes_det.h"
 #include "rules/avisos_regras.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_datas.h"
@@ -10,106 +11,78 @@
 #include "rules/mensagens.h"
 #include "rules/salario.h"
 
-// The checks of the master-detail registers' fields: on leaving a field
-// and, in tab order with their questions, at "&Gravar".
-
 namespace quv {
 
 namespace {
 
 using C = CampoMov;
 
-// The personal data "&Novo Registro" copies from an earlier row of the
-// same employee (the CEP only where the rules say so).
-constexpr C kPessoais[] = {C::medCEP, C::medCPF,        C::edNome,
-                           C::rgSexo, C::medNascimento, C::medRacaCor};
-
 }  // namespace
+
+CriticasLinha::CriticasLinha(const RegrasCadastro& regras,
+                             const Referencias& referencias,
+                             const MesDoCadastro& mes, Interacao& interacao,
+                             TextosMovimento& campos)
+    : regras_(regras),
+      referencias_(referencias),
+      mes_(mes),
+      interacao_(interacao),
+      campos_(campos) {}
 
 // --- Helpers.
 
-bool ModeloMesDet::Recusa(CampoMov campo, int codigo) {
-  MostraErroFoco(codigo, NomeCampo(campo), referencias_, interacao_);
-  return false;
+Recusa CriticasLinha::RecusaCodigo(CampoMov campo, int codigo) const {
+  return RecusaDoErro(codigo, NomeCampo(campo), referencias_);
 }
 
-bool ModeloMesDet::RecusaTexto(CampoMov campo, const std::string& mensagem) {
-  interacao_.Mensagem(TipoMensagem::Erro, mensagem);
-  interacao_.Foca(NomeCampo(campo));
-  return false;
+Recusa CriticasLinha::RecusaTexto(CampoMov campo, const std::string& mensagem) {
+  return {NomeCampo(campo), 0, mensagem};
 }
 
-bool ModeloMesDet::PerguntaOuRecusa(CampoMov campo,
-                                    const std::string& pergunta) {
-  if (interacao_.Pergunta(pergunta)) return true;
-  interacao_.Foca(NomeCampo(campo));
-  return false;
+Aceite CriticasLinha::PerguntaOuRecusa(CampoMov campo,
+                                       const std::string& pergunta) {
+  if (interacao_.Pergunta(pergunta)) return {};
+  return Recusa{NomeCampo(campo)};
 }
 
-std::string ModeloMesDet::CompetenciaDoAcerto() const {
+std::string CriticasLinha::CompetenciaDoAcerto() const {
   const std::string& mesAno = Texto(C::medCompetencia);
   if (mesAno.size() != 6) return mesAno;
   return mesAno.substr(2, 4) + mesAno.substr(0, 2);
 }
 
-std::string ModeloMesDet::CompetenciaDaRegra() const {
+std::string CriticasLinha::CompetenciaDaRegra() const {
   return regras_.competenciaDigitada ? CompetenciaDoAcerto() : mes_.Competencia;
 }
 
-std::string ModeloMesDet::MesAnoDaRegra() const {
+std::string CriticasLinha::MesAnoDaRegra() const {
   return regras_.competenciaDigitada ? Texto(C::medCompetencia)
                                      : mes_.CompetenciaMesAno;
 }
 
-std::string ModeloMesDet::CentavosDoSalario() const {
+std::string CriticasLinha::CentavosDoSalario() const {
   Salario salario = LeSalario(Texto(C::edSalario));
   if (salario.leitura != LeituraSalario::Valida) return {};
   return std::to_string(salario.centavos);
 }
 
-bool ModeloMesDet::AprendizSim() const { return Texto(C::rgAprendiz) == "1"; }
+bool CriticasLinha::AprendizSim() const { return Texto(C::rgAprendiz) == "1"; }
 
-bool ModeloMesDet::EstoqueInsuficiente() const {
-  if (!regras_.controlaEstoque || !estab_ || ClasseDoTipo() != "2")
-    return false;
-  if (estado_ == EstadoMesDet::Inclusao) return estab_->estoqueFinal < 1;
-  if (estado_ == EstadoMesDet::Alteracao && classeAoAlterar_ == "1")
-    return estab_->estoqueFinal < 2;
-  return false;
+bool CriticasLinha::Admissao() const {
+  return NaLista(Texto(C::medTipoMov), kTiposAdmissao);
 }
 
-// --- The PIS/PASEP lookup and the personal data it locks.
-
-void ModeloMesDet::DestravaPessoais() {
-  for (C campo : kPessoais)
-    if (campo != C::medCEP || regras_.copiaCEP) Campo(campo).clear();
-  Campo(C::medTipoDeficiencia).clear();
-  travados_.reset();
-}
-
-void ModeloMesDet::CopiaPessoais(const LinhaMovimento& origem) {
-  for (C campo : kPessoais) {
-    if (campo == C::medCEP && !regras_.copiaCEP) continue;
-    Campo(campo) = origem[campo];
-    travados_.set(static_cast<std::size_t>(campo));
-  }
-}
-
-bool ModeloMesDet::ConfirmaPIS(const std::vector<LinhaMovimento>& movimentos) {
-  if (consultaPIS_) return consultaPIS_(movimentos);
-  return interacao_.Pergunta(
-      "Já existem movimentação(ões) cadastrada(s) para este PIS/PASEP "_cp
-      "nesta competência.\rPara incluir nova movimentação para este "_cp
-      "PIS/PASEP, responda Sim (Novo Registro); para modificar as já "_cp
-      "cadastradas, utilize a opção Alterar do Cadastro."_cp);
+std::string CriticasLinha::ClasseDoTipo() const {
+  const TipoMovimento* tipo = referencias_.BuscaTipoMov(Texto(C::medTipoMov));
+  return tipo == nullptr ? std::string() : tipo->tipo;
 }
 
 // --- The checks of each field.
 
-bool ModeloMesDet::Critica(CampoMov campo) {
+Aceite CriticasLinha::Critica(CampoMov campo, bool estoqueInsuficiente) {
   switch (campo) {
     case C::medPISPASEP:
-      return CriticaPIS(false);
+      return CriticaPIS();
     case C::medCPF:
       return CriticaCPFCampo();
     case C::edNome:
@@ -119,7 +92,7 @@ bool ModeloMesDet::Critica(CampoMov campo) {
     case C::medCompetencia:
       return CriticaCompetenciaCampo(false);
     case C::medTipoMov:
-      return CriticaTipoMovCampo();
+      return CriticaTipoMovCampo(estoqueInsuficiente);
     case C::medDiaDesl:
       return CriticaDiaCampo(false);
     case C::medNascimento:
@@ -137,83 +110,56 @@ bool ModeloMesDet::Critica(CampoMov campo) {
   }
 }
 
-bool ModeloMesDet::CriticaPIS(bool naGravacao) {
+Aceite CriticasLinha::CriticaPIS() {
   std::string& pis = Campo(C::medPISPASEP);
   if (Vazio(pis)) return RecusaTexto(C::medPISPASEP, "PIS/PASEP em branco");
   pis = PreencheEsquerda(pis, '0', 11);
   int zerados = 0;
   int erro = CriticaPISPASEP(pis, "", regras_.registro, zerados);
   if (erro == kAvisoPISZerado && regras_.aceitaPISZerado) erro = 0;
-  if (erro) return Recusa(C::medPISPASEP, erro);
-  if (naGravacao || estado_ != EstadoMesDet::Inclusao) return true;
-  if (travados_.any()) DestravaPessoais();
-  std::vector<LinhaMovimento> anteriores;
-  try {
-    anteriores =
-        ListaMovimentos(banco_, regras_.tipo,
-                        {tipo_, identificador_, pis, CompetenciaEmVigor()});
-  } catch (const ErroBanco&) {
-    interacao_.Mensagem(TipoMensagem::Erro, kErroBancoMesDet);
-    interacao_.Foca(NomeCampo(C::medPISPASEP));
-    return false;
-  }
-  bool zero = ValorZero(pis);
-  if (!anteriores.empty()) {
-    if (!ConfirmaPIS(anteriores)) {
-      if (!regras_.copiaCEP) DestravaPessoais();
-      interacao_.Foca(NomeCampo(C::medPISPASEP));
-      return false;
-    }
-    if (!zero) CopiaPessoais(anteriores.front());
-  }
-  if (zero && regras_.aceitaPISZerado) {
-    DestravaPessoais();
-    Campo(C::medTipoMov) = "10";
-    Campo(C::medDiaDesl).clear();
-    tipoMovHabilitado_ = false;
-  }
-  pisHabilitado_ = false;
-  return true;
+  if (erro) return RecusaCodigo(C::medPISPASEP, erro);
+  return {};
 }
 
-bool ModeloMesDet::CriticaCPFCampo() {
+Aceite CriticasLinha::CriticaCPFCampo() {
   std::string& cpf = Campo(C::medCPF);
   if (Vazio(cpf)) {
     cpf.clear();
-    return true;
+    return {};
   }
   cpf = PreencheEsquerda(cpf, '0', 11);
   if (ValorZero(cpf))
     return RecusaTexto(C::medCPF, "Informe um número de CPF válido."_cp);
-  if (int erro = CriticaCPF(cpf)) return Recusa(C::medCPF, erro);
-  return true;
+  if (int erro = CriticaCPF(cpf)) return RecusaCodigo(C::medCPF, erro);
+  return {};
 }
 
-bool ModeloMesDet::CriticaNomeCampo() {
+Aceite CriticasLinha::CriticaNomeCampo() {
   std::string& nome = Campo(C::edNome);
   RemoveAcentos(nome);
-  if (int erro = CriticaNome(nome)) return Recusa(C::edNome, erro);
-  return true;
+  if (int erro = CriticaNome(nome)) return RecusaCodigo(C::edNome, erro);
+  return {};
 }
 
-bool ModeloMesDet::CriticaCEPCampo() {
+Aceite CriticasLinha::CriticaCEPCampo() {
   std::string& cep = Campo(C::medCEP);
   if (Vazio(cep)) {
     cep.clear();
-    return true;
+    return {};
   }
   cep = PreencheEsquerda(cep, '0', 8);
-  if (int erro = CriticaCEP(cep, referencias_)) return Recusa(C::medCEP, erro);
-  return true;
+  if (int erro = CriticaCEP(cep, referencias_))
+    return RecusaCodigo(C::medCEP, erro);
+  return {};
 }
 
-bool ModeloMesDet::CriticaCompetenciaCampo(bool comDia) {
+Aceite CriticasLinha::CriticaCompetenciaCampo(bool comDia) {
   const std::string& campo = Texto(C::medCompetencia);
   std::string competencia = CompetenciaDoAcerto();
-  if (Vazio(campo)) return Recusa(C::medCompetencia, 10);
+  if (Vazio(campo)) return RecusaCodigo(C::medCompetencia, 10);
   if (campo.size() != 6 || !SoDigitos(campo))
-    return Recusa(C::medCompetencia, 12);
-  if (ValorZero(competencia)) return Recusa(C::medCompetencia, 10);
+    return RecusaCodigo(C::medCompetencia, 12);
+  if (ValorZero(competencia)) return RecusaCodigo(C::medCompetencia, 10);
   if (competencia <= "199212")
     return RecusaTexto(C::medCompetencia,
                        "A Competência não pode ser menor que 1993."_cp);
@@ -222,22 +168,22 @@ bool ModeloMesDet::CriticaCompetenciaCampo(bool comDia) {
           CriticaCompetencia(competencia, "X", Texto(C::medAdmissao), fora,
                              comDia ? Texto(C::medDiaDesl) : std::string(),
                              mes_.Competencia, Texto(C::medTipoMov)))
-    return Recusa(C::medCompetencia, erro);
-  return true;
+    return RecusaCodigo(C::medCompetencia, erro);
+  return {};
 }
 
-bool ModeloMesDet::CriticaTipoMovCampo() {
+Aceite CriticasLinha::CriticaTipoMovCampo(bool estoqueInsuficiente) {
   int admissoes = 0, desligamentos = 0;
   if (int erro = CriticaTipoMov(Texto(C::medTipoMov), Texto(C::medPISPASEP),
                                 admissoes, desligamentos, referencias_))
-    return Recusa(C::medTipoMov, erro);
-  if (EstoqueInsuficiente()) return Recusa(C::medTipoMov, 112);
+    return RecusaCodigo(C::medTipoMov, erro);
+  if (estoqueInsuficiente) return RecusaCodigo(C::medTipoMov, 112);
   if (Admissao()) Campo(C::medDiaDesl).clear();
-  return true;
+  return {};
 }
 
-bool ModeloMesDet::CriticaDiaCampo(bool naGravacao) {
-  if (!CampoHabilitado(C::medDiaDesl)) return true;
+Aceite CriticasLinha::CriticaDiaCampo(bool naGravacao) {
+  if (Admissao()) return {};
   std::string& dia = Campo(C::medDiaDesl);
   if (!Vazio(dia)) dia = PreencheEsquerda(dia, '0', 2);
   std::string data = dia + MesAnoDaRegra();
@@ -246,21 +192,21 @@ bool ModeloMesDet::CriticaDiaCampo(bool naGravacao) {
   int erro = CriticaDiaDesligamento(
       dia, Texto(C::medTipoMov), CompetenciaDaRegra(), Texto(C::medNascimento));
   if (erro && erro != kAvisoMenorDe12NoDesligamento)
-    return Recusa(C::medDiaDesl, erro);
+    return RecusaCodigo(C::medDiaDesl, erro);
   if (!naGravacao) {
     if (regras_.controlaEstoque && !DataValida(data))
-      return Recusa(C::medDiaDesl, 145);
-    return true;
+      return RecusaCodigo(C::medDiaDesl, 145);
+    return {};
   }
   auto admitido = LeDataDDMMAAAA(Texto(C::medAdmissao));
   auto desligado = LeDataDDMMAAAA(data);
   if (admitido && desligado && *admitido > *desligado)
     return RecusaTexto(C::medDiaDesl,
                        "Dia do Desligamento anterior a Data de Admissão."_cp);
-  return true;
+  return {};
 }
 
-bool ModeloMesDet::CriticaNascimentoCampo(bool naGravacao) {
+Aceite CriticasLinha::CriticaNascimentoCampo(bool naGravacao) {
   const std::string& nascimento = Texto(C::medNascimento);
   auto nascido = LeDataDDMMAAAA(nascimento);
   auto hoje = LeDataBarras(mes_.DataSistema);
@@ -271,16 +217,16 @@ bool ModeloMesDet::CriticaNascimentoCampo(bool naGravacao) {
                                       : Texto(C::medDiaDesl) + MesAnoDaRegra();
   int erro = CriticaNascimento(nascimento, referencia, Texto(C::medTipoMov));
   if (erro == kAvisoMaisDe80Anos) {
-    if (!naGravacao) return true;
+    if (!naGravacao) return {};
     return PerguntaOuRecusa(C::medNascimento,
                             "Empregado com idade superior a 80 anos.\r"
                             "Confirma ?");
   }
-  if (erro) return Recusa(C::medNascimento, erro);
-  return true;
+  if (erro) return RecusaCodigo(C::medNascimento, erro);
+  return {};
 }
 
-bool ModeloMesDet::CriticaSalarioCampo(bool naGravacao) {
+Aceite CriticasLinha::CriticaSalarioCampo(bool naGravacao) {
   std::string& texto = Campo(C::edSalario);
   Salario salario = LeSalario(texto);
   if (salario.leitura != LeituraSalario::Valida &&
@@ -290,8 +236,9 @@ bool ModeloMesDet::CriticaSalarioCampo(bool naGravacao) {
   int erro =
       CriticaRemuneracao(std::to_string(salario.centavos), mes_.SalarioMinimo,
                          Texto(C::medHoras), Texto(C::medInstrucao));
-  if (!AvisoDoSalario(erro)) return erro ? Recusa(C::edSalario, erro) : true;
-  if (!naGravacao) return true;
+  if (!AvisoDoSalario(erro))
+    return erro ? Aceite(RecusaCodigo(C::edSalario, erro)) : Aceite();
+  if (!naGravacao) return {};
   const char* pergunta =
       erro == kAvisoSalarioAbaixoDoProporcional
           ? "Confirma Salário Mensal menor do que o mínimo permitido?"_cp
@@ -301,19 +248,19 @@ bool ModeloMesDet::CriticaSalarioCampo(bool naGravacao) {
   return PerguntaOuRecusa(C::edSalario, pergunta);
 }
 
-bool ModeloMesDet::CriticaHorasCampo(bool naGravacao) {
+Aceite CriticasLinha::CriticaHorasCampo(bool naGravacao) {
   std::string& horas = Campo(C::medHoras);
   if (!Vazio(horas)) horas = PreencheEsquerda(horas, '0', 2);
   int erro = CriticaHorasTrab(horas, CentavosDoSalario(), mes_.SalarioMinimo);
   if (erro != kAvisoSalarioAbaixoDaMetadeDoMinimo)
-    return erro ? Recusa(C::medHoras, erro) : true;
-  if (!naGravacao || AprendizSim()) return true;
+    return erro ? Aceite(RecusaCodigo(C::medHoras, erro)) : Aceite();
+  if (!naGravacao || AprendizSim()) return {};
   return PerguntaOuRecusa(C::medHoras,
                           "Salário Mensal menor que 1/2 salário mínimo.\r"_cp
                           "Confirma ?");
 }
 
-bool ModeloMesDet::CriticaAdmissaoCampo() {
+Aceite CriticasLinha::CriticaAdmissaoCampo() {
   const std::string& admissao = Texto(C::medAdmissao);
   std::string acerto;
   if (regras_.competenciaDigitada) {
@@ -329,21 +276,21 @@ bool ModeloMesDet::CriticaAdmissaoCampo() {
                              mes_.SalarioMinimo, CentavosDoSalario(),
                              Texto(C::medNascimento), regras_.registro,
                              mes_.Competencia);
-  if (erro && !AvisoDaAdmissao(erro)) return Recusa(C::medAdmissao, erro);
-  return true;
+  if (erro && !AvisoDaAdmissao(erro)) return RecusaCodigo(C::medAdmissao, erro);
+  return {};
 }
 
-bool ModeloMesDet::CriticaAprendizCampo() {
-  if (!AprendizSim()) return true;
+Aceite CriticasLinha::CriticaAprendizCampo() {
+  if (!AprendizSim()) return {};
   int erro = CriticaAprendiz(Texto(C::medAdmissao), Texto(C::medNascimento),
                              Texto(C::medHoras), Texto(C::medInstrucao),
                              mes_.SalarioMinimo, CentavosDoSalario(),
                              Texto(C::rgAprendiz), Texto(C::rgDeficiencia));
-  if (erro && !AvisoDoAprendiz(erro)) return Recusa(C::rgAprendiz, erro);
-  return true;
+  if (erro && !AvisoDoAprendiz(erro)) return RecusaCodigo(C::rgAprendiz, erro);
+  return {};
 }
 
-bool ModeloMesDet::CriticaSimples(CampoMov campo) {
+Aceite CriticasLinha::CriticaSimples(CampoMov campo) {
   std::string& texto = Campo(campo);
   int erro = 0;
   switch (campo) {
@@ -383,24 +330,33 @@ bool ModeloMesDet::CriticaSimples(CampoMov campo) {
     default:
       break;
   }
-  return erro ? Recusa(campo, erro) : true;
+  if (erro) return RecusaCodigo(campo, erro);
+  return {};
 }
 
 // The checks of "&Gravar" in their order; the first refusal ends the save.
-bool ModeloMesDet::ValidaGravacao() {
-  if (!CriticaPIS(true) || !CriticaCPFCampo() || !CriticaNomeCampo() ||
-      !CriticaCEPCampo() || !CriticaTipoMovCampo() || !CriticaDiaCampo(true) ||
-      !CriticaSimples(C::rgSexo) || !CriticaNascimentoCampo(true) ||
-      !CriticaSimples(C::medCBO) || !CriticaSimples(C::medInstrucao) ||
-      !CriticaSalarioCampo(true) || !CriticaHorasCampo(true) ||
-      !CriticaAdmissaoCampo())
-    return false;
+Aceite CriticasLinha::ValidaGravacao(bool estoqueInsuficiente) {
+  Aceite aceite = PrimeiraRecusa(
+      [&] { return CriticaPIS(); }, [&] { return CriticaCPFCampo(); },
+      [&] { return CriticaNomeCampo(); }, [&] { return CriticaCEPCampo(); },
+      [&] { return CriticaTipoMovCampo(estoqueInsuficiente); },
+      [&] { return CriticaDiaCampo(true); },
+      [&] { return CriticaSimples(C::rgSexo); },
+      [&] { return CriticaNascimentoCampo(true); },
+      [&] { return CriticaSimples(C::medCBO); },
+      [&] { return CriticaSimples(C::medInstrucao); },
+      [&] { return CriticaSalarioCampo(true); },
+      [&] { return CriticaHorasCampo(true); },
+      [&] { return CriticaAdmissaoCampo(); });
+  if (!aceite) return aceite;
   for (C campo : {C::medCTPS, C::medSerieCTPS, C::medUFCTPS, C::medRacaCor,
                   C::rgDeficiencia, C::medTipoDeficiencia})
-    if (!CriticaSimples(campo)) return false;
-  if (regras_.competenciaDigitada &&
-      (!CriticaCompetenciaCampo(true) || !CriticaSimples(C::rgAtualizacao)))
-    return false;
+    if (aceite = CriticaSimples(campo); !aceite) return aceite;
+  if (regras_.competenciaDigitada) {
+    aceite = PrimeiraRecusa([&] { return CriticaCompetenciaCampo(true); },
+                            [&] { return CriticaSimples(C::rgAtualizacao); });
+    if (!aceite) return aceite;
+  }
   return CriticaAprendizCampo();
 }
 
