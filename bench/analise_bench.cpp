@@ -13,11 +13,11 @@
 #include "bench/leitura_crua.h"
 #include "data/QuvDataModule.h"
 #include "data/sequencia.h"
-#include "declaration/QuvAnalise.h"
-#include "declaration/layout.h"
-#include "declaration/respostas_analise.h"
-#include "declaration/resultado_analise.h"
-#include "declaration/tabelas_analise.h"
+#include "declaration/analise/QuvAnalise.h"
+#include "declaration/analise/respostas_analise.h"
+#include "declaration/analise/resultado_analise.h"
+#include "declaration/analise/tabelas_analise.h"
+#include "declaration/layout/layout.h"
 
 using quv::operator""_cp;
 

@@ -6,7 +6,7 @@
 
 #include "bench/extrato_ficticio.h"
 #include "data/QuvDataModule.h"
-#include "reports/extrato.h"
+#include "extrato/extrato.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "base/literal_cp1252.h"
 #include "bench/dados_ficticios.h"
-#include "reports/extrato_cifra.h"
-#include "reports/extrato_escrita.h"
+#include "extrato/extrato_cifra.h"
+#include "extrato/extrato_escrita.h"
 
 namespace quv::bench {
 

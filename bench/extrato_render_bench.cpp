@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/extrato_paginas.h"
+#include "extrato/extrato_paginas.h"
 #include "reports/gui/renderizador.h"
 
 namespace {

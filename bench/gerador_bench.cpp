@@ -9,12 +9,12 @@
 #include "bench/base_inicio.h"
 #include "data/QuvDataModule.h"
 #include "data/sequencia.h"
-#include "declaration/QuvAnalise.h"
-#include "declaration/comando_geracao.h"
-#include "declaration/gerador.h"
-#include "declaration/layout.h"
-#include "declaration/respostas_analise.h"
-#include "declaration/resultado_analise.h"
+#include "declaration/analise/QuvAnalise.h"
+#include "declaration/analise/respostas_analise.h"
+#include "declaration/analise/resultado_analise.h"
+#include "declaration/geracao/comando_geracao.h"
+#include "declaration/geracao/gerador.h"
+#include "declaration/layout/layout.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "bench/gerador_dovra.h"
 
 #include "bench/dados_ficticios.h"
-#include "declaration/layout.h"
-#include "declaration/layout_campos.h"
+#include "declaration/layout/layout.h"
+#include "declaration/layout/layout_campos.h"
 
 namespace quv::bench {
 

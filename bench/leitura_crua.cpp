@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "declaration/layout_campos.h"
+#include "declaration/layout/layout_campos.h"
 
 namespace quv::bench {
 

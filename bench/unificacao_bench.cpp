@@ -9,11 +9,11 @@
 #include "bench/dados_ficticios.h"
 #include "bench/gerador_dovra.h"
 #include "data/QuvDataModule.h"
-#include "declaration/layout.h"
-#include "declaration/layout_campos.h"
-#include "declaration/respostas_analise.h"
-#include "declaration/respostas_unificacao.h"
-#include "declaration/unificacao.h"
+#include "declaration/analise/respostas_analise.h"
+#include "declaration/layout/layout.h"
+#include "declaration/layout/layout_campos.h"
+#include "declaration/unificacao/respostas_unificacao.h"
+#include "declaration/unificacao/unificacao.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/recusa.h"
-#include "declaration/interacao_analise.h"
-#include "declaration/interacao_unificacao.h"
+#include "declaration/analise/interacao_analise.h"
+#include "declaration/unificacao/interacao_unificacao.h"
 
 namespace quv::teste {
 

@@ -7,13 +7,14 @@
 #include <utility>
 
 #include "app/selecao_arquivo.h"
-#include "declaration/comando_geracao.h"
-#include "declaration/consulta_arquivo.h"
-#include "declaration/conversao_layout_acerto.h"
+#include "declaration/consulta/ModeloConsultaArquivo.h"
+#include "declaration/conversao/conversao_layout_acerto.h"
+#include "declaration/geracao/comando_geracao.h"
 #include "declaration/gui/InteracaoAnaliseQt.h"
 #include "declaration/gui/TConsArq.h"
+#include "declaration/gui/TLocSequencia.h"
 #include "declaration/gui/TUnifica.h"
-#include "declaration/layout.h"
+#include "declaration/layout/layout.h"
 #include "gui/texto_qt.h"
 #include "registers/gui/janelas_consulta.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/ContextoComandos.h"
-#include "declaration/gerador.h"
+#include "declaration/geracao/gerador.h"
 #include "gui/interacao_qt.h"
 
 // The main window's commands over declaration files: the analyser, the file

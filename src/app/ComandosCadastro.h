@@ -5,8 +5,8 @@
 #include "app/ContextoComandos.h"
 #include "backup/gui/TfrmCopiaSeguranca.h"
 #include "registers/campos_movimento.h"
-#include "registers/consulta_codigo.h"
 #include "registers/consulta_dv.h"
+#include "rules/consulta_codigo.h"
 
 // The main window's commands over the registers and the tools that keep
 // them: the establishment, movement and correction registers, the month

@@ -8,13 +8,13 @@
 #include <QPrinterInfo>
 #include <utility>
 
-#include "app/TArqExtrato.h"
 #include "app/selecao_arquivo.h"
 #include "base/arquivos.h"
 #include "base/literal_cp1252.h"
+#include "extrato/extrato.h"
+#include "extrato/gui/TArqExtrato.h"
 #include "gui/interacao_qt.h"
 #include "gui/texto_qt.h"
-#include "reports/extrato.h"
 #include "reports/gui/TMontaRel.h"
 #include "reports/gui/TSelRelAdmDes.h"
 #include "reports/gui/TVisualizaRelatorio.h"

@@ -6,7 +6,7 @@
 #include "cli/cmd_extrato.h"
 #include "cli/opcoes_analise.h"
 #include "cli/opcoes_cadastro.h"
-#include "declaration/consulta_campos.h"
+#include "declaration/consulta/consulta_campos.h"
 
 namespace quv::cli {
 

@@ -7,7 +7,7 @@
 #include "cli/comandos.h"
 #include "cli/execucao_analise.h"
 #include "cli/saida.h"
-#include "declaration/QuvAnalise.h"
+#include "declaration/analise/QuvAnalise.h"
 #include "params/parametros_sistema.h"
 
 namespace quv::cli {

@@ -11,9 +11,9 @@
 #include "cli/relatorios_pdf.h"
 #include "cli/saida.h"
 #include "params/parametros_sistema.h"
-#include "registers/consulta_codigo.h"
 #include "registers/tabela_consulta.h"
 #include "reports/relatorio_cod_desc.h"
+#include "rules/consulta_codigo.h"
 
 // quvcli codigo: the code lookups of the program — one code's description,
 // the search of the lookup windows by code and description, their printed

@@ -11,8 +11,8 @@
 #include "cli/interacao_terminal.h"
 #include "cli/json.h"
 #include "cli/saida.h"
-#include "declaration/consulta_arquivo.h"
-#include "declaration/localiza_registro.h"
+#include "declaration/consulta/ModeloConsultaArquivo.h"
+#include "declaration/consulta/localiza_registro.h"
 #include "params/parametros_sistema.h"
 
 // quvcli consultar: the records of a declaration file decoded as the file

@@ -6,7 +6,7 @@
 #include "cli/comandos.h"
 #include "cli/execucao_analise.h"
 #include "cli/saida.h"
-#include "declaration/conversao_layout_acerto.h"
+#include "declaration/conversao/conversao_layout_acerto.h"
 
 namespace quv::cli {
 

@@ -10,9 +10,9 @@
 #include "cli/execucao_analise.h"
 #include "cli/interacao_terminal.h"
 #include "cli/saida.h"
-#include "declaration/QuvAnalise.h"
-#include "declaration/consulta_correcao.h"
-#include "declaration/layout.h"
+#include "declaration/analise/QuvAnalise.h"
+#include "declaration/consulta/consulta_correcao.h"
+#include "declaration/layout/layout.h"
 #include "params/parametros_sistema.h"
 
 // quvcli corrigir: fields of a declaration file corrected as in the file

@@ -15,7 +15,7 @@
 #include "data/consultas.h"
 #include "params/competencia.h"
 #include "params/parametros_sistema.h"
-#include "registers/quvcadestab.h"
+#include "registers/ModeloEstabelecimento.h"
 
 // quvcli estabelecimentos and quvcli estabelecimento: the establishment
 // register run through its form model, the options typed as a user types

@@ -11,11 +11,11 @@
 #include "cli/json.h"
 #include "cli/relatorios_pdf.h"
 #include "cli/saida.h"
+#include "extrato/extrato.h"
+#include "extrato/extrato_consulta.h"
+#include "extrato/extrato_paginas.h"
+#include "extrato/modelo_extrato.h"
 #include "params/configuracao.h"
-#include "reports/extrato.h"
-#include "reports/extrato_consulta.h"
-#include "reports/extrato_paginas.h"
-#include "reports/modelo_extrato.h"
 
 namespace quv::cli {
 

@@ -4,8 +4,8 @@
 #include "cli/execucao_analise.h"
 #include "cli/interacao_terminal.h"
 #include "cli/saida.h"
-#include "declaration/comando_geracao.h"
-#include "declaration/layout.h"
+#include "declaration/geracao/comando_geracao.h"
+#include "declaration/layout/layout.h"
 
 namespace quv::cli {
 

@@ -12,7 +12,7 @@
 #include "cli/opcoes_cadastro.h"
 #include "cli/saida.h"
 #include "params/competencia.h"
-#include "registers/modelo_mes_det.h"
+#include "registers/ModeloMesDet.h"
 #include "rules/mascaras.h"
 
 // quvcli movimento and quvcli acerto: the movement and correction

@@ -9,8 +9,8 @@
 #include "cli/interacao_terminal.h"
 #include "cli/saida.h"
 #include "data/declarante.h"
+#include "params/ModeloParametros.h"
 #include "params/configuracao.h"
-#include "params/quvcadparametros.h"
 #include "rules/mascaras.h"
 #include "rules/salario.h"
 

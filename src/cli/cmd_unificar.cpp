@@ -6,9 +6,9 @@
 #include "cli/comandos.h"
 #include "cli/execucao_analise.h"
 #include "cli/saida.h"
-#include "declaration/declarante_unificacao.h"
-#include "declaration/respostas_unificacao.h"
-#include "declaration/unificacao.h"
+#include "declaration/unificacao/declarante_unificacao.h"
+#include "declaration/unificacao/respostas_unificacao.h"
+#include "declaration/unificacao/unificacao.h"
 
 namespace quv::cli {
 

@@ -10,7 +10,7 @@
 #include "cli/relatorios_pdf.h"
 #include "cli/saida.h"
 #include "cli/saida_analise.h"
-#include "declaration/resultado_analise.h"
+#include "declaration/analise/resultado_analise.h"
 #include "rules/salario.h"
 
 namespace quv::cli {

@@ -9,9 +9,9 @@
 #include "cli/base.h"
 #include "cli/comandos.h"
 #include "data/QuvDataModule.h"
-#include "declaration/QuvAnalise.h"
-#include "declaration/respostas_analise.h"
-#include "declaration/unificacao.h"
+#include "declaration/analise/QuvAnalise.h"
+#include "declaration/analise/respostas_analise.h"
+#include "declaration/unificacao/unificacao.h"
 #include "params/parametros_sistema.h"
 
 // What every quvcli command that ends in an analysis shares with

@@ -9,7 +9,7 @@
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "cli/entrada.h"
-#include "declaration/confirma_contato.h"
+#include "declaration/analise/confirma_contato.h"
 
 namespace quv::cli {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cli/comandos.h"
-#include "declaration/respostas_analise.h"
+#include "declaration/analise/respostas_analise.h"
 
 // The options that answer the analyser's dialogs, shared by every command
 // that ends in an analysis: which data to keep, the contact confirmation,

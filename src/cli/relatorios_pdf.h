@@ -6,7 +6,7 @@
 
 #include "cli/comandos.h"
 #include "cli/saida_analise.h"
-#include "declaration/dados_dialogos.h"
+#include "declaration/analise/dados_dialogos.h"
 #include "reports/documento.h"
 #include "reports/relatorio_cabecalho.h"
 

@@ -6,7 +6,7 @@
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "cli/json.h"
-#include "declaration/avisos_analise.h"
+#include "declaration/analise/avisos_analise.h"
 
 namespace quv::cli {
 

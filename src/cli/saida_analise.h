@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "declaration/QuvAnalise.h"
-#include "declaration/analise_estado.h"
-#include "declaration/respostas_analise.h"
-#include "declaration/unificacao.h"
+#include "declaration/analise/QuvAnalise.h"
+#include "declaration/analise/analise_estado.h"
+#include "declaration/analise/respostas_analise.h"
+#include "declaration/unificacao/unificacao.h"
 
 // What "quvcli analisar" prints about one analysis: a readable Portuguese
 // report or one JSON object. Both are built from the same record of the

@@ -5,7 +5,7 @@
 #include "base/texto.h"
 #include "cli/json.h"
 #include "data/linha_tabela.h"
-#include "registers/quvcadestab.h"
+#include "registers/ModeloEstabelecimento.h"
 #include "rules/mascaras.h"
 
 namespace quv::cli {

@@ -2,8 +2,8 @@
 
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
+#include "params/ModeloParametros.h"
 #include "params/aviso_versao.h"
-#include "params/quvcadparametros.h"
 #include "rules/criticas_datas.h"
 #include "rules/criticas_email.h"
 #include "rules/criticas_estabelecimento.h"

@@ -5,7 +5,7 @@
 #include "base/interacao.h"
 #include "data/banco.h"
 #include "params/parametros_sistema.h"
-#include "registers/tipo_cadastro.h"
+#include "params/tipo_cadastro.h"
 
 // The month guard every register runs before opening, and the month change
 // that carries each establishment's employee stock into a new month.

@@ -5,8 +5,8 @@
 #include "base/interacao.h"
 #include "base/literal_cp1252.h"
 #include "data/banco.h"
+#include "reclass/correspondencia_cnae.h"
 #include "reclass/pedido_reclassificacao.h"
-#include "registers/correspondencia_cnae.h"
 #include "rules/referencias.h"
 
 // The "Reclassificação para o novo código CNAE" window without its widgets:

@@ -3,7 +3,7 @@
 #include "base/texto.h"
 #include "data/sequencia.h"
 #include "data/totais_estabelecimento.h"
-#include "registers/quvcadestab.h"
+#include "registers/ModeloEstabelecimento.h"
 
 // "&Gravar", "&Alterar", "&Excluir", "&Cancelar" and the reset of the
 // establishment register.

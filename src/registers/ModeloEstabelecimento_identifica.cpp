@@ -4,7 +4,7 @@
 #include "data/consultas.h"
 #include "data/declarante.h"
 #include "data/sequencia.h"
-#include "registers/quvcadestab.h"
+#include "registers/ModeloEstabelecimento.h"
 #include "rules/digitos.h"
 
 // The identification of the establishment typed: a registered one is shown

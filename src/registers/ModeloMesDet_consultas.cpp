@@ -1,6 +1,6 @@
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
-#include "registers/modelo_mes_det.h"
+#include "registers/ModeloMesDet.h"
 
 // The code lookups of the master-detail registers' fields (F8 and the
 // lookup buttons) and the descriptions shown beside the codes.

@@ -1,6 +1,6 @@
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
-#include "registers/modelo_mes_det.h"
+#include "registers/ModeloMesDet.h"
 #include "rules/criticas_comum.h"
 
 // The checks of the fields of the row in hand, with what leaving the

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/textos_campos.h"
-#include "registers/tipo_cadastro.h"
+#include "params/tipo_cadastro.h"
 
 // The fields of one movement or correction as the master-detail registers
 // show them: each enumerator is the component's name, each field is bound

@@ -2,7 +2,7 @@
 
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
-#include "registers/correspondencia_cnae.h"
+#include "reclass/correspondencia_cnae.h"
 #include "rules/avisos_regras.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_email.h"

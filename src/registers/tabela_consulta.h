@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/banco.h"
-#include "registers/consulta_codigo.h"
+#include "rules/consulta_codigo.h"
 #include "rules/referencias.h"
 
 // The rows a code lookup window lists: a reference table read whole with

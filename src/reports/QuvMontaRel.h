@@ -6,8 +6,8 @@
 #include "base/literal_cp1252.h"
 #include "base/progresso.h"
 #include "data/banco.h"
-#include "declaration/leitura_arquivo.h"
-#include "declaration/textos_geracao.h"
+#include "declaration/geracao/textos_geracao.h"
+#include "declaration/layout/leitura_arquivo.h"
 #include "rules/referencias.h"
 
 // The report tables QuvEstabRel, QuvMovRel and TabAuxAcerto filled from the

@@ -2,8 +2,8 @@
 
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
-#include "declaration/layout.h"
-#include "declaration/layout_campos.h"
+#include "declaration/layout/layout.h"
+#include "declaration/layout/layout_campos.h"
 #include "reports/QuvMontaRel.h"
 
 namespace quv {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "declaration/dados_dialogos.h"
-#include "declaration/tabelas_analise.h"
+#include "declaration/analise/dados_dialogos.h"
+#include "declaration/analise/tabelas_analise.h"
 #include "reports/documento.h"
 #include "reports/relatorio_cabecalho.h"
 

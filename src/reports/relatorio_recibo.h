@@ -1,6 +1,6 @@
 #pragma once
 
-#include "declaration/analise_estado.h"
+#include "declaration/analise/analise_estado.h"
 #include "reports/documento.h"
 #include "reports/relatorio_cabecalho.h"
 

@@ -5,7 +5,7 @@
 
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
-#include "declaration/gerador.h"
+#include "declaration/geracao/gerador.h"
 #include "reports/exibicao_rel.h"
 #include "reports/relatorios_movimento.h"
 #include "reports/relatorios_registro.h"

@@ -5,8 +5,8 @@
 
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
-#include "declaration/layout.h"
-#include "declaration/leitura_arquivo.h"
+#include "declaration/layout/layout.h"
+#include "declaration/layout/leitura_arquivo.h"
 #include "reports/exibicao_rel.h"
 #include "reports/leitura_rel.h"
 #include "reports/relatorios_movimento.h"

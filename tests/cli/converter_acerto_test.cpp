@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "cli/mes_cadastrado_teste.h"
-#include "declaration/layout.h"
+#include "declaration/layout/layout.h"
 
 namespace quv {
 namespace {

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "cli/quvcli_teste.h"
-#include "reports/extrato_escrita.h"
-#include "reports/extrato_teste.h"
+#include "extrato/extrato_escrita.h"
+#include "extrato/extrato_teste.h"
 
 namespace quv {
 namespace {

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "cli/mes_cadastrado_teste.h"
-#include "declaration/layout.h"
+#include "declaration/layout/layout.h"
 
 namespace quv {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/banco_teste.h"
-#include "declaration/layout.h"
+#include "declaration/layout/layout.h"
 
 namespace quv::teste {
 

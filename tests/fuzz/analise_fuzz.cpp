@@ -6,10 +6,10 @@
 
 #include "base/relogio.h"
 #include "data/QuvDataModule.h"
-#include "declaration/QuvAnalise.h"
-#include "declaration/layout.h"
-#include "declaration/leitura_arquivo.h"
-#include "declaration/respostas_analise.h"
+#include "declaration/analise/QuvAnalise.h"
+#include "declaration/analise/respostas_analise.h"
+#include "declaration/layout/layout.h"
+#include "declaration/layout/leitura_arquivo.h"
 #include "pasta_fuzz.h"
 
 namespace {

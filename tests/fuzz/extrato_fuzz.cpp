@@ -7,9 +7,9 @@
 
 #include "base/relogio.h"
 #include "data/QuvDataModule.h"
+#include "extrato/extrato_carga.h"
+#include "extrato/extrato_registros.h"
 #include "pasta_fuzz.h"
-#include "reports/extrato_carga.h"
-#include "reports/extrato_registros.h"
 
 // libFuzzer target: any bytes as a deciphered extract text, whose CRC is
 // checked and whose records are then loaded into the extract tables of a

@@ -9,6 +9,7 @@
 
 #include "declaration/gui/TConfirmaContato.h"
 #include "declaration/gui/TDadosRegA.h"
+#include "declaration/gui/TLocSequencia.h"
 #include "declaration/gui/TMostraRegB.h"
 #include "declaration/gui/TTelaPrimDia.h"
 #include "declaration/gui/janelas_teste.h"
@@ -16,11 +17,10 @@
 #include "gui/digitacao.h"
 #include "gui/interacao_qt.h"
 #include "params/gui/Ttelaparametros.h"
-#include "registers/consulta_codigo.h"
 #include "registers/gui/TConsCod.h"
 #include "registers/gui/TConsDV.h"
-#include "registers/gui/TLocSequencia.h"
 #include "registers/gui/interacao_janelas.h"
+#include "rules/consulta_codigo.h"
 
 // Every window with a masked field takes what the user types there, however
 // the field got the focus: the digits land in the first blank places.

@@ -4,15 +4,15 @@
 #include <QScreen>
 #include <functional>
 
-#include "declaration/QuvAnalise.h"
+#include "declaration/analise/QuvAnalise.h"
+#include "declaration/analise/resultado_analise.h"
 #include "declaration/gui/TAnalise.h"
 #include "declaration/gui/TConfirmaContato.h"
 #include "declaration/gui/TDadosAutor.h"
 #include "declaration/gui/TMostraErro.h"
 #include "declaration/gui/TTelaPrimDia.h"
 #include "declaration/gui/TfrmReclassificacao.h"
-#include "declaration/layout.h"
-#include "declaration/resultado_analise.h"
+#include "declaration/layout/layout.h"
 #include "gui/texto_qt.h"
 #include "reclass/modelo_reclassificacao.h"
 #include "reports/documento.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "declaration/QuvAnalise.h"
-#include "declaration/analise_estado.h"
+#include "declaration/analise/QuvAnalise.h"
+#include "declaration/analise/analise_estado.h"
 #include "gui/interacao_qt.h"
 #include "params/parametros_sistema.h"
 #include "reports/relatorio_cabecalho.h"

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "declaration/dados_dialogos.h"
+#include "declaration/analise/dados_dialogos.h"
 
 class QFormLayout;
 class QLabel;

@@ -14,7 +14,7 @@
 #include "gui/campos_qt.h"
 #include "gui/interacao_qt.h"
 #include "gui/texto_qt.h"
-#include "registers/consulta_codigo.h"
+#include "rules/consulta_codigo.h"
 
 TConfirmaContato::TConfirmaContato(std::size_t tamanho,
                                    const std::string& titulo,

@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "base/interacao.h"
-#include "declaration/confirma_contato.h"
-#include "declaration/dados_dialogos.h"
+#include "declaration/analise/confirma_contato.h"
+#include "declaration/analise/dados_dialogos.h"
 
 class QGridLayout;
 class QGroupBox;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "declaration/consulta_arquivo.h"
+#include "declaration/consulta/ModeloConsultaArquivo.h"
 
 class QComboBox;
 class QGroupBox;

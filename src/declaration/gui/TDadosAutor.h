@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "declaration/dados_autor.h"
-#include "declaration/dados_dialogos.h"
-#include "declaration/layout.h"
+#include "declaration/analise/dados_autor.h"
+#include "declaration/analise/dados_dialogos.h"
+#include "declaration/layout/layout.h"
 
 // The choice between the program's data and the file's: the texts on top,
 // the two groups of values side by side and the buttons "Aplicativo",

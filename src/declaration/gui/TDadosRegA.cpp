@@ -11,7 +11,7 @@
 #include <iterator>
 #include <tuple>
 
-#include "declaration/layout.h"
+#include "declaration/layout/layout.h"
 #include "gui/campos_qt.h"
 #include "gui/texto_qt.h"
 

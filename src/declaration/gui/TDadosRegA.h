@@ -1,7 +1,7 @@
 #pragma once
 
-#include "declaration/dados_reg_a.h"
 #include "declaration/gui/TConfirmaContato.h"
+#include "declaration/unificacao/dados_reg_a.h"
 
 class QRadioButton;
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <string>
 
-#include "registers/mostra_reg_b.h"
+#include "declaration/unificacao/mostra_reg_b.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "declaration/tela_prim_dia.h"
+#include "declaration/analise/tela_prim_dia.h"
 
 class QLineEdit;
 class QPushButton;

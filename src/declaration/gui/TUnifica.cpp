@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "declaration/declarante_unificacao.h"
 #include "declaration/gui/TDadosRegA.h"
 #include "declaration/gui/TMostraRegB.h"
+#include "declaration/unificacao/declarante_unificacao.h"
 #include "gui/ajuda.h"
 #include "gui/campos_qt.h"
 #include "gui/texto_qt.h"

@@ -9,8 +9,8 @@
 #include "base/progresso.h"
 #include "data/QuvDataModule.h"
 #include "declaration/gui/InteracaoAnaliseQt.h"
-#include "declaration/interacao_unificacao.h"
-#include "declaration/unificacao.h"
+#include "declaration/unificacao/interacao_unificacao.h"
+#include "declaration/unificacao/unificacao.h"
 #include "params/parametros_sistema.h"
 
 class QLabel;

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "declaration/avisos_analise.h"
+#include "declaration/analise/avisos_analise.h"
 #include "gui/ajuda.h"
 #include "gui/texto_qt.h"
 

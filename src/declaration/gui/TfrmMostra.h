@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "declaration/dados_dialogos.h"
+#include "declaration/analise/dados_dialogos.h"
 
 class QHBoxLayout;
 class QPushButton;

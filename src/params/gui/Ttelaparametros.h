@@ -5,9 +5,9 @@
 
 #include "data/QuvDataModule.h"
 #include "gui/interacao_qt.h"
+#include "params/ModeloParametros.h"
 #include "params/configuracao.h"
 #include "params/parametros_sistema.h"
-#include "params/quvcadparametros.h"
 
 class QLineEdit;
 class QPushButton;

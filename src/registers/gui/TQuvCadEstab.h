@@ -7,7 +7,7 @@
 
 #include "data/QuvDataModule.h"
 #include "gui/interacao_qt.h"
-#include "registers/quvcadestab.h"
+#include "registers/ModeloEstabelecimento.h"
 
 class QGroupBox;
 class QLabel;

@@ -8,7 +8,7 @@
 
 #include "data/QuvDataModule.h"
 #include "gui/interacao_qt.h"
-#include "registers/modelo_mes_det.h"
+#include "registers/ModeloMesDet.h"
 
 class QButtonGroup;
 class QLabel;

@@ -3,7 +3,6 @@
 #include "gui/ajuda.h"
 #include "registers/gui/TConsCod.h"
 #include "registers/gui/TConsDV.h"
-#include "registers/gui/TLocSequencia.h"
 
 namespace {
 
@@ -51,11 +50,4 @@ bool ConsultaCodigoDescricaoQt(const quv::ConsultaCodigo& consulta,
   bool escolhido = janela.exec() == QDialog::Accepted;
   codigo = escolhido ? janela.Codigo() : std::string();
   return escolhido;
-}
-
-int LocalizaSequencia(const std::vector<std::string>& linhas, int atual,
-                      int ultimo, QWidget* pai) {
-  TLocSequencia janela(linhas, atual, ultimo, pai);
-  janela.exec();
-  return janela.Indice();
 }

@@ -6,9 +6,9 @@
 
 #include "base/interacao.h"
 #include "data/banco.h"
-#include "registers/consulta_codigo.h"
 #include "registers/consulta_dv.h"
 #include "reports/relatorio_cabecalho.h"
+#include "rules/consulta_codigo.h"
 #include "rules/referencias.h"
 
 // Entry points of the lookup and check-digit windows for the main window,
@@ -31,8 +31,3 @@ void VerificarCodigo(quv::TabelaConsulta tabela, quv::Banco& banco,
 bool ConsultaCodigoDescricaoQt(const quv::ConsultaCodigo& consulta,
                                std::string& codigo, quv::Banco& banco,
                                const quv::Emissao& emissao, QWidget* pai);
-
-// "Localiza Registro" over the file's lines: the index of the line to show
-// (`atual` when nothing was found or the window was closed).
-int LocalizaSequencia(const std::vector<std::string>& linhas, int atual,
-                      int ultimo, QWidget* pai);

@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 
-#include "app/TArqExtrato.h"
 #include "app/TTelaApresentacao.h"
 #include "app/TfrmSobre.h"
 #include "app/gui/janela_principal_teste.h"
@@ -22,10 +21,12 @@
 #include "declaration/gui/TConfirmaContato.h"
 #include "declaration/gui/TConsArq.h"
 #include "declaration/gui/TDadosRegA.h"
+#include "declaration/gui/TLocSequencia.h"
 #include "declaration/gui/TMostraErro.h"
 #include "declaration/gui/TMostraRegB.h"
 #include "declaration/gui/TTelaPrimDia.h"
 #include "declaration/gui/janelas_teste.h"
+#include "extrato/gui/TArqExtrato.h"
 #include "gui/TfrmSelDir.h"
 #include "gui/interacao_qt.h"
 #include "params/gui/TDataHoje.h"
@@ -33,7 +34,6 @@
 #include "params/gui/Ttelaparametros.h"
 #include "registers/gui/TConsCod.h"
 #include "registers/gui/TConsDV.h"
-#include "registers/gui/TLocSequencia.h"
 #include "registers/gui/TQuvCadEstab.h"
 #include "registers/gui/TQuvConPISPASEP.h"
 #include "registers/gui/TfrmCadAcerto.h"

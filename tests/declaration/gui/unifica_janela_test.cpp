@@ -11,7 +11,7 @@
 
 #include "declaration/gui/TUnifica.h"
 #include "declaration/gui/janelas_teste.h"
-#include "declaration/interacao_unificacao.h"
+#include "declaration/unificacao/interacao_unificacao.h"
 #include "params/parametros_sistema.h"
 
 // The unification window driven as a user drives it: the quantity typed,

@@ -11,11 +11,11 @@
 
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
+#include "declaration/gui/TLocSequencia.h"
 #include "declaration/gui/janelas_teste.h"
 #include "gui/digitacao.h"
 #include "registers/gui/TConsCod.h"
 #include "registers/gui/TConsDV.h"
-#include "registers/gui/TLocSequencia.h"
 #include "registers/gui/janelas_consulta.h"
 
 using quv::operator""_cp;

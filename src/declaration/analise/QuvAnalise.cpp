@@ -1,0 +1,285 @@
+#include "declaration/analise/QuvAnalise.h"
+
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
+#include "data/sequencia.h"
+#include "declaration/analise/analisa_registros.h"
+#include "declaration/analise/gravadores.h"
+#include "declaration/analise/resultado_analise.h"
+#include "declaration/layout/layout.h"
+#include "declaration/layout/layout_campos.h"
+#include "declaration/layout/leitura_arquivo.h"
+#include "rules/criticas_comum.h"
+#include "rules/criticas_estabelecimento.h"
+
+namespace quv {
+
+namespace {
+
+char Tipo(const std::string& linha) {
+  return linha.empty() ? ' '
+                       : static_cast<char>(std::toupper(
+                             static_cast<unsigned char>(linha[0])));
+}
+
+ResultadoAnalise Parada(const std::string& mensagem) {
+  ResultadoAnalise resultado;
+  resultado.situacao = SituacaoAnalise::Interrompido;
+  resultado.mensagem = mensagem;
+  return resultado;
+}
+
+// The structural checks before the first record; false after a message.
+bool ConfereEstrutura(EstadoAnalise& estado) {
+  const auto& linhas = estado.linhas;
+  if (linhas.size() > 1 && Tipo(linhas[1]) == 'X')
+    return Interrompe(
+        estado,
+        "Este arquivo foi gerado por uma versão antiga do QUV.\rÉ "_cp
+        "necessário convertê-lo para o novo layout do arquivo de "_cp
+        "acerto.\rClique em \"Converter Layout do Arquivo de Acerto\" no menu "
+        "Ferramentas.\rAnálise Cancelada."_cp);
+  if (linhas.empty() || Tipo(linhas[0]) != 'A')
+    return Interrompe(estado, std::string(kForaDoPadrao) +
+                                  "\r\rRegistro \"A\" não é o primeiro "_cp
+                                  "no arquivo.");
+  if (linhas.size() < 2 || Tipo(linhas[1]) != 'B')
+    return Interrompe(estado, std::string(kForaDoPadrao) +
+                                  "\r\rRegistro \"B\" não é o segundo "_cp
+                                  "no arquivo.");
+  return true;
+}
+
+// The file kind looks at the record letters as written: a file whose
+// movements are typed in lower case is taken for an ACERTO file, and its
+// records C are then refused (126).
+TipoArquivoDeclaracao DecideTipoArquivo(
+    const std::vector<std::string>& linhas) {
+  bool temX = false;
+  for (const auto& linha : linhas) {
+    char tipo = linha.empty() ? ' ' : linha[0];
+    if (tipo == 'C') return TipoArquivoDeclaracao::Dovra;
+    if (tipo == 'X') temX = true;
+  }
+  return temX ? TipoArquivoDeclaracao::Acerto : TipoArquivoDeclaracao::Dovra;
+}
+
+void IniciaEstado(EstadoAnalise& estado, const PedidoAnalise& pedido) {
+  ContextoAnalise& contexto = estado.contexto;
+  estado.declarante = LeDeclarante(contexto.dados.banco());
+  estado.competenciaAAAAMM = AnoMesDe(contexto.competenciaMesAno);
+  estado.contato = estado.declarante.contato;
+  estado.email = estado.declarante.email;
+  if (estado.tamanho == kTamanhoAtual)
+    estado.cpfResponsavel = estado.declarante.cpfResponsavel;
+  estado.tipo = DecideTipoArquivo(estado.linhas);
+  // Nearly every line is a movement with a balance of its own.
+  estado.balanco.reserve(estado.linhas.size());
+  estado.painel.nomeArquivo = pedido.titulo;
+  estado.painel.mostraTotalEstabelecimentos =
+      pedido.mostraTotalEstabelecimentos;
+  estado.painel.status = "AGUARDE - Analisando arquivo";
+  estado.painel.totalRegistros = std::to_string(estado.linhas.size());
+  estado.painel.maximo = static_cast<long>(estado.linhas.size());
+  AtualizaPainel(estado);
+}
+
+// The line fitted to the record length and in upper case, in place.
+void AjustaLinha(std::string& linha, std::size_t tamanho) {
+  linha.resize(tamanho, ' ');
+  for (char& c : linha)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+// Checks one record; false when the analysis stopped.
+bool AnalisaRegistro(EstadoAnalise& estado, std::size_t i) {
+  std::string& linha = estado.linhas[i];
+  AjustaLinha(linha, estado.tamanho);
+  char tipo = linha[0];
+  if (tipo == ' ') {
+    GravaErro(estado, " ", "", "", i, 3, " ");
+    return true;
+  }
+  if (std::string("ABCXZ").find(tipo) == std::string::npos) {
+    GravaErro(estado, std::string(1, tipo), "", "", i, 4, std::string(1, tipo));
+    return true;
+  }
+  if (tipo == 'A' && i != 0) {
+    GravaErro(estado, "A", "", "", i, 2, "A");
+    return true;
+  }
+  switch (tipo) {
+    case 'A':
+      return AnalisaRegistroA(estado, i);
+    case 'B':
+      return AnalisaRegistroB(estado, i);
+    case 'Z':
+      AnalisaRegistroZ(estado, i);
+      return true;
+    case 'C':
+      if (estado.tipo == TipoArquivoDeclaracao::Acerto) {
+        namespace m = registro_movimento;
+        GravaErro(
+            estado, "C",
+            TrechoDe(linha, FaixaDe(m::kTipoIdentificador, estado.tamanho)),
+            TrechoDe(linha, FaixaDe(m::kIdentificador, estado.tamanho)), i, 126,
+            "C");
+        return true;
+      }
+      break;
+  }
+  AnalisaMovimento(estado, i);
+  return true;
+}
+
+// What follows a record: the establishment's closing after its last record
+// C, and error 119 when a record X is followed by anything but B, X or Z.
+void DepoisDoRegistro(EstadoAnalise& estado, std::size_t i) {
+  const auto& linhas = estado.linhas;
+  char tipo = Tipo(linhas[i]);
+  bool ultima = i + 1 >= linhas.size();
+  char proximo = ultima ? ' ' : Tipo(linhas[i + 1]);
+  if (tipo == 'C' && (ultima || proximo != 'C'))
+    FechaMovimentosEstabelecimento(estado);
+  if (tipo == 'X' && !ultima && proximo != 'B' && proximo != 'X' &&
+      proximo != 'Z')
+    GravaErro(estado, std::string(1, proximo), "", "", i + 1, 119,
+              std::string(1, proximo));
+}
+
+// Counts of records B and of records C and X against record A, and the
+// admission and dismissal balance; false when the last establishment's
+// closing stopped the analysis.
+bool FimDosRegistros(EstadoAnalise& estado) {
+  if (!ConfereEncerramento(estado)) return false;
+  RegistroA a = LeRegistroA(estado.linhas[0], estado.tamanho);
+  int codigo = CriticaTotalEstab(a.totalEstabelecimentos, a.tipoIdentificador,
+                                 a.identificador, estado.estabelecimentos,
+                                 Apuracao::Final);
+  if (codigo > 0)
+    GravaErro(estado, "A", a.tipoIdentificador, a.identificador, 0, codigo,
+              a.totalEstabelecimentos);
+  codigo = CriticaTotalMov(a.totalMovimentos, a.tipoIdentificador,
+                           a.identificador, estado.movimentos, Apuracao::Final,
+                           estado.tipo == TipoArquivoDeclaracao::Acerto);
+  if (codigo > 0)
+    GravaErro(estado, "A", a.tipoIdentificador, a.identificador, 0, codigo,
+              a.totalMovimentos);
+  for (const auto& erro : ListaAdmDes(estado.balanco))
+    GravaErro(estado, "C", erro.tipo, erro.identificador,
+              static_cast<std::size_t>(NumeroOuMenosUm(erro.sequencia)), 195,
+              erro.texto, erro.pis);
+  return true;
+}
+
+void PreencheTotais(const EstadoAnalise& estado, ResultadoAnalise& resultado) {
+  resultado.tipo = estado.tipo;
+  resultado.linhas = static_cast<long>(estado.linhas.size());
+  resultado.estabelecimentos = estado.estabelecimentos;
+  resultado.movimentos = estado.movimentos;
+  resultado.acertosEmDovra = estado.acertosEmDovra;
+  resultado.pisZerados = estado.pisZerados;
+}
+
+// Runs the record loop; false when the analysis stopped.
+bool PercorreRegistros(EstadoAnalise& estado) {
+  for (std::size_t i = 0; i < estado.linhas.size(); ++i) {
+    if (!AnalisaRegistro(estado, i)) return false;
+    estado.painel.analisados = static_cast<long>(i + 1);
+    if ((i + 1) % 512 == 0 || i + 1 == estado.linhas.size())
+      AtualizaPainel(estado);
+    DepoisDoRegistro(estado, i);
+  }
+  return FimDosRegistros(estado);
+}
+
+}  // namespace
+
+void LimpaResultadosAnalise(Banco& banco) {
+  Transacao transacao(banco);
+  LimpaTabela(banco, "QuvErro");
+  LimpaTabela(banco, "QuvPisZerado");
+  LimpaTabela(banco, "QuvCaso6");
+  transacao.Confirma();
+}
+
+namespace {
+
+// The window's first look and empty result tables, before the lines are
+// read or analysed.
+void MostraInicio(const PedidoAnalise& pedido, ContextoAnalise& contexto) {
+  PainelAnalise painel;
+  painel.nomeArquivo = pedido.titulo;
+  painel.mostraTotalEstabelecimentos = pedido.mostraTotalEstabelecimentos;
+  contexto.interacao.AtualizaPainel(painel);
+  LimpaResultadosAnalise(contexto.dados.banco());
+}
+
+}  // namespace
+
+ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
+                                std::size_t tamanho, ContextoAnalise& contexto,
+                                const PedidoAnalise& pedido) {
+  EstadoAnalise estado{contexto, linhas, tamanho};
+  estado.origemGerador = pedido.OrigemGerador();
+  ResultadoAnalise resultado;
+  resultado.tamanhoRegistro = tamanho;
+  const std::string& mesAno = contexto.competenciaMesAno;
+  resultado.competencia = Trecho(mesAno, 0, 2) + "/" + Trecho(mesAno, 2, 4);
+  bool concluida = false;
+  {
+    Transacao transacao(contexto.dados.banco());
+    if (ConfereEstrutura(estado)) {
+      IniciaEstado(estado, pedido);
+      concluida = PercorreRegistros(estado);
+    }
+    GuardaNumeracao(estado);
+    transacao.Confirma();
+  }
+  PreencheTotais(estado, resultado);
+  // The records are read: the lists and questions that follow are no longer
+  // part of the wait.
+  estado.painel.status =
+      concluida ? "Análise concluída"_cp : "Análise interrompida"_cp;
+  AtualizaPainel(estado);
+  if (!concluida) {
+    resultado.situacao = estado.paradaComErros ? SituacaoAnalise::ComErros
+                                               : SituacaoAnalise::Interrompido;
+    resultado.mensagem = estado.mensagemParada;
+    return resultado;
+  }
+  ConcluiAnalise(estado, resultado);
+  return resultado;
+}
+
+ResultadoAnalise AnalisaLinhas(std::vector<std::string>& linhas,
+                               std::size_t tamanho, const PedidoAnalise& pedido,
+                               ContextoAnalise& contexto) {
+  MostraInicio(pedido, contexto);
+  return AnalisaArquivo(linhas, tamanho, contexto, pedido);
+}
+
+ResultadoAnalise CarregaArquivoAnalise(
+    const std::string& caminho, ContextoAnalise& contexto,
+    std::vector<std::string>& linhasArquivo) {
+  LeituraDeclaracao leitura = LeArquivoDeclaracao(caminho);
+  const std::size_t tamanho = leitura.tamanhoRegistro;
+  linhasArquivo = PreparaLinhas(std::move(leitura.linhas), tamanho);
+  const PedidoAnalise pedido{caminho, OrigemLinhas::Arquivo, true};
+  if (!leitura.Lida()) {
+    MostraInicio(pedido, contexto);
+    contexto.interacao.Mensagem(TipoMensagem::Erro, leitura.mensagem);
+    ResultadoAnalise resultado = Parada(leitura.mensagem);
+    if (leitura.Completa()) {
+      resultado.tamanhoRegistro = tamanho;
+      resultado.linhas = static_cast<long>(linhasArquivo.size());
+    }
+    return resultado;
+  }
+  std::string& primeira = linhasArquivo[0];
+  if (Tipo(primeira) == 'A' && primeira.size() > 1 && primeira[1] == ' ')
+    primeira[1] = '1';
+  return AnalisaLinhas(linhasArquivo, tamanho, pedido, contexto);
+}
+
+}  // namespace quv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "declaration/analise/analise_estado.h"
+
+// The record checks of the analyser, one function per record type, over the
+// line at index `i` of the analysis. A function that answers false stopped
+// the analysis (after its message).
+
+namespace quv {
+
+bool AnalisaRegistroA(EstadoAnalise& estado, std::size_t i);
+bool AnalisaRegistroB(EstadoAnalise& estado, std::size_t i);
+void AnalisaMovimento(EstadoAnalise& estado, std::size_t i);
+void AnalisaRegistroZ(EstadoAnalise& estado, std::size_t i);
+
+// After an establishment's last record C: the stock balance (112) and the
+// stock bookkeeping with its occurrences.
+void FechaMovimentosEstabelecimento(EstadoAnalise& estado);
+
+// A closing establishment ("3") whose final stock in records C is not zero
+// stops the analysis with the closing message; answers false then.
+bool ConfereEncerramento(EstadoAnalise& estado);
+
+// Stops the analysis after showing `mensagem` as an error.
+bool Interrompe(EstadoAnalise& estado, const std::string& mensagem);
+
+// Records that the analysis stopped after a message already shown.
+bool Interrompida(EstadoAnalise& estado, const std::string& mensagem);
+
+// The competência in force as AAAAMM, from its MMAAAA.
+std::string AnoMesDe(std::string_view mesAno);
+
+// Shows the analysis window's panels.
+void AtualizaPainel(EstadoAnalise& estado);
+
+}  // namespace quv

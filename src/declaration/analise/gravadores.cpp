@@ -1,0 +1,124 @@
+#include "declaration/analise/gravadores.h"
+
+#include <cstdio>
+
+#include "base/cp1252.h"
+#include "base/texto.h"
+#include "declaration/analise/avisos_analise.h"
+#include "rules/mascaras.h"
+
+namespace quv {
+
+namespace {
+
+std::string Corta(std::string_view texto, std::size_t largura) {
+  return std::string(texto.substr(0, largura));
+}
+
+// The identifier formatted as the error and occurrence lists show it, or
+// empty when it is neither a CNPJ nor a CEI made of digits.
+std::string IdentificadorFormatado(std::string_view tipo,
+                                   std::string_view identificador) {
+  if (tipo == "1" && SoDigitos(identificador))
+    return "CNPJ: " + FormataCNPJ(identificador);
+  if (tipo == "2" && !Vazio(identificador) && SoDigitos(identificador))
+    return IdentificacaoEstabelecimento(tipo, identificador);
+  return {};
+}
+
+// The INSERT of a warning row: NUMREG, then every warning column.
+std::string InsereAviso() {
+  std::string sql = "INSERT INTO QuvPisZerado (NUMREG, " + ListaColunasAviso() +
+                    ") VALUES (?";
+  for (std::size_t i = 0; i < ColunasAviso().size(); ++i) sql += ", ?";
+  return sql + ")";
+}
+
+}  // namespace
+
+std::string MensagemCodigo(int codigo, const Referencias& referencias) {
+  char chave[16];
+  std::snprintf(chave, sizeof chave, "%03d", codigo);
+  const std::string* texto = referencias.Mensagem(chave);
+  if (texto == nullptr) return "Erro Indefinido";
+  return std::string(chave) + " - " + *texto;
+}
+
+std::string IdentificacaoErro(std::string_view registro, std::string_view tipo,
+                              std::string_view identificador,
+                              std::string_view pis) {
+  std::string identificacao = IdentificadorFormatado(tipo, identificador);
+  if (identificacao.empty() && registro != "Z")
+    identificacao = "Identificador Ignorado";
+  if (TemSeparador(pis))
+    identificacao.append("  PIS/PASEP: ").append(pis);
+  else if (!Vazio(pis))
+    identificacao += "  PIS/PASEP: " + FormataPIS(pis);
+  return identificacao;
+}
+
+void GuardaNumeracao(EstadoAnalise& estado) {
+  NumeracaoAnalise& n = estado.numeracao;
+  for (NumeracaoEmLote* numeracao :
+       {&n.erros, &n.avisos, &n.ocorrencias, &n.estoque})
+    numeracao->Guarda();
+}
+
+void GravaErro(EstadoAnalise& estado, std::string_view registro,
+               std::string_view tipo, std::string_view identificador,
+               std::size_t linha, int codigo, std::string_view conteudo,
+               std::string_view pis) {
+  LinhaErro erro{
+      std::string(registro),
+      NumeroComZeros(static_cast<long>(linha) + 1, 5),
+      NumeroComZeros(estado.contadorErros + 1, 5),
+      Corta(IdentificacaoErro(registro, tipo, identificador, pis), 51),
+      Corta(conteudo, 70),
+      Corta(MensagemCodigo(codigo, estado.contexto.dados.referencias()), 75)};
+  Comando& insere = estado.contexto.dados.banco().Preparado(
+      "INSERT INTO QuvErro (NUMREG, RecNo, Sequenci, Registro, Identifi, "
+      "CampoErr, Mensagem) VALUES (?, ?, ?, ?, ?, ?, ?)");
+  insere.Liga(1, estado.numeracao.erros.Proximo())
+      .Liga(2, erro.recNo)
+      .Liga(3, erro.sequencia)
+      .Liga(4, Cp1252ParaUtf8(erro.registro))
+      .Liga(5, Cp1252ParaUtf8(erro.identificacao))
+      .Liga(6, Cp1252ParaUtf8(erro.conteudo))
+      .Liga(7, Cp1252ParaUtf8(erro.mensagem));
+  insere.Executa();
+  estado.erros.push_back(std::move(erro));
+  ++estado.contadorErros;
+}
+
+void GravaOcorrencia(EstadoAnalise& estado, const std::string& tipo,
+                     const std::string& identificador,
+                     const std::string& razaoSocial, int codigo) {
+  Banco& banco = estado.contexto.dados.banco();
+  std::string formatado = IdentificadorFormatado(tipo, identificador);
+  if (auto doisPontos = formatado.find(": "); doisPontos != std::string::npos)
+    formatado = formatado.substr(doisPontos + 2);
+  std::int64_t numReg = estado.numeracao.ocorrencias.Proximo();
+  Comando& insere = banco.Preparado(
+      "INSERT INTO QuvCaso6 (NUMREG, Tipo, Identificador, RazaoSoc, "
+      "Ocorrencia) VALUES (?, ?, ?, ?, ?)");
+  insere.Liga(1, numReg)
+      .Liga(2, tipo == "1" ? "CNPJ" : "CEI")
+      .Liga(3, Cp1252ParaUtf8(formatado))
+      .Liga(4, Cp1252ParaUtf8(Corta(razaoSocial, 40)))
+      .Liga(5, Cp1252ParaUtf8(Corta(
+                   MensagemCodigo(codigo, estado.contexto.dados.referencias()),
+                   70)));
+  insere.Executa();
+}
+
+void GravaAviso(EstadoAnalise& estado, const LinhaAviso& aviso) {
+  static const std::string kInsere = InsereAviso();
+  Comando& insere = estado.contexto.dados.banco().Preparado(kInsere);
+  insere.Liga(1, estado.numeracao.avisos.Proximo());
+  int posicao = 2;
+  for (const ColunaAviso& coluna : ColunasAviso())
+    insere.Liga(posicao++, Cp1252ParaUtf8(aviso.*coluna.campo));
+  insere.Executa();
+}
+
+}  // namespace quv

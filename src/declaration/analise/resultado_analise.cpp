@@ -1,0 +1,159 @@
+#include "declaration/analise/resultado_analise.h"
+
+#include <map>
+
+#include "base/literal_cp1252.h"
+#include "base/texto.h"
+#include "declaration/analise/avisos_analise.h"
+#include "declaration/analise/gravacao_arquivo.h"
+#include "declaration/analise/recibo_geracao.h"
+#include "declaration/analise/tabelas_analise.h"
+#include "declaration/layout/layout.h"
+#include "rules/mascaras.h"
+
+namespace quv {
+
+namespace {
+
+Banco& BancoDe(const EstadoAnalise& estado) {
+  return estado.contexto.dados.banco();
+}
+
+// Fills the declarant items the record A checks left empty, from the first
+// line of the file.
+void CompletaDeclarante(CabecalhoErros& cabecalho, const RegistroA& a) {
+  auto completa = [](std::string& item, const std::string& valor) {
+    if (item.empty()) item = valor;
+  };
+  if (!Vazio(a.identificador))
+    completa(
+        cabecalho.identificacao,
+        IdentificacaoEstabelecimento(a.tipoIdentificador, a.identificador));
+  completa(cabecalho.razaoSocial, Apara(a.razaoSocial));
+  completa(cabecalho.endereco, Apara(a.endereco));
+  completa(cabecalho.uf, Apara(a.uf));
+  if (!Vazio(a.cep)) completa(cabecalho.cep, FormataCEP(Apara(a.cep)));
+  completa(cabecalho.ddd, Apara(a.ddd));
+  completa(cabecalho.telefone, Apara(a.telefone));
+  completa(cabecalho.ramal, Apara(a.ramal));
+  if (!Vazio(a.totalEstabelecimentos))
+    completa(cabecalho.totalEstabelecimentos, a.totalEstabelecimentos);
+  if (!Vazio(a.totalMovimentos))
+    completa(cabecalho.totalMovimentos, a.totalMovimentos);
+}
+
+// "ERRO(S) ENCONTRADO(S) NO ARQUIVO DOVRA - COMPETÊNCIA: MM/AAAA", or ACERTO.
+std::string TituloErros(TipoArquivoDeclaracao tipo,
+                        const std::string& competenciaBarras) {
+  return std::string("ERRO(S) ENCONTRADO(S) NO ARQUIVO ") +
+         (tipo == TipoArquivoDeclaracao::Acerto ? "ACERTO" : "DOVRA") +
+         " - COMPETÊNCIA: "_cp + competenciaBarras;
+}
+
+// Shows the confirmation lists that have entries, in order; false when the
+// user cancels one.
+bool ConfirmaListas(EstadoAnalise& estado) {
+  for (const ListaConfirmacao& lista : LeListasConfirmacao(BancoDe(estado)))
+    if (!estado.contexto.interacao.MostraConfirmacao(lista)) return false;
+  return true;
+}
+
+SituacaoAnalise Desfecho(EstadoAnalise& estado, ResultadoAnalise& resultado) {
+  if (!estado.erros.empty()) {
+    MostraErros(estado);
+    return SituacaoAnalise::ComErros;
+  }
+  if (!ConfirmaListas(estado)) return SituacaoAnalise::Interrompido;
+  std::vector<LinhaOcorrencia> ocorrencias = LeOcorrencias(BancoDe(estado));
+  if (!ocorrencias.empty() &&
+      !estado.contexto.interacao.MostraCaso6(ocorrencias))
+    return SituacaoAnalise::Interrompido;
+  return GravaArquivoAnalisado(estado, resultado);
+}
+
+}  // namespace
+
+const std::vector<ListaConfirmacao>& DefinicaoListasConfirmacao() {
+  static const std::vector<ListaConfirmacao> listas = [] {
+    std::vector<ListaConfirmacao> definicoes;
+    for (const CategoriaAviso& categoria : CategoriasAviso())
+      definicoes.push_back(
+          {std::string(categoria.codigo),
+           std::string(categoria.titulo),
+           {categoria.colunas.begin(), categoria.colunas.end()},
+           {}});
+    return definicoes;
+  }();
+  return listas;
+}
+
+std::vector<ListaConfirmacao> LeListasConfirmacao(Banco& banco) {
+  std::map<std::string, std::vector<LinhaAviso>> porCategoria;
+  for (LinhaAviso& aviso : LeTodosAvisos(banco))
+    porCategoria[aviso.categoria].push_back(std::move(aviso));
+  std::vector<ListaConfirmacao> listas;
+  for (const ListaConfirmacao& definicao : DefinicaoListasConfirmacao()) {
+    auto linhas = porCategoria.find(definicao.categoria);
+    if (linhas == porCategoria.end()) continue;
+    listas.push_back(definicao);
+    listas.back().linhas = std::move(linhas->second);
+  }
+  return listas;
+}
+
+void MostraErros(EstadoAnalise& estado) {
+  CabecalhoErros& cabecalho = estado.cabecalho;
+  cabecalho.titulo = TituloErros(
+      estado.tipo, CompetenciaBarras(estado.contexto.competenciaMesAno));
+  if (!estado.linhas.empty())
+    CompletaDeclarante(cabecalho,
+                       LeRegistroA(estado.linhas.front(), estado.tamanho));
+  cabecalho.contato = Apara(estado.contato);
+  cabecalho.email = EmailLegivel(estado.email);
+  estado.contexto.interacao.MostraErros(cabecalho, ErrosEmOrdem(estado.erros));
+}
+
+CabecalhoErros CabecalhoDoArquivo(const std::vector<std::string>& linhas,
+                                  const ResultadoAnalise& resultado,
+                                  const Declarante& declarante) {
+  const std::size_t tamanho = resultado.tamanhoRegistro;
+  CabecalhoErros cabecalho;
+  cabecalho.titulo = TituloErros(resultado.tipo, resultado.competencia);
+  if (!linhas.empty() && linhas.front().starts_with('A'))
+    CompletaDeclarante(cabecalho, LeRegistroA(linhas.front(), tamanho));
+  if (linhas.size() > 1 && linhas.back().starts_with('Z')) {
+    RegistroZ z = LeRegistroZ(linhas.back(), tamanho);
+    cabecalho.contato = Apara(z.contato);
+    cabecalho.email = EmailLegivel(z.email);
+  } else {
+    cabecalho.contato = Apara(declarante.contato);
+    cabecalho.email = EmailLegivel(declarante.email);
+  }
+  return cabecalho;
+}
+
+void ConcluiAnalise(EstadoAnalise& estado, ResultadoAnalise& resultado) {
+  resultado.situacao = Desfecho(estado, resultado);
+  resultado.tipo = estado.tipo;
+  resultado.tamanhoRegistro = estado.tamanho;
+  resultado.competencia = CompetenciaBarras(estado.contexto.competenciaMesAno);
+  resultado.linhas = static_cast<long>(estado.linhas.size());
+  resultado.estabelecimentos = estado.estabelecimentos;
+  resultado.movimentos = estado.movimentos;
+  resultado.acertosEmDovra = estado.acertosEmDovra;
+  resultado.pisZerados = estado.pisZerados;
+}
+
+bool PerguntaConversao(Interacao& interacao,
+                       const std::string& competenciaArquivo,
+                       const std::string& competenciaVigente) {
+  return interacao.Pergunta(
+      "A competência do arquivo selecionado\ré anterior a do "_cp
+      "processamento.\r\rCompetência do Processamento: "_cp +
+      CompetenciaBarras(competenciaVigente) + "\r" +
+      "Competência no Arquivo............: "_cp +
+      CompetenciaBarras(competenciaArquivo) + "\r\r" +
+      "Converte arquivo DOVRA para ACERTO?");
+}
+
+}  // namespace quv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "declaration/unificacao/unificacao.h"
+#include "declaration/unificacao/unificacao_juncao.h"
+
+// Reading one file of a unification: its structure and competência are
+// checked, then its records join those of the files read before.
+
+namespace quv {
+
+struct LeituraUnificacao {
+  // Unificada when read; Ilegivel or Recusada with the message in `recusa`.
+  SituacaoUnificacao situacao = SituacaoUnificacao::Unificada;
+  std::string recusa;
+  ArquivoUnificado arquivo;
+  std::size_t tamanho = kTamanhoAntigo;
+  bool origemGerador = false;  // its last record Z carried origin "2"
+};
+
+// Reads the file of `caminho` into `juncao`. Blank lines are dropped before
+// the checks: record A first, a record B or X second, the competência of
+// record A (blank or zero stands for it) the one in force, every record C
+// after a record B of its establishment, and no record types but B, C, X
+// and Z after record A. Records Z are left out. The panel shows the file's
+// totals and the bar follows its lines.
+LeituraUnificacao LeArquivoUnificacao(const std::string& caminho,
+                                      ContextoUnificacao& contexto,
+                                      PainelUnificacao& painel, Juncao& juncao);
+
+}  // namespace quv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "declaration/unificacao/unificacao.h"
+#include "declaration/unificacao/unificacao_juncao.h"
+
+// The unified lines built from the merged files: record A of the declarant
+// of QuvD00, then each establishment's record B with its records C and X.
+
+namespace quv {
+
+struct Montagem {
+  SituacaoUnificacao situacao = SituacaoUnificacao::Unificada;
+  std::string mensagem;             // the message shown when it stopped
+  std::vector<std::string> linhas;  // not yet ordered nor numbered
+  std::vector<LinhaErro> naoCadastrados;
+};
+
+// Establishments of the files first, in type + identifier order (a repeated
+// one after the user confirms its first day, which is the number written),
+// then those that only corrections name, from the register after the first
+// day is confirmed, or listed as error 206 when not registered. Record A
+// counts the records B and the records C and X written. A cancelled dialog,
+// a register without its stock row or the list of establishments to
+// register stops it after its message.
+Montagem MontaUnificado(const EstabelecimentosJuntados& estabelecimentos,
+                        std::size_t tamanho, ContextoUnificacao& contexto);
+
+}  // namespace quv

@@ -1,0 +1,92 @@
+#include "declaration/layout/leitura_arquivo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/banco_teste.h"
+
+namespace quv {
+namespace {
+
+using Linhas = std::vector<std::string>;
+
+LeituraDeclaracao Le(const std::string& conteudo) {
+  std::istringstream entrada(conteudo);
+  return LeDeclaracao(entrada);
+}
+
+TEST(LeituraArquivo, LinhasNaoBrancasAteOndeUmRegistroAlcanca) {
+  const std::string longa = "A" + std::string(300, 'L');
+  const std::string brancosEX = std::string(300, ' ') + "X" + "resto";
+  const struct {
+    const char* nome;
+    std::string conteudo;
+    Linhas linhas;
+  } casos[] = {
+      {"fins misturados", "A1\r\n\r\nB2\n\rC3\rD4", {"A1", "B2", "C3", "D4"}},
+      {"brancos e controles", " \t\r\n\x01\nA1", {"A1"}},
+      {"longa cortada", longa + "\r\nB", {longa.substr(0, 240), "B"}},
+      {"conteudo depois dos 240", brancosEX, {brancosEX.substr(0, 301)}},
+      {"vazio", "", {}},
+  };
+  for (const auto& caso : casos) {
+    LeituraDeclaracao leitura = Le(caso.conteudo);
+    EXPECT_TRUE(leitura.Completa()) << caso.nome;
+    EXPECT_EQ(leitura.linhas, caso.linhas) << caso.nome;
+  }
+}
+
+// Each situation carries the message that refuses the file, and the record
+// length follows the first current-layout record A.
+TEST(LeituraArquivo, SituacaoMensagemETamanhoDoRegistro) {
+  const struct {
+    const char* nome;
+    std::string conteudo;
+    SituacaoLeitura situacao;
+    std::string mensagem;
+    std::size_t tamanho;
+  } casos[] = {
+      {"vazio", " \r\n\t\n", SituacaoLeitura::Vazia, kArquivoVazio,
+       kTamanhoAntigo},
+      {"uma linha", "al2009\n\n", SituacaoLeitura::UmaLinha, kForaDoPadrao,
+       kTamanhoAtual},
+      {"antigo", "A1\r\nB2\r\n", SituacaoLeitura::Lida, "", kTamanhoAntigo},
+      {"atual depois", "B1\nAL2009\n", SituacaoLeitura::Lida, "",
+       kTamanhoAtual},
+  };
+  for (const auto& caso : casos) {
+    LeituraDeclaracao leitura = Le(caso.conteudo);
+    EXPECT_EQ(leitura.situacao, caso.situacao) << caso.nome;
+    EXPECT_EQ(leitura.mensagem, caso.mensagem) << caso.nome;
+    EXPECT_EQ(leitura.tamanhoRegistro, caso.tamanho) << caso.nome;
+  }
+}
+
+TEST(LeituraArquivo, MaisQueOMaiorArquivoValidoEhRecusado) {
+  std::string cheio;
+  for (std::size_t i = 0; i < kMaximoLinhas; ++i) cheio += "C\n";
+  LeituraDeclaracao leitura = Le(cheio);
+  EXPECT_EQ(leitura.situacao, SituacaoLeitura::Lida);
+  EXPECT_EQ(leitura.linhas.size(), kMaximoLinhas);
+  EXPECT_EQ(Le(cheio + "C").situacao, SituacaoLeitura::Excedida);
+  EXPECT_EQ(Le(std::string(kTamanhoMaximoArquivo + 1, '\n')).situacao,
+            SituacaoLeitura::Excedida);
+
+  // A file is refused by its size alone: this one has no data on disk.
+  teste::BaseTemporaria base;
+  const auto grande = base.pasta() / "grande.M03";
+  std::ofstream{grande};
+  std::filesystem::resize_file(grande, kTamanhoMaximoArquivo + 1);
+  leitura = LeArquivoDeclaracao(grande.string());
+  EXPECT_EQ(leitura.situacao, SituacaoLeitura::Excedida);
+  EXPECT_EQ(leitura.mensagem, kForaDoPadrao);
+  leitura = LeArquivoDeclaracao(base.pasta().string());
+  EXPECT_EQ(leitura.situacao, SituacaoLeitura::Ilegivel);
+  EXPECT_EQ(leitura.mensagem, kErroLeitura);
+}
+
+}  // namespace
+}  // namespace quv
