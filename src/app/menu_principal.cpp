@@ -1,5 +1,6 @@
 #include <QMenu>
 #include <QMenuBar>
+#include <utility>
 
 #include "app/TTelaApresentacao.h"
 
@@ -24,7 +25,8 @@ void TTelaApresentacao::Ordens(QMenu* menu, const QString& titulo,
 
 QAction* TTelaApresentacao::Liga(QAction* acao, std::function<void()> comando) {
   if (comando)
-    connect(acao, &QAction::triggered, this, [comando] { comando(); });
+    connect(acao, &QAction::triggered, this,
+            [comando = std::move(comando)] { comando(); });
   else
     acao->setEnabled(false);
   return acao;

@@ -1,6 +1,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/TTelaApresentacao.h"
 
@@ -16,11 +17,12 @@ void TTelaApresentacao::Botao(QHBoxLayout* linha, Icone icone, const char* nome,
   botao->setFixedSize(32, 32);
   botao->setFocusPolicy(Qt::NoFocus);
   if (comando) {
-    connect(botao, &QToolButton::clicked, this, [botao, comando] {
-      botao->setDown(true);
-      comando();
-      botao->setDown(false);
-    });
+    connect(botao, &QToolButton::clicked, this,
+            [botao, comando = std::move(comando)] {
+              botao->setDown(true);
+              comando();
+              botao->setDown(false);
+            });
   } else {
     botao->setEnabled(false);
   }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kNaoInformado =
     "NÃO INFORMADO - USO APENAS NO ACERTO     "_cp;
+constexpr const char* kRazaoSocial = "Razão Social"_cp;
 
 std::string SimNao(bool sim) { return sim ? "SIM" : "NÃO"_cp; }
 
@@ -98,7 +99,7 @@ std::string PorteReduzido(const std::string& codigo) {
 
 const std::initializer_list<ColunaRel> kColunasReduzidas = {
     {10, 42, "Identificador"},
-    {52, 60, "Razão Social"_cp},
+    {52, 60, kRazaoSocial},
     {112, 15, "Estoque", Alinhamento::Direita},
     {127, 15, "Enc. Ativ."},
     {142, 15, "1ª Declar."_cp},
@@ -111,7 +112,7 @@ Banda GrupoAcerto(const MovimentoRel& a, const EstabRel* e,
   const double y = AcrescentaLinhaCampos(
       banda, 1,
       {{10, 50, "Identificador", IdentificadorExibido(a.tipo, a.identificador)},
-       {60, 90, "Razão Social"_cp, e ? e->razaoSocial : kNaoInformado},
+       {60, 90, kRazaoSocial, e ? e->razaoSocial : kNaoInformado},
        {150, 50, "Porte Estabelecimento",
         e ? PorteExibido(e->microEmp, TextosPorte::Resumo) : ""}});
   AcrescentaLinhaCampos(banda, y,

@@ -220,7 +220,7 @@ QWidget* TfrmCadMesDet::MontaComandos() {
     QPushButton* botao = BotaoComando(texto, nome);
     botao->setToolTip(QString(texto).remove('&'));
     connect(botao, &QPushButton::clicked, this,
-            [this, comando] { Executa(comando); });
+            [this, acao = comando] { Executa(acao); });
     controles_[nome] = botao;
     linha->addWidget(botao);
   }
