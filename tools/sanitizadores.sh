@@ -16,12 +16,8 @@ jobs=${JOBS:-2}
 sanitizadores="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 sanitizadores="$sanitizadores -fno-omit-frame-pointer"
 
-# Qt, fontconfig and the graphics libraries keep caches allocated until the
-# process ends and never free them; the leak reports name only those
-# libraries, so leaks are not looked for (every other fault still is).
-ASAN_OPTIONS=detect_leaks=0
 UBSAN_OPTIONS=print_stacktrace=1
-export ASAN_OPTIONS UBSAN_OPTIONS
+export UBSAN_OPTIONS
 
 cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
