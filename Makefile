@@ -21,6 +21,8 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	QUV_BUILD=$(BUILD) JOBS=$(JOBS) sh tools/confere-tidy.sh
+	JOBS=$(JOBS) sh tools/sanitizadores.sh
 	JOBS=$(JOBS) sh tools/fuzz.sh
 
 bench: build

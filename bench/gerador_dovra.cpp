@@ -144,7 +144,7 @@ std::vector<std::string> GeraDovra(const ParametrosGerador& p) {
   linhas.push_back(MontaRegistroZ(Contato(), kTamanhoAtual));
   for (std::size_t i = 0; i + 1 < linhas.size(); ++i)
     Escreve(linhas[i], registro::kSequencia.atual,
-            Digitos(static_cast<long long>(i + 1),
+            Digitos(static_cast<long long>(i) + 1,
                     static_cast<int>(registro::kSequencia.atual.largura)));
   return linhas;
 }

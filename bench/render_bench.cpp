@@ -19,15 +19,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kErros = 10000;
+constexpr const char* kTitulo =
+    "ERRO(S) ENCONTRADO(S) NO ARQUIVO DOVRA - COMPETÊNCIA: 03/2011"_cp;
 
 // The error list of a file with ten thousand errors, with the longest texts
 // the analyser records.
 const quv::Relatorio& ListaDeErros() {
   static const quv::Relatorio relatorio = [] {
     quv::CabecalhoErros cabecalho;
-    cabecalho.titulo =
-        "ERRO(S) ENCONTRADO(S) NO ARQUIVO DOVRA - "
-        "COMPETÊNCIA: 03/2011"_cp;
+    cabecalho.titulo = kTitulo;
     cabecalho.identificacao = "CNPJ: 11.222.333/0001-81";
     cabecalho.razaoSocial = "EMPRESA MODELO DE COMERCIO E SERVICOS LTDA";
     cabecalho.contato = "MARIA DE SOUZA";

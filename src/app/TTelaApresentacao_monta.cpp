@@ -1,5 +1,6 @@
 #include <QMenu>
 #include <QMenuBar>
+#include <utility>
 
 #include "app/PainelFerramentas.h"
 #include "app/TTelaApresentacao.h"
@@ -13,7 +14,8 @@ using quv::RelatorioMov;
 
 QAction* TTelaApresentacao::Liga(QAction* acao, std::function<void()> comando) {
   if (comando)
-    connect(acao, &QAction::triggered, this, [comando] { comando(); });
+    connect(acao, &QAction::triggered, this,
+            [comando = std::move(comando)] { comando(); });
   else
     acao->setEnabled(false);
   return acao;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,8 @@ struct Data {
 
   // Calendar order: year, then month, then day.
   auto operator<=>(const Data& outra) const {
-    if (auto c = ano <=> outra.ano; c != 0) return c;
-    if (auto c = mes <=> outra.mes; c != 0) return c;
+    if (auto c = ano <=> outra.ano; std::is_neq(c)) return c;
+    if (auto c = mes <=> outra.mes; std::is_neq(c)) return c;
     return dia <=> outra.dia;
   }
   bool operator==(const Data&) const = default;

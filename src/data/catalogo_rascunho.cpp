@@ -62,8 +62,8 @@ std::vector<TabelaCatalogo> TabelasRelatorio() {
         "TotTransfSai", "TotTermContr", "TotIniPrDeter", "TotFimPrDeter",
         "TotDes"})
     estab.push_back(T(total, 5));
-  for (Coluna c : {T("TotUltDia", 6), T("NatJur", 4), T("ddd", 4),
-                   T("telefone", 8), T("email", 50)})
+  for (const Coluna& c : {T("TotUltDia", 6), T("NatJur", 4), T("ddd", 4),
+                          T("telefone", 8), T("email", 50)})
     estab.push_back(c);
   return {
       {"TabEstabRel",

@@ -19,7 +19,7 @@ class Destino {
  public:
   Destino(Banco& banco, const char* tabela,
           std::span<const CampoExtrato> campos,
-          std::vector<const char*> extras = {})
+          const std::vector<const char*>& extras = {})
       : banco_(banco),
         numeracao_(banco, Maiusculas(tabela)),
         sql_(Insercao(tabela, campos, extras)) {}

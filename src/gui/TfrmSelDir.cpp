@@ -107,7 +107,7 @@ void TfrmSelDir::MantemPastaVisivel() {
                                      this, mostra, Qt::QueuedConnection),
                              connect(modelo_, &QFileSystemModel::layoutChanged,
                                      this, mostra, Qt::QueuedConnection)};
-  auto solta = [this, acompanha] {
+  auto solta = [acompanha] {
     for (const auto& ligacao : acompanha) disconnect(ligacao);
   };
   connect(tvwDiretorio_, &QTreeView::expanded, this, solta);

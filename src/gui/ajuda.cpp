@@ -81,7 +81,7 @@ QString TopicoAjuda(const QWidget* controle) {
     if (w->property(kPropriedadeTopico).isValid())
       return w->property(kPropriedadeTopico).toString();
     if (!w->isWindow()) continue;
-    const QString topico = TopicoDoBotao(w);
+    QString topico = TopicoDoBotao(w);
     if (!topico.isEmpty()) return topico;
   }
   return kAjudaConteudo;

@@ -49,7 +49,8 @@ void RotuloElidido::paintEvent(QPaintEvent*) {
   drawFrame(&pintor);
   const QRect area = contentsRect();
   const QString visivel = fontMetrics().elidedText(text(), modo_, area.width());
-  style()->drawItemText(&pintor, area,
-                        QStyle::visualAlignment(layoutDirection(), alignment()),
-                        palette(), isEnabled(), visivel, foregroundRole());
+  style()->drawItemText(
+      &pintor, area,
+      static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())),
+      palette(), isEnabled(), visivel, foregroundRole());
 }

@@ -41,6 +41,10 @@ AreaRolagem::AreaRolagem(QWidget* conteudo, QWidget* pai) : QScrollArea(pai) {
   connect(qApp, &QApplication::focusChanged, this, &AreaRolagem::FocoMudou);
 }
 
+// The fields losing the focus as they are destroyed would otherwise call
+// FocoMudou on an area that is already only a QWidget.
+AreaRolagem::~AreaRolagem() { disconnect(qApp, nullptr, this, nullptr); }
+
 QSize AreaRolagem::Margens() const {
   const int moldura = 2 * frameWidth();
   return {moldura + verticalScrollBar()->sizeHint().width(), moldura};

@@ -36,6 +36,8 @@ class AreaRolagem : public QScrollArea {
  public:
   // Takes ownership of `conteudo`.
   explicit AreaRolagem(QWidget* conteudo, QWidget* pai = nullptr);
+  // Stops following the focus before the form's fields are destroyed.
+  ~AreaRolagem() override;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

@@ -117,7 +117,7 @@ void ModeloEstabelecimento::Altera() {
 bool ModeloEstabelecimento::TemMovimentos() {
   std::vector<Valor> chave = {std::int64_t{competencia_}, tipo_,
                               identificador_};
-  auto conta = [&](const char* sql, std::vector<Valor> valores) {
+  auto conta = [&](const char* sql, const std::vector<Valor>& valores) {
     return banco_.Escalar(sql, valores).value_or(0) > 0;
   };
   return conta(

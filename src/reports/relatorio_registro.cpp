@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kNaoInformado =
     "NÃO INFORMADO - USO APENAS NO ACERTO     "_cp;
+constexpr const char* kRazaoSocial = "Razão Social"_cp;
 
 constexpr const char* kRazaoSocial = "Razão Social"_cp;
 
@@ -100,7 +101,7 @@ std::string PorteReduzido(const std::string& codigo) {
 
 const std::initializer_list<ColunaRel> kColunasReduzidas = {
     {10, 42, "Identificador"},
-    {52, 60, "Razão Social"_cp},
+    {52, 60, kRazaoSocial},
     {112, 15, "Estoque", Alinhamento::Direita},
     {127, 15, "Enc. Ativ."},
     {142, 15, "1ª Declar."_cp},

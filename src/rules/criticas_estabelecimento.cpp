@@ -58,7 +58,7 @@ int CriticaTotalDeclarante(std::string_view declarado, std::string_view tipo,
 }
 
 // At the end of the file a numeric declared total must equal the count.
-int CriticaTotalFinal(std::string_view declarado, int contado, int erro) {
+int CriticaTotalFinal(std::string_view declarado, long contado, int erro) {
   if (SoDigitos(declarado) && NumeroOuMenosUm(declarado) != contado)
     return erro;
   return 0;
@@ -223,7 +223,7 @@ int CriticaEstoque(std::string_view estoque, Apuracao apuracao, int admissoes,
 }
 
 int CriticaTotalEstab(std::string_view declarado, std::string_view tipo,
-                      std::string_view identificador, int contado,
+                      std::string_view identificador, long contado,
                       Apuracao apuracao) {
   if (apuracao == Apuracao::Final)
     return CriticaTotalFinal(declarado, contado, 52);
@@ -234,7 +234,7 @@ int CriticaTotalEstab(std::string_view declarado, std::string_view tipo,
 }
 
 int CriticaTotalMov(std::string_view declarado, std::string_view tipo,
-                    std::string_view identificador, int contado,
+                    std::string_view identificador, long contado,
                     Apuracao apuracao, bool arquivoAceito) {
   if (apuracao == Apuracao::Final)
     return CriticaTotalFinal(declarado, contado, 55);

@@ -95,14 +95,14 @@ int CriticaEstoque(std::string_view estoque, Apuracao apuracao, int admissoes,
 // special declarant declares at least 500); at the end 52 when a numeric
 // declared value differs from `contado`.
 int CriticaTotalEstab(std::string_view declarado, std::string_view tipo,
-                      std::string_view identificador, int contado,
+                      std::string_view identificador, long contado,
                       Apuracao apuracao);
 
 // Declared number of movements and corrections: at the A record 0, 56 or
 // 144 (none of them when `arquivoAceito`); at the end 55 when a numeric
 // declared value differs from `contado`.
 int CriticaTotalMov(std::string_view declarado, std::string_view tipo,
-                    std::string_view identificador, int contado,
+                    std::string_view identificador, long contado,
                     Apuracao apuracao, bool arquivoAceito);
 
 // Sequence number of the record at `posicao` (counted from 0), which must

@@ -408,7 +408,7 @@ TEST(QuvcliAnalisar, ErroInesperadoTerminaComMensagem) {
 TEST(QuvcliAnalisar, ArquivoMaiorQueQualquerDeclaracaoEhRecusado) {
   BaseSemAcesso base;
   fs::path arquivo = base.pasta() / "grande.M03";
-  std::ofstream{arquivo};
+  std::ofstream{arquivo}.close();
   fs::resize_file(arquivo, std::uintmax_t{100000} * 242 + 1);
   SaidaCli r = Analisa(base, {arquivo.string(), "--json"});
   EXPECT_EQ(r.status, 2);
@@ -465,6 +465,7 @@ TEST(QuvcliAnalisar, ContatoDasOpcoesNumaPastaNova) {
   EXPECT_EQ(r.status, 2) << r.saida;
   for (const char* trecho :
        {"133 - Nome do responsável para contato não informado.",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text.
         "Informe --responsavel NOME ou grave-o no declarante com quvcli "
         "parametros --contato NOME.",
         "--email-responsavel", "--cpf-responsavel", "--ramal-responsavel"})

@@ -46,7 +46,7 @@ SaidaCli RodaQuvcli(const BaseTemporaria& base,
                     const std::vector<std::string>& argumentos,
                     const Ambiente& ambiente, Usuario usuario) {
   // The output goes beside the data folder, which may be read-only.
-  fs::path prefixo = base.pasta();
+  const fs::path& prefixo = base.pasta();
   auto saida = fs::path(prefixo.string() + "-saida.txt");
   auto erro = fs::path(prefixo.string() + "-erro.txt");
   pid_t filho = fork();

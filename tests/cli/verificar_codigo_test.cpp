@@ -131,9 +131,10 @@ TEST(QuvcliUso, ArgumentosErradosSaemComTres) {
     EXPECT_EQ(r.status, 3) << (argumentos.empty() ? "" : argumentos[0]);
     EXPECT_FALSE(r.erro.empty());
   }
-  for (std::vector<std::string> ajuda : {std::vector<std::string>{"--help"},
-                                         {"verificar-dv", "--help"},
-                                         {"codigo", "--help"}}) {
+  for (const std::vector<std::string>& ajuda :
+       {std::vector<std::string>{"--help"},
+        {"verificar-dv", "--help"},
+        {"codigo", "--help"}}) {
     auto r = RodaQuvcli(base, ajuda);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.saida.find("Uso: quvcli"), std::string::npos);

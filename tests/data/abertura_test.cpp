@@ -296,7 +296,7 @@ TEST(AbreBase, BaseDanificadaNaoEhAberta) {
 
 TEST(AbreBase, ArquivoVazioViraBaseNovaComAviso) {
   PastaTeste pasta;
-  std::ofstream{pasta.caminho() / kArquivoBanco};
+  std::ofstream{pasta.caminho() / kArquivoBanco}.close();
   TDataMod dados(pasta.caminho().string());
   InteracaoTeste interacao;
   ASSERT_TRUE(AbreBase(dados, interacao));

@@ -34,7 +34,9 @@ const fs::path& BaseModelo() {
     fs::path pasta =
         fs::temp_directory_path() / ("quvmodelo-" + std::to_string(getpid()));
     fs::remove_all(pasta);
-    TDataMod{pasta.string()};
+    {  // The new database, closed before its file is copied.
+      TDataMod criada(pasta.string());
+    }
     fs::path provisorio = destino;
     provisorio += "." + std::to_string(getpid());
     fs::copy_file(pasta / kArquivoBanco, provisorio);

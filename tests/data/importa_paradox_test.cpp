@@ -136,7 +136,7 @@ void ConfereLinha(const LinhaTabela& lida, const LinhaTabela& esperada) {
 }
 
 std::int64_t Conta(Banco& banco, const std::string& tabela) {
-  return LeTodas(banco, tabela).size();
+  return static_cast<std::int64_t>(LeTodas(banco, tabela).size());
 }
 
 // The five tables of an older installation; the declarant's file is named
@@ -225,14 +225,16 @@ TEST(ImportaAnterior, ImportaAsCincoTabelasConformeAVersao) {
     acerto["Cbo2000"] = std::string(comCbo2000 ? "252105" : "");
     ConfereLinha(acertos[0], acerto);
 
-    EXPECT_EQ(
-        c.progresso.rotulos,
-        (std::vector<std::string>{"Preparando os Dados para serem Importados.",
-                                  "Importando os Dados dos Estabelecimentos.",
-                                  "Importando os Dados dos Estabelecimentos.",
-                                  "Importando as Movimenta\xE7\xF5"
-                                  "es.",
-                                  "Importando os Acertos."}));
+    EXPECT_EQ(c.progresso.rotulos,
+              (std::vector<std::string>{
+                  "Preparando os Dados para serem Importados.",
+                  "Importando os Dados dos Estabelecimentos.",
+                  "Importando os Dados dos Estabelecimentos.",
+                  // One text, split to end the hex escape.
+                  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
+                  "Importando as Movimenta\xE7\xF5"
+                  "es.",
+                  "Importando os Acertos."}));
     EXPECT_EQ(c.progresso.barras,
               (std::vector<std::pair<long, long>>{{0, 1},
                                                   {1, 1},  // QuvD00

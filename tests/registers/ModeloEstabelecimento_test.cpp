@@ -19,6 +19,7 @@ using C = CampoEstab;
 namespace ce = componente_estab;
 
 constexpr int kCompetencia = 201002;
+constexpr const char* kPadaria = "Padaria São João"_cp;
 const char kCNPJ[] = "11222333000181";
 const char kOutroCNPJ[] = "11222333000262";
 const std::string kMensagemExclusao =
@@ -62,7 +63,7 @@ class CadastroEstab : public ::testing::Test {
   void PreencheNovo(const std::string& primeiroDia = "5",
                     const std::string& cnae = "4711302") {
     const std::pair<C, std::string> valores[] = {
-        {C::edrazaosocial, "Padaria São João"_cp},
+        {C::edrazaosocial, kPadaria},
         {C::edendereco, "Rua A, 100"},
         {C::edbairro, "Centro"},
         {C::medcep, "01001-000"},

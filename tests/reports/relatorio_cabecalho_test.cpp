@@ -11,6 +11,15 @@
 namespace quv {
 namespace {
 
+constexpr const char* kOrgao = "ÓRGÃO DO REGISTRO DE EMPREGADOS"_cp;
+constexpr const char* kEmissao = "Emissão: 05/04/2011"_cp;
+const std::string kPagina = "Página:  "_cp;
+constexpr const char* kCoordenacao = "Coordenação de Declarações"_cp;
+constexpr const char* kVersao = "Versão: 406"_cp;
+constexpr const char* kSistema =
+    "QUV - Declaração de Admissões e Desligamentos"_cp;
+constexpr const char* kPlataforma = "Versão para Windows"_cp;
+
 Banda Linha(const std::string& texto) {
   Banda banda;
   AcrescentaTexto(banda, kEsquerda, 0, 50, texto, FonteRelatorio(8));
@@ -30,14 +39,14 @@ TEST(RelatorioCabecalho, MolduraEmTodasAsPaginas) {
     const Pagina& pagina = documento.paginas[p];
     std::vector<std::string> textos = TextosDaPagina(pagina);
     const std::vector<std::string> esperado = {
-        "ÓRGÃO DO REGISTRO DE EMPREGADOS"_cp,
-        "Emissão: 05/04/2011"_cp,
+        kOrgao,
+        kEmissao,
         "Departamento de Cadastros",
-        "Página:  "_cp + std::to_string(p + 1),
-        "Coordenação de Declarações"_cp,
-        "Versão: 406"_cp,
-        "QUV - Declaração de Admissões e Desligamentos"_cp,
-        "Versão para Windows"_cp,
+        kPagina + std::to_string(p + 1),
+        kCoordenacao,
+        kVersao,
+        kSistema,
+        kPlataforma,
         "PRIMEIRO",
         "TERCEIRO",
     };
@@ -54,8 +63,7 @@ TEST(RelatorioCabecalho, MolduraEmTodasAsPaginas) {
       EXPECT_DOUBLE_EQ(item->caixa.x, kEsquerda);
       EXPECT_DOUBLE_EQ(item->caixa.largura, kLarguraUtil);
     }
-    const Item* pagina_ =
-        ItemComTexto(pagina, "Página:  "_cp + std::to_string(p + 1));
+    const Item* pagina_ = ItemComTexto(pagina, kPagina + std::to_string(p + 1));
     ASSERT_NE(pagina_, nullptr);
     EXPECT_EQ(pagina_->alinhamento, Alinhamento::Direita);
     EXPECT_DOUBLE_EQ(pagina_->caixa.x + pagina_->caixa.largura,

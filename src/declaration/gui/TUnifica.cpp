@@ -202,7 +202,8 @@ void MostraUnificacao(quv::TDataMod& dados,
     ExecutaAnaliseLinhas(dados, parametros, resultado.linhas, resultado.tamanho,
                          quv::PedidoDaUnificacao(resultado), consulta, pai);
   };
-  TUnifica janela(dados, parametros, std::move(acoes), consulta, pai);
+  TUnifica janela(dados, parametros, std::move(acoes), std::move(consulta),
+                  pai);
   if (!janela.ConfirmaDeclarante()) return;
   janela.exec();
 }

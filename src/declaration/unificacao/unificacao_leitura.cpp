@@ -31,7 +31,7 @@ std::string MesAno(const std::string& mmaaaa) {
 }
 
 std::string Sequencia(std::size_t indice) {
-  return NumeroComZeros(static_cast<long long>(indice + 1),
+  return NumeroComZeros(static_cast<long long>(indice) + 1,
                         registro::kSequencia.atual.largura);
 }
 

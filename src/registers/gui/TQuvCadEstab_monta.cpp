@@ -280,7 +280,7 @@ QWidget* TQuvCadEstab::MontaBotoes() {
   }
   auto liga = [&](const char* nome, std::function<quv::Aceite()> acao) {
     connect(criados[nome], &QPushButton::clicked, this,
-            [this, acao] { Comando(acao); });
+            [this, acao = std::move(acao)] { Comando(acao); });
   };
   liga(ce::kBtnAlterar, [this] {
     modelo_.Altera();

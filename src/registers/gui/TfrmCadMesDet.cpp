@@ -216,9 +216,9 @@ QWidget* TfrmCadMesDet::MontaComandos() {
   for (const auto& [texto, nome, comando] : kBotoes) {
     QPushButton* botao = BotaoComando(texto, nome);
     botao->setToolTip(QString(texto).remove('&'));
-    connect(botao, &QPushButton::clicked, this, [this, comando] {
-      Executa([comando] {
-        comando();
+    connect(botao, &QPushButton::clicked, this, [this, acao = comando] {
+      Executa([acao] {
+        acao();
         return quv::Aceite();
       });
     });

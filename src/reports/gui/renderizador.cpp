@@ -158,10 +158,10 @@ class Desenhista {
     }
     // Drawing into a rectangle clips the text to it.
     pintor_.setPen(item.habilitado ? Qt::black : Qt::gray);
-    pintor_.drawText(
-        caixa,
-        AlinhamentoQt(item.alinhamento) | Qt::AlignVCenter | Qt::TextSingleLine,
-        texto);
+    pintor_.drawText(caixa,
+                     static_cast<int>(AlinhamentoQt(item.alinhamento) |
+                                      Qt::AlignVCenter | Qt::TextSingleLine),
+                     texto);
   }
 
   // The picture keeps its proportions and is centred in its box.

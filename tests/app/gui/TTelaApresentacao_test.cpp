@@ -342,7 +342,7 @@ TEST_F(TelaPrincipal, BotoesDaBarraComDicasNaOrdem) {
   ASSERT_NE(painel, nullptr);
   const QList<QToolButton*> naBarra = painel->findChildren<QToolButton*>();
   ASSERT_EQ(naBarra.size(), int(std::size(botoes)));
-  int anterior = -1;
+  qsizetype anterior = -1;
   for (const auto& [nome, dica] : botoes) {
     auto* botao = painel->findChild<QToolButton*>(nome);
     ASSERT_NE(botao, nullptr) << nome;

@@ -151,20 +151,18 @@ class Mnemonicos : public ::testing::Test {
            return std::make_unique<Tquvmsgapresentacao>(configuracao);
          }},
         {"estabelecimentos",
-         [=, this] {
+         [=] {
            return std::make_unique<TQuvCadEstab>(*dados, 201103, consulta,
                                                  escolhe);
          }},
         {"movimentos",
-         [=, this] {
-           return std::make_unique<TfrmCadMov>(*dados, mes, consulta);
-         }},
+         [=] { return std::make_unique<TfrmCadMov>(*dados, mes, consulta); }},
         {"acertos",
-         [=, this] {
+         [=] {
            return std::make_unique<TfrmCadAcerto>(*dados, mes, consulta);
          }},
         {"verificar codigo",
-         [=, this] {
+         [=] {
            auto janela = std::make_unique<TConsCod>(dados->banco());
            janela->DefineParametros(
                quv::ConsultaDeVerificacao(quv::TabelaConsulta::Cbo));
@@ -172,25 +170,23 @@ class Mnemonicos : public ::testing::Test {
            return janela;
          }},
         {"escolha de codigo",
-         [=, this] {
+         [=] {
            auto janela =
                std::make_unique<TConsCodDesc>(dados->banco(), emissao);
            janela->DefineParametros(quv::ConsultaDeUF(""));
            return janela;
          }},
         {"cbo nao permitidos",
-         [=, this] {
-           return std::make_unique<TfrmConsCBOnaoPermitido>(*refs);
-         }},
+         [=] { return std::make_unique<TfrmConsCBOnaoPermitido>(*refs); }},
         {"digito verificador",
-         [=, this] {
+         [=] {
            return std::make_unique<TConsDV>(quv::RotuloDV::CPF, "Verificar CPF",
                                             "999.999.999-99;0;_", *refs);
          }},
         {"localiza registro",
          [=, this] { return std::make_unique<TLocSequencia>(linhas, 0, 4); }},
         {"pis/pasep ja informado",
-         [=, this] {
+         [=] {
            return std::make_unique<TQuvConPISPASEP>(
                std::vector<quv::LinhaMovimento>{});
          }},
@@ -221,14 +217,14 @@ class Mnemonicos : public ::testing::Test {
            return std::make_unique<TTelaPrimDia>(dias, *refs, caixas);
          }},
         {"registro B",
-         [=, this] {
+         [=] {
            quv::DadosRegB dadosB{"EMPRESA", "RUA A 1", "CENTRO", "01001000",
                                  "SP",      "",        1,        0};
            return std::make_unique<TMostraRegB>(dadosB);
          }},
         {"analise", [] { return std::make_unique<TAnalise>(); }},
         {"erros",
-         [=, this] {
+         [=] {
            return std::make_unique<TMostraErro>(
                quv::CabecalhoErros{}, std::vector<quv::LinhaErro>{}, emissao);
          }},
@@ -242,7 +238,7 @@ class Mnemonicos : public ::testing::Test {
          [=, this] { return std::make_unique<TSelRelAdmDes>(selecao); }},
         {"montagem de relatorio", [] { return std::make_unique<TMontaRel>(); }},
         {"extrato",
-         [=, this] { return std::make_unique<TArqExtrato>(dados->banco()); }},
+         [=] { return std::make_unique<TArqExtrato>(dados->banco()); }},
         {"copia: gerar",
          [=, this] {
            return std::make_unique<TfrmCopiaSeguranca>(ModoCopia::Gerar, *dados,

@@ -7,6 +7,10 @@
 namespace quv {
 namespace {
 
+constexpr const char* kRazaoSocial =
+    "Razão Social: |EMPRESA LTDA|EMPRESA DO ARQUIVO"_cp;
+constexpr const char* kEndereco = "Endereço: ||"_cp;
+
 // Each item as "caption|program|file".
 std::vector<std::string> Linhas(const std::vector<ItemComparacao>& itens) {
   std::vector<std::string> linhas;
@@ -32,8 +36,8 @@ TEST(DadosAutor, CadaLadoFormatadoPeloSeuTipo) {
   a.telefone = "33334444";
   const std::vector<std::string> esperado = {
       "Identificador: |CEI: 12345.67890-12|CNPJ: 11.222.333/0001-81",
-      "Razão Social: |EMPRESA LTDA|EMPRESA DO ARQUIVO"_cp,
-      "Endereço: ||"_cp,
+      kRazaoSocial,
+      kEndereco,
       "CEP: |01001-000|70000-000",
       "UF:||",
       "DDD:|(0011)|(  61)",

@@ -20,6 +20,9 @@ const std::string kCadastrada = "44555666000177";
 const std::string kSemEstoque = "11222333000181";
 const std::string kDesconhecida = "33444555000166";
 constexpr char kVigente[] = "042011";
+constexpr const char* kSemEstoqueRecusado =
+    "Inconsistência de dados nas tabelas: QUVESTABESTQ e QUVESTABCAD.\r"
+    "Estabelecimento CNPJ: 11.222.333/0001-81."_cp;
 
 RegistroMovimento Acerto(const std::string& identificador,
                          const std::string& pis) {
@@ -183,9 +186,7 @@ TEST_F(ConversaoTeste, Recusas) {
        "Nenhum Registro encontrado."},
       {"cadastro sem estoque",
        ArquivoAntigo({Acerto(kSemEstoque, "10000000001")}),
-       ConversaoLayout::Situacao::Recusado,
-       "Inconsistência de dados nas tabelas: QUVESTABESTQ e QUVESTABCAD.\r"
-       "Estabelecimento CNPJ: 11.222.333/0001-81."_cp},
+       ConversaoLayout::Situacao::Recusado, kSemEstoqueRecusado},
   };
   for (const Caso& caso : casos) {
     interacao.mensagens.clear();

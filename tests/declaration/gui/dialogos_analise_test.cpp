@@ -41,6 +41,12 @@ using janelas::BaseJanelas;
 using janelas::Filho;
 using janelas::Respondedor;
 
+constexpr const char* kAguaClara = "OBRA ÁGUA CLARA"_cp;
+constexpr const char* kEstoqueSuperior =
+    "503 - Verifique: estoque no 1º dia superior a 1.500 empregados"_cp;
+constexpr const char* kNaoCadastrado =
+    "206 - Estabelecimento não cadastrado"_cp;
+
 QString Foco(QWidget& janela) {
   QWidget* foco = janela.focusWidget();
   return foco ? foco->objectName() : QString();
@@ -223,8 +229,7 @@ TEST(DialogosAnalise, Caso6MostraOcorrenciasImprimeEConfirma) {
   const std::vector<quv::LinhaOcorrencia> ocorrencias = {
       {"CNPJ", "11.222.333/0001-81", "EMPRESA LTDA",
        "500 - Estoque do primeiro dia diferente"},
-      {"CEI", "12345.67890-12", "OBRA ÁGUA CLARA"_cp,
-       "501 - Estoque final negativo"}};
+      {"CEI", "12345.67890-12", kAguaClara, "501 - Estoque final negativo"}};
   const std::pair<const char*, int> botoes[] = {
       {"btnConfirma", QDialog::Accepted}, {"btnCancela", QDialog::Rejected}};
   for (const auto& [botao, resultado] : botoes) {
@@ -255,8 +260,8 @@ TEST(DialogosAnalise, Caso6MostraOcorrenciasImprimeEConfirma) {
               QStringList{QString::fromUtf8(
                   "TVisualizaRelatorio: RELAÇÃO DE OCORRÊNCIAS ENCONTRADAS "
                   "(CASO6)")});
-    QTimer::singleShot(0, &janela, [&janela, botao] {
-      Filho<QPushButton>(janela, botao)->click();
+    QTimer::singleShot(0, &janela, [&janela, nome = botao] {
+      Filho<QPushButton>(janela, nome)->click();
     });
     EXPECT_EQ(janela.exec(), resultado) << botao;
   }
@@ -267,8 +272,7 @@ TEST(DialogosAnalise, Caso6MostraOcorrenciasImprimeEConfirma) {
 TEST(DialogosAnalise, Caso6OcorrenciaLongaCabeNaLinha) {
   quv::CabecalhoErros declarante;
   const std::vector<quv::LinhaOcorrencia> ocorrencias = {
-      {"CNPJ", "11.222.333/0001-81", "EMPRESA MODELO LTDA",
-       "503 - Verifique: estoque no 1º dia superior a 1.500 empregados"_cp}};
+      {"CNPJ", "11.222.333/0001-81", "EMPRESA MODELO LTDA", kEstoqueSuperior}};
   TMostraCaso6 janela(declarante, ocorrencias, {"15/04/2011", "4.06"});
   janela.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
@@ -290,9 +294,9 @@ TEST(DialogosAnalise, EstabelecimentosNaoCadastradosListaIdentificacoes) {
       "Estabelecimentos\".";
   const std::vector<quv::LinhaErro> erros = {
       {"X", "00003", "00001", "CNPJ: 11.222.333/0001-81", "111222333000181",
-       "206 - Estabelecimento não cadastrado"_cp},
+       kNaoCadastrado},
       {"X", "00007", "00002", "CEI: 12345.67890-12", "200123456789012",
-       "206 - Estabelecimento não cadastrado"_cp}};
+       kNaoCadastrado}};
   TMostraEstabNCad janela(kTexto, erros, {"15/04/2011", "4.06"});
   EXPECT_EQ(
       janela.windowTitle(),

@@ -219,15 +219,18 @@ TEST(JanelasAnalise, ListaDeConfirmacaoMostraTituloColunasELinhas) {
   EXPECT_EQ(janela.exec(), QDialog::Accepted);
 }
 
+constexpr const char* kTituloErros =
+    "ERRO(S) ENCONTRADO(S) NO ARQUIVO DOVRA - COMPETÊNCIA: 03/2011"_cp;
+constexpr const char* kPisInvalido = "064 - PIS/PASEP inválido"_cp;
+
 TEST(JanelasAnalise, ListaDeErrosComTituloTotalEImpressao) {
   quv::CabecalhoErros cabecalho;
-  cabecalho.titulo =
-      "ERRO(S) ENCONTRADO(S) NO ARQUIVO DOVRA - COMPETÊNCIA: 03/2011"_cp;
+  cabecalho.titulo = kTituloErros;
   cabecalho.identificacao = "CNPJ: 11.222.333/0001-81";
   cabecalho.razaoSocial = "EMPRESA MODELO LTDA";
   std::vector<quv::LinhaErro> erros = {
       {"C", "00003", "00001", "CNPJ: 11.222.333/0001-81", "12000000013",
-       "064 - PIS/PASEP inválido"_cp},
+       kPisInvalido},
       {"A", "00001", "00002", "CNPJ: 11.222.333/0001-81", "00002",
        "111 - Total de movimentos"}};
   TMostraErro janela(cabecalho, erros, quv::Emissao{"15/04/2011", "4.06"});

@@ -78,7 +78,7 @@ TEST(LeituraArquivo, MaisQueOMaiorArquivoValidoEhRecusado) {
   // A file is refused by its size alone: this one has no data on disk.
   teste::BaseTemporaria base;
   const auto grande = base.pasta() / "grande.M03";
-  std::ofstream{grande};
+  std::ofstream{grande}.close();
   std::filesystem::resize_file(grande, kTamanhoMaximoArquivo + 1);
   leitura = LeArquivoDeclaracao(grande.string());
   EXPECT_EQ(leitura.situacao, SituacaoLeitura::Excedida);
