@@ -18,8 +18,6 @@ constexpr const char* kNaoInformado =
     "NÃO INFORMADO - USO APENAS NO ACERTO     "_cp;
 constexpr const char* kRazaoSocial = "Razão Social"_cp;
 
-constexpr const char* kRazaoSocial = "Razão Social"_cp;
-
 std::string SimNao(bool sim) { return sim ? "SIM" : "NÃO"_cp; }
 
 void Titula(TRelCabecalho& relatorio, const ContextoLayout& contexto) {
@@ -54,7 +52,7 @@ Banda BlocoCadastro(const EstabCadastroRel& r, const Referencias& ref) {
   const Fonte rotulo = FonteRelatorio(6, true);
   const Fonte valor = FonteRelatorio(8);
   AcrescentaTexto(banda, 10, 0, 50, "Identificador", negrito);
-  AcrescentaTexto(banda, 60, 0, 40, "Razão Social"_cp, negrito);
+  AcrescentaTexto(banda, 60, 0, 40, kRazaoSocial, negrito);
   // Marks too many for one line take a second one, above the name.
   double y =
       std::max(3.8, AcrescentaTextoQuebrado(banda, 100, 0, 100, Marcas(r),
