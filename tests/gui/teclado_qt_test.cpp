@@ -133,4 +133,4 @@ TEST(Teclado, F1AbreOTopicoDoCampoOuDaJanela) {
 }  // namespace
 
 // The catcher of pages is a QObject declared in a header of the tests.
-#include "moc_navegador_teste.cpp"
+#include "moc_navegador_teste.cpp"  // NOLINT(bugprone-suspicious-include)
