@@ -142,7 +142,14 @@ Banco::Banco(const std::string& arquivo) : arquivo_(arquivo) {
       AbreConexao(arquivo, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, arquivo);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kEsperaBancoOcupadoMs);
-  ExecutaScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+  // A file that is not a database fails here; a throwing constructor runs
+  // no destructor, so the connection is closed before the error goes on.
+  try {
+    ExecutaScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+  } catch (const ErroBanco&) {
+    sqlite3_close(db_);
+    throw;
+  }
 }
 
 Banco::Banco(const std::string& arquivo, SomenteLeitura) : arquivo_(arquivo) {
