@@ -53,6 +53,14 @@ struct Pagina {
   std::vector<Item> itens;
 };
 
+// Takes the pages of a report one at a time, in order, as they are laid
+// out: a PDF file writes and frees each, a preview keeps them.
+class DestinoPaginas {
+ public:
+  virtual ~DestinoPaginas() = default;
+  virtual void Recebe(Pagina pagina) = 0;
+};
+
 // A report as the preview, the printer and the PDF writer receive it.
 class Relatorio {
  public:
