@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "extrato/extrato_paginas.h"
-#include "reports/gui/renderizador.h"
+#include "reports/grava_pdf.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void BM_MilPaginasDoExtratoDovraPdf(benchmark::State& estado) {
                            ("quvextrato-" + std::to_string(getpid()) + ".pdf"))
                               .string();
   for (auto _ : estado) {
-    if (!quv::GravaPDFSemJanela(quv::TExtratoDovra(linhas), pdf)) {
+    if (!quv::GravaPDF(quv::TExtratoDovra(linhas), pdf)) {
       estado.SkipWithError("PDF não gravado");
       return;
     }

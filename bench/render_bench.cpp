@@ -1,14 +1,18 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <zlib.h>
 
-#include <QGuiApplication>
+#include <charconv>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/literal_cp1252.h"
-#include "reports/gui/renderizador.h"
+#include "reports/escritor_pdf.h"
+#include "reports/grava_pdf.h"
 #include "reports/relatorio_erro.h"
 #include "reports/relatorios_movimento.h"
 
@@ -46,50 +50,24 @@ const quv::Relatorio& ListaDeErros() {
   return relatorio;
 }
 
-std::string Destino() {
+std::string Destino(const char* nome) {
   return (fs::temp_directory_path() /
-          ("quvrender-" + std::to_string(getpid()) + ".pdf"))
+          ("quvrender-" + std::to_string(getpid()) + nome + ".pdf"))
       .string();
 }
 
-void Conta(benchmark::State& estado, const std::string& pdf) {
-  estado.counters["paginas"] =
-      static_cast<double>(ListaDeErros().paginas.size());
-  estado.counters["bytes"] = static_cast<double>(fs::file_size(pdf));
-  fs::remove(pdf);
-}
-
-// As quvcli writes it: the offscreen application is created for the call.
-void BM_ListaDeErrosPdfSemJanela(benchmark::State& estado) {
-  const quv::Relatorio& relatorio = ListaDeErros();
-  const std::string pdf = Destino();
-  for (auto _ : estado) {
-    if (!quv::GravaPDFSemJanela(relatorio, pdf)) {
-      estado.SkipWithError("PDF não gravado");
-      return;
-    }
-  }
-  Conta(estado, pdf);
-}
-BENCHMARK(BM_ListaDeErrosPdfSemJanela)->Unit(benchmark::kMillisecond);
-
-// As the desktop program writes it, with its application already running.
 void BM_ListaDeErrosPdf(benchmark::State& estado) {
-  char programa[] = "quvrenderbench";
-  char opcao[] = "-platform";
-  char plataforma[] = "offscreen";
-  char* argumentos[] = {programa, opcao, plataforma, nullptr};
-  int quantidade = 3;
-  QGuiApplication aplicacao(quantidade, argumentos);
   const quv::Relatorio& relatorio = ListaDeErros();
-  const std::string pdf = Destino();
+  const std::string pdf = Destino("");
   for (auto _ : estado) {
     if (!quv::GravaPDF(relatorio, pdf)) {
       estado.SkipWithError("PDF não gravado");
       return;
     }
   }
-  Conta(estado, pdf);
+  estado.counters["paginas"] = static_cast<double>(relatorio.paginas.size());
+  estado.counters["bytes"] = static_cast<double>(fs::file_size(pdf));
+  fs::remove(pdf);
 }
 BENCHMARK(BM_ListaDeErrosPdf)->Unit(benchmark::kMillisecond);
 
@@ -125,23 +103,136 @@ const quv::Relatorio& ListaDeMovimentos() {
   return relatorio;
 }
 
-// Writing the movement list as PDF; the counter gives the cost per page.
-void BM_ListaDeMovimentosPdfSemJanela(benchmark::State& estado) {
+// The least a PDF writer does with the same pages: one text operator per
+// text in a standard font nobody embeds, a path per line or frame, each
+// page's content deflated as the real writer's is, and the file's skeleton.
+class PisoPdf {
+ public:
+  explicit PisoPdf(const std::string& caminho) : arquivo_(caminho) {
+    arquivo_ << "%PDF-1.4\n";
+    Objeto(
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica "
+        "/Encoding /WinAnsiEncoding >>");
+  }
+
+  void Recebe(const quv::Pagina& pagina) {
+    texto_.clear();
+    for (const quv::Item& item : pagina.itens) Escreve(item);
+    uLongf tamanho = compressBound(texto_.size());
+    comprimido_.resize(tamanho);
+    compress(reinterpret_cast<Bytef*>(comprimido_.data()), &tamanho,
+             reinterpret_cast<const Bytef*>(texto_.data()), texto_.size());
+    arquivo_ << ++objetos_ << " 0 obj\n<< /Length " << tamanho
+             << " /Filter /FlateDecode >>\nstream\n";
+    arquivo_.write(comprimido_.data(), static_cast<std::streamsize>(tamanho));
+    arquivo_ << "\nendstream\nendobj\n";
+    conteudos_.push_back(objetos_);
+  }
+
+  void Conclui() {
+    const int paginas = objetos_ + static_cast<int>(conteudos_.size()) + 1;
+    std::string kids;
+    for (int conteudo : conteudos_) {
+      Objeto("<< /Type /Page /Parent " + std::to_string(paginas) +
+             " 0 R /MediaBox [0 0 595.28 841.89] /Resources << /Font << "
+             "/F1 1 0 R >> >> /Contents " +
+             std::to_string(conteudo) + " 0 R >>");
+      kids += std::to_string(objetos_) + " 0 R ";
+    }
+    Objeto("<< /Type /Pages /Kids [" + kids + "] /Count " +
+           std::to_string(conteudos_.size()) + " >>");
+    Objeto("<< /Type /Catalog /Pages " + std::to_string(paginas) + " 0 R >>");
+    arquivo_ << "trailer\n<< /Root " << objetos_ << " 0 R >>\n%%EOF\n";
+  }
+
+ private:
+  void Objeto(const std::string& corpo) {
+    arquivo_ << ++objetos_ << " 0 obj\n" << corpo << "\nendobj\n";
+  }
+
+  void Numero(double valor) {
+    char numero[32];
+    const auto fim = std::to_chars(numero, numero + sizeof numero, valor,
+                                   std::chars_format::fixed, 2);
+    texto_.append(numero, fim.ptr);
+    texto_ += ' ';
+  }
+
+  void Escreve(const quv::Item& item) {
+    constexpr double k = 72.0 / 25.4;
+    const quv::Caixa& c = item.caixa;
+    switch (item.tipo) {
+      case quv::TipoItem::Texto:
+        texto_ += "BT /F1 ";
+        Numero(item.fonte.pontos);
+        texto_ += "Tf ";
+        Numero(c.x * k);
+        Numero(841.89 - (c.y + c.altura) * k);
+        texto_ += "Td (" + item.texto + ") Tj ET\n";
+        break;
+      case quv::TipoItem::Linha:
+      case quv::TipoItem::Moldura:
+        Numero(c.x * k);
+        Numero(841.89 - c.y * k);
+        texto_ += "m ";
+        Numero((c.x + c.largura) * k);
+        Numero(841.89 - (c.y + c.altura) * k);
+        texto_ += "l S\n";
+        break;
+      case quv::TipoItem::Imagem:
+        break;
+    }
+  }
+
+  std::ofstream arquivo_;
+  std::string texto_;
+  std::string comprimido_;
+  std::vector<int> conteudos_;
+  int objetos_ = 0;
+};
+
+double SegundosDeCpu() {
+  timespec agora{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &agora);
+  return static_cast<double>(agora.tv_sec) +
+         static_cast<double>(agora.tv_nsec) / 1e9;
+}
+
+// The movement list written by the real writer and by the floor, one after
+// the other in each iteration: CPU milliseconds per page of each and their
+// ratio, which should stay at most 2.
+void BM_PaginaDensaContraPiso(benchmark::State& estado) {
   const quv::Relatorio& relatorio = ListaDeMovimentos();
-  const std::string pdf = Destino();
+  const std::string real = Destino("-real");
+  const std::string piso = Destino("-piso");
+  double segundosReal = 0;
+  double segundosPiso = 0;
   for (auto _ : estado) {
-    if (!quv::GravaPDFSemJanela(relatorio, pdf)) {
+    double inicio = SegundosDeCpu();
+    quv::EscritorPdf escritor(real, relatorio.titulo);
+    for (const quv::Pagina& pagina : relatorio.paginas) escritor.Recebe(pagina);
+    if (!escritor.Conclui()) {
       estado.SkipWithError("PDF não gravado");
       return;
     }
+    segundosReal += SegundosDeCpu() - inicio;
+    inicio = SegundosDeCpu();
+    PisoPdf minimo(piso);
+    for (const quv::Pagina& pagina : relatorio.paginas) minimo.Recebe(pagina);
+    minimo.Conclui();
+    segundosPiso += SegundosDeCpu() - inicio;
   }
-  const double paginas = static_cast<double>(relatorio.paginas.size());
-  estado.counters["paginas"] = paginas;
-  estado.counters["por_pagina"] = benchmark::Counter(
-      paginas, benchmark::Counter::kIsIterationInvariantRate |
-                   benchmark::Counter::kInvert);
-  fs::remove(pdf);
+  const double paginas = static_cast<double>(relatorio.paginas.size()) *
+                         static_cast<double>(estado.iterations());
+  estado.counters["paginas"] = static_cast<double>(relatorio.paginas.size());
+  estado.counters["itens_pagina"] =
+      static_cast<double>(relatorio.paginas[1].itens.size());
+  estado.counters["ms_pagina_real"] = segundosReal * 1000 / paginas;
+  estado.counters["ms_pagina_piso"] = segundosPiso * 1000 / paginas;
+  estado.counters["razao"] = segundosReal / segundosPiso;
+  fs::remove(real);
+  fs::remove(piso);
 }
-BENCHMARK(BM_ListaDeMovimentosPdfSemJanela)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaginaDensaContraPiso)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,29 +1,18 @@
 #include "reports/gui/renderizador.h"
 
-#include <QFile>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <list>
 
 #include "base/cp1252.h"
-#include "params/gravacao_usuario.h"
 
 namespace quv {
 
 namespace {
-
-// Resolution of the PDF files: fine enough for lines of a tenth of a
-// millimetre and for exact text positions.
-constexpr int kResolucaoPdf = 1200;
 
 // Where the pictures named by image items live among the resources.
 constexpr char kPastaImagens[] = ":/relatorios/";
@@ -182,12 +171,6 @@ class Desenhista {
   const FonteResolvida* atual_ = nullptr;
 };
 
-// A4 portrait with no margins: the items carry the report's margins.
-QPageLayout PaginaA4() {
-  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                     QMarginsF());
-}
-
 }  // namespace
 
 void DesenhaPagina(QPainter& pintor, const Pagina& pagina) {
@@ -195,22 +178,6 @@ void DesenhaPagina(QPainter& pintor, const Pagina& pagina) {
   pintor.setRenderHint(QPainter::SmoothPixmapTransform);
   Desenhista desenhista(pintor);
   for (const Item& item : pagina.itens) desenhista.Desenha(item);
-}
-
-bool GravaPDF(const Relatorio& relatorio, const std::string& caminho) {
-  if (relatorio.paginas.empty()) return false;
-  QPdfWriter pdf(QFile::decodeName(QByteArray::fromStdString(caminho)));
-  pdf.setPageLayout(PaginaA4());
-  pdf.setResolution(kResolucaoPdf);
-  pdf.setTitle(Texto(relatorio.titulo));
-  pdf.setCreator("QUV");
-  QPainter pintor;
-  if (!pintor.begin(&pdf)) return false;
-  for (std::size_t i = 0; i < relatorio.paginas.size(); ++i) {
-    if (i > 0) pdf.newPage();
-    DesenhaPagina(pintor, relatorio.paginas[i]);
-  }
-  return pintor.end();
 }
 
 bool Imprime(const Relatorio& relatorio, QPrinter& impressora) {
@@ -233,49 +200,6 @@ bool Imprime(const Relatorio& relatorio, QPrinter& impressora) {
     DesenhaPagina(pintor, relatorio.paginas[numero - 1]);
   }
   return pintor.end();
-}
-
-namespace {
-
-// Qt's own notes (in English, about the desktop session the command does
-// not have) add nothing for a command; its errors are told in Portuguese.
-void MensagemDoQt(QtMsgType tipo, const QMessageLogContext&,
-                  const QString& texto) {
-  if (tipo != QtCriticalMsg && tipo != QtFatalMsg) return;
-  std::fprintf(stderr, "Erro interno ao gravar o PDF: %s\n",
-               texto.toLocal8Bit().constData());
-}
-
-}  // namespace
-
-bool GravaPDFSemJanela(const Relatorio& relatorio, const std::string& caminho) {
-  if (QCoreApplication::instance() != nullptr) {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ==
-        nullptr) {
-      return false;
-    }
-    return GravaPDF(relatorio, caminho);
-  }
-  // The command-line option outranks QT_QPA_PLATFORM, so no display is
-  // needed whatever the environment says.
-  char programa[] = "quv";
-  char opcao[] = "-platform";
-  char plataforma[] = "offscreen";
-  char* argumentos[] = {programa, opcao, plataforma, nullptr};
-  int quantidade = 3;
-  qInstallMessageHandler(MensagemDoQt);
-  QGuiApplication aplicacao(quantidade, argumentos);
-  return GravaPDF(relatorio, caminho);
-}
-
-std::string GravaPDFNoDestino(const Relatorio& relatorio,
-                              const std::string& caminho) {
-  return GravaArquivoUsuario(
-      caminho,
-      [&relatorio](const std::filesystem::path& provisorio) {
-        return GravaPDFSemJanela(relatorio, provisorio.string());
-      },
-      PdfCompleto);
 }
 
 }  // namespace quv

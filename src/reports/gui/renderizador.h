@@ -3,13 +3,15 @@
 #include <string>
 
 #include "reports/documento.h"
+#include "reports/grava_pdf.h"
 
 class QPainter;
 class QPrinter;
 
-// Drawing of the core's report documents with Qt: on any painter, on a
-// printer and into a PDF file. Millimetres of the page model become device
-// units of the painter's device, whose origin must be the paper's corner.
+// Drawing of the core's report documents with Qt: on any painter and on a
+// printer; PDF files are the core's (reports/grava_pdf.h). Millimetres of the
+// page model become device units of the painter's device, whose origin must be
+// the paper's corner.
 
 namespace quv {
 
@@ -18,28 +20,9 @@ namespace quv {
 // it, cut with "…".
 void DesenhaPagina(QPainter& pintor, const Pagina& pagina);
 
-// Writes the report as an A4 PDF with real text and embedded fonts. Answers
-// false, writing nothing, when the report has no pages or the file cannot
-// be written. Needs a QGuiApplication.
-bool GravaPDF(const Relatorio& relatorio, const std::string& caminho);
-
 // Prints the report on A4 portrait on the printer, honouring the page range
 // chosen in its print dialog. Answers false when the report has no pages or
 // printing cannot start.
 bool Imprime(const Relatorio& relatorio, QPrinter& impressora);
-
-// GravaPDF for programs without windows: creates a QGuiApplication on the
-// offscreen platform for the call when none exists, with Qt's notes kept
-// off standard error (its errors told in Portuguese). Answers false also
-// when another kind of application object is already running.
-bool GravaPDFSemJanela(const Relatorio& relatorio, const std::string& caminho);
-
-// Writes the report as a PDF to a file the user named, in the windows or
-// without them, through the program's output guard (never over its own
-// files; a temporary file checked to end as a PDF, then renamed; the
-// earlier file kept on failure). Answers "" when written, else the message
-// (Windows-1252) saying why not.
-std::string GravaPDFNoDestino(const Relatorio& relatorio,
-                              const std::string& caminho);
 
 }  // namespace quv
