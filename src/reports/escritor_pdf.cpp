@@ -40,11 +40,10 @@ class Pintor : public PoDoFo::PdfPainter {
   }
 };
 
-// The text cut with "…" where it is wider than `largura` points: the
-// longest beginning that fits with the mark after it.
-std::string Ajusta(const std::string& texto, const FacePdf& face, double pontos,
-                   double largura) {
-  if (face.Largura(texto, pontos) <= largura) return texto;
+// The text, wider than `largura` points, cut with "…": the longest
+// beginning that fits with the mark after it.
+std::string Corta(const std::string& texto, const FacePdf& face, double pontos,
+                  double largura) {
   const double limite = largura * 1000 / pontos;
   const auto marca = static_cast<unsigned char>(kReticencias);
   double inicio = 0;  // width of the beginning kept so far
@@ -170,17 +169,23 @@ class DesenhistaPdf {
     const FacePdf& face = fontes_.Face(item.fonte);
     const double pontos = item.fonte.pontos;
     const double largura = X(item.caixa.largura);
-    const std::string texto = Ajusta(item.texto, face, pontos, largura);
-    const double ocupada = face.Largura(texto, pontos);
+    double ocupada = face.Largura(item.texto, pontos);
+    std::string cortado;
+    if (ocupada > largura) {
+      cortado = Corta(item.texto, face, pontos, largura);
+      ocupada = face.Largura(cortado, pontos);
+    }
+    const std::string& texto = cortado.empty() ? item.texto : cortado;
     const double altura = face.Altura(pontos);
     const bool recorta = ocupada > largura || altura > X(item.caixa.altura);
     if (recorta || !item.habilitado) Descarrega();
     if (recorta) Recorta(item.caixa);
     if (!item.habilitado)
       pintor_.SetColor(kCinzaRgb[0], kCinzaRgb[1], kCinzaRgb[2]);
-    if (registradas_.insert(&face.Fonte()).second) {
+    if (&face.Fonte() != ultima_ && registradas_.insert(&face.Fonte()).second) {
       pintor_.RegistraFonte(face.Fonte());
     }
+    ultima_ = &face.Fonte();
     textos_ += "BT /";
     textos_ += face.Fonte().GetIdentifier().GetName();
     textos_ += ' ';
@@ -240,7 +245,8 @@ class DesenhistaPdf {
   FontesPdf& fontes_;
   const Imagens& imagens_;
   std::string textos_;
-  std::set<const PoDoFo::PdfFont*> registradas_;
+  std::set<const PoDoFo::PdfFont*> registradas_;  // among the page's resources
+  const PoDoFo::PdfFont* ultima_ = nullptr;       // of the last text
   double espessura_ = -1;
 };
 
@@ -272,10 +278,9 @@ void EscritorPdf::Recebe(Pagina pagina) {
   if (!documento_ || falhou_) return;
   try {
     PreparaRecursos(pagina);
-    PoDoFo::PdfPage* folha = documento_->CreatePage(
-        PoDoFo::PdfRect(0, 0, X(kLarguraA4), kAlturaPontos));
+    const std::unique_ptr<PoDoFo::PdfPage> folha = NovaFolha();
     Pintor pintor;
-    pintor.SetPage(folha);
+    pintor.SetPage(folha.get());
     DesenhistaPdf desenhista(pintor, *fontes_, imagens_);
     for (const Item& item : pagina.itens) desenhista.Desenha(item);
     desenhista.Descarrega();
@@ -300,6 +305,20 @@ bool EscritorPdf::Conclui() {
     Descarta();
     return false;
   }
+}
+
+// PoDoFo's own page tree walks the pages already there to add one, which
+// made a report's time grow with the square of its pages; a page at the
+// end only needs to join the root's list of pages.
+std::unique_ptr<PoDoFo::PdfPage> EscritorPdf::NovaFolha() {
+  auto folha = std::make_unique<PoDoFo::PdfPage>(
+      PoDoFo::PdfRect(0, 0, X(kLarguraA4), kAlturaPontos), documento_.get());
+  PoDoFo::PdfObject* raiz = documento_->GetPagesTree()->GetObject();
+  PoDoFo::PdfDictionary& arvore = raiz->GetDictionary();
+  arvore.GetKey("Kids")->GetArray().push_back(folha->GetObject()->Reference());
+  arvore.AddKey("Count", static_cast<PoDoFo::pdf_int64>(paginas_ + 1));
+  folha->GetObject()->GetDictionary().AddKey("Parent", raiz->Reference());
+  return folha;
 }
 
 // Fonts and pictures write streams of their own, which the document's file

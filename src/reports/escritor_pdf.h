@@ -9,6 +9,7 @@
 namespace PoDoFo {
 class PdfStreamedDocument;
 class PdfImage;
+class PdfPage;
 }  // namespace PoDoFo
 
 // Writes report pages into an A4 PDF file as they come, with PoDoFo: each
@@ -48,6 +49,7 @@ class EscritorPdf : public DestinoPaginas {
   bool Conclui();
 
  private:
+  std::unique_ptr<PoDoFo::PdfPage> NovaFolha();
   void PreparaRecursos(const Pagina& pagina);
   std::unique_ptr<PoDoFo::PdfImage> CarregaImagem(const std::string& nome);
   void Descarta();

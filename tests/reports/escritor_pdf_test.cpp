@@ -214,7 +214,7 @@ TEST_F(EscritorPdfTeste, CadaTextoUmOperador) {
   pagina.itens.push_back(Traco(TipoItem::Linha, {10, 200, 100, 0}, 0.2));
   const std::vector<std::string> conteudos = ConteudosDeTexto(Grava(pagina));
   ASSERT_EQ(conteudos.size(), 1u);
-  const std::regex operador("\\) ?T[jJ]");
+  const std::regex operador(" T[jJ] ");
   const auto operadores = std::distance(
       std::sregex_iterator(conteudos[0].begin(), conteudos[0].end(), operador),
       std::sregex_iterator());
@@ -269,26 +269,24 @@ TEST_F(EscritorPdfTeste, AlinhamentoECentroVertical) {
   const Caixa caixa{40, 50, 100, 20};
   struct Caso {
     Alinhamento alinhamento;
-    double esquerda;  // where the word starts, or -1
-    double direita;   // where it ends, or -1
+    double esperado;  // the word's left edge, middle or right edge
   } casos[] = {
-      {Alinhamento::Esquerda, 40, -1},
-      {Alinhamento::Direita, -1, 140},
+      {Alinhamento::Esquerda, 40},
+      {Alinhamento::Centro, 90},
+      {Alinhamento::Direita, 140},
   };
   for (const Caso& caso : casos) {
     Pagina pagina;
     pagina.itens.push_back(Texto(caixa, "PALAVRA", Fonte{}, caso.alinhamento));
     const std::vector<double> c = CaixaDaPalavra(Grava(pagina));
     ASSERT_EQ(c.size(), 4u);
-    if (caso.esquerda >= 0) EXPECT_NEAR(c[0], caso.esquerda, 0.3);
-    if (caso.direita >= 0) EXPECT_NEAR(c[1], caso.direita, 0.3);
+    const double medido = caso.alinhamento == Alinhamento::Esquerda ? c[0]
+                          : caso.alinhamento == Alinhamento::Direita
+                              ? c[1]
+                              : (c[0] + c[1]) / 2;
+    EXPECT_NEAR(medido, caso.esperado, 0.3);
     EXPECT_NEAR((c[2] + c[3]) / 2, 60, 0.5);  // the box's middle
   }
-  Pagina pagina;
-  pagina.itens.push_back(Texto(caixa, "PALAVRA", Fonte{}, Alinhamento::Centro));
-  const std::vector<double> c = CaixaDaPalavra(Grava(pagina));
-  ASSERT_EQ(c.size(), 4u);
-  EXPECT_NEAR((c[0] + c[1]) / 2, 90, 0.3);
 }
 
 TEST_F(EscritorPdfTeste, DesabilitadoEmCinza) {
