@@ -3,12 +3,12 @@
 #include <podofo/podofo.h>
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <set>
 
 #include "base/cp1252.h"
 #include "reports/fontes_pdf.h"
+#include "reports/texto_pdf.h"
 
 namespace quv {
 
@@ -16,9 +16,6 @@ namespace {
 
 constexpr double kPontosPorMm = 72.0 / 25.4;
 constexpr double kAlturaPontos = kAlturaA4 * kPontosPorMm;
-
-// The "…" that ends a text cut to fit its box.
-constexpr char kReticencias = '\x85';
 
 // Qt's grey, in which the preview draws disabled texts.
 constexpr double kCinzaRgb[3] = {0xa0 / 255.0, 0xa0 / 255.0, 0xa4 / 255.0};
@@ -39,79 +36,6 @@ class Pintor : public PoDoFo::PdfPainter {
                        PoDoFo::PdfName("Font"));
   }
 };
-
-// The text, wider than `largura` points, cut with "…": the longest
-// beginning that fits with the mark after it.
-std::string Corta(const std::string& texto, const FacePdf& face, double pontos,
-                  double largura) {
-  const double limite = largura * 1000 / pontos;
-  const auto marca = static_cast<unsigned char>(kReticencias);
-  double inicio = 0;  // width of the beginning kept so far
-  std::size_t fim = 0;
-  for (; fim < texto.size(); ++fim) {
-    const auto byte = static_cast<unsigned char>(texto[fim]);
-    const double ajuste =
-        fim > 0 ? face.Ajuste(static_cast<unsigned char>(texto[fim - 1]), byte)
-                : 0;
-    const double com = inicio + ajuste + face.Largura(byte);
-    if (com + face.Ajuste(byte, marca) + face.Largura(marca) > limite) break;
-    inicio = com;
-  }
-  return texto.substr(0, fim) + kReticencias;
-}
-
-// Appends a number with two decimals, the precision of the page's positions.
-void Numero(std::string& saida, double valor) {
-  char numero[32];
-  const auto fim = std::to_chars(numero, numero + sizeof numero, valor,
-                                 std::chars_format::fixed, 2);
-  saida.append(numero, fim.ptr);
-  saida += ' ';
-}
-
-// Appends one byte of a PDF literal string.
-void Byte(std::string& saida, char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  if (c == '(' || c == ')' || c == '\\') {
-    saida += '\\';
-    saida += c;
-  } else if (byte < 0x20) {
-    const char octal[] = {'\\', static_cast<char>('0' + (byte >> 6)),
-                          static_cast<char>('0' + ((byte >> 3) & 7)),
-                          static_cast<char>('0' + (byte & 7))};
-    saida.append(octal, sizeof octal);
-  } else {
-    saida += c;
-  }
-}
-
-// Appends the text's one text operator: a plain string, or an array of
-// strings with the kerning between them where the face moves a pair.
-void Mostra(std::string& saida, const std::string& texto, const FacePdf& face) {
-  const std::size_t inicio = saida.size();
-  saida += "[(";
-  bool ajustou = false;
-  for (std::size_t i = 0; i < texto.size(); ++i) {
-    if (i > 0) {
-      const double ajuste =
-          face.Ajuste(static_cast<unsigned char>(texto[i - 1]),
-                      static_cast<unsigned char>(texto[i]));
-      if (ajuste != 0) {
-        saida += ") ";
-        Numero(saida, -ajuste);
-        saida += '(';
-        ajustou = true;
-      }
-    }
-    Byte(saida, texto[i]);
-  }
-  if (ajustou) {
-    saida += ")] TJ";
-  } else {
-    saida.erase(inicio, 1);
-    saida += ") Tj";
-  }
-}
 
 // Draws the items of one page. Texts are written as one text operator each
 // into a buffer that goes to the page's stream before anything the painter
@@ -172,35 +96,49 @@ class DesenhistaPdf {
     double ocupada = face.Largura(item.texto, pontos);
     std::string cortado;
     if (ocupada > largura) {
-      cortado = Corta(item.texto, face, pontos, largura);
+      cortado = CortaComReticencias(item.texto, face, pontos, largura);
       ocupada = face.Largura(cortado, pontos);
     }
-    const std::string& texto = cortado.empty() ? item.texto : cortado;
     const double altura = face.Altura(pontos);
     const bool recorta = ocupada > largura || altura > X(item.caixa.altura);
-    if (recorta || !item.habilitado) Descarrega();
-    if (recorta) Recorta(item.caixa);
-    if (!item.habilitado)
-      pintor_.SetColor(kCinzaRgb[0], kCinzaRgb[1], kCinzaRgb[2]);
-    if (&face.Fonte() != ultima_ && registradas_.insert(&face.Fonte()).second) {
-      pintor_.RegistraFonte(face.Fonte());
+    const bool cinza = !item.habilitado;
+    AbreDestaque(item.caixa, recorta, cinza);
+    UsaFonte(face.Fonte());
+    EscreveTexto(textos_, face, pontos,
+                 X(item.caixa.x) + Recuo(item.alinhamento, largura - ocupada),
+                 Y(item.caixa.y) - (X(item.caixa.altura) - altura) / 2 -
+                     face.Ascendente() * pontos / 1000,
+                 cortado.empty() ? item.texto : cortado);
+    FechaDestaque(recorta, cinza);
+  }
+
+  // Sets a text apart before it is written: clipped to its box when it
+  // would leave it, in grey when disabled.
+  void AbreDestaque(const Caixa& caixa, bool recorta, bool cinza) {
+    if (!recorta && !cinza) return;
+    Descarrega();
+    if (recorta) {
+      pintor_.Save();
+      pintor_.SetClipRect(X(caixa.x), Y(caixa.y + caixa.altura),
+                          X(caixa.largura), X(caixa.altura));
     }
-    ultima_ = &face.Fonte();
-    textos_ += "BT /";
-    textos_ += face.Fonte().GetIdentifier().GetName();
-    textos_ += ' ';
-    Numero(textos_, pontos);
-    textos_ += "Tf ";
-    Numero(textos_,
-           X(item.caixa.x) + Recuo(item.alinhamento, largura - ocupada));
-    Numero(textos_, Y(item.caixa.y) - (X(item.caixa.altura) - altura) / 2 -
-                        face.Ascendente() * pontos / 1000);
-    textos_ += "Td ";
-    Mostra(textos_, texto, face);
-    textos_ += " ET\n";
-    if (recorta || !item.habilitado) Descarrega();
-    if (!item.habilitado) pintor_.SetColor(0, 0, 0);
+    if (cinza) pintor_.SetColor(kCinzaRgb[0], kCinzaRgb[1], kCinzaRgb[2]);
+  }
+
+  // Undoes AbreDestaque after the text is written.
+  void FechaDestaque(bool recorta, bool cinza) {
+    if (!recorta && !cinza) return;
+    Descarrega();
+    if (cinza) pintor_.SetColor(0, 0, 0);
     if (recorta) pintor_.Restore();
+  }
+
+  // Lists the font among the page's resources on its first use there.
+  void UsaFonte(PoDoFo::PdfFont& fonte) {
+    if (&fonte != ultima_ && registradas_.insert(&fonte).second) {
+      pintor_.RegistraFonte(fonte);
+    }
+    ultima_ = &fonte;
   }
 
   // How far from the box's left edge a text starts, `sobra` points being
@@ -232,13 +170,6 @@ class DesenhistaPdf {
         Y(item.caixa.y + item.caixa.altura) +
             (altura - figura.GetHeight() * escala) / 2,
         &figura, escala, escala);
-  }
-
-  // Until Restore, nothing is drawn outside the box.
-  void Recorta(const Caixa& caixa) {
-    pintor_.Save();
-    pintor_.SetClipRect(X(caixa.x), Y(caixa.y + caixa.altura), X(caixa.largura),
-                        X(caixa.altura));
   }
 
   Pintor& pintor_;

@@ -157,7 +157,7 @@ class EscritorPdfTeste : public ::testing::Test {
 
   // The page written alone into a PDF.
   fs::path Grava(const Pagina& pagina) {
-    const fs::path pdf = pasta_ / "pagina.pdf";
+    fs::path pdf = pasta_ / "pagina.pdf";
     EscritorPdf escritor(pdf.string(), "Teste");
     escritor.Recebe(pagina);
     EXPECT_TRUE(escritor.Conclui());
