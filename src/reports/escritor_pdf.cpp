@@ -195,7 +195,8 @@ EscritorPdf::EscritorPdf(const std::string& caminho, const std::string& titulo,
         reinterpret_cast<const PoDoFo::pdf_utf8*>(utf8.c_str())));
     documento_->GetInfo()->SetCreator(PoDoFo::PdfString("QUV"));
   } catch (const PoDoFo::PdfError&) {
-    documento_.reset();
+    // A file that could not be created is not removed: it may be another's.
+    if (documento_) Descarta();
   }
 }
 
