@@ -59,11 +59,17 @@ class Navegador : public QObject {
   void Abre(const QUrl& url) { abertos << url; }
 };
 
+// Today's date fixed for as long as the object lives.
+struct HojeFixo {
+  explicit HojeFixo(quv::Data data) { quv::DefineHoje(data); }
+  ~HojeFixo() { quv::DefineHoje(std::nullopt); }
+};
+
 class TelaPrincipal : public ::testing::Test {
  protected:
-  void SetUp() override { quv::DefineHoje(quv::Data{13, 12, 2026}); }
-  void TearDown() override { quv::DefineHoje(std::nullopt); }
-
+  // Fixed before the base is created, which records the day of its last
+  // use: a later real date would make the fixed one look earlier.
+  HojeFixo hoje{quv::Data{13, 12, 2026}};
   BaseTemporaria base;
   quv::Configuracao configuracao;
 };
