@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/relogio.h"
@@ -186,11 +187,15 @@ class Relato {
     for (const auto& linha : linhas) *this << linha;
     return *this << "\n";
   }
-  // The digest with the scratch folder's path taken out.
+  // The digest with the paths of the scratch folder and of the folder of
+  // every test's scratch folders taken out.
   std::string Digesto() const {
     std::string texto = texto_.str();
-    for (std::size_t p; (p = texto.find(pasta_)) != std::string::npos;)
-      texto.replace(p, pasta_.size(), "<pasta>");
+    for (const auto& [caminho, nome] :
+         {std::pair<std::string, std::string>{pasta_, "<pasta>"},
+          {QUV_PASTA_TESTES, "<testes>"}})
+      for (std::size_t p; (p = texto.find(caminho)) != std::string::npos;)
+        texto.replace(p, caminho.size(), nome);
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx",
                   static_cast<unsigned long long>(Fnv1a(texto)));
@@ -247,12 +252,12 @@ class Analises {
     teste::InteracaoTeste interacao(true);
     interacao.pastaPadrao = destino_.string() + "/";
     ContextoAnalise contexto{base_.dados(), interacao, "032011", "545,00"};
-    std::vector<std::string> linhas;
+    LinhasArquivo linhas;
     const ResultadoAnalise resultado =
         CarregaArquivoAnalise(arquivo.string(), contexto, linhas);
     Relato r(base_.pasta().string());
     RelataResultado(r, resultado);
-    r.Linhas(interacao.chamadas).Linhas(linhas);
+    r.Linhas(interacao.chamadas).Linhas(linhas.Textos());
     RelataTabelas(r, base_.banco());
     for (const auto& gravado : fs::directory_iterator(destino_))
       r << gravado.path().filename().string() << LeBytes(gravado.path());
