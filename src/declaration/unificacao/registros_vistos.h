@@ -19,40 +19,48 @@ class RegistrosVistos {
   bool Visto(std::string_view registro) {
     if (2 * (registros_.size() + 1) > casas_.size()) Cresce();
     const std::size_t hash = Chave::Hash(registro);
-    std::uint32_t& casa = Casa(registro, hash);
-    if (casa != kLivre) return true;
-    casa = static_cast<std::uint32_t>(registros_.size());
+    Casa& casa = Procura(registro, hash);
+    if (casa.indice != kLivre) return true;
+    casa = {hash, static_cast<std::uint32_t>(registros_.size())};
     registros_.push_back(registro);
-    hashes_.push_back(hash);
     return false;
   }
 
  private:
   static constexpr std::uint32_t kLivre = UINT32_MAX;
 
-  std::uint32_t& Casa(std::string_view registro, std::size_t hash) {
+  // A slot holds the hash beside the index, so that a probe reads the
+  // record only when the hashes agree.
+  struct Casa {
+    std::size_t hash = 0;
+    std::uint32_t indice = kLivre;
+  };
+
+  Casa& Procura(std::string_view registro, std::size_t hash) {
     const std::size_t mascara = casas_.size() - 1;
     for (std::size_t i = hash & mascara;; i = (i + 1) & mascara) {
-      std::uint32_t& casa = casas_[i];
-      if (casa == kLivre ||
-          (hashes_[casa] == hash && Chave::Iguais(registros_[casa], registro)))
+      Casa& casa = casas_[i];
+      if (casa.indice == kLivre ||
+          (casa.hash == hash &&
+           Chave::Iguais(registros_[casa.indice], registro)))
         return casa;
     }
   }
 
   void Cresce() {
-    casas_.assign(casas_.empty() ? 1024 : 2 * casas_.size(), kLivre);
+    std::vector<Casa> antigas(casas_.empty() ? 1024 : 2 * casas_.size());
+    antigas.swap(casas_);
     const std::size_t mascara = casas_.size() - 1;
-    for (std::size_t r = 0; r < registros_.size(); ++r) {
-      std::size_t i = hashes_[r] & mascara;
-      while (casas_[i] != kLivre) i = (i + 1) & mascara;
-      casas_[i] = static_cast<std::uint32_t>(r);
+    for (const Casa& antiga : antigas) {
+      if (antiga.indice == kLivre) continue;
+      std::size_t i = antiga.hash & mascara;
+      while (casas_[i].indice != kLivre) i = (i + 1) & mascara;
+      casas_[i] = antiga;
     }
   }
 
-  std::vector<std::uint32_t> casas_;  // index into registros_, or kLivre
+  std::vector<Casa> casas_;
   std::vector<std::string_view> registros_;
-  std::vector<std::size_t> hashes_;
 };
 
 }  // namespace quv
