@@ -18,6 +18,7 @@
 #include "declaration/analise/resultado_analise.h"
 #include "declaration/analise/tabelas_analise.h"
 #include "declaration/layout/layout.h"
+#include "declaration/layout/linhas_arquivo.h"
 
 using quv::operator""_cp;
 
@@ -90,7 +91,7 @@ void Analisa(benchmark::State& estado, bool comErros) {
   quv::SituacaoAnalise situacao{};
   for (auto _ : estado) {
     estado.PauseTiming();
-    std::vector<std::string> copia = linhas;
+    quv::LinhasArquivo copia(linhas);
     quv::InteracaoRespostas interacao(respostas, dados.banco(),
                                       dados.referencias());
     quv::ContextoAnalise contexto{dados, interacao, "032011", "545,00"};
@@ -140,7 +141,7 @@ std::size_t AnalisaComoQuvcli(const std::string& caminho) {
   quv::InteracaoRespostas interacao(respostas, dados.banco(),
                                     dados.referencias());
   quv::ContextoAnalise contexto{dados, interacao, "032011", "545,00"};
-  std::vector<std::string> linhas;
+  quv::LinhasArquivo linhas;
   quv::CarregaArquivoAnalise(caminho, contexto, linhas);
   std::size_t linhasLidas = quv::LeErros(dados.banco()).size();
   for (const auto& lista : quv::LeListasConfirmacao(dados.banco()))

@@ -101,7 +101,7 @@ void BM_AnalisaArquivoGerado(benchmark::State& estado) {
   quv::SituacaoAnalise situacao{};
   for (auto _ : estado) {
     estado.PauseTiming();
-    std::vector<std::string> copia = linhas;
+    quv::LinhasArquivo copia(linhas);
     quv::InteracaoRespostas interacao(respostas, dados->banco(),
                                       dados->referencias());
     quv::ContextoAnalise contexto{*dados, interacao, "032011", "545,00"};

@@ -98,7 +98,7 @@ std::function<void()> ComandosArquivo::ComandoConverteLayout() {
   return [this] {
     QString arquivo;
     if (!SelecionaArquivoDeclaracao(contexto_.janela, arquivo)) return;
-    const std::vector<std::string> semLinhas;
+    const quv::LinhasArquivo semLinhas;
     InteracaoAnaliseQt interacao(contexto_.dados, contexto_.parametros, nullptr,
                                  semLinhas, ConsultaCodigos());
     quv::ConversaoLayout conversao = quv::ConverteArquivoLayoutAcerto(

@@ -48,7 +48,7 @@ int Analisar(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   }
   AnaliseDoComando analise =
       PreparaAnalise(argumentos, std::move(opcoes), pastaDados);
-  std::vector<std::string> linhas;
+  LinhasArquivo linhas;
   return ExecutaAnalise(analise, {caminho, std::nullopt, linhas, {}},
                         [&](ContextoAnalise& contexto) {
                           return CarregaArquivoAnalise(caminho, contexto,

@@ -38,7 +38,7 @@ int ConverterAcerto(const Argumentos& argumentos,
   pedido.titulo = kTituloConvertido;
   pedido.origem = OrigemLinhas::Conversao;
   pedido.mostraTotalEstabelecimentos = false;
-  std::vector<std::string>& linhas = conversao.linhas;
+  LinhasArquivo linhas(conversao.linhas);
   return ExecutaAnalise(analise, {"", OrigemLinhas::Conversao, linhas, {}},
                         [&](ContextoAnalise& contexto) {
                           return AnalisaLinhas(linhas, conversao.tamanho,

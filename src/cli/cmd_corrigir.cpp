@@ -116,7 +116,7 @@ int Corrigir(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   ResultadoCorrecao resultado = CorrigeCampos(modelo, correcoes);
   if (resultado.situacao != SituacaoCorrecao::Corrigido)
     return SaidaDaCorrecao(resultado, correcoes, argumentos.Valores("campo"));
-  std::vector<std::string> linhas = modelo.Linhas();
+  LinhasArquivo linhas(modelo.Linhas());
   PedidoAnalise pedido;
   pedido.titulo = Utf8ParaCp1252(caminho);
   return ExecutaAnalise(analise, {caminho, std::nullopt, linhas, {}},

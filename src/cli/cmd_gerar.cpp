@@ -59,9 +59,10 @@ int Gerar(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
     return kSaidaInterrompida;
   }
   InteracaoTerminal interacao(anexar, "--anexar-acertos sim", true);
-  std::vector<std::string> linhas;
-  if (!PreparaGeracao(banco, parametros, tipo, interacao, linhas))
+  std::vector<std::string> geradas;
+  if (!PreparaGeracao(banco, parametros, tipo, interacao, geradas))
     return kSaidaInterrompida;
+  LinhasArquivo linhas(geradas);
   return ExecutaAnalise(analise, {"", OrigemLinhas::Gerador, linhas, {}},
                         [&](ContextoAnalise& contexto) {
                           return AnalisaLinhas(linhas, kTamanhoAtual,

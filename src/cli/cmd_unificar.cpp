@@ -58,7 +58,7 @@ int Unificar(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   if (resultado.situacao != SituacaoUnificacao::Unificada)
     return SaidaDaUnificacao(analise.opcoes, resultado);
   const PedidoAnalise pedido = PedidoDaUnificacao(resultado);
-  std::vector<std::string>& linhas = resultado.linhas;
+  LinhasArquivo linhas(resultado.linhas);
   return ExecutaAnalise(
       analise, {"", OrigemLinhas::Unificacao, linhas, resultado.arquivos},
       [&](ContextoAnalise& contexto) {

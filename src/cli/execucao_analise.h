@@ -72,7 +72,7 @@ AnaliseDoComando PreparaAnalise(const Argumentos& argumentos,
 struct LinhasDaAnalise {
   std::string arquivo;                 // the analysed file's path, or empty
   std::optional<OrigemLinhas> origem;  // where lines held in memory came from
-  const std::vector<std::string>& linhas;  // for the reports' header
+  const LinhasArquivo& linhas;         // for the reports' header
   std::vector<ArquivoUnificado> arquivos;  // the files a unification read
 };
 

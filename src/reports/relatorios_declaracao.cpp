@@ -235,7 +235,7 @@ SaidaRel RelatorioDeArquivo(ContextoRel& contexto, const std::string& caminho,
       falha.legenda = "Atenção"_cp;
     return Recusa(falha);
   }
-  return RelatorioDeLinhas(contexto, std::move(leitura.linhas), false, pedido,
+  return RelatorioDeLinhas(contexto, TextosDasLinhas(leitura), false, pedido,
                            emissao);
 }
 

@@ -10,11 +10,126 @@ namespace quv {
 
 namespace {
 
+// Widths of the parts of a key in a declaration file.
+constexpr std::size_t kLarguraTipo = 1;
+constexpr std::size_t kLarguraIdentificador = 14;
+constexpr std::size_t kLarguraPis = 11;
+constexpr std::size_t kLarguraCbo = 6;
+constexpr std::size_t kDigitosChave =
+    kLarguraTipo + kLarguraIdentificador + kLarguraPis + kLarguraCbo;
+constexpr std::size_t kDigitosMetade = kDigitosChave / 2;
+
 bool Desequilibrado(const TContaADMDES& conta) {
   return std::abs(conta.admissoes - conta.demissoes) >= 2;
 }
 
+// Appends the part when of its width and made of digits only.
+bool AcrescentaDigitos(std::string_view parte, std::size_t largura,
+                       char*& destino) {
+  if (parte.size() != largura) return false;
+  for (char c : parte)
+    if (c < '0' || c > '9') return false;
+  destino = std::copy(parte.begin(), parte.end(), destino);
+  return true;
+}
+
+std::uint64_t Numero(const char* digitos) {
+  std::uint64_t numero = 0;
+  for (std::size_t i = 0; i < kDigitosMetade; ++i)
+    numero = numero * 10 + static_cast<std::uint64_t>(digitos[i] - '0');
+  return numero;
+}
+
 }  // namespace
+
+void ListaContaAdmDes::reserve(std::size_t chaves) {
+  contas_.reserve(chaves);
+  chaves_.reserve(chaves);
+  if (casas_.size() < 2 * chaves) Cresce(2 * chaves);
+}
+
+void ListaContaAdmDes::clear() {
+  casas_.clear();
+  chaves_.clear();
+  contas_.clear();
+  porTexto_.clear();
+}
+
+TContaADMDES& ListaContaAdmDes::Conta(std::string_view tipo,
+                                      std::string_view identificador,
+                                      std::string_view pis,
+                                      std::string_view cbo, TContaADMDES&& nova,
+                                      bool& criada) {
+  char digitos[kDigitosChave];
+  char* fim = digitos;
+  if (!AcrescentaDigitos(tipo, kLarguraTipo, fim) ||
+      !AcrescentaDigitos(identificador, kLarguraIdentificador, fim) ||
+      !AcrescentaDigitos(pis, kLarguraPis, fim) ||
+      !AcrescentaDigitos(cbo, kLarguraCbo, fim)) {
+    std::string chave;
+    chave.reserve(tipo.size() + identificador.size() + pis.size() + cbo.size());
+    chave.append(tipo).append(identificador).append(pis).append(cbo);
+    auto [it, nova_] = porTexto_.try_emplace(std::move(chave), std::move(nova));
+    criada = nova_;
+    return it->second;
+  }
+  const Chave chave{Numero(digitos), Numero(digitos + kDigitosMetade)};
+  if (2 * (contas_.size() + 1) > casas_.size())
+    Cresce(std::max<std::size_t>(64, 2 * casas_.size()));
+  std::uint32_t& casa = Casa(chave);
+  criada = casa == kLivre;
+  if (criada) {
+    casa = static_cast<std::uint32_t>(contas_.size());
+    chaves_.push_back(chave);
+    contas_.push_back(std::move(nova));
+  }
+  return contas_[casa];
+}
+
+std::vector<std::pair<std::string, const TContaADMDES*>>
+ListaContaAdmDes::Desequilibradas() const {
+  std::vector<std::pair<std::string, const TContaADMDES*>> saida;
+  for (std::size_t i = 0; i < contas_.size(); ++i)
+    if (Desequilibrado(contas_[i]))
+      saida.emplace_back(Texto(chaves_[i]), &contas_[i]);
+  for (const auto& [chave, conta] : porTexto_)
+    if (Desequilibrado(conta)) saida.emplace_back(chave, &conta);
+  std::sort(saida.begin(), saida.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  return saida;
+}
+
+std::uint32_t& ListaContaAdmDes::Casa(const Chave& chave) {
+  const std::size_t mascara = casas_.size() - 1;
+  std::size_t i =
+      static_cast<std::size_t>((chave.alta * 0x9E3779B97F4A7C15ull) ^
+                               (chave.baixa * 0xC2B2AE3D27D4EB4Full)) >>
+      7;
+  i &= mascara;
+  while (casas_[i] != kLivre && !(chaves_[casas_[i]] == chave))
+    i = (i + 1) & mascara;
+  return casas_[i];
+}
+
+void ListaContaAdmDes::Cresce(std::size_t capacidade) {
+  std::size_t casas = 64;
+  while (casas < capacidade) casas *= 2;
+  casas_.assign(casas, kLivre);
+  for (std::size_t i = 0; i < chaves_.size(); ++i)
+    Casa(chaves_[i]) = static_cast<std::uint32_t>(i);
+}
+
+std::string ListaContaAdmDes::Texto(const Chave& chave) {
+  std::string texto(kDigitosChave, '0');
+  std::uint64_t partes[] = {chave.alta, chave.baixa};
+  for (std::size_t p = 0; p < 2; ++p)
+    for (std::size_t i = 0; i < kDigitosMetade; ++i) {
+      texto[(p + 1) * kDigitosMetade - 1 - i] =
+          static_cast<char>('0' + partes[p] % 10);
+      partes[p] /= 10;
+    }
+  return texto;
+}
 
 int ContaAdmDes(std::string_view tipo, std::string_view identificador,
                 std::string_view pis, bool substitui, ListaContaAdmDes& lista,
@@ -22,14 +137,13 @@ int ContaAdmDes(std::string_view tipo, std::string_view identificador,
                 std::string_view tipoMov) {
   if (pis == "00000000000") return 0;
   bool admissao = NaLista(tipoMov, kTiposAdmissao);
-  std::string chave;
-  chave.reserve(tipo.size() + identificador.size() + pis.size() + cbo.size());
-  chave.append(tipo).append(identificador).append(pis).append(cbo);
-  auto [it, nova] = lista.try_emplace(
-      std::move(chave), TContaADMDES{std::string(sequencia), std::string(cbo),
-                                     admissao ? 1 : 0, admissao ? 0 : 1});
+  bool nova = false;
+  TContaADMDES& conta =
+      lista.Conta(tipo, identificador, pis, cbo,
+                  TContaADMDES{std::string(sequencia), std::string(cbo),
+                               admissao ? 1 : 0, admissao ? 0 : 1},
+                  nova);
   if (nova) return 0;
-  TContaADMDES& conta = it->second;
   int& mesmoTipo = admissao ? conta.admissoes : conta.demissoes;
   int& outroTipo = admissao ? conta.demissoes : conta.admissoes;
   ++mesmoTipo;
@@ -38,21 +152,14 @@ int ContaAdmDes(std::string_view tipo, std::string_view identificador,
 }
 
 std::vector<ErroAdmDes> ListaAdmDes(ListaContaAdmDes& lista) {
-  std::vector<const ListaContaAdmDes::value_type*> desequilibradas;
-  for (const auto& entrada : lista)
-    if (Desequilibrado(entrada.second)) desequilibradas.push_back(&entrada);
-  std::sort(desequilibradas.begin(), desequilibradas.end(),
-            [](const auto* a, const auto* b) { return a->first < b->first; });
   std::vector<ErroAdmDes> erros;
-  for (const auto* entrada : desequilibradas) {
-    const auto& [chave, conta] = *entrada;
+  for (const auto& [chave, conta] : lista.Desequilibradas())
     erros.push_back(
-        {conta.sequencia,
-         "CBO: " + conta.cbo + " - Total de Admissões: "_cp +
-             std::to_string(conta.admissoes) + " - Total de Demissões: "_cp +
-             std::to_string(conta.demissoes),
+        {conta->sequencia,
+         "CBO: " + conta->cbo + " - Total de Admissões: "_cp +
+             std::to_string(conta->admissoes) + " - Total de Demissões: "_cp +
+             std::to_string(conta->demissoes),
          Trecho(chave, 0, 1), Trecho(chave, 1, 14), Trecho(chave, 15, 11)});
-  }
   lista.clear();
   return erros;
 }

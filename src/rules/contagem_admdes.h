@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 // Balance of admissions and dismissals of one employee in one occupation of
@@ -20,9 +23,47 @@ struct TContaADMDES {
   int demissoes = 0;
 };
 
-// Counters keyed by identifier type + identifier + PIS/PASEP + CBO. The
-// analyser or the movement register owns it.
-using ListaContaAdmDes = std::unordered_map<std::string, TContaADMDES>;
+// Counters keyed by identifier type + identifier + PIS/PASEP + CBO. A key
+// of the widths of a declaration file (1 + 14 + 11 + 6) made of digits only
+// is held as two numbers in a flat table, with no text of its own; any
+// other key is kept as text. The analyser or the movement register owns it.
+class ListaContaAdmDes {
+ public:
+  // Room for `chaves` keys without the table growing.
+  void reserve(std::size_t chaves);
+  bool empty() const { return contas_.empty() && porTexto_.empty(); }
+  void clear();
+
+  // The counter of the key, made with `nova` when the key is new; `criada`
+  // tells which.
+  TContaADMDES& Conta(std::string_view tipo, std::string_view identificador,
+                      std::string_view pis, std::string_view cbo,
+                      TContaADMDES&& nova, bool& criada);
+
+  // The counters whose counts differ by 2 or more, with their keys as
+  // text, in key order.
+  std::vector<std::pair<std::string, const TContaADMDES*>> Desequilibradas()
+      const;
+
+ private:
+  // The 32 digits of a key: its first 16 and its last 16 as numbers, so
+  // that their order is the order of the texts.
+  struct Chave {
+    std::uint64_t alta = 0;
+    std::uint64_t baixa = 0;
+    bool operator==(const Chave&) const = default;
+  };
+  static constexpr std::uint32_t kLivre = UINT32_MAX;
+
+  std::uint32_t& Casa(const Chave& chave);
+  void Cresce(std::size_t capacidade);
+  static std::string Texto(const Chave& chave);
+
+  std::vector<std::uint32_t> casas_;  // index into contas_, or kLivre
+  std::vector<Chave> chaves_;         // one per counter of contas_
+  std::vector<TContaADMDES> contas_;
+  std::map<std::string, TContaADMDES, std::less<>> porTexto_;
+};
 
 // A counter left unbalanced: error 195 against the record of `sequencia`,
 // with its explanation text (Windows-1252) and the key's establishment and

@@ -10,6 +10,7 @@
 #include "declaration/analise/respostas_analise.h"
 #include "declaration/layout/layout.h"
 #include "declaration/layout/leitura_arquivo.h"
+#include "declaration/layout/linhas_arquivo.h"
 #include "pasta_fuzz.h"
 
 namespace {
@@ -47,8 +48,7 @@ void AnalisaConteudo(const std::string& conteudo) {
   quv::LeituraDeclaracao leitura = quv::LeDeclaracao(entrada);
   if (!leitura.Lida()) return;
   std::size_t tamanhoRegistro = leitura.tamanhoRegistro;
-  std::vector<std::string> linhas =
-      quv::PreparaLinhas(std::move(leitura.linhas), tamanhoRegistro);
+  quv::LinhasArquivo linhas(std::move(leitura), tamanhoRegistro);
   quv::LimpaResultadosAnalise(ambiente.dados->banco());
   quv::InteracaoRespostas interacao(ambiente.respostas, ambiente.dados->banco(),
                                     ambiente.dados->referencias());

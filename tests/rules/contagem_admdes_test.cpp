@@ -69,5 +69,47 @@ TEST(ListaAdmDes, ContadoresDesequilibradosEmOrdemDeChave) {
   EXPECT_TRUE(lista.empty());
 }
 
+// Keys of digits and keys of any other text (letters, blanks, other
+// widths, as the movement register may give) count apart and come out in
+// one key order.
+TEST(ListaAdmDes, ChavesDeDigitosEDeTextoNumaOrdem) {
+  const struct {
+    const char* tipo;
+    const char* identificador;
+    const char* pis;
+    const char* cbo;
+  } chaves[] = {
+      {"1", "11222333000181", "1200000001A", "252105"},
+      {"1", "11222333000181", "12000000012", "252105"},
+      {"1", "11222333000181", "12000000012", "25210"},
+      {"1", "112223330001", "12000000012", "252105"},
+      {"1", "11222333000181", " 2000000012", "252105"},
+      {"2", "00000000000000", "99999999999", "999999"},
+      {"0", "99999999999999", "99999999999", "999999"},
+  };
+  ListaContaAdmDes lista;
+  for (int vez = 0; vez < 2; ++vez)
+    for (std::size_t i = 0; i < std::size(chaves); ++i) {
+      const auto& k = chaves[i];
+      EXPECT_EQ(ContaAdmDes(k.tipo, k.identificador, k.pis, false, lista,
+                            std::to_string(i), k.cbo, "20"),
+                vez == 0 ? 0 : 195)
+          << i;
+    }
+  std::vector<std::string> ordem;
+  for (const ErroAdmDes& erro : ListaAdmDes(lista))
+    ordem.push_back(erro.sequencia + ":" + erro.tipo + erro.identificador +
+                    "|" + erro.pis);
+  EXPECT_EQ(ordem, (std::vector<std::string>{
+                       "6:099999999999999|99999999999",
+                       "3:111222333000112|00000001225",
+                       "4:111222333000181| 2000000012",
+                       "2:111222333000181|12000000012",
+                       "1:111222333000181|12000000012",
+                       "0:111222333000181|1200000001A",
+                       "5:200000000000000|99999999999",
+                   }));
+}
+
 }  // namespace
 }  // namespace quv

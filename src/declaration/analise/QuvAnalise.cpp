@@ -16,7 +16,7 @@ namespace quv {
 
 namespace {
 
-char Tipo(const std::string& linha) {
+char Tipo(std::string_view linha) {
   return linha.empty() ? ' '
                        : static_cast<char>(std::toupper(
                              static_cast<unsigned char>(linha[0])));
@@ -53,10 +53,9 @@ bool ConfereEstrutura(EstadoAnalise& estado) {
 // The file kind looks at the record letters as written: a file whose
 // movements are typed in lower case is taken for an ACERTO file, and its
 // records C are then refused (126).
-TipoArquivoDeclaracao DecideTipoArquivo(
-    const std::vector<std::string>& linhas) {
+TipoArquivoDeclaracao DecideTipoArquivo(const LinhasArquivo& linhas) {
   bool temX = false;
-  for (const auto& linha : linhas) {
+  for (LinhaArquivo linha : linhas) {
     char tipo = linha.empty() ? ' ' : linha[0];
     if (tipo == 'C') return TipoArquivoDeclaracao::Dovra;
     if (tipo == 'X') temX = true;
@@ -85,16 +84,19 @@ void IniciaEstado(EstadoAnalise& estado, const PedidoAnalise& pedido) {
 }
 
 // The line fitted to the record length and in upper case, in place.
-void AjustaLinha(std::string& linha, std::size_t tamanho) {
-  linha.resize(tamanho, ' ');
+LinhaArquivo AjustaLinha(LinhasArquivo& linhas, std::size_t i,
+                         std::size_t tamanho) {
+  if (linhas[i].size() != tamanho)
+    linhas.Troca(i, AjustaTamanho(linhas[i], tamanho));
+  LinhaArquivo linha = linhas[i];
   for (char& c : linha)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return linha;
 }
 
 // Checks one record; false when the analysis stopped.
 bool AnalisaRegistro(EstadoAnalise& estado, std::size_t i) {
-  std::string& linha = estado.linhas[i];
-  AjustaLinha(linha, estado.tamanho);
+  LinhaArquivo linha = AjustaLinha(estado.linhas, i, estado.tamanho);
   char tipo = linha[0];
   if (tipo == ' ') {
     GravaErro(estado, " ", "", "", i, 3, " ");
@@ -217,8 +219,8 @@ void MostraInicio(const PedidoAnalise& pedido, ContextoAnalise& contexto) {
 
 }  // namespace
 
-ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
-                                std::size_t tamanho, ContextoAnalise& contexto,
+ResultadoAnalise AnalisaArquivo(LinhasArquivo& linhas, std::size_t tamanho,
+                                ContextoAnalise& contexto,
                                 const PedidoAnalise& pedido) {
   EstadoAnalise estado{contexto, linhas, tamanho};
   estado.origemGerador = pedido.OrigemGerador();
@@ -252,31 +254,44 @@ ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
   return resultado;
 }
 
-ResultadoAnalise AnalisaLinhas(std::vector<std::string>& linhas,
-                               std::size_t tamanho, const PedidoAnalise& pedido,
+ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
+                                std::size_t tamanho, ContextoAnalise& contexto,
+                                const PedidoAnalise& pedido) {
+  LinhasArquivo analisadas(linhas);
+  ResultadoAnalise resultado =
+      AnalisaArquivo(analisadas, tamanho, contexto, pedido);
+  linhas = analisadas.Textos();
+  return resultado;
+}
+
+ResultadoAnalise AnalisaLinhas(LinhasArquivo& linhas, std::size_t tamanho,
+                               const PedidoAnalise& pedido,
                                ContextoAnalise& contexto) {
   MostraInicio(pedido, contexto);
   return AnalisaArquivo(linhas, tamanho, contexto, pedido);
 }
 
-ResultadoAnalise CarregaArquivoAnalise(
-    const std::string& caminho, ContextoAnalise& contexto,
-    std::vector<std::string>& linhasArquivo) {
+ResultadoAnalise CarregaArquivoAnalise(const std::string& caminho,
+                                       ContextoAnalise& contexto,
+                                       LinhasArquivo& linhasArquivo) {
   LeituraDeclaracao leitura = LeArquivoDeclaracao(caminho);
   const std::size_t tamanho = leitura.tamanhoRegistro;
-  linhasArquivo = PreparaLinhas(std::move(leitura.linhas), tamanho);
+  const bool lida = leitura.Lida();
+  const bool completa = leitura.Completa();
+  const std::string mensagem = leitura.mensagem;
+  linhasArquivo = LinhasArquivo(std::move(leitura), tamanho);
   const PedidoAnalise pedido{caminho, OrigemLinhas::Arquivo, true};
-  if (!leitura.Lida()) {
+  if (!lida) {
     MostraInicio(pedido, contexto);
-    contexto.interacao.Mensagem(TipoMensagem::Erro, leitura.mensagem);
-    ResultadoAnalise resultado = Parada(leitura.mensagem);
-    if (leitura.Completa()) {
+    contexto.interacao.Mensagem(TipoMensagem::Erro, mensagem);
+    ResultadoAnalise resultado = Parada(mensagem);
+    if (completa) {
       resultado.tamanhoRegistro = tamanho;
       resultado.linhas = static_cast<long>(linhasArquivo.size());
     }
     return resultado;
   }
-  std::string& primeira = linhasArquivo[0];
+  LinhaArquivo primeira = linhasArquivo[0];
   if (Tipo(primeira) == 'A' && primeira.size() > 1 && primeira[1] == ' ')
     primeira[1] = '1';
   return AnalisaLinhas(linhasArquivo, tamanho, pedido, contexto);

@@ -18,17 +18,22 @@ namespace quv {
 // message.
 ResultadoAnalise CarregaArquivoAnalise(const std::string& caminho,
                                        ContextoAnalise& contexto,
-                                       std::vector<std::string>& linhasArquivo);
+                                       LinhasArquivo& linhasArquivo);
 
 // Analyses lines held in memory (the generator, unification, the conversion
 // and the viewer): empties the result tables and analyses the lines with
 // the record length given.
-ResultadoAnalise AnalisaLinhas(std::vector<std::string>& linhas,
-                               std::size_t tamanho, const PedidoAnalise& pedido,
+ResultadoAnalise AnalisaLinhas(LinhasArquivo& linhas, std::size_t tamanho,
+                               const PedidoAnalise& pedido,
                                ContextoAnalise& contexto);
 
 // Analyses lines already loaded, with the result tables as they stand; the
 // error numbering starts at one.
+ResultadoAnalise AnalisaArquivo(LinhasArquivo& linhas, std::size_t tamanho,
+                                ContextoAnalise& contexto,
+                                const PedidoAnalise& pedido = {});
+
+// The same over texts, which end as the analysis left the lines.
 ResultadoAnalise AnalisaArquivo(std::vector<std::string>& linhas,
                                 std::size_t tamanho, ContextoAnalise& contexto,
                                 const PedidoAnalise& pedido = {});

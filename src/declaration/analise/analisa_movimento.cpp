@@ -23,7 +23,7 @@ namespace {
 // into the line.
 struct Checagem {
   EstadoAnalise& estado;
-  std::string& linha;
+  LinhaArquivo linha;
   VisaoMovimento m;
   std::size_t i;
   const Referencias& refs;
@@ -269,7 +269,7 @@ void ChecaFinais(Checagem& c, std::size_t tamanho) {
 
 void AnalisaMovimento(EstadoAnalise& estado, std::size_t i) {
   ++estado.movimentos;
-  std::string& linha = estado.linhas[i];
+  LinhaArquivo linha = estado.linhas[i];
   Checagem c{estado,
              linha,
              NormalizaMovimentoNaLinha(linha, estado.tamanho),

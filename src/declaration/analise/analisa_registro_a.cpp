@@ -62,13 +62,13 @@ void UsaDeclaranteDoAplicativo(RegistroA& a, const Declarante& d) {
 // Step 2: the declarant of the file against the program's; false when the
 // user closed the dialog without a choice.
 bool ComparaDeclarante(EstadoAnalise& estado, std::size_t i) {
-  std::string& linha = estado.linhas[i];
+  const std::string linha(estado.linhas[i].Texto());
   RegistroA a = LeRegistroA(linha, estado.tamanho);
   if (MesmoDeclarante(a, estado.declarante)) return true;
   switch (estado.contexto.interacao.DadosAutor(estado.declarante, linha)) {
     case EscolhaDados::Aplicativo:
       UsaDeclaranteDoAplicativo(a, estado.declarante);
-      linha = MontaRegistroA(a, estado.tamanho);
+      estado.linhas.Troca(i, MontaRegistroA(a, estado.tamanho));
       return true;
     case EscolhaDados::Arquivo:
       return true;
@@ -182,9 +182,8 @@ void ChecaTotais(EstadoAnalise& estado, std::size_t i) {
 }  // namespace
 
 bool AnalisaRegistroA(EstadoAnalise& estado, std::size_t i) {
-  std::string& linha = estado.linhas[i];
-  linha = NormalizaRegistroA(linha, estado.tamanho,
-                             estado.contexto.competenciaMesAno);
+  estado.linhas.Troca(i, NormalizaRegistroA(estado.linhas[i], estado.tamanho,
+                                            estado.contexto.competenciaMesAno));
   if (!ComparaDeclarante(estado, i)) return false;
   RegistroA a = LeRegistroA(estado.linhas[i], estado.tamanho);
   estado.competenciaArquivo = AnoMesDe(a.competencia);

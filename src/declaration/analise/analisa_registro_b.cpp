@@ -234,15 +234,14 @@ bool ConfereEncerramento(EstadoAnalise& estado) {
 
 bool AnalisaRegistroB(EstadoAnalise& estado, std::size_t i) {
   if (!ConfereEncerramento(estado)) return false;
-  std::string& linha = estado.linhas[i];
-  linha = NormalizaRegistroB(linha, estado.tamanho);
-  RegistroB b = LeRegistroB(linha, estado.tamanho);
+  estado.linhas.Troca(i, NormalizaRegistroB(estado.linhas[i], estado.tamanho));
+  RegistroB b = LeRegistroB(estado.linhas[i], estado.tamanho);
   CnaeRegistro cnae = SeparaCnae(b, estado.tamanho);
   IniciaEstabelecimento(estado, b, i);
   ChecaIdentificacao(estado, b, i);
   TrocaClasseAntiga(estado, b, cnae);
   bool segue = ChecaCnae(estado, b, cnae, i);
-  linha = MontaRegistroB(b, estado.tamanho);
+  estado.linhas.Troca(i, MontaRegistroB(b, estado.tamanho));
   if (!segue) return false;
   ChecaEndereco(estado, b, i);
   ++estado.estabelecimentos;

@@ -11,6 +11,7 @@
 #include "data/sequencia.h"
 #include "declaration/analise/interacao_analise.h"
 #include "declaration/analise/tabelas_analise.h"
+#include "declaration/layout/linhas_arquivo.h"
 #include "rules/contagem_admdes.h"
 
 // The state of one analysis of a declaration file, shared by the record
@@ -125,7 +126,7 @@ struct NumeracaoAnalise {
 
 struct EstadoAnalise {
   ContextoAnalise& contexto;
-  std::vector<std::string>& linhas;
+  LinhasArquivo& linhas;
   std::size_t tamanho;
   TipoArquivoDeclaracao tipo = TipoArquivoDeclaracao::Dovra;
   Declarante declarante{};           // QuvD00 at the start

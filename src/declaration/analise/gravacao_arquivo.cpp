@@ -91,8 +91,8 @@ bool EscolheResponsavel(const EstadoAnalise& estado, Responsavel& escolhido) {
     escolhido = arquivo;
     return true;
   }
-  switch (estado.contexto.interacao.DadosContato(estado.tamanho, declarante,
-                                                 estado.linhas.back())) {
+  switch (estado.contexto.interacao.DadosContato(
+      estado.tamanho, declarante, std::string(estado.linhas.back().Texto()))) {
     case EscolhaDados::Aplicativo:
       escolhido = aplicativo;
       return true;
@@ -127,7 +127,7 @@ bool ConfirmaResponsavel(EstadoAnalise& estado, const Responsavel& responsavel,
 
 // Record A with the confirmed CEP, UF, DDD, telephone and extension, each
 // trimmed and filled to its field's width.
-void CompletaRegistroA(std::string& linha, const BlocoContato& bloco,
+void CompletaRegistroA(LinhaArquivo linha, const BlocoContato& bloco,
                        std::size_t tamanho) {
   namespace a = registro_a;
   const Faixa cep = FaixaDe(a::kCep, tamanho);
@@ -160,8 +160,7 @@ std::string NovoRegistroZ(const EstadoAnalise& estado,
 
 }  // namespace
 
-std::uint16_t CodigoControle(const std::vector<std::string>& linhas,
-                             std::size_t tamanho) {
+std::uint16_t CodigoControle(const LinhasArquivo& linhas, std::size_t tamanho) {
   // The last line counts up to its check value.
   const std::size_t antesDoControle =
       FaixaDe(registro_z::kControle, tamanho).posicao - 1;
@@ -174,13 +173,12 @@ std::uint16_t CodigoControle(const std::vector<std::string>& linhas,
   return crc;
 }
 
-bool GravaLinhas(const std::string& caminho,
-                 const std::vector<std::string>& linhas,
+bool GravaLinhas(const std::string& caminho, const LinhasArquivo& linhas,
                  const std::string& pastaDados) {
   try {
     PastaProvisoria registro(pastaDados);
     ArquivoProvisorio arquivo(caminho, registro);
-    for (const std::string& linha : linhas)
+    for (LinhaArquivo linha : linhas)
       if (!arquivo.Escreve(linha) || !arquivo.Escreve("\r\n")) return false;
     return arquivo.Confirma();
   } catch (const fs::filesystem_error&) {
@@ -201,7 +199,7 @@ SituacaoAnalise GravaArquivoAnalisado(EstadoAnalise& estado,
   CompletaRegistroA(estado.linhas.front(), bloco, estado.tamanho);
   std::string z = NovoRegistroZ(estado, bloco);
   if (TemRegistroZ(estado))
-    estado.linhas.back() = z;
+    estado.linhas.Troca(estado.linhas.size() - 1, z);
   else
     estado.linhas.push_back(z);
   const std::uint16_t controle = CodigoControle(estado.linhas, estado.tamanho);

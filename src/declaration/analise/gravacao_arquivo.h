@@ -23,16 +23,14 @@ SituacaoAnalise GravaArquivoAnalisado(EstadoAnalise& estado,
 
 // The check value of the lines: CRC-16 over each line without its end, the
 // last one counting only its first (tamanho - 5) characters.
-std::uint16_t CodigoControle(const std::vector<std::string>& linhas,
-                             std::size_t tamanho);
+std::uint16_t CodigoControle(const LinhasArquivo& linhas, std::size_t tamanho);
 
 // Writes the lines, each ended by CR LF, as the file `caminho`: first into a
 // new temporary file of the same folder (ArquivoProvisorio, recorded in the
 // data folder `pastaDados`), then renamed over the destination, so a
 // failure or a kill leaves neither a partial file nor a changed
 // destination. False when anything failed.
-bool GravaLinhas(const std::string& caminho,
-                 const std::vector<std::string>& linhas,
+bool GravaLinhas(const std::string& caminho, const LinhasArquivo& linhas,
                  const std::string& pastaDados);
 
 }  // namespace quv

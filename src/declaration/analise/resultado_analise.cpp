@@ -113,7 +113,7 @@ void MostraErros(EstadoAnalise& estado) {
   estado.contexto.interacao.MostraErros(cabecalho, ErrosEmOrdem(estado.erros));
 }
 
-CabecalhoErros CabecalhoDoArquivo(const std::vector<std::string>& linhas,
+CabecalhoErros CabecalhoDoArquivo(const LinhasArquivo& linhas,
                                   const ResultadoAnalise& resultado,
                                   const Declarante& declarante) {
   const std::size_t tamanho = resultado.tamanhoRegistro;

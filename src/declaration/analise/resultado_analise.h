@@ -24,7 +24,7 @@ void MostraErros(EstadoAnalise& estado);
 // the contact and e-mail of record Z when the last line is one, else those
 // of `declarante`, and the error list's title naming the file kind and the
 // competência of `resultado`.
-CabecalhoErros CabecalhoDoArquivo(const std::vector<std::string>& linhas,
+CabecalhoErros CabecalhoDoArquivo(const LinhasArquivo& linhas,
                                   const ResultadoAnalise& resultado,
                                   const Declarante& declarante);
 

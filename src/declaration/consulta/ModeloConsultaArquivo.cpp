@@ -68,7 +68,7 @@ bool ModeloConsultaArquivo::CarregaConsulta(const std::string& caminho) {
     interacao_.Mensagem(TipoMensagem::Erro, leitura.mensagem);
     return false;
   }
-  return CarregaLinhas(std::move(leitura.linhas), caminho);
+  return CarregaLinhas(TextosDasLinhas(leitura), caminho);
 }
 
 bool ModeloConsultaArquivo::CarregaLinhas(std::vector<std::string> linhas,

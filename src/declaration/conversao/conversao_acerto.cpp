@@ -56,12 +56,12 @@ struct Reconstrucao {
   long acertos = 0;
 };
 
-std::string TipoDe(const std::string& linha) {
+std::string TipoDe(std::string_view linha) {
   return Maiusculas(Le(linha, registro::kTipo.atual));
 }
 
-bool TemMovimentos(const std::vector<std::string>& linhas) {
-  for (const auto& linha : linhas)
+bool TemMovimentos(const LinhasArquivo& linhas) {
+  for (LinhaArquivo linha : linhas)
     if (TipoDe(linha) == "C" || TipoDe(linha) == "X") return true;
   return false;
 }
@@ -98,7 +98,8 @@ Leitura LeLinhas(EstadoAnalise& estado, std::size_t tamanho,
   Banco& banco = estado.contexto.dados.banco();
   Leitura leitura;
   for (std::size_t i = 0; i < estado.linhas.size(); ++i) {
-    const std::string& linha = estado.linhas[i];
+    // A conversion is rare: its lines are read as texts of their own.
+    const std::string linha(estado.linhas[i].Texto());
     std::string tipo = TipoDe(linha);
     if (i == 0) {
       leitura.registroA = AjustaTamanho(linha, tamanho);
@@ -213,7 +214,8 @@ bool ConverteDovraParaAcerto(EstadoAnalise& estado,
   LimpaTabelasConversao(banco);
   MostraInicio(estado);
   if (!TemMovimentos(estado.linhas)) return Falha(estado, kSemRegistros);
-  std::size_t tamanho = DecideTamanhoRegistro({estado.linhas.front()});
+  std::size_t tamanho = DecideTamanhoRegistro(
+      std::vector<std::string_view>{estado.linhas.front()});
   Leitura leitura =
       LeLinhas(estado, tamanho, InverteCompetencia(competenciaArquivo, 4));
   Estabelecimentos doArquivo;
@@ -235,7 +237,7 @@ bool ConverteDovraParaAcerto(EstadoAnalise& estado,
   linhas.insert(linhas.end(), saida.linhas.begin(), saida.linhas.end());
   OrdenaRenumera(linhas);
   if (leitura.registroZ) linhas.push_back(*leitura.registroZ);
-  estado.linhas = std::move(linhas);
+  estado.linhas = LinhasArquivo(linhas);
   return true;
 }
 

@@ -151,8 +151,8 @@ ConversaoLayout ConverteArquivoLayoutAcerto(
     return resultado;
   }
   if (!leitura.Completa()) return Recusa(interacao, leitura.mensagem);
-  return ConverteLayoutAcerto(dados, leitura.linhas, competenciaMesAno,
-                              interacao);
+  return ConverteLayoutAcerto(dados, TextosDasLinhas(leitura),
+                              competenciaMesAno, interacao);
 }
 
 }  // namespace quv

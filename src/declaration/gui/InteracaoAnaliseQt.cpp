@@ -22,7 +22,7 @@
 InteracaoAnaliseQt::InteracaoAnaliseQt(quv::TDataMod& dados,
                                        const quv::ParametrosSistema& parametros,
                                        TAnalise* janela,
-                                       const std::vector<std::string>& linhas,
+                                       const quv::LinhasArquivo& linhas,
                                        ConsultaCodigoQt consulta)
     : dados_(dados),
       parametros_(parametros),
@@ -130,7 +130,7 @@ namespace {
 // receipt when the user asked for it and closes the window.
 quv::ResultadoAnalise NaJanelaDeAnalise(
     quv::TDataMod& dados, const quv::ParametrosSistema& parametros,
-    std::vector<std::string>& linhas, ConsultaCodigoQt consulta, QWidget* pai,
+    quv::LinhasArquivo& linhas, ConsultaCodigoQt consulta, QWidget* pai,
     const std::function<quv::ResultadoAnalise(quv::ContextoAnalise&)>&
         analisa) {
   TAnalise janela(pai);
@@ -157,7 +157,7 @@ quv::ResultadoAnalise NaJanelaDeAnalise(
 quv::ResultadoAnalise ExecutaAnalisador(
     quv::TDataMod& dados, const quv::ParametrosSistema& parametros,
     const std::string& caminho, ConsultaCodigoQt consulta, QWidget* pai) {
-  std::vector<std::string> linhas;
+  quv::LinhasArquivo linhas;
   return NaJanelaDeAnalise(dados, parametros, linhas, std::move(consulta), pai,
                            [&](quv::ContextoAnalise& contexto) {
                              return quv::CarregaArquivoAnalise(
@@ -169,9 +169,12 @@ quv::ResultadoAnalise ExecutaAnaliseLinhas(
     quv::TDataMod& dados, const quv::ParametrosSistema& parametros,
     std::vector<std::string>& linhas, std::size_t tamanho,
     const quv::PedidoAnalise& pedido, ConsultaCodigoQt consulta, QWidget* pai) {
-  return NaJanelaDeAnalise(dados, parametros, linhas, std::move(consulta), pai,
-                           [&](quv::ContextoAnalise& contexto) {
-                             return quv::AnalisaLinhas(linhas, tamanho, pedido,
-                                                       contexto);
-                           });
+  quv::LinhasArquivo analisadas(linhas);
+  quv::ResultadoAnalise resultado = NaJanelaDeAnalise(
+      dados, parametros, analisadas, std::move(consulta), pai,
+      [&](quv::ContextoAnalise& contexto) {
+        return quv::AnalisaLinhas(analisadas, tamanho, pedido, contexto);
+      });
+  linhas = analisadas.Textos();
+  return resultado;
 }

@@ -23,7 +23,7 @@ class InteracaoAnaliseQt : public quv::InteracaoAnalise {
   // report); `consulta` answers the code lookups.
   InteracaoAnaliseQt(quv::TDataMod& dados,
                      const quv::ParametrosSistema& parametros, TAnalise* janela,
-                     const std::vector<std::string>& linhas,
+                     const quv::LinhasArquivo& linhas,
                      ConsultaCodigoQt consulta = {});
 
   void Mensagem(quv::TipoMensagem tipo, const std::string& texto) override;
@@ -61,7 +61,7 @@ class InteracaoAnaliseQt : public quv::InteracaoAnalise {
   quv::ParametrosSistema parametros_;
   QWidget* pai_;
   TAnalise* janela_;
-  const std::vector<std::string>& linhas_;
+  const quv::LinhasArquivo& linhas_;
   InteracaoQt caixas_;  // message boxes and code lookups
   quv::Emissao emissao_;
 };

@@ -71,7 +71,7 @@ class TUnifica : public QDialog,
   quv::TDataMod& dados_;
   quv::ParametrosSistema parametros_;
   AcoesUnificacao acoes_;
-  std::vector<std::string> semLinhas_;  // the shared dialogs need no file
+  quv::LinhasArquivo semLinhas_;  // the shared dialogs need no file
   InteracaoAnaliseQt interacao_;
   QLineEdit* edQtdArquivos_;
   QLabel* lblNomeArquivo_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,7 @@ void Escreve(std::string& linha, Faixa faixa, std::string_view valor);
 // Record length of a file: 240 when some line starts with "A" and holds
 // "L2009" in positions 2 to 6 (either case), else 150.
 std::size_t DecideTamanhoRegistro(const std::vector<std::string>& linhas);
+std::size_t DecideTamanhoRegistro(const std::vector<std::string_view>& linhas);
 
 // The line cut to the record length and blank-filled to it.
 std::string AjustaTamanho(std::string_view linha, std::size_t tamanho);
@@ -52,6 +54,10 @@ std::string AjustaTamanho(std::string_view linha, std::size_t tamanho);
 // or X (either case) replaced by "9".
 std::vector<std::string> PreparaLinhas(std::vector<std::string> linhas,
                                        std::size_t tamanho);
+
+// One line of the record length prepared as PreparaLinhas prepares each,
+// in place.
+void PreparaLinha(std::span<char> linha);
 
 // Splits file contents into lines at CR, LF or CR LF; the last line needs
 // no line end. Contents made of line ends only hold no lines.
@@ -167,15 +173,15 @@ std::string MontaRegistroZ(const RegistroZ& registro, std::size_t tamanho);
 // competência of record A replaced by `competenciaMesAno` when blank or
 // zero, the filler of C/X set to zeros, positions 122 to 128 rebuilt from
 // their parts, a blank CBO kept as blanks. Answers the rebuilt line.
-std::string NormalizaRegistroA(const std::string& linha, std::size_t tamanho,
+std::string NormalizaRegistroA(std::string_view linha, std::size_t tamanho,
                                const std::string& competenciaMesAno);
-std::string NormalizaRegistroB(const std::string& linha, std::size_t tamanho);
+std::string NormalizaRegistroB(std::string_view linha, std::size_t tamanho);
 std::string NormalizaMovimento(const std::string& linha, std::size_t tamanho);
 
 // The same normalisation of a record C or X done in its line, which must be
 // `tamanho` long; answers views into the line of the values as normalised
 // (a name without its trailing blanks, a blank CBO as empty).
-VisaoMovimento NormalizaMovimentoNaLinha(std::string& linha,
+VisaoMovimento NormalizaMovimentoNaLinha(std::span<char> linha,
                                          std::size_t tamanho);
 
 // File names: "DVRA" + year + ".M" + month of an AAAAMM competência, and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -136,11 +137,11 @@ std::string MontaCampos(const Registro& registro, std::size_t tamanho,
 // record built field by field leaves it. The table lists its fields in the
 // order of their positions.
 template <typename Registro, typename Texto, std::size_t N>
-void LimpaForaDosCampos(std::string& linha, std::size_t tamanho,
+void LimpaForaDosCampos(std::span<char> linha, std::size_t tamanho,
                         const Ligacao<Registro, Texto> (&ligacoes)[N]) {
   std::size_t livre = 0;  // first position (0-based) after the fields seen
   auto limpa = [&linha](std::size_t de, std::size_t ate) {
-    if (de < ate) linha.replace(de, ate - de, ate - de, ' ');
+    if (de < ate) std::fill(linha.begin() + de, linha.begin() + ate, ' ');
   };
   for (const auto& ligacao : ligacoes) {
     Faixa faixa = FaixaDe(ligacao.campo, tamanho);

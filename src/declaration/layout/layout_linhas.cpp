@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "base/texto.h"
@@ -19,6 +20,10 @@ constexpr char kInicioAtual[] = "AL2009";
 // Position 129 holds the race/colour of records C and X.
 constexpr Faixa kRacaCor = registro_movimento::kRacaCor.atual;
 constexpr char kRacaCorNaoInformada[] = "9";
+
+bool EhRegistroAAtual(std::string_view linha) {
+  return Maiusculas(Le(linha, kInicioRegistroA)) == kInicioAtual;
+}
 
 bool EhMovimento(std::string_view linha) {
   std::string_view tipo = TrechoDe(linha, registro::kTipo.atual);
@@ -44,8 +49,13 @@ std::size_t FimDaLinha(std::string_view conteudo, std::size_t inicio) {
 
 std::size_t DecideTamanhoRegistro(const std::vector<std::string>& linhas) {
   for (const auto& linha : linhas)
-    if (Maiusculas(Le(linha, kInicioRegistroA)) == kInicioAtual)
-      return kTamanhoAtual;
+    if (EhRegistroAAtual(linha)) return kTamanhoAtual;
+  return kTamanhoAntigo;
+}
+
+std::size_t DecideTamanhoRegistro(const std::vector<std::string_view>& linhas) {
+  for (std::string_view linha : linhas)
+    if (EhRegistroAAtual(linha)) return kTamanhoAtual;
   return kTamanhoAntigo;
 }
 
@@ -55,17 +65,22 @@ std::string AjustaTamanho(std::string_view linha, std::size_t tamanho) {
   return ajustada;
 }
 
+void PreparaLinha(std::span<char> linha) {
+  std::string_view aparada = Aparado({linha.data(), linha.size()});
+  std::memmove(linha.data(), aparada.data(), aparada.size());
+  std::fill(linha.begin() + static_cast<std::ptrdiff_t>(aparada.size()),
+            linha.end(), ' ');
+  std::string_view texto(linha.data(), linha.size());
+  if (EhMovimento(texto) && TrechoDe(texto, kRacaCor) == " ")
+    linha[kRacaCor.posicao - 1] = kRacaCorNaoInformada[0];
+}
+
 std::vector<std::string> PreparaLinhas(std::vector<std::string> linhas,
                                        std::size_t tamanho) {
   std::erase_if(linhas, [](const std::string& linha) { return Vazio(linha); });
   for (std::string& linha : linhas) {
     linha.resize(tamanho, ' ');
-    std::string_view aparada = Aparado(linha);
-    linha.erase(0, aparada.data() - linha.data());
-    linha.resize(aparada.size());
-    linha.resize(tamanho, ' ');
-    if (EhMovimento(linha) && TrechoDe(linha, kRacaCor) == " ")
-      Escreve(linha, kRacaCor, kRacaCorNaoInformada);
+    PreparaLinha(linha);
   }
   return linhas;
 }

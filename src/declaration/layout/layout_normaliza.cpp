@@ -41,7 +41,8 @@ void SoNumeroTelefone(std::string& valor, Campo campo, std::size_t tamanho) {
 
 // The field's characters in the line, to be rewritten in place; empty for
 // a field the layout lacks.
-std::span<char> NaLinha(std::string& linha, Campo campo, std::size_t tamanho) {
+std::span<char> NaLinha(std::span<char> linha, Campo campo,
+                        std::size_t tamanho) {
   Faixa faixa = FaixaDe(campo, tamanho);
   if (faixa.largura == 0) return {};
   return {linha.data() + faixa.posicao - 1, faixa.largura};
@@ -66,7 +67,7 @@ std::size_t SemAcentos(std::span<char> campo) {
 
 }  // namespace
 
-std::string NormalizaRegistroA(const std::string& linha, std::size_t tamanho,
+std::string NormalizaRegistroA(std::string_view linha, std::size_t tamanho,
                                const std::string& competenciaMesAno) {
   namespace a = registro_a;
   RegistroA r = LeRegistroA(linha, tamanho);
@@ -90,7 +91,7 @@ std::string NormalizaRegistroA(const std::string& linha, std::size_t tamanho,
   return MontaRegistroA(r, tamanho);
 }
 
-std::string NormalizaRegistroB(const std::string& linha, std::size_t tamanho) {
+std::string NormalizaRegistroB(std::string_view linha, std::size_t tamanho) {
   namespace b = registro_b;
   RegistroB r = LeRegistroB(linha, tamanho);
   ZeroEsquerda({{&r.tipoIdentificador, b::kTipoIdentificador},
@@ -120,7 +121,7 @@ std::string NormalizaMovimento(const std::string& linha, std::size_t tamanho) {
   return normalizada;
 }
 
-VisaoMovimento NormalizaMovimentoNaLinha(std::string& linha,
+VisaoMovimento NormalizaMovimentoNaLinha(std::span<char> linha,
                                          std::size_t tamanho) {
   namespace m = registro_movimento;
   const auto& ligacoes = kLigacoesMovimento<std::string_view>;
@@ -145,7 +146,7 @@ VisaoMovimento NormalizaMovimentoNaLinha(std::string& linha,
   ZeroEsquerda(competencia.first(m::kLarguraMesAcerto));
   ZeroEsquerda(competencia.subspan(m::kLarguraMesAcerto));
 
-  VisaoMovimento r = LeCampos(linha, tamanho, ligacoes);
+  VisaoMovimento r = LeCampos({linha.data(), linha.size()}, tamanho, ligacoes);
   r.nome = r.nome.substr(0, tamanhoNome);
   if (semCbo) r.cbo = {};
   return r;

@@ -1,47 +1,19 @@
 #include "declaration/layout/leitura_arquivo.h"
 
-#include <array>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <utility>
+
+#include "base/texto.h"
 
 namespace quv {
 
 namespace {
 
 constexpr std::size_t kBloco = 64 * 1024;
-
-// Builds the lines byte by byte, dropping the blank ones.
-class Separador {
- public:
-  explicit Separador(std::vector<std::string>& linhas) : linhas_(linhas) {}
-
-  // False once there are more lines than a file may hold.
-  bool Acrescenta(char c) {
-    if (c == '\n' && aposCR_) {
-      aposCR_ = false;
-      return true;
-    }
-    aposCR_ = c == '\r';
-    if (c == '\r' || c == '\n') return Fecha();
-    if (linha_.size() < kTamanhoAtual || !preenchida_) linha_ += c;
-    if (static_cast<unsigned char>(c) > ' ') preenchida_ = true;
-    return true;
-  }
-
-  bool Fecha() {
-    if (preenchida_) linhas_.push_back(std::move(linha_));
-    linha_.clear();
-    preenchida_ = false;
-    return linhas_.size() <= kMaximoLinhas;
-  }
-
- private:
-  std::vector<std::string>& linhas_;
-  std::string linha_;
-  bool preenchida_ = false;  // the line has a character above the blank
-  bool aposCR_ = false;
-};
 
 // The reading refused for `situacao`, with its message and no lines. A
 // file larger than any valid one cannot be a declaration.
@@ -53,41 +25,89 @@ LeituraDeclaracao Recusada(SituacaoLeitura situacao) {
   return leitura;
 }
 
-// Classifies the lines read by their count and decides their record length.
-LeituraDeclaracao Classifica(std::vector<std::string> linhas) {
+// Adds the pieces of `linha` between CRs that are not blank; false once
+// there are more lines than a file may hold.
+bool AcrescentaPedacos(std::string_view linha,
+                       std::vector<std::string_view>& linhas) {
+  for (std::size_t cr; (cr = linha.find('\r')) != std::string_view::npos;) {
+    if (!Vazio(linha.substr(0, cr))) linhas.push_back(linha.substr(0, cr));
+    linha.remove_prefix(cr + 1);
+  }
+  if (!Vazio(linha)) linhas.push_back(linha);
+  return linhas.size() <= kMaximoLinhas;
+}
+
+// Splits the bytes at LF and CR into the lines that are not blank; false
+// once there are more than a file may hold.
+bool Separa(const char* texto, std::size_t tamanho,
+            std::vector<std::string_view>& linhas) {
+  // Most files end every record in CR LF: one line per 150 bytes or more.
+  linhas.reserve(std::min(tamanho / kTamanhoAntigo + 1, kMaximoLinhas + 1));
+  const char* fim = texto + tamanho;
+  for (const char* inicio = texto; inicio < fim;) {
+    const auto* lf =
+        static_cast<const char*>(std::memchr(inicio, '\n', fim - inicio));
+    const char* fimLinha = lf ? lf : fim;
+    if (!AcrescentaPedacos(
+            {inicio, static_cast<std::size_t>(fimLinha - inicio)}, linhas))
+      return false;
+    inicio = fimLinha + 1;
+  }
+  return true;
+}
+
+// Splits the bytes read and classifies the lines by their count.
+LeituraDeclaracao Classifica(std::unique_ptr<char[]> conteudo,
+                             std::size_t tamanho) {
   LeituraDeclaracao leitura;
-  leitura.tamanhoRegistro = DecideTamanhoRegistro(linhas);
-  if (linhas.empty()) {
+  if (!Separa(conteudo.get(), tamanho, leitura.linhas))
+    return Recusada(SituacaoLeitura::Excedida);
+  leitura.conteudo = std::move(conteudo);
+  leitura.tamanhoRegistro = DecideTamanhoRegistro(leitura.linhas);
+  if (leitura.linhas.empty()) {
     leitura.situacao = SituacaoLeitura::Vazia;
     leitura.mensagem = kArquivoVazio;
-  } else if (linhas.size() == 1) {
+  } else if (leitura.linhas.size() == 1) {
     leitura.situacao = SituacaoLeitura::UmaLinha;
     leitura.mensagem = kForaDoPadrao;
   }
-  leitura.linhas = std::move(linhas);
   return leitura;
+}
+
+// Reads a regular file of `tamanho` bytes in one read.
+LeituraDeclaracao LeArquivoRegular(const std::string& caminho,
+                                   std::size_t tamanho) {
+  std::FILE* arquivo = std::fopen(caminho.c_str(), "rb");
+  if (arquivo == nullptr) return Recusada(SituacaoLeitura::Ilegivel);
+  // One byte more tells a file that grew since its size was taken.
+  auto conteudo = std::make_unique_for_overwrite<char[]>(tamanho + 1);
+  const std::size_t lidos = std::fread(conteudo.get(), 1, tamanho + 1, arquivo);
+  const bool falhou = std::ferror(arquivo) != 0;
+  std::fclose(arquivo);
+  if (falhou) return Recusada(SituacaoLeitura::Ilegivel);
+  if (lidos > tamanho) {
+    std::ifstream entrada(caminho, std::ios::binary);
+    if (!entrada) return Recusada(SituacaoLeitura::Ilegivel);
+    return LeDeclaracao(entrada);
+  }
+  return Classifica(std::move(conteudo), lidos);
 }
 
 }  // namespace
 
 LeituraDeclaracao LeDeclaracao(std::istream& entrada) {
-  std::vector<std::string> linhas;
-  Separador separador(linhas);
-  std::array<char, kBloco> bloco;
-  std::uintmax_t lidos = 0;
+  std::string bytes;
+  std::vector<char> bloco(kBloco);
   while (entrada) {
-    entrada.read(bloco.data(), bloco.size());
-    const auto n = static_cast<std::size_t>(entrada.gcount());
-    lidos += n;
-    if (lidos > kTamanhoMaximoArquivo)
+    entrada.read(bloco.data(), static_cast<std::streamsize>(bloco.size()));
+    bytes.append(bloco.data(), static_cast<std::size_t>(entrada.gcount()));
+    if (bytes.size() > kTamanhoMaximoArquivo)
       return Recusada(SituacaoLeitura::Excedida);
-    for (std::size_t i = 0; i < n; ++i)
-      if (!separador.Acrescenta(bloco[i]))
-        return Recusada(SituacaoLeitura::Excedida);
   }
   if (entrada.bad()) return Recusada(SituacaoLeitura::Ilegivel);
-  if (!separador.Fecha()) return Recusada(SituacaoLeitura::Excedida);
-  return Classifica(std::move(linhas));
+  auto conteudo = std::make_unique_for_overwrite<char[]>(bytes.size() + 1);
+  std::memcpy(conteudo.get(), bytes.data(), bytes.size());
+  return Classifica(std::move(conteudo), bytes.size());
 }
 
 LeituraDeclaracao LeArquivoDeclaracao(const std::string& caminho) {
@@ -95,13 +115,29 @@ LeituraDeclaracao LeArquivoDeclaracao(const std::string& caminho) {
   const auto estado = std::filesystem::status(caminho, erro);
   if (erro || std::filesystem::is_directory(estado))
     return Recusada(SituacaoLeitura::Ilegivel);
-  if (std::filesystem::is_regular_file(estado) &&
-      std::filesystem::file_size(caminho, erro) > kTamanhoMaximoArquivo &&
-      !erro)
-    return Recusada(SituacaoLeitura::Excedida);
+  if (std::filesystem::is_regular_file(estado)) {
+    const auto tamanho = std::filesystem::file_size(caminho, erro);
+    if (!erro && tamanho > kTamanhoMaximoArquivo)
+      return Recusada(SituacaoLeitura::Excedida);
+    if (!erro)
+      return LeArquivoRegular(caminho, static_cast<std::size_t>(tamanho));
+  }
   std::ifstream entrada(caminho, std::ios::binary);
   if (!entrada) return Recusada(SituacaoLeitura::Ilegivel);
   return LeDeclaracao(entrada);
+}
+
+std::vector<std::string> TextosDasLinhas(const LeituraDeclaracao& leitura) {
+  std::vector<std::string> textos;
+  textos.reserve(leitura.linhas.size());
+  for (std::string_view linha : leitura.linhas) {
+    const auto primeiro =
+        std::find_if_not(linha.begin(), linha.end(), EhBrancoOuControle);
+    const auto alcance = std::max<std::size_t>(
+        kTamanhoAtual, static_cast<std::size_t>(primeiro - linha.begin()) + 1);
+    textos.emplace_back(linha.substr(0, alcance));
+  }
+  return textos;
 }
 
 }  // namespace quv

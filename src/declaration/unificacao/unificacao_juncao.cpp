@@ -20,21 +20,27 @@ std::string_view CampoAtual(std::string_view linha, Campo campo) {
   return TrechoDe(linha, campo.atual);
 }
 
-// A record C is the same movement as another when establishment, employee,
-// movement type, birth, movement date and occupation agree. All files are
-// of one competência, so a dismissal's day is its date.
-std::string ChaveMovimento(std::string_view linha) {
+// The fields of a movement's key, in order. All files are of one
+// competência, so a dismissal's day is its date; a type neither of
+// admission nor of dismissal has no date in the key.
+template <typename Visita>
+void CamposDaChave(std::string_view linha, Visita visita) {
   std::string_view tipo = CampoAtual(linha, m::kTipoMovimento);
-  std::string chave(CampoAtual(linha, registro::kChaveEstabelecimento));
-  chave += CampoAtual(linha, m::kPisPasep);
-  chave += tipo;
-  chave += CampoAtual(linha, m::kNascimento);
+  visita(CampoAtual(linha, registro::kChaveEstabelecimento));
+  visita(CampoAtual(linha, m::kPisPasep));
+  visita(tipo);
+  visita(CampoAtual(linha, m::kNascimento));
   if (NaLista(tipo, kTiposAdmissao))
-    chave += CampoAtual(linha, m::kAdmissao);
+    visita(CampoAtual(linha, m::kAdmissao));
   else if (NaLista(tipo, kTiposDemissao))
-    chave += CampoAtual(linha, m::kDiaDesligamento);
-  chave += CampoAtual(linha, m::kCbo);
-  return chave;
+    visita(CampoAtual(linha, m::kDiaDesligamento));
+  visita(CampoAtual(linha, m::kCbo));
+}
+
+// FNV-1a of the bytes, from `hash`.
+std::size_t Mistura(std::size_t hash, std::string_view bytes) {
+  for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
 }
 
 // The filler as normalisation leaves it: zeros.
@@ -44,7 +50,7 @@ std::string Enchimento(std::size_t tamanho) {
 
 // A normalised record of the old layout in the current one: its one-digit
 // schooling zero-filled as the current layout holds it, CPF and CEP blank.
-std::string NoLayoutAtual(const std::string& antiga) {
+std::string NoLayoutAtual(std::string_view antiga) {
   RegistroMovimento r = LeMovimento(antiga, kTamanhoAntigo);
   r.instrucao =
       PreencheEsquerda(Apara(r.instrucao), '0', m::kInstrucao.atual.largura);
@@ -59,9 +65,40 @@ std::string ChaveEstabelecimento(std::string_view linha) {
 
 }  // namespace
 
-std::string Juncao::JuntaRegistroB(const std::string& linha,
+std::size_t ChaveMovimento::Hash(std::string_view registro) {
+  std::size_t hash = 14695981039346656037ull;
+  CamposDaChave(registro, [&hash](std::string_view campo) {
+    hash = Mistura(hash, campo);
+  });
+  return hash;
+}
+
+bool ChaveMovimento::Iguais(std::string_view a, std::string_view b) {
+  // Equal types put the same fields in both keys, and the type comes
+  // before any field that depends on it.
+  std::string_view camposA[6];
+  std::size_t n = 0;
+  CamposDaChave(a, [&](std::string_view campo) { camposA[n++] = campo; });
+  std::size_t i = 0;
+  bool iguais = true;
+  CamposDaChave(b, [&](std::string_view campo) {
+    iguais = iguais && i < n && camposA[i++] == campo;
+  });
+  return iguais && i == n;
+}
+
+std::size_t ChaveAcerto::Hash(std::string_view registro) {
+  return std::hash<std::string_view>{}(registro);
+}
+
+LinhasArquivo& Juncao::GuardaLinhas(LinhasArquivo linhas) {
+  return arquivos_.emplace_back(std::move(linhas));
+}
+
+std::string Juncao::JuntaRegistroB(std::string_view linha,
                                    std::size_t tamanho) {
-  EstabelecimentoConversao dados = EstabelecimentoDoRegistroB(linha, tamanho);
+  EstabelecimentoConversao dados =
+      EstabelecimentoDoRegistroB(std::string(linha), tamanho);
   std::string chave = dados.tipo + dados.identificador;
   EstabelecimentoJuntado& estab = estabelecimentos_[chave];
   if (estab.dados)
@@ -71,33 +108,28 @@ std::string Juncao::JuntaRegistroB(const std::string& linha,
   return chave;
 }
 
-std::string Juncao::JuntaMovimento(std::string linha, std::size_t tamanho) {
+std::string Juncao::JuntaMovimento(LinhaArquivo linha, std::size_t tamanho) {
   linha[0] =
       static_cast<char>(std::toupper(static_cast<unsigned char>(linha[0])));
   NormalizaMovimentoNaLinha(linha, tamanho);
-  if (LayoutAntigo(tamanho)) linha = NoLayoutAtual(linha);
+  if (LayoutAntigo(tamanho)) {
+    std::string& atual = convertidos_.emplace_back(NoLayoutAtual(linha));
+    linha = LinhaArquivo(atual.data(), atual.size());
+  }
   Escreve(linha, registro::kSequencia.atual, "");
   if (CampoAtual(linha, m::kCbo) == kCboSemCodigo)
     Escreve(linha, m::kCbo.atual, "");
   std::string chave = ChaveEstabelecimento(linha);
   EstabelecimentoJuntado& estab = estabelecimentos_[chave];
   const bool acerto = linha[0] == 'X';
-  if (acerto ? acertosVistos_.contains(linha)
-             : !chavesMovimento_.insert(ChaveMovimento(linha)).second)
+  if (acerto ? acertosVistos_.Visto(linha) : movimentosVistos_.Visto(linha))
     return chave;
-  const std::string& guardado = registros_.emplace_back(std::move(linha));
-  if (acerto) {
-    acertosVistos_.insert(guardado);
-    estab.acertos.push_back(&guardado);
-  } else {
-    estab.movimentos.push_back(&guardado);
-  }
+  (acerto ? estab.acertos : estab.movimentos).push_back(linha);
   return chave;
 }
 
-std::string MovimentoNoLayout(const std::string& registro,
-                              std::size_t tamanho) {
-  if (!LayoutAntigo(tamanho)) return registro;
+std::string MovimentoNoLayout(std::string_view registro, std::size_t tamanho) {
+  if (!LayoutAntigo(tamanho)) return std::string(registro);
   RegistroMovimento r = LeMovimento(registro, kTamanhoAtual);
   r.instrucao = Apara(r.instrucao);
   if (r.instrucao.size() > m::kInstrucao.antiga.largura)

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "declaration/conversao/conversao_tabelas.h"
+#include "declaration/layout/linhas_arquivo.h"
+#include "declaration/unificacao/registros_vistos.h"
 
 // The establishments and records met in the files of a unification, each
 // kept once: an establishment by type and identifier (its first record B
@@ -24,36 +25,55 @@ struct EstabelecimentoJuntado {
   bool repetido = false;  // a record B of it came in more than one place
   // Records C and X in the current layout with a blank sequence, in the
   // order met.
-  std::vector<const std::string*> movimentos;
-  std::vector<const std::string*> acertos;
+  std::vector<std::string_view> movimentos;
+  std::vector<std::string_view> acertos;
 };
 
 // Type + identifier (15 characters) to the establishment, in that order.
 using EstabelecimentosJuntados = std::map<std::string, EstabelecimentoJuntado>;
 
+// A record C is the same movement as another when establishment,
+// employee, movement type, birth, movement date and occupation agree.
+struct ChaveMovimento {
+  static std::size_t Hash(std::string_view registro);
+  static bool Iguais(std::string_view a, std::string_view b);
+};
+
+// A record X is the same as another when every field is equal.
+struct ChaveAcerto {
+  static std::size_t Hash(std::string_view registro);
+  static bool Iguais(std::string_view a, std::string_view b) { return a == b; }
+};
+
 class Juncao {
  public:
+  // Keeps the lines of a file, whose records are then joined where they
+  // lie; answers them.
+  LinhasArquivo& GuardaLinhas(LinhasArquivo linhas);
+
   // A record B of a line of `tamanho`, normalised.
   // Answers the establishment key.
-  std::string JuntaRegistroB(const std::string& linha, std::size_t tamanho);
+  std::string JuntaRegistroB(std::string_view linha, std::size_t tamanho);
 
-  // A record C or X of a line of `tamanho` (already of that length):
-  // normalised, turned into the current layout and kept unless equal to
-  // one kept. Answers the establishment key of the record.
-  std::string JuntaMovimento(std::string linha, std::size_t tamanho);
+  // A record C or X of a line of `tamanho` (already of that length) of
+  // lines kept here: normalised in place, turned into the current layout
+  // and kept unless equal to one kept. Answers the establishment key of
+  // the record.
+  std::string JuntaMovimento(LinhaArquivo linha, std::size_t tamanho);
 
   const EstabelecimentosJuntados& Estabelecimentos() const {
     return estabelecimentos_;
   }
 
  private:
-  std::deque<std::string> registros_;  // stable storage of C and X
-  std::unordered_set<std::string> chavesMovimento_;
-  std::unordered_set<std::string_view> acertosVistos_;
+  std::deque<LinhasArquivo> arquivos_;   // the lines of every file read
+  std::deque<std::string> convertidos_;  // old-layout records made current
+  RegistrosVistos<ChaveMovimento> movimentosVistos_;
+  RegistrosVistos<ChaveAcerto> acertosVistos_;
   EstabelecimentosJuntados estabelecimentos_;
 };
 
 // A kept record C or X in the layout of `tamanho`.
-std::string MovimentoNoLayout(const std::string& registro, std::size_t tamanho);
+std::string MovimentoNoLayout(std::string_view registro, std::size_t tamanho);
 
 }  // namespace quv

@@ -20,7 +20,7 @@ constexpr const char* kCorrija = "\rCorrija o arquivo e unifique de novo.";
 // The bar moves every so many lines.
 constexpr std::size_t kPassoBarra = 256;
 
-char TipoDe(const std::string& linha) {
+char TipoDe(std::string_view linha) {
   return linha.empty() ? ' '
                        : static_cast<char>(std::toupper(
                              static_cast<unsigned char>(linha[0])));
@@ -36,7 +36,7 @@ std::string Sequencia(std::size_t indice) {
 }
 
 // Record A first and a record B or X second; empty when so.
-std::string ConfereEstrutura(const std::vector<std::string>& linhas) {
+std::string ConfereEstrutura(const LinhasArquivo& linhas) {
   if (linhas.empty()) return kArquivoVazio;
   if (TipoDe(linhas[0]) != 'A')
     return std::string(kForaDoPadrao) +
@@ -67,7 +67,7 @@ std::string TotalOuZero(const std::string& campo) {
 
 // The records after record A into the merge; empty, or the refusal of a
 // record out of place.
-std::string JuntaRegistros(std::vector<std::string>& linhas,
+std::string JuntaRegistros(const LinhasArquivo& linhas,
                            ContextoUnificacao& contexto, Juncao& juncao,
                            LeituraUnificacao& leitura) {
   const std::size_t tamanho = leitura.tamanho;
@@ -82,7 +82,7 @@ std::string JuntaRegistros(std::vector<std::string>& linhas,
         ++leitura.arquivo.estabelecimentos;
         break;
       case 'C':
-        if (juncao.JuntaMovimento(std::move(linhas[i]), tamanho) != chaveB)
+        if (juncao.JuntaMovimento(linhas[i], tamanho) != chaveB)
           return std::string(kForaDoPadraoUnificacao) +
                  "O registro \"C\" de sequência "_cp + Sequencia(i) +
                  " não tem antes dele o registro \"B\" do seu "_cp
@@ -91,7 +91,7 @@ std::string JuntaRegistros(std::vector<std::string>& linhas,
         ++leitura.arquivo.movimentos;
         break;
       case 'X':
-        juncao.JuntaMovimento(std::move(linhas[i]), tamanho);
+        juncao.JuntaMovimento(linhas[i], tamanho);
         ++leitura.arquivo.movimentos;
         break;
       case 'Z':
@@ -134,8 +134,8 @@ LeituraUnificacao LeArquivoUnificacao(const std::string& caminho,
     return Recusa(std::move(leitura), SituacaoUnificacao::Recusada,
                   lida.mensagem);
   leitura.tamanho = lida.tamanhoRegistro;
-  std::vector<std::string> linhas =
-      PreparaLinhas(std::move(lida.linhas), leitura.tamanho);
+  const LinhasArquivo& linhas =
+      juncao.GuardaLinhas(LinhasArquivo(std::move(lida), leitura.tamanho));
   leitura.arquivo.linhas = static_cast<long>(linhas.size());
   std::string recusa = ConfereEstrutura(linhas);
   if (recusa.empty()) {

@@ -55,9 +55,9 @@ class Montador {
       regB.cep = dados.cep;
       regB.uf = dados.uf;
       regB.primeiroDia = dados.primeiroDia;
-      for (const std::string* registro : estab.movimentos) {
+      for (std::string_view registro : estab.movimentos) {
         std::string_view tipo =
-            TrechoDe(*registro, registro_movimento::kTipoMovimento.atual);
+            TrechoDe(registro, registro_movimento::kTipoMovimento.atual);
         regB.admitidos += NaLista(tipo, kTiposAdmissao) ? 1 : 0;
         regB.desligados += NaLista(tipo, kTiposDemissao) ? 1 : 0;
       }
@@ -99,8 +99,8 @@ class Montador {
     montagem_.linhas.push_back(MontaRegistroBConvertido(dados, tamanho_));
     ++estabelecimentos_;
     for (const auto* grupo : {&estab.movimentos, &estab.acertos})
-      for (const std::string* registro : *grupo) {
-        montagem_.linhas.push_back(MovimentoNoLayout(*registro, tamanho_));
+      for (std::string_view registro : *grupo) {
+        montagem_.linhas.push_back(MovimentoNoLayout(registro, tamanho_));
         ++movimentos_;
       }
   }

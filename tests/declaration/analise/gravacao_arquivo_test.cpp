@@ -32,8 +32,8 @@ TEST(GravaLinhas, GravacoesSeguidasNaoEsgotamNomesNemDeixamRestos) {
     std::ofstream(destino / (".M032011.DVRA." + std::to_string(n) + ".tmp"));
   const std::string arquivo = (destino / "M032011.DVRA").string();
   for (int n = 1; n <= 101; ++n)
-    ASSERT_TRUE(
-        GravaLinhas(arquivo, {"A" + std::to_string(n), "Z"}, dados.string()))
+    ASSERT_TRUE(GravaLinhas(
+        arquivo, LinhasArquivo({"A" + std::to_string(n), "Z"}), dados.string()))
         << n;
   EXPECT_EQ(Le(arquivo), "A101\r\nZ\r\n");
   EXPECT_EQ(ListaArquivos((destino / "*").string()).size(), 101u);
@@ -45,10 +45,10 @@ TEST(GravaLinhas, FalhaNaoDeixaArquivoPelaMetade) {
   teste::PastaTeste pasta;
   const fs::path ocupado = pasta.caminho() / "M032011.DVRA";
   fs::create_directory(ocupado);
-  EXPECT_FALSE(
-      GravaLinhas(ocupado.string(), {"A", "Z"}, pasta.caminho().string()));
+  EXPECT_FALSE(GravaLinhas(ocupado.string(), LinhasArquivo({"A", "Z"}),
+                           pasta.caminho().string()));
   EXPECT_FALSE(GravaLinhas((pasta.caminho() / "falta" / "X.DVRA").string(),
-                           {"A"}, pasta.caminho().string()));
+                           LinhasArquivo({"A"}), pasta.caminho().string()));
   std::vector<fs::path> restos;
   for (const auto& entrada : fs::directory_iterator(pasta.caminho()))
     restos.push_back(entrada.path());

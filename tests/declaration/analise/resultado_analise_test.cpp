@@ -113,11 +113,15 @@ class ResultadoAnaliseTeste : public ::testing::Test {
   }
   void TearDown() override { DefineHoje(std::nullopt); }
 
+  // The lines as the analysis left them.
+  std::vector<std::string> Analisadas() const { return analisadas.Textos(); }
+
   // The analysis state of `linhas`, with the counts of a file of one
   // establishment and one movement and a declarant with a contact.
   EstadoAnalise& Estado(std::size_t tamanho, TipoArquivoDeclaracao tipo =
                                                  TipoArquivoDeclaracao::Dovra) {
-    estado.reset(new EstadoAnalise{contexto, linhas, tamanho});
+    analisadas = LinhasArquivo(linhas);
+    estado.reset(new EstadoAnalise{contexto, analisadas, tamanho});
     estado->tipo = tipo;
     estado->estabelecimentos = 1;
     estado->movimentos = 1;
@@ -148,7 +152,9 @@ class ResultadoAnaliseTeste : public ::testing::Test {
   teste::BaseTemporaria base;
   teste::InteracaoTeste interacao;
   ContextoAnalise contexto{base.dados(), interacao, "032011", "545,00"};
+  // The lines of the file; the state analyses a copy of them.
   std::vector<std::string> linhas;
+  LinhasArquivo analisadas;
   std::unique_ptr<EstadoAnalise> estado;
   fs::path destino;
 };
@@ -192,7 +198,7 @@ TEST_F(ResultadoAnaliseTeste, ErrosMostradosENadaGravadoMesmoComAvisos) {
     EXPECT_EQ(interacao.erros[1].sequencia, "00003");
     EXPECT_TRUE(interacao.listas.empty());
     EXPECT_TRUE(interacao.perguntas.empty());
-    EXPECT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(Analisadas().size(), 3u);
     EXPECT_TRUE(fs::is_empty(destino));
   }
 }
@@ -223,7 +229,7 @@ TEST_F(ResultadoAnaliseTeste, ListasNaOrdemPuladasAsVaziasECancelarInterrompe) {
   EXPECT_EQ(interacao.listas[1].categoria, "S");
   EXPECT_TRUE(interacao.blocos.empty());
   EXPECT_TRUE(interacao.perguntas.empty());
-  EXPECT_EQ(linhas.size(), 3u);
+  EXPECT_EQ(Analisadas().size(), 3u);
 }
 
 TEST_F(ResultadoAnaliseTeste, OcorrenciasDeEstoqueConfirmadasOuCanceladas) {
@@ -278,7 +284,7 @@ TEST_F(ResultadoAnaliseTeste, ArquivoAtualGravadoComRegistroZEControle) {
   EXPECT_EQ(NomesNaPasta(destino), std::set<std::string>{"DVRA2011.M03"});
   std::vector<std::string> gravadas = LinhasGravadas(arquivo);
   ASSERT_EQ(gravadas.size(), 4u);
-  EXPECT_EQ(gravadas, linhas);
+  EXPECT_EQ(gravadas, Analisadas());
   for (const std::string& linha : gravadas) EXPECT_EQ(linha.size(), 240u);
   std::string esperadoA = RegistroA(240);
   esperadoA.replace(133, 5, "   12");
@@ -384,7 +390,7 @@ TEST_F(ResultadoAnaliseTeste, RegistroZDoArquivoComparadoComOContato) {
     if (caso.contato == nullptr) {
       EXPECT_EQ(resultado.situacao, SituacaoAnalise::Interrompido);
       EXPECT_TRUE(interacao.blocos.empty());
-      EXPECT_EQ(linhas.back(), caso.z);
+      EXPECT_EQ(Analisadas().back(), caso.z);
       continue;
     }
     // Declining to save is no interruption and saves nothing.
@@ -393,9 +399,9 @@ TEST_F(ResultadoAnaliseTeste, RegistroZDoArquivoComparadoComOContato) {
     EXPECT_FALSE(resultado.recibo.has_value());
     EXPECT_TRUE(interacao.titulosPasta.empty());
     EXPECT_EQ(interacao.blocos.at(0).contato, caso.contato);
-    ASSERT_EQ(linhas.size(), 4u);
-    EXPECT_EQ(linhas[3].substr(1, 40).find(caso.contato), 0u);
-    EXPECT_EQ(linhas[3].substr(231, 1), caso.origem);
+    ASSERT_EQ(Analisadas().size(), 4u);
+    EXPECT_EQ(Analisadas()[3].substr(1, 40).find(caso.contato), 0u);
+    EXPECT_EQ(Analisadas()[3].substr(231, 1), caso.origem);
     EXPECT_TRUE(fs::is_empty(destino));
   }
 }
@@ -437,7 +443,7 @@ TEST_F(ResultadoAnaliseTeste,
   resultado = Conclui();
   ASSERT_EQ(resultado.situacao, SituacaoAnalise::Correto);
   EXPECT_EQ(NomesNaPasta(outra), std::set<std::string>{"DVRA2011.M03"});
-  EXPECT_EQ(LinhasGravadas(outra / "DVRA2011.M03"), linhas);
+  EXPECT_EQ(LinhasGravadas(outra / "DVRA2011.M03"), Analisadas());
 }
 
 TEST_F(ResultadoAnaliseTeste, FalhaAoGravarInterrompeSemDeixarArquivo) {

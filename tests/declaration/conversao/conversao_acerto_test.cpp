@@ -148,15 +148,21 @@ struct Conversao {
   teste::BaseTemporaria base;
   teste::InteracaoTeste interacao;
   ContextoAnalise contexto{base.dados(), interacao, kVigente, "545,00"};
-  std::vector<std::string> linhas;
-  EstadoAnalise estado{contexto, linhas, kTamanhoAtual};
+  LinhasArquivo analisadas;
+  EstadoAnalise estado{contexto, analisadas, kTamanhoAtual};
+  std::vector<std::string> linhas;  // as the conversion left them
 
-  explicit Conversao(std::vector<std::string> inicial,
+  explicit Conversao(const std::vector<std::string>& inicial,
                      std::size_t tamanho = kTamanhoAtual)
-      : linhas(std::move(inicial)), estado{contexto, linhas, tamanho} {}
+      : analisadas(inicial),
+        estado{contexto, analisadas, tamanho},
+        linhas(inicial) {}
 
   bool Executa() {
-    return ConverteDovraParaAcerto(estado, kCompetenciaArquivo);
+    const bool convertida =
+        ConverteDovraParaAcerto(estado, kCompetenciaArquivo);
+    linhas = analisadas.Textos();
+    return convertida;
   }
 
   // The establishment in the register with a stock row (competência,

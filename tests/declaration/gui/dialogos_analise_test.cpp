@@ -360,7 +360,7 @@ class JanelaReclassificacao : public ::testing::Test {
     quv::PedidoReclassificacao pedido{
         "CNPJ", "11.222.333/0001-81", "ESCOLA MODELO LTDA",
         "1",    "11222333000181",     antigo};
-    std::vector<std::string> linhas;
+    quv::LinhasArquivo linhas;
     InteracaoAnaliseQt interacao(base.dados(), parametros, nullptr, linhas,
                                  ConsultaNasTabelas(base.dados(), parametros));
     QTimer::singleShot(0, [&roteiro] {

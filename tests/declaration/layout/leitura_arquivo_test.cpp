@@ -35,7 +35,7 @@ TEST(LeituraArquivo, LinhasNaoBrancasAteOndeUmRegistroAlcanca) {
   for (const auto& caso : casos) {
     LeituraDeclaracao leitura = Le(caso.conteudo);
     EXPECT_TRUE(leitura.Completa()) << caso.nome;
-    EXPECT_EQ(leitura.linhas, caso.linhas) << caso.nome;
+    EXPECT_EQ(TextosDasLinhas(leitura), caso.linhas) << caso.nome;
   }
 }
 
