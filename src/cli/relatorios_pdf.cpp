@@ -79,6 +79,20 @@ bool GravaRelatorioPdf(const Relatorio& relatorio, const std::string& caminho) {
   return false;
 }
 
+bool GravaRelatorioPdf(const RelatorioAMontar& relatorio,
+                       const std::string& caminho) {
+#ifdef QUV_PDF
+  const std::string falha =
+      GravaPDFNoDestino(relatorio.titulo, relatorio.monta, caminho);
+#else
+  (void)relatorio;
+  const std::string falha = "PDF indisponível nesta compilação."_cp;
+#endif
+  if (falha.empty()) return true;
+  EscreveErro(falha);
+  return false;
+}
+
 bool GravaRelatoriosAnalise(const Argumentos& argumentos,
                             const RelatorioAnalise& relatorio,
                             const CabecalhoErros& cabecalho,

@@ -8,6 +8,7 @@
 #include "cli/saida_analise.h"
 #include "declaration/analise/dados_dialogos.h"
 #include "reports/documento.h"
+#include "reports/fluxo_paginas.h"
 #include "reports/relatorio_cabecalho.h"
 
 // The reports quvcli writes as PDF files: the analyser's receipt, error
@@ -29,6 +30,11 @@ std::optional<int> RecusaOpcoesPdf(const Argumentos& argumentos,
 // file kept on failure); on failure writes the reason to standard error and
 // answers false.
 bool GravaRelatorioPdf(const Relatorio& relatorio, const std::string& caminho);
+
+// The same for a report not laid out yet: each page is written as soon as
+// it is laid out, so the pages are never all held at once.
+bool GravaRelatorioPdf(const RelatorioAMontar& relatorio,
+                       const std::string& caminho);
 
 // Writes the reports the options of "analisar" ask for once the analysis
 // ended: the receipt when the file was saved, the error list when there are

@@ -12,10 +12,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <list>
 
 #include "base/cp1252.h"
 #include "params/gravacao_usuario.h"
+#include "reports/fluxo_paginas.h"
 
 namespace quv {
 
@@ -188,6 +190,69 @@ QPageLayout PaginaA4() {
                      QMarginsF());
 }
 
+// Draws the pages it receives from `primeira` to `ultima` (from 1) on a
+// paged device, a new sheet before each but the first; the painter starts
+// with the first page drawn, so a report without pages draws nothing.
+// Stops the layout after `ultima` or when the painter cannot start.
+class PaginasNoDispositivo : public DestinoPaginas {
+ public:
+  PaginasNoDispositivo(QPagedPaintDevice& dispositivo, int primeira, int ultima)
+      : dispositivo_(dispositivo), primeira_(primeira), ultima_(ultima) {}
+
+  void Recebe(Pagina pagina) override;
+
+  // Whether every page received in the range was drawn and the painter
+  // ended well.
+  bool Conclui() {
+    return desenhadas_ > 0 && !falhou_ &&
+           (!pintor_.isActive() || pintor_.end());
+  }
+
+ private:
+  QPagedPaintDevice& dispositivo_;
+  const int primeira_;
+  const int ultima_;
+  QPainter pintor_;
+  int recebidas_ = 0;
+  int desenhadas_ = 0;
+  bool falhou_ = false;
+};
+
+void PaginasNoDispositivo::Recebe(Pagina pagina) {
+  ++recebidas_;
+  if (recebidas_ < primeira_) return;
+  if (recebidas_ > ultima_) throw MontagemInterrompida{};
+  if (desenhadas_ == 0 && !pintor_.begin(&dispositivo_)) {
+    falhou_ = true;
+    throw MontagemInterrompida{};
+  }
+  if (desenhadas_ > 0) dispositivo_.newPage();
+  DesenhaPagina(pintor_, pagina);
+  ++desenhadas_;
+}
+
+// Prepares the printer for the report's A4 pages.
+void PreparaImpressora(QPrinter& impressora, const std::string& titulo) {
+  impressora.setFullPage(true);
+  impressora.setPageSize(QPageSize(QPageSize::A4));
+  impressora.setPageOrientation(QPageLayout::Portrait);
+  impressora.setDocName(Texto(titulo));
+}
+
+// Writes the pages `monta` lays out as an A4 PDF, page by page.
+bool GravaPDFEmFluxo(const std::string& titulo,
+                     const std::function<void(DestinoPaginas&)>& monta,
+                     const std::string& caminho) {
+  QPdfWriter pdf(QFile::decodeName(QByteArray::fromStdString(caminho)));
+  pdf.setPageLayout(PaginaA4());
+  pdf.setResolution(kResolucaoPdf);
+  pdf.setTitle(Texto(titulo));
+  pdf.setCreator("QUV");
+  PaginasNoDispositivo destino(pdf, 1, std::numeric_limits<int>::max());
+  Monta({titulo, monta}, destino);
+  return destino.Conclui();
+}
+
 }  // namespace
 
 void DesenhaPagina(QPainter& pintor, const Pagina& pagina) {
@@ -222,10 +287,7 @@ bool Imprime(const Relatorio& relatorio, QPrinter& impressora) {
     ultima = std::min(total, impressora.toPage());
   }
   if (primeira > ultima) return false;
-  impressora.setFullPage(true);
-  impressora.setPageSize(QPageSize(QPageSize::A4));
-  impressora.setPageOrientation(QPageLayout::Portrait);
-  impressora.setDocName(Texto(relatorio.titulo));
+  PreparaImpressora(impressora, relatorio.titulo);
   QPainter pintor;
   if (!pintor.begin(&impressora)) return false;
   for (int numero = primeira; numero <= ultima; ++numero) {
@@ -233,6 +295,22 @@ bool Imprime(const Relatorio& relatorio, QPrinter& impressora) {
     DesenhaPagina(pintor, relatorio.paginas[numero - 1]);
   }
   return pintor.end();
+}
+
+bool Imprime(const std::string& titulo,
+             const std::function<void(DestinoPaginas&)>& monta,
+             QPrinter& impressora) {
+  int primeira = 1;
+  int ultima = std::numeric_limits<int>::max();
+  if (impressora.fromPage() > 0) {
+    primeira = impressora.fromPage();
+    ultima = impressora.toPage();
+  }
+  if (primeira > ultima) return false;
+  PreparaImpressora(impressora, titulo);
+  PaginasNoDispositivo destino(impressora, primeira, ultima);
+  Monta({titulo, monta}, destino);
+  return destino.Conclui();
 }
 
 namespace {
@@ -246,15 +324,16 @@ void MensagemDoQt(QtMsgType tipo, const QMessageLogContext&,
                texto.toLocal8Bit().constData());
 }
 
-}  // namespace
-
-bool GravaPDFSemJanela(const Relatorio& relatorio, const std::string& caminho) {
+// Runs `grava` with a QGuiApplication, creating one on the offscreen
+// platform for the call when none exists; false when another kind of
+// application object is running.
+bool ComAplicacaoGrafica(const std::function<bool()>& grava) {
   if (QCoreApplication::instance() != nullptr) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ==
         nullptr) {
       return false;
     }
-    return GravaPDF(relatorio, caminho);
+    return grava();
   }
   // The command-line option outranks QT_QPA_PLATFORM, so no display is
   // needed whatever the environment says.
@@ -265,7 +344,14 @@ bool GravaPDFSemJanela(const Relatorio& relatorio, const std::string& caminho) {
   int quantidade = 3;
   qInstallMessageHandler(MensagemDoQt);
   QGuiApplication aplicacao(quantidade, argumentos);
-  return GravaPDF(relatorio, caminho);
+  return grava();
+}
+
+}  // namespace
+
+bool GravaPDFSemJanela(const Relatorio& relatorio, const std::string& caminho) {
+  return ComAplicacaoGrafica(
+      [&relatorio, &caminho] { return GravaPDF(relatorio, caminho); });
 }
 
 std::string GravaPDFNoDestino(const Relatorio& relatorio,
@@ -274,6 +360,19 @@ std::string GravaPDFNoDestino(const Relatorio& relatorio,
       caminho,
       [&relatorio](const std::filesystem::path& provisorio) {
         return GravaPDFSemJanela(relatorio, provisorio.string());
+      },
+      PdfCompleto);
+}
+
+std::string GravaPDFNoDestino(const std::string& titulo,
+                              const std::function<void(DestinoPaginas&)>& monta,
+                              const std::string& caminho) {
+  return GravaArquivoUsuario(
+      caminho,
+      [&](const std::filesystem::path& provisorio) {
+        return ComAplicacaoGrafica([&] {
+          return GravaPDFEmFluxo(titulo, monta, provisorio.string());
+        });
       },
       PdfCompleto);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "reports/documento.h"
@@ -28,6 +29,14 @@ bool GravaPDF(const Relatorio& relatorio, const std::string& caminho);
 // printing cannot start.
 bool Imprime(const Relatorio& relatorio, QPrinter& impressora);
 
+// Lays the report out with `monta` and prints each page on the printer as
+// soon as it is laid out, honouring the page range chosen in its print
+// dialog and stopping the layout after the range's last page. Answers false
+// when no page was printed or printing cannot start.
+bool Imprime(const std::string& titulo,
+             const std::function<void(DestinoPaginas&)>& monta,
+             QPrinter& impressora);
+
 // GravaPDF for programs without windows: creates a QGuiApplication on the
 // offscreen platform for the call when none exists, with Qt's notes kept
 // off standard error (its errors told in Portuguese). Answers false also
@@ -40,6 +49,12 @@ bool GravaPDFSemJanela(const Relatorio& relatorio, const std::string& caminho);
 // earlier file kept on failure). Answers "" when written, else the message
 // (Windows-1252) saying why not.
 std::string GravaPDFNoDestino(const Relatorio& relatorio,
+                              const std::string& caminho);
+
+// The same for a report `monta` lays out: each page is written as soon as
+// it is laid out and then freed. A report without pages writes no file.
+std::string GravaPDFNoDestino(const std::string& titulo,
+                              const std::function<void(DestinoPaginas&)>& monta,
                               const std::string& caminho);
 
 }  // namespace quv
