@@ -105,7 +105,7 @@ void ComandosImpressao::MostraSaida(const quv::SaidaRel& saida) {
                                  saida.mensagem);
     return;
   }
-  for (const quv::Relatorio& parte : saida.relatorios)
+  for (const quv::RelatorioAMontar& parte : saida.relatorios)
     quv::ImprimeRelatorioQt(parte, contexto_.janela);
 }
 

@@ -364,9 +364,9 @@ std::string AjudaAnalisar() {
          "\n"
          "Saída: 0 arquivo correto (e gravado, se pedido), 1 arquivo com "_cp
          "erros,\n"
-         "2 análise interrompida, 3 uso incorreto, arquivo ilegível ou "_cp
-         "PDF\n"
-         "indisponível nesta compilação, 4 pasta de dados indisponível."_cp;
+         "2 análise interrompida, 3 uso incorreto ou arquivo ilegível, "_cp
+         "4 pasta de\n"
+         "dados indisponível."_cp;
 }
 
 std::string AjudaParametros() {
@@ -587,9 +587,7 @@ std::string AjudaComando(const std::string& comando) {
            "códigos, ou a lista foi\n"_cp
            "gravada), 1 quando não (\"não encontrado.\", ou o PDF "_cp
            "não pôde ser gravado),\n"_cp
-           "3 uso incorreto ou PDF indisponível nesta compilação, "_cp
-           "4 pasta de dados\n"
-           "indisponível."_cp;
+           "3 uso incorreto, 4 pasta de dados indisponível."_cp;
   if (comando == "consultar")
     return "Uso: quvcli consultar ARQUIVO [--registro SEQ | --identificador N "
            "[--tipo 1|2] |\n"

@@ -47,12 +47,13 @@ bool LeSelecao(const std::string& texto, std::vector<ChaveEstab>& selecao) {
 }
 
 // The pages of the reports one after the other, titled by the first.
-Relatorio Junta(std::vector<Relatorio> relatorios) {
-  Relatorio junto = std::move(relatorios.front());
-  for (std::size_t i = 1; i < relatorios.size(); ++i)
-    for (Pagina& pagina : relatorios[i].paginas)
-      junto.paginas.push_back(std::move(pagina));
-  return junto;
+RelatorioAMontar Junta(std::vector<RelatorioAMontar> relatorios) {
+  std::string titulo = relatorios.front().titulo;
+  return {std::move(titulo),
+          [relatorios = std::move(relatorios)](DestinoPaginas& destino) {
+            for (const RelatorioAMontar& relatorio : relatorios)
+              relatorio.monta(destino);
+          }};
 }
 
 int Saida(SaidaRel saida, const std::string& pdf) {

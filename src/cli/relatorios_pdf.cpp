@@ -6,23 +6,14 @@
 #include "base/literal_cp1252.h"
 #include "cli/saida.h"
 #include "params/gravacao_usuario.h"
+#include "reports/grava_pdf.h"
 #include "reports/relatorio_caso6.h"
 #include "reports/relatorio_erro.h"
 #include "reports/relatorio_recibo.h"
 
-#ifdef QUV_PDF
-#include "reports/gui/renderizador.h"
-#endif
-
 namespace quv::cli {
 
 namespace {
-
-#ifdef QUV_PDF
-constexpr bool kPdfDisponivel = true;
-#else
-constexpr bool kPdfDisponivel = false;
-#endif
 
 // Why the option's file cannot be written; empty when it can be tried.
 // The data folder's own files are refused again when the file is written,
@@ -56,10 +47,6 @@ std::optional<int> RecusaOpcoesPdf(const Argumentos& argumentos,
                                    std::initializer_list<const char*> nomes) {
   for (const char* nome : nomes) {
     if (!argumentos.Tem(nome)) continue;
-    if (!kPdfDisponivel) {
-      EscreveErro("PDF indisponível nesta compilação."_cp);
-      return kSaidaUsoErrado;
-    }
     if (std::string problema = ProblemaDoDestino(nome, argumentos.Valor(nome));
         !problema.empty())
       return UsoErrado(problema);
@@ -68,12 +55,16 @@ std::optional<int> RecusaOpcoesPdf(const Argumentos& argumentos,
 }
 
 bool GravaRelatorioPdf(const Relatorio& relatorio, const std::string& caminho) {
-#ifdef QUV_PDF
   const std::string falha = GravaPDFNoDestino(relatorio, caminho);
-#else
-  (void)relatorio;
-  const std::string falha = "PDF indisponível nesta compilação."_cp;
-#endif
+  if (falha.empty()) return true;
+  EscreveErro(falha);
+  return false;
+}
+
+bool GravaRelatorioPdf(const RelatorioAMontar& relatorio,
+                       const std::string& caminho) {
+  const std::string falha =
+      GravaPDFNoDestino(relatorio.titulo, relatorio.monta, caminho);
   if (falha.empty()) return true;
   EscreveErro(falha);
   return false;

@@ -8,19 +8,18 @@
 #include "cli/saida_analise.h"
 #include "declaration/analise/dados_dialogos.h"
 #include "reports/documento.h"
+#include "reports/fluxo_paginas.h"
 #include "reports/relatorio_cabecalho.h"
 
 // The reports quvcli writes as PDF files: the analyser's receipt, error
-// list and occurrence list, and the code lists. A build without Qt has no
-// PDF writer and refuses these options.
+// list and occurrence list, the code lists and the movement reports.
 
 namespace quv::cli {
 
 // Checks the PDF options `nomes` present in the arguments before the
-// command runs: in a build without PDF any of them is refused; otherwise
-// each must name a file whose folder exists. On refusal writes the reason
-// to standard error and answers the exit status; nullopt when all can be
-// tried.
+// command runs: each must name a file whose folder exists. On refusal writes
+// the reason to standard error and answers the exit status; nullopt when all
+// can be tried.
 std::optional<int> RecusaOpcoesPdf(const Argumentos& argumentos,
                                    std::initializer_list<const char*> nomes);
 
@@ -29,6 +28,11 @@ std::optional<int> RecusaOpcoesPdf(const Argumentos& argumentos,
 // file kept on failure); on failure writes the reason to standard error and
 // answers false.
 bool GravaRelatorioPdf(const Relatorio& relatorio, const std::string& caminho);
+
+// The same for a report not laid out yet: each page is written as soon as
+// it is laid out, so the pages are never all held at once.
+bool GravaRelatorioPdf(const RelatorioAMontar& relatorio,
+                       const std::string& caminho);
 
 // Writes the reports the options of "analisar" ask for once the analysis
 // ended: the receipt when the file was saved, the error list when there are

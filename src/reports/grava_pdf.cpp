@@ -4,6 +4,7 @@
 
 #include "params/gravacao_usuario.h"
 #include "reports/escritor_pdf.h"
+#include "reports/fluxo_paginas.h"
 
 namespace quv {
 
@@ -20,6 +21,18 @@ std::string GravaPDFNoDestino(const Relatorio& relatorio,
       caminho,
       [&relatorio](const std::filesystem::path& provisorio) {
         return GravaPDF(relatorio, provisorio.string());
+      },
+      PdfCompleto);
+}
+
+std::string GravaPDFNoDestino(const std::string& titulo,
+                              const std::function<void(DestinoPaginas&)>& monta,
+                              const std::string& caminho) {
+  return GravaArquivoUsuario(
+      caminho,
+      [&](const std::filesystem::path& provisorio) {
+        EscritorPdf escritor(provisorio.string(), titulo);
+        return Monta({titulo, monta}, escritor) && escritor.Conclui();
       },
       PdfCompleto);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "reports/documento.h"
@@ -19,6 +20,13 @@ bool GravaPDF(const Relatorio& relatorio, const std::string& caminho);
 // failure). Answers "" when written, else the message (Windows-1252)
 // saying why not.
 std::string GravaPDFNoDestino(const Relatorio& relatorio,
+                              const std::string& caminho);
+
+// The same for a report `monta` lays out: each page is written as soon as
+// it is laid out and then freed, so memory stays flat whatever the page
+// count. A report without pages writes no file.
+std::string GravaPDFNoDestino(const std::string& titulo,
+                              const std::function<void(DestinoPaginas&)>& monta,
                               const std::string& caminho);
 
 }  // namespace quv

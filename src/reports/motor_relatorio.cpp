@@ -13,7 +13,11 @@ constexpr double kTolerancia = 1e-6;
 }  // namespace
 
 MotorRelatorio::MotorRelatorio(std::function<Banda(int)> cabecalhoPagina)
-    : cabecalhoPagina_(std::move(cabecalhoPagina)) {}
+    : cabecalhoPagina_(std::move(cabecalhoPagina)), destino_(coleta_) {}
+
+MotorRelatorio::MotorRelatorio(std::function<Banda(int)> cabecalhoPagina,
+                               DestinoPaginas& destino)
+    : cabecalhoPagina_(std::move(cabecalhoPagina)), destino_(destino) {}
 
 void MotorRelatorio::Titulo(Banda banda) { titulo_ = std::move(banda); }
 
@@ -45,7 +49,7 @@ void MotorRelatorio::FechaGrupos() {
 }
 
 void MotorRelatorio::Detalhe(Banda banda) {
-  if (relatorio_.paginas.empty()) NovaPagina();
+  if (paginas_ == 0) NovaPagina();
   double altura = banda.altura;
   bool novaPagina = false;
   for (const auto& pendente : pendentes_) {
@@ -74,22 +78,31 @@ void MotorRelatorio::RodapeGrupo(Banda banda) {
 }
 
 void MotorRelatorio::Resumo(Banda banda) {
-  if (relatorio_.paginas.empty()) return;
+  if (paginas_ == 0) return;
   FechaGrupos();
   if (!Cabe(banda.altura)) NovaPagina();
   Coloca(banda);
 }
 
 Relatorio MotorRelatorio::Conclui(std::string titulo) {
-  relatorio_.titulo = std::move(titulo);
-  return std::move(relatorio_);
+  EntregaAtual();
+  return coleta_.Entrega(std::move(titulo));
+}
+
+void MotorRelatorio::EntregaAtual() {
+  if (!atual_) return;
+  Pagina pagina = std::move(*atual_);
+  atual_.reset();
+  destino_.Recebe(std::move(pagina));
 }
 
 void MotorRelatorio::NovaPagina() {
-  relatorio_.paginas.emplace_back();
+  EntregaAtual();
+  atual_.emplace();
+  ++paginas_;
   cursor_ = kMargem;
-  Coloca(cabecalhoPagina_(static_cast<int>(relatorio_.paginas.size())));
-  if (relatorio_.paginas.size() == 1) Coloca(titulo_);
+  Coloca(cabecalhoPagina_(paginas_));
+  if (paginas_ == 1) Coloca(titulo_);
   Coloca(colunas_);
   for (const auto& grupo : grupos_)
     if (grupo && grupo->opcoes.repete) Coloca(grupo->banda);
@@ -103,7 +116,7 @@ bool MotorRelatorio::Cabe(double altura) const {
 }
 
 void MotorRelatorio::Coloca(const Banda& banda) {
-  std::vector<Item>& itens = relatorio_.paginas.back().itens;
+  std::vector<Item>& itens = atual_->itens;
   for (Item item : banda.itens) {
     item.caixa.y += cursor_;
     double fundo = item.caixa.y + std::max(item.caixa.altura, 0.0);

@@ -6,12 +6,14 @@
 
 #include "reports/banda.h"
 #include "reports/documento.h"
+#include "reports/fluxo_paginas.h"
 
 // Lays out the bands of a report on A4 pages: the page header at the top
 // margin of every page, the title band once below it on the first page,
 // the column header below them on every page, then group headers, details
 // and the summary, breaking pages where the next band would pass the
-// bottom margin.
+// bottom margin. Each page goes to its destination as soon as the next one
+// starts, so the engine holds one page at a time.
 
 namespace quv {
 
@@ -30,7 +32,15 @@ struct OpcoesGrupo {
 class MotorRelatorio {
  public:
   // `cabecalhoPagina` answers the page header of a page number (from 1).
+  // The pages are collected and Conclui answers them.
   explicit MotorRelatorio(std::function<Banda(int pagina)> cabecalhoPagina);
+
+  // The pages go to `destino`, which must outlive the engine.
+  MotorRelatorio(std::function<Banda(int pagina)> cabecalhoPagina,
+                 DestinoPaginas& destino);
+
+  MotorRelatorio(const MotorRelatorio&) = delete;
+  MotorRelatorio& operator=(const MotorRelatorio&) = delete;
 
   // Printed once, below the page header of the first page. Give it (and
   // the column header) before the first detail.
@@ -58,13 +68,16 @@ class MotorRelatorio {
   // Printed after the last detail; ignored when there was no detail.
   void Resumo(Banda banda);
 
-  // The pages laid out, once all bands were given: none when no detail
-  // was. A band taller than the room of a fresh page is cut at the bottom
-  // margin. Called once.
+  // Hands the last page over once all bands were given: no page at all
+  // when no detail was. Answers the pages collected, titled `titulo` (none
+  // when they went to a destination). A band taller than the room of a
+  // fresh page is cut at the bottom margin. Called once.
   Relatorio Conclui(std::string titulo);
 
  private:
   void NovaPagina();
+  // Hands the page being laid out to the destination, if there is one.
+  void EntregaAtual();
   bool Cabe(double altura) const;
   void Coloca(const Banda& banda);
 
@@ -82,9 +95,12 @@ class MotorRelatorio {
 
   std::optional<Grupo> grupos_[kNiveis];     // the groups being printed
   std::optional<Grupo> pendentes_[kNiveis];  // wait for their first detail
-  Relatorio relatorio_;
-  double cursor_ = 0;       // where the next band goes on the current page
-  double inicioCorpo_ = 0;  // where the first body band of the page went
+  ColetaPaginas coleta_;  // the destination when none is given
+  DestinoPaginas& destino_;
+  std::optional<Pagina> atual_;  // the page being laid out
+  int paginas_ = 0;              // pages started
+  double cursor_ = 0;            // where the next band goes on the current page
+  double inicioCorpo_ = 0;       // where the first body band of the page went
 };
 
 }  // namespace quv

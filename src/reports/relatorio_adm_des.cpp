@@ -88,10 +88,10 @@ Banda BlocoPisZerado(const MovimentoRel& m, const Referencias& referencias) {
 }
 
 template <typename Detalhe>
-Relatorio PorEstabelecimento(const DadosRel& dados,
-                             const ContextoLayout& contexto, bool comColunas,
-                             Detalhe detalhe) {
-  TRelCabecalho relatorio(contexto.emissao);
+void PorEstabelecimento(const DadosRel& dados, const ContextoLayout& contexto,
+                        bool comColunas, Detalhe detalhe,
+                        DestinoPaginas& destino) {
+  TRelCabecalho relatorio(contexto.emissao, destino);
   relatorio.DefineTitulos("", contexto.titulo2, contexto.titulo3);
   const auto grupos = AgrupaPorEstabelecimento(
       dados.estabelecimentos, dados.movimentos,
@@ -105,17 +105,31 @@ Relatorio PorEstabelecimento(const DadosRel& dados,
       relatorio.Detalhe(detalhe(*m, contexto.referencias));
     relatorio.RodapeGrupo(Rodape(grupo.linhas.size()));
   }
-  return relatorio.Conclui();
+  relatorio.Conclui();
 }
 
 }  // namespace
 
+void TRelAdmDes(const DadosRel& dados, const ContextoLayout& contexto,
+                DestinoPaginas& destino) {
+  PorEstabelecimento(dados, contexto, true, LinhaAdmDes, destino);
+}
+
 Relatorio TRelAdmDes(const DadosRel& dados, const ContextoLayout& contexto) {
-  return PorEstabelecimento(dados, contexto, true, LinhaAdmDes);
+  return Coleta({NomeDoLayout(contexto), [&](DestinoPaginas& destino) {
+                   TRelAdmDes(dados, contexto, destino);
+                 }});
+}
+
+void TRelPisZerado(const DadosRel& dados, const ContextoLayout& contexto,
+                   DestinoPaginas& destino) {
+  PorEstabelecimento(dados, contexto, false, BlocoPisZerado, destino);
 }
 
 Relatorio TRelPisZerado(const DadosRel& dados, const ContextoLayout& contexto) {
-  return PorEstabelecimento(dados, contexto, false, BlocoPisZerado);
+  return Coleta({NomeDoLayout(contexto), [&](DestinoPaginas& destino) {
+                   TRelPisZerado(dados, contexto, destino);
+                 }});
 }
 
 }  // namespace quv

@@ -28,6 +28,9 @@ constexpr double kAlturaCabecalho = kTopoTitulos + 3 * kPassoTitulo + 3.0;
 TRelPai::TRelPai()
     : motor_([this](int pagina) { return CabecalhoPagina(pagina); }) {}
 
+TRelPai::TRelPai(DestinoPaginas& destino)
+    : motor_([this](int pagina) { return CabecalhoPagina(pagina); }, destino) {}
+
 Relatorio TRelPai::Conclui() { return motor_.Conclui(Nome()); }
 
 Banda TRelPai::CabecalhoPagina(int) const { return {}; }
@@ -35,6 +38,9 @@ Banda TRelPai::CabecalhoPagina(int) const { return {}; }
 std::string TRelPai::Nome() const { return {}; }
 
 TRelCabecalho::TRelCabecalho(Emissao emissao) : emissao_(std::move(emissao)) {}
+
+TRelCabecalho::TRelCabecalho(Emissao emissao, DestinoPaginas& destino)
+    : TRelPai(destino), emissao_(std::move(emissao)) {}
 
 void TRelCabecalho::DefineTitulos(std::string titulo1, std::string titulo2,
                                   std::string titulo3) {
@@ -73,8 +79,14 @@ Banda TRelCabecalho::CabecalhoPagina(int pagina) const {
 }
 
 std::string TRelCabecalho::Nome() const {
-  for (const std::string& titulo : titulos_)
-    if (!titulo.empty()) return titulo;
+  return PrimeiroTitulo(titulos_[0], titulos_[1], titulos_[2]);
+}
+
+std::string PrimeiroTitulo(const std::string& titulo1,
+                           const std::string& titulo2,
+                           const std::string& titulo3) {
+  for (const std::string* titulo : {&titulo1, &titulo2, &titulo3})
+    if (!titulo->empty()) return *titulo;
   return {};
 }
 

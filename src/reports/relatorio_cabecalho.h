@@ -24,7 +24,10 @@ struct Emissao {
 // object builds one document.
 class TRelPai {
  public:
+  // Collects the pages for Conclui.
   TRelPai();
+  // Hands each page to `destino` as soon as it is complete.
+  explicit TRelPai(DestinoPaginas& destino);
   virtual ~TRelPai() = default;
   TRelPai(const TRelPai&) = delete;
   TRelPai& operator=(const TRelPai&) = delete;
@@ -44,7 +47,8 @@ class TRelPai {
   void Detalhe(Banda banda) { motor_.Detalhe(std::move(banda)); }
   void Resumo(Banda banda) { motor_.Resumo(std::move(banda)); }
 
-  // The document, titled with `Nome()`; called once, at the end.
+  // The document, titled with `Nome()`, without pages when they went to a
+  // destination; called once, at the end.
   Relatorio Conclui();
 
  protected:
@@ -58,11 +62,18 @@ class TRelPai {
   MotorRelatorio motor_;
 };
 
+// The first of the three title lines that is not empty: the name the
+// preview shows.
+std::string PrimeiroTitulo(const std::string& titulo1,
+                           const std::string& titulo2,
+                           const std::string& titulo3);
+
 // The frame: five heading lines at the top left, "Emissão: ", "Página:  "
 // and "Versão: " at the right, and the three bold titles centred below.
 class TRelCabecalho : public TRelPai {
  public:
   explicit TRelCabecalho(Emissao emissao);
+  TRelCabecalho(Emissao emissao, DestinoPaginas& destino);
 
   // The three title lines, any of them empty; set them before the first
   // detail, which prints the first page header.

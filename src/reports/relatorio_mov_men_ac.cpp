@@ -98,8 +98,9 @@ Banda BlocoAcerto(const MovimentoRel& a, const Referencias& referencias) {
 
 }  // namespace
 
-Relatorio TRelMovMenAc(const DadosRel& dados, const ContextoLayout& contexto) {
-  TRelCabecalho relatorio(contexto.emissao);
+void TRelMovMenAc(const DadosRel& dados, const ContextoLayout& contexto,
+                  DestinoPaginas& destino) {
+  TRelCabecalho relatorio(contexto.emissao, destino);
   relatorio.DefineTitulos("", contexto.titulo2, contexto.titulo3);
   const auto grupos = AgrupaPorEstabelecimento(
       dados.estabelecimentos, dados.acertos,
@@ -112,7 +113,13 @@ Relatorio TRelMovMenAc(const DadosRel& dados, const ContextoLayout& contexto) {
     for (const MovimentoRel* a : grupo.linhas)
       relatorio.Detalhe(BlocoAcerto(*a, contexto.referencias));
   }
-  return relatorio.Conclui();
+  relatorio.Conclui();
+}
+
+Relatorio TRelMovMenAc(const DadosRel& dados, const ContextoLayout& contexto) {
+  return Coleta({NomeDoLayout(contexto), [&](DestinoPaginas& destino) {
+                   TRelMovMenAc(dados, contexto, destino);
+                 }});
 }
 
 }  // namespace quv

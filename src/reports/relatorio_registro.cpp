@@ -164,18 +164,25 @@ Banda BlocoAcertoCadastro(const MovimentoRel& a, const Referencias& ref) {
 
 }  // namespace
 
-Relatorio TRelCadEstab(const std::vector<EstabCadastroRel>& estabelecimentos,
-                       const ContextoLayout& contexto) {
-  TRelCabecalho relatorio(contexto.emissao);
+void TRelCadEstab(const std::vector<EstabCadastroRel>& estabelecimentos,
+                  const ContextoLayout& contexto, DestinoPaginas& destino) {
+  TRelCabecalho relatorio(contexto.emissao, destino);
   Titula(relatorio, contexto);
   for (const EstabCadastroRel& r : estabelecimentos)
     relatorio.Detalhe(BlocoCadastro(r, contexto.referencias));
-  return relatorio.Conclui();
+  relatorio.Conclui();
 }
 
-Relatorio TRelReduEstab(const std::vector<EstabCadastroRel>& estabelecimentos,
-                        const ContextoLayout& contexto) {
-  TRelCabecalho relatorio(contexto.emissao);
+Relatorio TRelCadEstab(const std::vector<EstabCadastroRel>& estabelecimentos,
+                       const ContextoLayout& contexto) {
+  return Coleta({NomeDoLayout(contexto), [&](DestinoPaginas& destino) {
+                   TRelCadEstab(estabelecimentos, contexto, destino);
+                 }});
+}
+
+void TRelReduEstab(const std::vector<EstabCadastroRel>& estabelecimentos,
+                   const ContextoLayout& contexto, DestinoPaginas& destino) {
+  TRelCabecalho relatorio(contexto.emissao, destino);
   Titula(relatorio, contexto);
   relatorio.CabecalhoColunas(BandaColunas(kColunasReduzidas));
   for (const EstabCadastroRel& r : estabelecimentos)
@@ -185,14 +192,21 @@ Relatorio TRelReduEstab(const std::vector<EstabCadastroRel>& estabelecimentos,
          r.estab.razaoSocial, r.estab.totUltDia, SimNao(r.alteracao == "3"),
          SimNao(r.primeiraDeclaracao == "1"), SimNao(r.declarante),
          PorteReduzido(r.estab.microEmp)}));
-  return relatorio.Conclui();
+  relatorio.Conclui();
 }
 
-Relatorio TRelGerAce(
+Relatorio TRelReduEstab(const std::vector<EstabCadastroRel>& estabelecimentos,
+                        const ContextoLayout& contexto) {
+  return Coleta({NomeDoLayout(contexto), [&](DestinoPaginas& destino) {
+                   TRelReduEstab(estabelecimentos, contexto, destino);
+                 }});
+}
+
+void TRelGerAce(
     const std::vector<MovimentoRel>& acertos,
     const std::map<std::pair<std::string, std::string>, EstabRel>& cadastro,
-    const ContextoLayout& contexto) {
-  TRelCabecalho relatorio(contexto.emissao);
+    const ContextoLayout& contexto, DestinoPaginas& destino) {
+  TRelCabecalho relatorio(contexto.emissao, destino);
   Titula(relatorio, contexto);
   const MovimentoRel* anterior = nullptr;
   for (const MovimentoRel& a : acertos) {
@@ -207,21 +221,38 @@ Relatorio TRelGerAce(
     relatorio.Detalhe(BlocoAcertoCadastro(a, contexto.referencias));
     anterior = &a;
   }
-  return relatorio.Conclui();
+  relatorio.Conclui();
 }
 
-Relatorio TRelCBODesativado(const std::vector<CboDesativadoRel>& linhas,
-                            const ContextoLayout& contexto) {
+Relatorio TRelGerAce(
+    const std::vector<MovimentoRel>& acertos,
+    const std::map<std::pair<std::string, std::string>, EstabRel>& cadastro,
+    const ContextoLayout& contexto) {
+  return Coleta({NomeDoLayout(contexto), [&](DestinoPaginas& destino) {
+                   TRelGerAce(acertos, cadastro, contexto, destino);
+                 }});
+}
+
+void TRelCBODesativado(const std::vector<CboDesativadoRel>& linhas,
+                       const ContextoLayout& contexto,
+                       DestinoPaginas& destino) {
   const std::initializer_list<ColunaRel> colunas = {
       {10, 30, "CÓDIGO ANTIGO"_cp, Alinhamento::Centro},
       {40, 30, "CÓDIGO ATUAL"_cp, Alinhamento::Centro},
       {70, 130, "DESCRIÇÃO ATUAL"_cp}};
-  TRelCabecalho relatorio(contexto.emissao);
+  TRelCabecalho relatorio(contexto.emissao, destino);
   Titula(relatorio, contexto);
   relatorio.CabecalhoColunas(BandaColunas(colunas));
   for (const CboDesativadoRel& l : linhas)
     relatorio.Detalhe(BandaValores(colunas, {l.antigo, l.atual, l.descricao}));
-  return relatorio.Conclui();
+  relatorio.Conclui();
+}
+
+Relatorio TRelCBODesativado(const std::vector<CboDesativadoRel>& linhas,
+                            const ContextoLayout& contexto) {
+  return Coleta({NomeDoLayout(contexto), [&](DestinoPaginas& destino) {
+                   TRelCBODesativado(linhas, contexto, destino);
+                 }});
 }
 
 }  // namespace quv

@@ -151,9 +151,9 @@ bool PorNome(const MovimentoRel& a, const MovimentoRel& b) {
 
 }  // namespace
 
-Relatorio TRelGerMov(const DadosRel& dados, OrdemMovimentos ordem,
-                     const ContextoLayout& contexto) {
-  TRelCabecalho relatorio(contexto.emissao);
+void TRelGerMov(const DadosRel& dados, OrdemMovimentos ordem,
+                const ContextoLayout& contexto, DestinoPaginas& destino) {
+  TRelCabecalho relatorio(contexto.emissao, destino);
   relatorio.DefineTitulos("", contexto.titulo2, contexto.titulo3);
   const bool numerica = ordem == OrdemMovimentos::Numerica;
   const std::vector<EstabRel> alfabetica =
@@ -172,11 +172,19 @@ Relatorio TRelGerMov(const DadosRel& dados, OrdemMovimentos ordem,
     for (const MovimentoRel* m : grupo.linhas)
       relatorio.Detalhe(BlocoMovimento(*m, contexto.referencias));
   }
-  return relatorio.Conclui();
+  relatorio.Conclui();
 }
 
-Relatorio TRelMovMen(const DadosRel& dados, const ContextoLayout& contexto) {
-  TRelCabecalho relatorio(contexto.emissao);
+Relatorio TRelGerMov(const DadosRel& dados, OrdemMovimentos ordem,
+                     const ContextoLayout& contexto) {
+  return Coleta({NomeDoLayout(contexto), [&](DestinoPaginas& destino) {
+                   TRelGerMov(dados, ordem, contexto, destino);
+                 }});
+}
+
+void TRelMovMen(const DadosRel& dados, const ContextoLayout& contexto,
+                DestinoPaginas& destino) {
+  TRelCabecalho relatorio(contexto.emissao, destino);
   relatorio.DefineTitulos("", contexto.titulo2, contexto.titulo3);
   const Referencias& ref = contexto.referencias;
   // Admissions before dismissals, then by description and name; a type
@@ -206,7 +214,13 @@ Relatorio TRelMovMen(const DadosRel& dados, const ContextoLayout& contexto) {
       relatorio.Detalhe(BlocoPorTipo(*m, ref));
     }
   }
-  return relatorio.Conclui();
+  relatorio.Conclui();
+}
+
+Relatorio TRelMovMen(const DadosRel& dados, const ContextoLayout& contexto) {
+  return Coleta({NomeDoLayout(contexto), [&](DestinoPaginas& destino) {
+                   TRelMovMen(dados, contexto, destino);
+                 }});
 }
 
 }  // namespace quv

@@ -62,7 +62,7 @@ SaidaRel DaCarga(const CargaRel& carga, Relatorio relatorio) {
   if (relatorio.paginas.empty())
     return Mensagem(SituacaoRel::NadaAImprimir, kNenhumRegistro);
   SaidaRel saida;
-  saida.relatorios.push_back(std::move(relatorio));
+  saida.relatorios.push_back(Guarda(std::move(relatorio)));
   return saida;
 }
 

@@ -1,6 +1,7 @@
 #include "reports/relatorios_declaracao.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "base/literal_cp1252.h"
@@ -120,41 +121,79 @@ std::string TituloSemMovimento(const std::vector<std::string>& linhas) {
   return texto.starts_with(kPrefixo) ? texto : kPrefixo + texto;
 }
 
+// The layout `monta` of the data, which the producer keeps, with a copy of
+// the layout's context; titled as the layout.
+template <typename Dados, typename Layout>
+RelatorioAMontar AMontar(std::shared_ptr<const Dados> dados,
+                         const ContextoLayout& layout, Layout monta) {
+  return {NomeDoLayout(layout),
+          [dados, layout, monta](DestinoPaginas& destino) {
+            monta(*dados, layout, destino);
+          }};
+}
+
+// The output of the reports that lay out pages; Nada when none does.
+SaidaRel Imprime(std::vector<RelatorioAMontar> relatorios) {
+  std::erase_if(relatorios,
+                [](const RelatorioAMontar& r) { return !TemPaginas(r); });
+  if (relatorios.empty()) return Nada();
+  SaidaRel saida;
+  saida.relatorios = std::move(relatorios);
+  return saida;
+}
+
 // The complete list or the list by type, then the corrections.
 SaidaRel Movimentacao(ContextoRel& contexto,
                       const std::vector<std::string>& linhas,
                       const PedidoRel& pedido, ContextoLayout layout) {
   CargaRel carga = MontaMovimentacao(contexto, linhas);
   if (!carga.Ok() && carga.mensagem != kNenhumRegistro) return Recusa(carga);
-  DadosRel dados = LeDadosRel(contexto.banco);
-  SaidaRel saida;
+  const auto dados =
+      std::make_shared<const DadosRel>(LeDadosRel(contexto.banco));
+  std::vector<RelatorioAMontar> relatorios;
   layout.titulo3 = TextoCompetencia(carga.competencia);
-  if (!dados.estabelecimentos.empty() && !dados.movimentos.empty())
-    saida.relatorios.push_back(
+  const OrdemMovimentos ordem = pedido.ordem == OrdemRel::Numerica
+                                    ? OrdemMovimentos::Numerica
+                                    : OrdemMovimentos::Alfabetica;
+  if (!dados->estabelecimentos.empty() && !dados->movimentos.empty())
+    relatorios.push_back(
         pedido.relatorio == RelatorioMov::Movimentacao
-            ? TRelGerMov(dados,
-                         pedido.ordem == OrdemRel::Numerica
-                             ? OrdemMovimentos::Numerica
-                             : OrdemMovimentos::Alfabetica,
-                         layout)
-            : TRelMovMen(dados, layout));
+            ? AMontar(dados, layout,
+                      [ordem](const DadosRel& d, const ContextoLayout& l,
+                              DestinoPaginas& destino) {
+                        TRelGerMov(d, ordem, l, destino);
+                      })
+            : AMontar(
+                  dados, layout,
+                  [](const DadosRel& d, const ContextoLayout& l,
+                     DestinoPaginas& destino) { TRelMovMen(d, l, destino); }));
   layout.titulo2 = "RELAÇÃO DE ACERTOS"_cp;
   layout.titulo3 = CompetenciaDaPrimeira(linhas);
-  if (!dados.acertos.empty())
-    saida.relatorios.push_back(TRelMovMenAc(dados, layout));
-  std::erase_if(saida.relatorios,
-                [](const Relatorio& r) { return r.paginas.empty(); });
-  return saida.relatorios.empty() ? Nada() : saida;
+  if (!dados->acertos.empty())
+    relatorios.push_back(
+        AMontar(dados, layout,
+                [](const DadosRel& d, const ContextoLayout& l,
+                   DestinoPaginas& destino) { TRelMovMenAc(d, l, destino); }));
+  return Imprime(std::move(relatorios));
+}
+
+// The establishment list the report prints.
+void ListaDeEstabelecimentos(RelatorioMov relatorio,
+                             const std::vector<EstabRel>& estabs,
+                             const ContextoLayout& layout,
+                             DestinoPaginas& destino) {
+  switch (relatorio) {
+    case RelatorioMov::SemMovimentacao:
+      return TRelSemMov(estabs, layout, destino);
+    case RelatorioMov::Encerramento:
+      return TRelEncAtiv(estabs, layout, destino);
+    default:
+      return TRelEstabInf(estabs, layout, destino);
+  }
 }
 
 SaidaRel Monta(ContextoRel& contexto, std::vector<std::string>& linhas,
                const PedidoRel& pedido, ContextoLayout layout) {
-  auto imprime = [&](Relatorio relatorio) {
-    if (relatorio.paginas.empty()) return Nada();
-    SaidaRel saida;
-    saida.relatorios.push_back(std::move(relatorio));
-    return saida;
-  };
   CargaRel carga;
   switch (pedido.relatorio) {
     case RelatorioMov::Movimentacao:
@@ -188,23 +227,31 @@ SaidaRel Monta(ContextoRel& contexto, std::vector<std::string>& linhas,
   if (pedido.relatorio != RelatorioMov::SemMovimentacao)
     layout.titulo3 = TextoCompetencia(carga.competencia);
   if (RelatorioDeSelecao(pedido.relatorio)) {
-    DadosRel dados = LeDadosRel(contexto.banco);
-    return imprime(pedido.relatorio == RelatorioMov::PisZerado
-                       ? TRelPisZerado(dados, layout)
-                       : TRelAdmDes(dados, layout));
+    const auto dados =
+        std::make_shared<const DadosRel>(LeDadosRel(contexto.banco));
+    const bool pisZerado = pedido.relatorio == RelatorioMov::PisZerado;
+    return Imprime(
+        {AMontar(dados, layout,
+                 [pisZerado](const DadosRel& d, const ContextoLayout& l,
+                             DestinoPaginas& destino) {
+                   if (pisZerado)
+                     TRelPisZerado(d, l, destino);
+                   else
+                     TRelAdmDes(d, l, destino);
+                 })});
   }
   const OrdemRel ordem = pedido.relatorio == RelatorioMov::SemMovimentacao
                              ? OrdemRel::Numerica
                              : pedido.ordem;
-  std::vector<EstabRel> estabs = EstabelecimentosRel(contexto.banco, ordem);
-  switch (pedido.relatorio) {
-    case RelatorioMov::SemMovimentacao:
-      return imprime(TRelSemMov(estabs, layout));
-    case RelatorioMov::Encerramento:
-      return imprime(TRelEncAtiv(estabs, layout));
-    default:
-      return imprime(TRelEstabInf(estabs, layout));
-  }
+  const auto estabs = std::make_shared<const std::vector<EstabRel>>(
+      EstabelecimentosRel(contexto.banco, ordem));
+  const RelatorioMov relatorio = pedido.relatorio;
+  return Imprime(
+      {AMontar(estabs, layout,
+               [relatorio](const std::vector<EstabRel>& e,
+                           const ContextoLayout& l, DestinoPaginas& destino) {
+                 ListaDeEstabelecimentos(relatorio, e, l, destino);
+               })});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "reports/QuvMontaRel.h"
 #include "reports/documento.h"
+#include "reports/fluxo_paginas.h"
 #include "reports/relatorio_cabecalho.h"
 #include "reports/tabelas_rel.h"
 
@@ -63,7 +64,10 @@ struct SaidaRel {
   SituacaoRel situacao = SituacaoRel::Impresso;
   std::string mensagem;  // when nothing is printed, with its caption
   std::string legenda;
-  std::vector<Relatorio> relatorios;  // in the order they are previewed
+  // In the order they are previewed, each with pages. Their producers keep
+  // the data they print; the lookups of the descriptions stay the
+  // context's, which must outlive them.
+  std::vector<RelatorioAMontar> relatorios;
 };
 
 // The report's name in quvcli ("movimentacao-tipo"), and back.

@@ -50,8 +50,12 @@ std::vector<CboDesativadoRel> CbosDesativados(Banco& banco);
 
 Relatorio TRelCadEstab(const std::vector<EstabCadastroRel>& estabelecimentos,
                        const ContextoLayout& contexto);
+void TRelCadEstab(const std::vector<EstabCadastroRel>& estabelecimentos,
+                  const ContextoLayout& contexto, DestinoPaginas& destino);
 Relatorio TRelReduEstab(const std::vector<EstabCadastroRel>& estabelecimentos,
                         const ContextoLayout& contexto);
+void TRelReduEstab(const std::vector<EstabCadastroRel>& estabelecimentos,
+                   const ContextoLayout& contexto, DestinoPaginas& destino);
 
 // The corrections of TabAuxAcerto in the order written, a new page for
 // each establishment with its register data ("NÃO INFORMADO - USO APENAS
@@ -60,8 +64,14 @@ Relatorio TRelGerAce(
     const std::vector<MovimentoRel>& acertos,
     const std::map<std::pair<std::string, std::string>, EstabRel>& cadastro,
     const ContextoLayout& contexto);
+void TRelGerAce(
+    const std::vector<MovimentoRel>& acertos,
+    const std::map<std::pair<std::string, std::string>, EstabRel>& cadastro,
+    const ContextoLayout& contexto, DestinoPaginas& destino);
 
 Relatorio TRelCBODesativado(const std::vector<CboDesativadoRel>& linhas,
                             const ContextoLayout& contexto);
+void TRelCBODesativado(const std::vector<CboDesativadoRel>& linhas,
+                       const ContextoLayout& contexto, DestinoPaginas& destino);
 
 }  // namespace quv

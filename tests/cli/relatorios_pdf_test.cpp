@@ -19,8 +19,6 @@ using teste::BaseTemporaria;
 using teste::RodaQuvcli;
 using teste::SaidaCli;
 
-const char kIndisponivel[] = "PDF indisponível nesta compilação.";
-
 std::string Fixture(const std::string& nome) {
   return std::string(QUV_FIXTURES) + "/analise/" + nome;
 }
@@ -38,18 +36,6 @@ SaidaCli Analisa(const BaseTemporaria& base, std::vector<std::string> args) {
   for (const char* fixo : {"--competencia", "032011", "--salario", "545,00"})
     args.push_back(fixo);
   return RodaQuvcli(base, args, {{"QUV_HOJE", "15/04/2011"}});
-}
-
-// Whether this quvcli writes PDF files: a build without Qt refuses every
-// PDF option with exit status 3 before doing anything. Asked once.
-bool QuvcliGravaPdf() {
-  static const bool grava = [] {
-    BaseSemAcesso base;
-    SaidaCli r = RodaQuvcli(
-        base, {"codigo", "uf", "--lista", (base.pasta() / "uf.pdf").string()});
-    return r.erro.find(kIndisponivel) == std::string::npos;
-  }();
-  return grava;
 }
 
 bool TemPdftotext() {
@@ -91,9 +77,6 @@ void ConferePdf(const fs::path& pdf, const std::vector<std::string>& trechos) {
 
 class QuvcliRelatoriosPdf : public testing::Test {
  protected:
-  void SetUp() override {
-    if (!QuvcliGravaPdf()) GTEST_SKIP() << "quvcli compilado sem PDF";
-  }
   BaseSemAcesso base_;
 };
 
@@ -334,25 +317,6 @@ TEST(QuvcliRelatoriosPdfUso, OpcoesErradasSaemComTres) {
     SaidaCli r = RodaQuvcli(base, args);
     EXPECT_EQ(r.status, 3) << args.size() << r.erro;
     EXPECT_FALSE(fs::exists(pdf));
-  }
-}
-
-// A build without Qt answers every PDF option alike, before any work.
-TEST(QuvcliRelatoriosPdfUso, SemQtOPdfEIndisponivel) {
-  if (QuvcliGravaPdf()) GTEST_SKIP() << "quvcli compilado com PDF";
-  BaseSemAcesso base;
-  const std::string pdf = (base.pasta() / "x.pdf").string();
-  for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{
-           {"codigo", "cbo", "--lista", pdf},
-           {"analisar", Fixture("correto_atual.M03"), "--recibo", pdf},
-           {"analisar", Fixture("erro_pis.M03"), "--relatorio-erros", pdf},
-           {"analisar", Fixture("caso6.M03"), "--relatorio-ocorrencias",
-            pdf}}) {
-    SaidaCli r = RodaQuvcli(base, args);
-    EXPECT_EQ(r.status, 3);
-    EXPECT_EQ(r.erro, std::string(kIndisponivel) + "\n");
-    EXPECT_TRUE(r.saida.empty());
   }
 }
 

@@ -300,9 +300,9 @@ TEST_F(MontaRelTest, SemMovimentoTituloDaCompetencia) {
     SaidaRel saida = RelatorioDeLinhas(contexto_, arquivo.Linhas(), false,
                                        pedido, {"15/03/2011", "4.06"});
     ASSERT_EQ(saida.relatorios.size(), 1u) << saida.mensagem;
-    ASSERT_FALSE(saida.relatorios[0].paginas.empty());
-    EXPECT_NE(ItemComTexto(saida.relatorios[0].paginas[0], caso.titulo3),
-              nullptr)
+    const Relatorio relatorio = Coleta(saida.relatorios[0]);
+    ASSERT_FALSE(relatorio.paginas.empty());
+    EXPECT_NE(ItemComTexto(relatorio.paginas[0], caso.titulo3), nullptr)
         << caso.competencia;
   }
 }

@@ -86,6 +86,53 @@ TEST(RelatorioMotor, SemDetalheNaoHaPaginas) {
   EXPECT_TRUE(motor.Conclui("x").paginas.empty());
 }
 
+// Counts the pages it receives and the details the engine had been given
+// when each arrived.
+class RegistraEntregas : public DestinoPaginas {
+ public:
+  void Recebe(Pagina pagina) override {
+    textos.push_back(TextosDaPagina(pagina));
+    detalhesDados.push_back(*detalhes);
+  }
+  const int* detalhes = nullptr;
+  std::vector<std::vector<std::string>> textos;
+  std::vector<int> detalhesDados;
+};
+
+// A page goes out when the next one starts, the last one at Conclui; the
+// pages are the ones the collecting engine answers, and the engine keeps
+// none of them.
+TEST(RelatorioMotor, EntregaCadaPaginaAoComecarASeguinte) {
+  int dados = 0;
+  RegistraEntregas destino;
+  destino.detalhes = &dados;
+  MotorRelatorio motor(
+      [](int pagina) {
+        return BandaTexto("Pagina " + std::to_string(pagina), 20);
+      },
+      destino);
+  MotorRelatorio coletor = Motor();
+  for (MotorRelatorio* m : {&motor, &coletor}) {
+    m->Titulo(BandaTexto("TITULO", 10));
+    m->CabecalhoColunas(BandaTexto("COL", 5));
+  }
+  for (dados = 0; dados < 60; ++dados) {
+    motor.Detalhe(BandaTexto("D " + std::to_string(dados), 10));
+    coletor.Detalhe(BandaTexto("D " + std::to_string(dados), 10));
+  }
+  EXPECT_EQ(destino.detalhesDados, (std::vector<int>{24, 49}));
+  const Relatorio sobra = motor.Conclui("Lista");
+  EXPECT_EQ(sobra.titulo, "Lista");
+  EXPECT_TRUE(sobra.paginas.empty());
+  EXPECT_EQ(destino.textos, Textos(coletor.Conclui("Lista")));
+
+  RegistraEntregas vazio;
+  MotorRelatorio semDetalhe([](int) { return BandaTexto("P", 20); }, vazio);
+  semDetalhe.Resumo(BandaTexto("FIM", 10));
+  semDetalhe.Conclui("");
+  EXPECT_TRUE(vazio.textos.empty());
+}
+
 // Page 1 holds 25 bands of 10 mm below the page header (250 of 257 mm):
 // the group header would fit, its first detail not.
 TEST(RelatorioMotor, CabecalhoDeGrupoFicaComSeuPrimeiroDetalhe) {

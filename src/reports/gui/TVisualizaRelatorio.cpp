@@ -3,16 +3,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,11 +22,24 @@
 #include "base/cp1252.h"
 #include "reports/gui/impressora_escolhida.h"
 #include "reports/gui/renderizador.h"
+#include "reports/gui/vista_pagina.h"
 
 namespace {
 
 // Share of the screen the preview takes when it opens.
 constexpr double kParteDaTela = 0.9;
+
+// How often the window looks at the layout going on, in milliseconds.
+constexpr int kIntervaloAcompanhamento = 100;
+
+// A busy cursor while it lives.
+class CursorOcupado {
+ public:
+  CursorOcupado() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~CursorOcupado() { QGuiApplication::restoreOverrideCursor(); }
+  CursorOcupado(const CursorOcupado&) = delete;
+  CursorOcupado& operator=(const CursorOcupado&) = delete;
+};
 
 // The core's Windows-1252 text as Qt text.
 QString Texto(const std::string& cp1252) {
@@ -65,27 +80,35 @@ QString PastaSugerida() {
 
 TVisualizaRelatorio::TVisualizaRelatorio(const quv::Relatorio& relatorio,
                                          QWidget* pai)
+    : TVisualizaRelatorio(quv::Reproduz(relatorio), pai) {
+  montagem_->Paginas().EsperaConclusao();
+  Acompanha();
+}
+
+TVisualizaRelatorio::TVisualizaRelatorio(quv::RelatorioAMontar relatorio,
+                                         QWidget* pai)
     : QDialog(pai),
-      relatorio_(relatorio),
-      impressoraPrevia_(QPrinter::HighResolution) {
+      montagem_(
+          std::make_unique<quv::MontagemEmSegundoPlano>(std::move(relatorio))) {
   setObjectName("TVisualizaRelatorio");
-  setWindowTitle(Texto(relatorio.titulo));
+  setWindowTitle(Texto(Titulo()));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
-  previa_ = new QPrintPreviewWidget(&impressoraPrevia_, this);
+  previa_ = new VistaPagina(this);
   previa_->setObjectName("previa");
-  previa_->setViewMode(QPrintPreviewWidget::SinglePageView);
-  previa_->setZoomMode(QPrintPreviewWidget::FitToWidth);
-  connect(
-      previa_, &QPrintPreviewWidget::paintRequested, this,
-      [this](QPrinter* impressora) { quv::Imprime(relatorio_, *impressora); });
-  connect(previa_, &QPrintPreviewWidget::previewChanged, this,
-          &TVisualizaRelatorio::AtualizaPagina);
   auto* coluna = new QVBoxLayout(this);
   coluna->addWidget(MontaBarra());
   coluna->addWidget(previa_, 1);
   const QRect tela = screen()->availableGeometry();
   resize(tela.size() * kParteDaTela);
+  acompanhamento_ = new QTimer(this);
+  connect(acompanhamento_, &QTimer::timeout, this,
+          &TVisualizaRelatorio::Acompanha);
+  acompanhamento_->start(kIntervaloAcompanhamento);
+  Acompanha();
 }
+
+// The layout is stopped before the window's parts go.
+TVisualizaRelatorio::~TVisualizaRelatorio() { montagem_.reset(); }
 
 QWidget* TVisualizaRelatorio::MontaBarra() {
   auto* barra = new QWidget(this);
@@ -94,22 +117,21 @@ QWidget* TVisualizaRelatorio::MontaBarra() {
   Ferramenta(linha, "«", "Primeira página", "btnPrimeira",
              [this] { MostraPagina(1); });
   Ferramenta(linha, "‹", "Página anterior", "btnAnterior",
-             [this] { MostraPagina(previa_->currentPage() - 1); });
+             [this] { MostraPagina(atual_ - 1); });
   lblPagina_ = new QLabel(barra);
   lblPagina_->setObjectName("lblPagina");
   linha->addWidget(lblPagina_);
   Ferramenta(linha, "›", "Próxima página", "btnProxima",
-             [this] { MostraPagina(previa_->currentPage() + 1); });
+             [this] { MostraPagina(atual_ + 1); });
   Ferramenta(linha, "»", "Última página", "btnUltima",
-             [this] { MostraPagina(previa_->pageCount()); });
-  Ferramenta(linha, "-", "Reduzir", "btnReduzir",
-             [this] { previa_->zoomOut(); });
+             [this] { MostraUltima(); });
+  Ferramenta(linha, "-", "Reduzir", "btnReduzir", [this] { previa_->Reduz(); });
   Ferramenta(linha, "+", "Ampliar", "btnAmpliar",
-             [this] { previa_->zoomIn(); });
+             [this] { previa_->Amplia(); });
   Ferramenta(linha, "Inteira", "Ver a página inteira", "btnPaginaInteira",
-             [this] { previa_->fitInView(); });
+             [this] { previa_->PaginaInteira(); });
   Ferramenta(linha, "Largura", "Ajustar à largura da janela", "btnLargura",
-             [this] { previa_->fitToWidth(); });
+             [this] { previa_->AjustaLargura(); });
   linha->addStretch(1);
   Comando(linha, "Imprimir", "btnImprimir", [this] { Imprime(); });
   Comando(linha, "Salvar PDF", "btnSalvarPdf", [this] { EscolheArquivoPdf(); });
@@ -143,14 +165,63 @@ void TVisualizaRelatorio::Liga(QBoxLayout* linha, QAbstractButton* botao,
 }
 
 void TVisualizaRelatorio::MostraPagina(int pagina) {
-  previa_->setCurrentPage(std::clamp(pagina, 1, previa_->pageCount()));
+  quv::PaginasEmMontagem& paginas = montagem_->Paginas();
+  pagina = std::max(pagina, 1);
+  const quv::Pagina* mostrada = paginas.Pronta(pagina);
+  if (mostrada == nullptr && !paginas.Concluida()) {
+    CursorOcupado ocupado;
+    mostrada = paginas.Espera(pagina);
+  }
+  if (mostrada == nullptr) {
+    pagina = std::max(paginas.Quantas(), 1);
+    mostrada = paginas.Pronta(pagina);
+  }
+  atual_ = pagina;
+  previa_->Mostra(mostrada);
+  AtualizaPagina();
+}
+
+void TVisualizaRelatorio::MostraUltima() {
+  EsperaConclusao();
+  MostraPagina(montagem_->Paginas().Quantas());
+}
+
+void TVisualizaRelatorio::Acompanha() {
+  const quv::PaginasEmMontagem& paginas = montagem_->Paginas();
+  if (paginas.Concluida() && acompanhamento_ != nullptr)
+    acompanhamento_->stop();
+  if (previa_->Mostrada() == nullptr) previa_->Mostra(paginas.Pronta(atual_));
   AtualizaPagina();
 }
 
 void TVisualizaRelatorio::AtualizaPagina() {
-  lblPagina_->setText(QString("Página %1 de %2")
-                          .arg(previa_->currentPage())
-                          .arg(previa_->pageCount()));
+  const quv::PaginasEmMontagem& paginas = montagem_->Paginas();
+  QString texto = QString("Página %1 de %2").arg(atual_).arg(paginas.Quantas());
+  if (!paginas.Concluida())
+    texto += " (calculando…)";
+  else if (!paginas.Erro().empty())
+    texto += " (relatório incompleto)";
+  lblPagina_->setText(texto);
+}
+
+void TVisualizaRelatorio::EsperaConclusao() {
+  if (montagem_->Paginas().Concluida()) return;
+  CursorOcupado ocupado;
+  montagem_->Paginas().EsperaConclusao();
+  Acompanha();
+}
+
+std::function<void(quv::DestinoPaginas&)> TVisualizaRelatorio::Reproducao()
+    const {
+  const quv::PaginasEmMontagem* paginas = &montagem_->Paginas();
+  return [paginas](quv::DestinoPaginas& destino) {
+    for (int n = 1; const quv::Pagina* pagina = paginas->Pronta(n); ++n)
+      destino.Recebe(*pagina);
+  };
+}
+
+const std::string& TVisualizaRelatorio::Titulo() const {
+  return montagem_->Relatorio().titulo;
 }
 
 void TVisualizaRelatorio::Imprime() {
@@ -158,12 +229,13 @@ void TVisualizaRelatorio::Imprime() {
     QMessageBox::critical(this, "Erro", "Nenhuma impressora instalada.");
     return;
   }
+  EsperaConclusao();
   QPrinter impressora(QPrinter::HighResolution);
   UsaImpressoraEscolhida(impressora);
   QPrintDialog dialogo(&impressora, this);
-  dialogo.setMinMax(1, static_cast<int>(relatorio_.paginas.size()));
+  dialogo.setMinMax(1, montagem_->Paginas().Quantas());
   if (dialogo.exec() != QDialog::Accepted) return;
-  if (!quv::Imprime(relatorio_, impressora)) {
+  if (!quv::Imprime(Titulo(), Reproducao(), impressora)) {
     QMessageBox::critical(this, "Erro",
                           "Não foi possível imprimir o relatório.");
   }
@@ -177,15 +249,16 @@ void TVisualizaRelatorio::EscolheArquivoPdf() {
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setDefaultSuffix("pdf");
   dialogo.setLabelText(QFileDialog::Accept, "Salvar");
-  dialogo.selectFile(NomeSugerido(relatorio_.titulo));
+  dialogo.selectFile(NomeSugerido(Titulo()));
   if (dialogo.exec() != QDialog::Accepted) return;
   const QStringList escolhidos = dialogo.selectedFiles();
   if (!escolhidos.isEmpty()) SalvaPdf(escolhidos.first());
 }
 
 bool TVisualizaRelatorio::SalvaPdf(const QString& caminho) {
+  EsperaConclusao();
   const std::string falha = quv::GravaPDFNoDestino(
-      relatorio_, QFile::encodeName(caminho).toStdString());
+      Titulo(), Reproducao(), QFile::encodeName(caminho).toStdString());
   if (falha.empty()) {
     PastaDoUltimoPdf() = QFileInfo(caminho).absolutePath();
     QMessageBox::information(this, "Informação",
@@ -202,6 +275,11 @@ namespace quv {
 void ImprimeRelatorioQt(const Relatorio& relatorio, QWidget* pai) {
   if (relatorio.paginas.empty()) return;
   TVisualizaRelatorio janela(relatorio, pai);
+  janela.exec();
+}
+
+void ImprimeRelatorioQt(RelatorioAMontar relatorio, QWidget* pai) {
+  TVisualizaRelatorio janela(std::move(relatorio), pai);
   janela.exec();
 }
 

@@ -1,26 +1,38 @@
 #pragma once
 
 #include <QDialog>
-#include <QPrinter>
 #include <functional>
+#include <memory>
 
 #include "reports/documento.h"
+#include "reports/fluxo_paginas.h"
+#include "reports/paginas_em_montagem.h"
 
 class QLabel;
-class QPrintPreviewWidget;
 class QAbstractButton;
 class QBoxLayout;
+class QTimer;
+class VistaPagina;
 
 // The print preview of a report: its pages with zoom and page navigation,
 // and the buttons "Imprimir", "Salvar PDF" and "Fechar". The window's title
-// is the report's title.
+// is the report's title. The report is laid out on a thread of its own
+// while the window shows the pages laid out so far; closing the window
+// stops the layout.
 class TVisualizaRelatorio : public QDialog {
   Q_OBJECT
 
  public:
-  // The report must outlive the window.
+  // A report laid out already: all its pages are there when the window
+  // opens. The report must outlive the window.
   explicit TVisualizaRelatorio(const quv::Relatorio& relatorio,
                                QWidget* pai = nullptr);
+
+  // A report laid out as it is shown: the first page appears as soon as it
+  // is laid out.
+  explicit TVisualizaRelatorio(quv::RelatorioAMontar relatorio,
+                               QWidget* pai = nullptr);
+  ~TVisualizaRelatorio() override;
 
   // "Salvar PDF" once a file is chosen: writes the report to the file, says
   // where, and answers whether it did; a failure is shown as an error
@@ -45,15 +57,28 @@ class TVisualizaRelatorio : public QDialog {
   // "Salvar PDF": a save dialog for PDF files offering the report's title
   // as the file name, then SalvaPdf.
   void EscolheArquivoPdf();
-  // Shows the page (from 1), kept within the report.
+  // Shows the page (from 1), kept within the report; a page not laid out
+  // yet is waited for with a busy cursor.
   void MostraPagina(int pagina);
-  // Writes "Página n de m" for the page in view.
+  // "Última página": waits for the whole layout, then shows its last page.
+  void MostraUltima();
+  // While the layout goes on: shows the first page once it exists and
+  // updates the count.
+  void Acompanha();
+  // Writes "Página n de m" for the page in view, with "(calculando…)"
+  // while the layout goes on and "(relatório incompleto)" when it failed.
   void AtualizaPagina();
+  // Waits, with a busy cursor, until the whole report is laid out.
+  void EsperaConclusao();
+  // The pages laid out, handed over again for printing or a PDF.
+  std::function<void(quv::DestinoPaginas&)> Reproducao() const;
+  const std::string& Titulo() const;
 
-  const quv::Relatorio& relatorio_;
-  QPrinter impressoraPrevia_;  // only lays out the preview's pages
-  QPrintPreviewWidget* previa_ = nullptr;
+  std::unique_ptr<quv::MontagemEmSegundoPlano> montagem_;
+  VistaPagina* previa_ = nullptr;
   QLabel* lblPagina_ = nullptr;
+  QTimer* acompanhamento_ = nullptr;
+  int atual_ = 1;  // the page in view, from 1
 };
 
 namespace quv {
@@ -62,5 +87,9 @@ namespace quv {
 // installed; printing and saving as PDF start from there. A report without
 // pages shows nothing.
 void ImprimeRelatorioQt(const Relatorio& relatorio, QWidget* pai);
+
+// The same for a report laid out as it is shown; the caller knows it has
+// pages.
+void ImprimeRelatorioQt(RelatorioAMontar relatorio, QWidget* pai);
 
 }  // namespace quv

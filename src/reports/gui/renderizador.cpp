@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <limits>
 #include <list>
 
 #include "base/cp1252.h"
+#include "reports/fluxo_paginas.h"
 
 namespace quv {
 
@@ -171,6 +173,55 @@ class Desenhista {
   const FonteResolvida* atual_ = nullptr;
 };
 
+// Draws the pages it receives from `primeira` to `ultima` (from 1) on a
+// paged device, a new sheet before each but the first; the painter starts
+// with the first page drawn, so a report without pages draws nothing.
+// Stops the layout after `ultima` or when the painter cannot start.
+class PaginasNoDispositivo : public DestinoPaginas {
+ public:
+  PaginasNoDispositivo(QPagedPaintDevice& dispositivo, int primeira, int ultima)
+      : dispositivo_(dispositivo), primeira_(primeira), ultima_(ultima) {}
+
+  void Recebe(Pagina pagina) override;
+
+  // Whether every page received in the range was drawn and the painter
+  // ended well.
+  bool Conclui() {
+    return desenhadas_ > 0 && !falhou_ &&
+           (!pintor_.isActive() || pintor_.end());
+  }
+
+ private:
+  QPagedPaintDevice& dispositivo_;
+  const int primeira_;
+  const int ultima_;
+  QPainter pintor_;
+  int recebidas_ = 0;
+  int desenhadas_ = 0;
+  bool falhou_ = false;
+};
+
+void PaginasNoDispositivo::Recebe(Pagina pagina) {
+  ++recebidas_;
+  if (recebidas_ < primeira_) return;
+  if (recebidas_ > ultima_) throw MontagemInterrompida{};
+  if (desenhadas_ == 0 && !pintor_.begin(&dispositivo_)) {
+    falhou_ = true;
+    throw MontagemInterrompida{};
+  }
+  if (desenhadas_ > 0) dispositivo_.newPage();
+  DesenhaPagina(pintor_, pagina);
+  ++desenhadas_;
+}
+
+// Prepares the printer for the report's A4 pages.
+void PreparaImpressora(QPrinter& impressora, const std::string& titulo) {
+  impressora.setFullPage(true);
+  impressora.setPageSize(QPageSize(QPageSize::A4));
+  impressora.setPageOrientation(QPageLayout::Portrait);
+  impressora.setDocName(Texto(titulo));
+}
+
 }  // namespace
 
 void DesenhaPagina(QPainter& pintor, const Pagina& pagina) {
@@ -189,10 +240,7 @@ bool Imprime(const Relatorio& relatorio, QPrinter& impressora) {
     ultima = std::min(total, impressora.toPage());
   }
   if (primeira > ultima) return false;
-  impressora.setFullPage(true);
-  impressora.setPageSize(QPageSize(QPageSize::A4));
-  impressora.setPageOrientation(QPageLayout::Portrait);
-  impressora.setDocName(Texto(relatorio.titulo));
+  PreparaImpressora(impressora, relatorio.titulo);
   QPainter pintor;
   if (!pintor.begin(&impressora)) return false;
   for (int numero = primeira; numero <= ultima; ++numero) {
@@ -200,6 +248,22 @@ bool Imprime(const Relatorio& relatorio, QPrinter& impressora) {
     DesenhaPagina(pintor, relatorio.paginas[numero - 1]);
   }
   return pintor.end();
+}
+
+bool Imprime(const std::string& titulo,
+             const std::function<void(DestinoPaginas&)>& monta,
+             QPrinter& impressora) {
+  int primeira = 1;
+  int ultima = std::numeric_limits<int>::max();
+  if (impressora.fromPage() > 0) {
+    primeira = impressora.fromPage();
+    ultima = impressora.toPage();
+  }
+  if (primeira > ultima) return false;
+  PreparaImpressora(impressora, titulo);
+  PaginasNoDispositivo destino(impressora, primeira, ultima);
+  Monta({titulo, monta}, destino);
+  return destino.Conclui();
 }
 
 }  // namespace quv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "reports/documento.h"
@@ -24,5 +25,13 @@ void DesenhaPagina(QPainter& pintor, const Pagina& pagina);
 // chosen in its print dialog. Answers false when the report has no pages or
 // printing cannot start.
 bool Imprime(const Relatorio& relatorio, QPrinter& impressora);
+
+// Lays the report out with `monta` and prints each page on the printer as
+// soon as it is laid out, honouring the page range chosen in its print
+// dialog and stopping the layout after the range's last page. Answers false
+// when no page was printed or printing cannot start.
+bool Imprime(const std::string& titulo,
+             const std::function<void(DestinoPaginas&)>& monta,
+             QPrinter& impressora);
 
 }  // namespace quv

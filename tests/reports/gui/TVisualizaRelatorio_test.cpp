@@ -9,16 +9,21 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 #include "base/literal_cp1252.h"
 #include "data/pastas_abertas.h"
 #include "gui/digitacao.h"
 #include "reports/gui/render_teste.h"
+#include "reports/gui/vista_pagina.h"
 
 using quv::operator""_cp;
 
@@ -36,6 +41,13 @@ QAbstractButton* Botao(const QWidget& janela, const char* nome) {
   return janela.findChild<QAbstractButton*>(nome);
 }
 
+// The text of the page in view, as RelatorioDePaginas writes it.
+std::string TextoMostrado(const VistaPagina& previa) {
+  const quv::Pagina* pagina = previa.Mostrada();
+  return pagina == nullptr || pagina->itens.empty() ? ""
+                                                    : pagina->itens[0].texto;
+}
+
 TEST(TVisualizaRelatorio, MostraOTituloEOsBotoesENavega) {
   const Relatorio relatorio = quv::teste::RelatorioDePaginas(3);
   TVisualizaRelatorio janela(relatorio);
@@ -47,18 +59,20 @@ TEST(TVisualizaRelatorio, MostraOTituloEOsBotoesENavega) {
     ASSERT_NE(Botao(janela, nome), nullptr) << nome;
     EXPECT_TRUE(Botao(janela, nome)->isVisible()) << nome;
   }
-  auto* previa = janela.findChild<QPrintPreviewWidget*>("previa");
+  auto* previa = janela.findChild<VistaPagina*>("previa");
   auto* pagina = janela.findChild<QLabel*>("lblPagina");
   ASSERT_NE(previa, nullptr);
-  previa->updatePreview();
-  EXPECT_EQ(previa->pageCount(), 3);
+  EXPECT_EQ(pagina->text(), QString("Página 1 de 3"));
+  ASSERT_NE(previa->Mostrada(), nullptr);
+  EXPECT_EQ(TextoMostrado(*previa), "PAGINA 1");
   Botao(janela, "btnUltima")->click();
-  EXPECT_EQ(previa->currentPage(), 3);
+  EXPECT_EQ(TextoMostrado(*previa), "PAGINA 3");
   EXPECT_EQ(pagina->text(), QString("Página 3 de 3"));
   Botao(janela, "btnProxima")->click();
-  EXPECT_EQ(previa->currentPage(), 3);
+  EXPECT_EQ(pagina->text(), QString("Página 3 de 3"));
   Botao(janela, "btnAnterior")->click();
-  EXPECT_EQ(previa->currentPage(), 2);
+  EXPECT_EQ(pagina->text(), QString("Página 2 de 3"));
+  EXPECT_EQ(TextoMostrado(*previa), "PAGINA 2");
   Botao(janela, "btnPrimeira")->click();
   EXPECT_EQ(pagina->text(), QString("Página 1 de 3"));
 
@@ -170,6 +184,98 @@ TEST(ImprimeRelatorioQt, AbreAPreviaModalSoComPaginas) {
   quv::ImprimeRelatorioQt(Relatorio{}, nullptr);
   QApplication::processEvents();
   EXPECT_FALSE(abriu);
+}
+
+// Lets a producer go on past a point once opened.
+class Portao {
+ public:
+  void Abre() {
+    {
+      std::lock_guard<std::mutex> trava(trava_);
+      aberto_ = true;
+    }
+    mudou_.notify_all();
+  }
+  void Espera() {
+    std::unique_lock<std::mutex> trava(trava_);
+    mudou_.wait(trava, [this] { return aberto_; });
+  }
+
+ private:
+  std::mutex trava_;
+  std::condition_variable mudou_;
+  bool aberto_ = false;
+};
+
+// Processes events until `pronto` holds, for at most five seconds.
+void AteQue(const std::function<bool()>& pronto) {
+  for (int i = 0; i < 250 && !pronto(); ++i) QTest::qWait(20);
+}
+
+// Pages 1 and 2 come at once, pages 3 to 5 once the gate opens: the first
+// page shows while the rest is laid out, and going to a page not laid out
+// yet waits for it.
+TEST(TVisualizaRelatorio, MostraAsPrimeirasPaginasEnquantoMonta) {
+  Portao portao;
+  const Relatorio paginas = quv::teste::RelatorioDePaginas(5);
+  quv::RelatorioAMontar relatorio{
+      paginas.titulo, [&](quv::DestinoPaginas& destino) {
+        for (std::size_t n = 0; n < paginas.paginas.size(); ++n) {
+          if (n == 2) portao.Espera();
+          destino.Recebe(paginas.paginas[n]);
+        }
+      }};
+  TVisualizaRelatorio janela(std::move(relatorio));
+  janela.show();
+  auto* previa = janela.findChild<VistaPagina*>("previa");
+  auto* pagina = janela.findChild<QLabel*>("lblPagina");
+  AteQue([&] { return pagina->text().contains(" de 2"); });
+  EXPECT_EQ(janela.windowTitle(), QString("Relação de Teste"));
+  EXPECT_EQ(TextoMostrado(*previa), "PAGINA 1");
+  EXPECT_EQ(pagina->text(), QString("Página 1 de 2 (calculando…)"));
+  Botao(janela, "btnProxima")->click();
+  EXPECT_EQ(TextoMostrado(*previa), "PAGINA 2");
+
+  std::thread abre([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    portao.Abre();
+  });
+  Botao(janela, "btnProxima")->click();
+  abre.join();
+  EXPECT_EQ(TextoMostrado(*previa), "PAGINA 3");
+  AteQue([&] { return !pagina->text().contains("calculando"); });
+  EXPECT_EQ(pagina->text(), QString("Página 3 de 5"));
+  Botao(janela, "btnUltima")->click();
+  EXPECT_EQ(TextoMostrado(*previa), "PAGINA 5");
+}
+
+// Closing the preview stops a layout that would go on for long: the
+// producer unwinds.
+TEST(ImprimeRelatorioQt, FecharInterrompeAMontagem) {
+  bool desfeito = false;
+  struct AoSair {
+    bool& marca;
+    ~AoSair() { marca = true; }
+  };
+  const Relatorio modelo = quv::teste::RelatorioDePaginas(1);
+  quv::RelatorioAMontar relatorio{
+      "Longa", [&](quv::DestinoPaginas& destino) {
+        AoSair aoSair{desfeito};
+        for (;;) {
+          destino.Recebe(modelo.paginas[0]);
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+      }};
+  QString texto;
+  QuandoAbrirModal([&](QWidget* modal) {
+    auto* pagina = modal->findChild<QLabel*>("lblPagina");
+    AteQue([&] { return !pagina->text().contains(" de 0"); });
+    texto = pagina->text();
+    Botao(*modal, "btnFechar")->click();
+  });
+  quv::ImprimeRelatorioQt(std::move(relatorio), nullptr);
+  EXPECT_TRUE(texto.contains("calculando")) << texto.toStdString();
+  EXPECT_TRUE(desfeito);
 }
 
 }  // namespace

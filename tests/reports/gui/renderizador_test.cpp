@@ -15,6 +15,7 @@
 #include "base/cp1252.h"
 #include "base/literal_cp1252.h"
 #include "reports/banda.h"
+#include "reports/fluxo_paginas.h"
 #include "reports/gui/render_teste.h"
 #include "reports/metrica_fonte.h"
 
@@ -253,6 +254,59 @@ TEST_F(RenderizadorPdf, ImpressoraRecebeAsPaginasEscolhidas) {
 
   impressora.setFromTo(5, 6);
   EXPECT_FALSE(Imprime(relatorio, impressora));
+}
+
+// A producer handing over the pages of `relatorio`, counting the pages the
+// destination took.
+std::function<void(DestinoPaginas&)> Entrega(const Relatorio& relatorio,
+                                             int& entregues) {
+  return [&relatorio, &entregues](DestinoPaginas& destino) {
+    for (const Pagina& pagina : relatorio.paginas) {
+      destino.Recebe(pagina);
+      ++entregues;
+    }
+  };
+}
+
+// Written page by page as they are laid out, into the same file the whole
+// report makes; no pages, no file.
+TEST_F(RenderizadorPdf, PdfEmFluxoGravaCadaPaginaNaSuaVez) {
+  constexpr const char* kTitulo = "Relação"_cp;
+  const Relatorio relatorio = teste::RelatorioDePaginas(3);
+  int entregues = 0;
+  const QString pdf = Caminho("fluxo.pdf");
+  EXPECT_EQ(GravaPDFNoDestino(kTitulo, Entrega(relatorio, entregues),
+                              pdf.toStdString()),
+            "");
+  EXPECT_EQ(entregues, 3);
+  for (int n = 1; n <= 3; ++n)
+    EXPECT_NE(teste::TextoDaPagina(pdf, n).find("PAGINA " + std::to_string(n)),
+              std::string::npos);
+  EXPECT_NE(teste::Poppler("pdfinfo", pdf).find("Relação"), std::string::npos);
+
+  const QString vazio = Caminho("vazio.pdf");
+  EXPECT_NE(GravaPDFNoDestino("", Entrega(Relatorio{}, entregues),
+                              vazio.toStdString()),
+            "");
+  EXPECT_FALSE(QFile::exists(vazio));
+}
+
+// The layout stops once the last page of the chosen range is printed.
+TEST_F(RenderizadorPdf, ImpressoraEmFluxoParaAposAFaixa) {
+  const Relatorio relatorio = teste::RelatorioDePaginas(6);
+  QPrinter impressora(QPrinter::HighResolution);
+  impressora.setOutputFormat(QPrinter::PdfFormat);
+  const QString pdf = Caminho("faixa.pdf");
+  impressora.setOutputFileName(pdf);
+  impressora.setFromTo(2, 3);
+  int entregues = 0;
+  ASSERT_TRUE(Imprime("Lista", Entrega(relatorio, entregues), impressora));
+  EXPECT_EQ(entregues, 3);
+  const std::string texto = teste::Poppler("pdftotext -layout", pdf, " -");
+  EXPECT_EQ(std::count(texto.begin(), texto.end(), '\f'), 2) << texto;
+  EXPECT_NE(texto.find("PAGINA 3"), std::string::npos);
+  EXPECT_EQ(texto.find("PAGINA 1"), std::string::npos);
+  EXPECT_EQ(texto.find("PAGINA 4"), std::string::npos);
 }
 
 }  // namespace
