@@ -9,7 +9,7 @@ endif()
 set(esperados bin/quvcli share/quv/ref/VERSAO share/quv/ajuda/index.html
               share/quv/quv.ini.exemplo)
 if(GUI)
-  list(APPEND esperados bin/quv)
+  list(APPEND esperados bin/quv bin/quvcli-pdf)
 endif()
 foreach(arquivo IN LISTS esperados)
   if(NOT EXISTS ${DESTINO}/${arquivo})

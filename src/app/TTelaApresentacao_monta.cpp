@@ -4,6 +4,7 @@
 
 #include "app/PainelFerramentas.h"
 #include "app/TTelaApresentacao.h"
+#include "gui/ajuda.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ void TTelaApresentacao::MontaMenuFerramentas() {
        cadastro_.ComandoCopia(ModoCopia::Gerar));
   Item(menu, "&Restaurar Cópia de Segurança",
        cadastro_.ComandoCopia(ModoCopia::Restaurar));
+  DefineAjuda(
+      Item(menu, "Verificar a Base de &Dados", programa_.ComandoVerificaBase()),
+      kAjudaVerificacaoBase);
   menu->addSeparator();
   Item(menu, "Converter &Layout do Arquivo de Acerto",
        arquivo_.ComandoConverteLayout());

@@ -8,6 +8,7 @@
 #include "cli/base.h"
 #include "cli/cmd_extrato.h"
 #include "cli/entrada.h"
+#include "cli/gemeo_pdf.h"
 #include "cli/saida.h"
 #include "data/QuvDataModule.h"
 #include "data/erros_banco.h"
@@ -41,6 +42,7 @@ const ComandoCli kComandos[] = {
     {"consultar", Consultar},
     {"corrigir", Corrigir},
     {"extrato", Extrato},
+    {"verificar-base", VerificarBase},
     // Movement reports.
     {"relatorio", Relatorios},
 };
@@ -101,6 +103,7 @@ int Executa(int argc, char** argv) {
       Escreve(AjudaComando(linha.comando));
       return kSaidaOk;
     }
+    if (PedePdfSemEscritor(linha.argumentos)) PassaAoQuvcliPdf(argv);
     return ExecutaComando(comando, linha.argumentos, pasta);
   }
   return UsoErrado("Comando desconhecido: " + linha.comando + ".");

@@ -72,6 +72,7 @@ bool GravaRelatorioPdf(const Relatorio& relatorio, const std::string& caminho) {
   const std::string falha = GravaPDFNoDestino(relatorio, caminho);
 #else
   (void)relatorio;
+  (void)caminho;
   const std::string falha = "PDF indisponível nesta compilação."_cp;
 #endif
   if (falha.empty()) return true;

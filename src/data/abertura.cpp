@@ -8,33 +8,35 @@
 #include "data/catalogo.h"
 #include "data/erros_banco.h"
 #include "data/sequencia.h"
+#include "data/verificacao_base.h"
 
 namespace quv {
 
 namespace {
 
-// The first complaint of SQLite's check of every page and row, in
-// English; empty when the database is sound. Indexes are left to the rebuild
-// that follows, which repairs one that disagrees with its table.
-std::string DefeitoIntegridade(Banco& banco) {
-  Comando verificacao(banco, "PRAGMA quick_check(1)");
-  if (!verificacao.Proxima()) return {};
-  std::string resposta = verificacao.Texto(0);
-  if (resposta == "ok") return {};
-  // A heading line names the database; the defect is on the last line.
-  return resposta.substr(resposta.find_last_of('\n') + 1);
+// Empties the copies of the scratch tables in the database file, which the
+// TEMP tables shadow, so that rows an older version left there take no
+// room.
+void EsvaziaRascunhosDoArquivo(Banco& banco) {
+  for (const auto& tabela : Catalogo())
+    if (Rascunho(tabela))
+      banco.Executa("DELETE FROM main.\"" + tabela.nome + "\"");
 }
 
 // Upgrades an older database and completes the catalogue, each in its own
-// transaction, then rebuilds the indexes, empties the scratch tables and
-// dates the declarant in a third.
-void PreparaBase(TDataMod& dados, int versao) {
+// transaction; then, in a third, rebuilds the indexes and empties the
+// file's scratch tables when asked, makes the scratch tables anew and dates
+// the declarant.
+void PreparaBase(TDataMod& dados, int versao, bool recriaIndices) {
   Banco& banco = dados.banco();
   if (versao < kVersaoPrograma) AtualizaVersao(banco, versao);
   if (!dados.Completada()) dados.Completa();
   Transacao transacao(banco);
-  for (const auto& tabela : Catalogo()) RecriaIndices(banco, tabela.nome);
-  LimpaTabelasTrabalho(banco);
+  if (recriaIndices) {
+    RecriaTodosIndices(banco);
+    EsvaziaRascunhosDoArquivo(banco);
+  }
+  CriaTabelasTrabalho(banco);
   MarcaDataCadastro(banco);
   transacao.Confirma();
 }
@@ -65,12 +67,14 @@ std::string MensagemVersaoInferior(const std::string& versaoTexto) {
          versaoTexto + " ou superior.";
 }
 
-bool AbreBase(TDataMod& dados, Interacao& interacao) {
+bool AbreBase(TDataMod& dados, Interacao& interacao,
+              VerificacaoAbertura verificacao) {
   std::string motivo;
-  return AbreBase(dados, interacao, motivo);
+  return AbreBase(dados, interacao, motivo, verificacao);
 }
 
-bool AbreBase(TDataMod& dados, Interacao& interacao, std::string& motivo) {
+bool AbreBase(TDataMod& dados, Interacao& interacao, std::string& motivo,
+              VerificacaoAbertura verificacao) {
   motivo.clear();
   try {
     dados.Conecta();
@@ -82,7 +86,10 @@ bool AbreBase(TDataMod& dados, Interacao& interacao, std::string& motivo) {
                          MensagemVersaoInferior(versaoTexto));
       return false;
     }
-    if (!DefeitoIntegridade(banco).empty()) {
+    const int versao = *VersaoBanco(banco);
+    const bool verifica =
+        verificacao == VerificacaoAbertura::Sempre || versao < kVersaoPrograma;
+    if (verifica && !ConfereIntegridade(dados).empty()) {
       interacao.Mensagem(TipoMensagem::Erro,
                          MensagemBaseDanificada(dados.pasta()));
       return false;
@@ -90,7 +97,7 @@ bool AbreBase(TDataMod& dados, Interacao& interacao, std::string& motivo) {
     if (dados.Recriada())
       interacao.Mensagem(TipoMensagem::Atencao,
                          MensagemBaseVaziaRecriada(dados.pasta()));
-    PreparaBase(dados, *VersaoBanco(banco));
+    PreparaBase(dados, versao, verifica);
     return true;
   } catch (const ErroBanco& erro) {
     motivo = MensagemErroBanco(erro, dados.pasta());
@@ -101,6 +108,23 @@ bool AbreBase(TDataMod& dados, Interacao& interacao, std::string& motivo) {
 bool FechaBase(TDataMod& dados) {
   dados.Desconecta();
   return true;
+}
+
+void CriaTabelasTrabalho(Banco& banco) {
+  Transacao transacao(banco);
+  std::string ddl;
+  for (const auto& tabela : Catalogo()) {
+    if (!Rascunho(tabela)) continue;
+    ddl += "DROP TABLE IF EXISTS temp.\"" + tabela.nome + "\";\n";
+    ddl += DDLTabela(tabela, EsquemaTabela::Temporario);
+  }
+  banco.ExecutaScript(ddl);
+  for (const auto& tabela : Catalogo())
+    if (Rascunho(tabela))
+      banco.Executa(
+          "UPDATE TABELAS SET VALOR = 1 WHERE TABELA = ? AND VALOR <> 1",
+          {NomeSequencia(tabela)});
+  transacao.Confirma();
 }
 
 void LimpaTabelasTrabalho(Banco& banco) {
