@@ -90,13 +90,13 @@ void TTelaApresentacao::MontaMenuFerramentas() {
   Item(codigos, "&UF", cadastro_.ComandoCodigo(quv::TabelaConsulta::Uf));
   Item(codigos, "C&EP", cadastro_.ComandoDV(quv::RotuloDV::CEP));
   menu->addSeparator();
+  DefineAjuda(
+      Item(menu, "Verificar a Base de &Dados", programa_.ComandoVerificaBase()),
+      kAjudaVerificacaoBase);
   Item(menu, "&Gerar Cópia de Segurança",
        cadastro_.ComandoCopia(ModoCopia::Gerar));
   Item(menu, "&Restaurar Cópia de Segurança",
        cadastro_.ComandoCopia(ModoCopia::Restaurar));
-  DefineAjuda(
-      Item(menu, "Verificar a Base de &Dados", programa_.ComandoVerificaBase()),
-      kAjudaVerificacaoBase);
   menu->addSeparator();
   Item(menu, "Converter &Layout do Arquivo de Acerto",
        arquivo_.ComandoConverteLayout());

@@ -8,8 +8,9 @@
 
 // The database's open and close at start-up, around a backup or restore and
 // at exit: the version check, the upgrade of older databases, the integrity
-// check and index rebuild, the emptying of the scratch tables, and the
-// takeover of an older installation's Paradox tables.
+// check and index rebuild when there is a reason for them, the scratch
+// tables made anew, and the takeover of an older installation's Paradox
+// tables.
 
 namespace quv {
 

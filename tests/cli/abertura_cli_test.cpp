@@ -123,8 +123,13 @@ TEST(QuvcliAbertura, FalhasDaPastaDeDadosEmPortugues) {
        "Restaure uma Cópia de Segurança: antes, retire da pasta de dados os "
        "arquivos quv.sqlite3* (guarde-os em outro lugar) para que o QUV crie "
        "uma base nova.\n"},
+      // The check that finds it runs after a run that did not close the
+      // folder.
       {"página danificada",
-       DanificaPagina,
+       [](teste::BaseTemporaria& base) {
+         DanificaPagina(base);
+         std::ofstream{base.pasta() / kArquivoMarcaAbertura}.close();
+       },
        {"parametros"},
        4,
        "A base de dados em {PASTA} está danificada.\n"
@@ -395,23 +400,7 @@ TEST(QuvcliAbertura, VerificarBaseDizOResultado) {
   EXPECT_EQ(RodaQuvcli(base, {"verificar-base", "--pdf", "x"}).status, 3);
   EXPECT_FALSE(fs::exists(base.pasta() / kArquivoMarcaAbertura));
 
-  // QuvErro's first page of rows made unreadable.
-  std::int64_t posicao = 0;
-  {
-    Banco& banco = base.banco();
-    banco.Executa("INSERT INTO QuvErro (NUMREG, Mensagem) VALUES (2, 'M')");
-    posicao = (*banco.Escalar("SELECT rootpage FROM sqlite_master "
-                              "WHERE name = 'QuvErro'") -
-               1) *
-              *banco.Escalar("PRAGMA page_size");
-    base.dados().Desconecta();
-  }
-  {
-    std::fstream saida(base.pasta() / kArquivoBanco,
-                       std::ios::in | std::ios::out | std::ios::binary);
-    saida.seekp(posicao);
-    saida.put('\x07');
-  }
+  DanificaPagina(base);
   r = RodaQuvcli(base, {"verificar-base", "--json"});
   EXPECT_EQ(r.status, 1) << r.erro;
   EXPECT_TRUE(r.saida.starts_with("{\"integra\":false,\"defeito\":\""))

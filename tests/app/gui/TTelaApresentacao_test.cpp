@@ -15,6 +15,7 @@
 #include "app/gui/janela_principal_teste.h"
 #include "base/relogio.h"
 #include "declaration/gui/janelas_teste.h"
+#include "gui/ajuda.h"
 #include "gui/digitacao.h"
 
 namespace {
@@ -114,6 +115,7 @@ TEST_F(TelaPrincipal, MenuTemTodosOsItensComSeparadoresDeFerramentas) {
       "C&NAE",
       "&UF",
       "C&EP",
+      "Verificar a Base de &Dados",
       "&Gerar Cópia de Segurança",
       "&Restaurar Cópia de Segurança",
       "Converter &Layout do Arquivo de Acerto",
@@ -175,6 +177,7 @@ TEST_F(TelaPrincipal, TodosOsComandosFicamHabilitados) {
                             "CP&F",
                             "&CBO",
                             "C&EP",
+                            "Verificar a Base de &Dados",
                             "&Gerar Cópia de Segurança",
                             "&Restaurar Cópia de Segurança",
                             "Converter &Layout do Arquivo de Acerto",
@@ -212,6 +215,26 @@ TEST_F(TelaPrincipal, ComandosAbremSuasJanelas) {
       QStringList({"OpenDialog1", "OpenDialog1", "Ttelaparametros",
                    "TfrmCopiaSeguranca", "TConsDV", "TConsDV", "TConsCod"}));
   EXPECT_FALSE(janela.findChild<QToolButton*>("spbtnAnalisador")->isDown());
+}
+
+// The check of the database on request tells its result; F1 on the
+// highlighted item opens its own help page.
+TEST_F(TelaPrincipal, VerificarABaseDizOResultado) {
+  TTelaApresentacao janela(*base.dados, configuracao);
+  auto fecha = [](QWidget* modal) { modal->close(); };
+  quv::teste::Respostas respostas({fecha});
+  QAction* item =
+      Acao(janela.menuBar()->actions(), "Verificar a Base de &Dados");
+  item->trigger();
+  EXPECT_EQ(respostas.vistos,
+            QStringList({QString::fromUtf8(
+                "Informação: A base de dados está íntegra: nenhum defeito "
+                "foi encontrado e os índices foram reconstruídos.")}));
+  EXPECT_EQ(base.dados->Verificacoes(), 1);
+  QMenu* ferramentas =
+      Acao(janela.menuBar()->actions(), "&Ferramentas")->menu();
+  ferramentas->setActiveAction(item);
+  EXPECT_EQ(TopicoAjuda(ferramentas), "verificacaobase");
 }
 
 // After the closing message of a backup and of a restore, the main window
