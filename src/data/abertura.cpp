@@ -1,5 +1,7 @@
 #include "data/abertura.h"
 
+#include <set>
+
 #include "base/cp1252.h"
 #include "base/literal_cp1252.h"
 #include "base/provisorios.h"
@@ -21,6 +23,21 @@ void EsvaziaRascunhosDoArquivo(Banco& banco) {
   for (const auto& tabela : Catalogo())
     if (Rascunho(tabela))
       banco.Executa("DELETE FROM main.\"" + tabela.nome + "\"");
+}
+
+// The table with the indexes some query reads. The report tables'
+// movements and corrections are written in bulk and read in the order they
+// were written, or by establishment (QUVMOVRELI3), so the rest of their
+// indexes would only slow every load.
+TabelaCatalogo SoIndicesLidos(const TabelaCatalogo& tabela) {
+  static const std::set<std::string> kSemLeitor = {
+      "QUVMOVRELI1",    "QUVMOVRELI2",    "QUVMOVRELI4",   "TABAUXACERTOI1",
+      "TABAUXACERTOI2", "TABAUXACERTOI3", "TABAUXACERTOI4"};
+  TabelaCatalogo lidos = tabela;
+  std::erase_if(lidos.indices, [](const Indice& indice) {
+    return kSemLeitor.count(indice.nome) > 0;
+  });
+  return lidos;
 }
 
 // Upgrades an older database and completes the catalogue, each in its own
@@ -116,7 +133,7 @@ void CriaTabelasTrabalho(Banco& banco) {
   for (const auto& tabela : Catalogo()) {
     if (!Rascunho(tabela)) continue;
     ddl += "DROP TABLE IF EXISTS temp.\"" + tabela.nome + "\";\n";
-    ddl += DDLTabela(tabela, EsquemaTabela::Temporario);
+    ddl += DDLTabela(SoIndicesLidos(tabela), EsquemaTabela::Temporario);
   }
   banco.ExecutaScript(ddl);
   for (const auto& tabela : Catalogo())

@@ -60,7 +60,8 @@ std::string MensagemVersaoInferior(const std::string& versaoTexto);
 // Makes the eleven scratch tables anew and empty as TEMP tables of the
 // connection, which shadow the copies in the database file: what the
 // analyser, the reports and the extract write there is never written to
-// the file and goes with the connection. Restarts their numbering.
+// the file and goes with the connection. They carry only the indexes some
+// query reads. Restarts their numbering.
 void CriaTabelasTrabalho(Banco& banco);
 
 // Empties the eleven scratch tables and restarts their numbering.

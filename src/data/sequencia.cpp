@@ -42,8 +42,6 @@ bool LimpaTabela(Banco& banco, const std::string& tabela) {
   if (entrada == nullptr) return false;
   try {
     banco.Executa("DELETE FROM \"" + entrada->nome + "\"");
-    // Indexes a bulk load set aside come back while the table is empty.
-    banco.ExecutaScript(DDLTabela(*entrada));
     banco.Executa("UPDATE TABELAS SET VALOR = 1 WHERE TABELA = ?",
                   {Maiusculas(tabela)});
   } catch (const ErroBanco&) {

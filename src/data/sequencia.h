@@ -35,9 +35,8 @@ class NumeracaoEmLote {
   std::optional<std::int64_t> valor_;  // VALOR of TABELAS, once read
 };
 
-// Empties a table of the catalogue, makes its missing indexes (those a bulk
-// load set aside) and restarts its numbering (VALOR = 1 in the TABELAS row
-// of its upper-case name). False when a statement fails or
+// Empties a table of the catalogue and restarts its numbering (VALOR = 1 in
+// the TABELAS row of its upper-case name). False when a statement fails or
 // the name is not a table of the catalogue.
 bool LimpaTabela(Banco& banco, const std::string& tabela);
 

@@ -6,29 +6,12 @@
 
 #include "base/cp1252.h"
 #include "base/texto.h"
-#include "data/catalogo.h"
 
 namespace quv {
 
 namespace {
 
 constexpr std::size_t kLarguraRegistroAux = 150;
-
-// The index of the movements that the removal of an establishment from a
-// report reads (ExcluiEstabelecimentoRel); built once the rows are in.
-constexpr const char* kIndiceLidoMovimentos = "QUVMOVRELI3";
-
-// "temp" when the table is one of the connection's TEMP tables, else
-// "main": an index is dropped in the schema of its table.
-std::string EsquemaDe(Banco& banco, const std::string& tabela) {
-  return banco.Escalar(
-                  "SELECT COUNT(*) FROM temp.sqlite_master WHERE type "
-                  "= 'table' AND name = ?",
-                  {tabela})
-                     .value_or(0) > 0
-             ? "temp"
-             : "main";
-}
 
 Valor TextoBanco(const std::string& texto) { return Cp1252ParaUtf8(texto); }
 
@@ -156,19 +139,7 @@ void GravadorRel::GravaEstabRel(const EstabRel& e) {
   c.Executa();
 }
 
-void GravadorRel::PoeIndicesDeLado(const char* tabela, bool& deLado) {
-  if (deLado) return;
-  deLado = true;
-  const TabelaCatalogo* entrada = BuscaTabela(tabela);
-  const std::string esquema = EsquemaDe(banco_, entrada->nome);
-  for (const Indice& indice : entrada->indices)
-    if (!indice.primario)
-      banco_.ExecutaScript("DROP INDEX IF EXISTS " + esquema + ".\"" +
-                           indice.nome + "\"");
-}
-
 void GravadorRel::GravaMovRel(const MovimentoRel& m) {
-  PoeIndicesDeLado("QuvMovRel", movimentosDeLado_);
   Comando& c = banco_.Preparado(
       "INSERT INTO QuvMovRel (NUMREG, Tipo, Identificador, PisPasep, Sexo, "
       "Nascimento, Instrucao, Cbo, Remuneracao, HrsTrab, Admissao, TipoMov, "
@@ -184,7 +155,6 @@ void GravadorRel::GravaMovRel(const MovimentoRel& m) {
 
 void GravadorRel::GravaAuxAcerto(const MovimentoRel& m,
                                  const std::string& registro) {
-  PoeIndicesDeLado("TabAuxAcerto", acertosDeLado_);
   Comando& c = banco_.Preparado(
       "INSERT INTO TabAuxAcerto (NUMREG, Tipo, Identificador, PisPasep, Sexo, "
       "Nascimento, Instrucao, Cbo, Remuneracao, HsTrab, Admissao, TipoMov, "
@@ -206,11 +176,6 @@ void GravadorRel::Conclui() {
   estab_.Guarda();
   movimentos_.Guarda();
   acertos_.Guarda();
-  if (!movimentosDeLado_) return;
-  const TabelaCatalogo* movimentos = BuscaTabela("QuvMovRel");
-  for (const Indice& indice : movimentos->indices)
-    if (indice.nome == kIndiceLidoMovimentos)
-      banco_.ExecutaScript(DDLIndice(*movimentos, indice));
 }
 
 std::vector<EstabRel> EstabelecimentosRel(Banco& banco, OrdemRel ordem) {

@@ -9,9 +9,6 @@
 
 // Writing and reading the rows of the report tables. Writers number the
 // rows in memory and are meant to run inside the loader's transaction.
-// Before the first movement or correction the writer sets the secondary
-// indexes of its table aside, and Conclui builds the one the reports read;
-// the others come back when the table is next emptied (LimpaTabela).
 
 namespace quv {
 
@@ -24,17 +21,11 @@ class GravadorRel {
   // `registro` is the record X as read; its first 150 characters are kept.
   void GravaAuxAcerto(const MovimentoRel& acerto, const std::string& registro);
 
-  // Stores the row numbers drawn and builds the index the reports read;
-  // call before committing.
+  // Stores the row numbers drawn; call before committing.
   void Conclui();
 
  private:
-  // Drops the secondary indexes of `tabela` once per writer.
-  void PoeIndicesDeLado(const char* tabela, bool& deLado);
-
   Banco& banco_;
-  bool movimentosDeLado_ = false;
-  bool acertosDeLado_ = false;
   NumeracaoEmLote estab_;
   NumeracaoEmLote movimentos_;
   NumeracaoEmLote acertos_;

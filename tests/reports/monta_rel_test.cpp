@@ -55,11 +55,10 @@ class MontaRelTest : public testing::Test {
   ContextoRel contexto_{base_.banco(), base_.dados().referencias(), progresso_};
 };
 
-// A load on the connection's scratch tables, as the program's opening makes
-// them, builds only the movements' index that the reports read; the others
-// come back when the table is next emptied, and the database file's copy
-// of the table keeps all of its own.
-TEST_F(MontaRelTest, CargaPoeDeLadoOsIndicesQueOsRelatoriosNaoLeem) {
+// The connection's scratch tables, as the program's opening makes them,
+// carry only the movements' indexes that a query reads, before and after a
+// load; the database file's copy of the table keeps all of its own.
+TEST_F(MontaRelTest, TabelaDeTrabalhoSoComOsIndicesLidos) {
   CriaTabelasTrabalho(base_.banco());
   auto indices = [&](const std::string& esquema) {
     std::set<std::string> nomes;
@@ -69,15 +68,13 @@ TEST_F(MontaRelTest, CargaPoeDeLadoOsIndicesQueOsRelatoriosNaoLeem) {
     while (c.Proxima()) nomes.insert(c.Texto(0));
     return nomes;
   };
-  const std::set<std::string> todos = indices("main");
-  ASSERT_EQ(indices("temp"), todos);
+  const std::set<std::string> lidos = {"TabMovRelIndex1", "QUVMOVRELI3"};
+  EXPECT_EQ(indices("temp"), lidos);
+  EXPECT_EQ(indices("main").size(), 5u);
   ASSERT_TRUE(Movimentacao(ArquivoTeste().Linhas()).Ok());
-  EXPECT_EQ(indices("temp"),
-            (std::set<std::string>{"TabMovRelIndex1", "QUVMOVRELI3"}));
-  EXPECT_EQ(indices("main"), todos);
   EXPECT_EQ(MovimentosRel(base_.banco()).size(), 2u);
-  ASSERT_TRUE(LimpaTabela(base_.banco(), "QuvMovRel"));
-  EXPECT_EQ(indices("temp"), todos);
+  EXPECT_EQ(indices("temp"), lidos);
+  EXPECT_EQ(indices("main").size(), 5u);
 }
 
 TEST_F(MontaRelTest, EstabelecimentoComMovimentosTotalizaPorTipo) {

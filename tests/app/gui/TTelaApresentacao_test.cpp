@@ -60,11 +60,17 @@ class Navegador : public QObject {
   void Abre(const QUrl& url) { abertos << url; }
 };
 
+// Today's date for as long as it lives.
+struct HojeFixo {
+  explicit HojeFixo(quv::Data data) { quv::DefineHoje(data); }
+  ~HojeFixo() { quv::DefineHoje(std::nullopt); }
+};
+
 class TelaPrincipal : public ::testing::Test {
  protected:
-  void SetUp() override { quv::DefineHoje(quv::Data{13, 12, 2026}); }
-  void TearDown() override { quv::DefineHoje(std::nullopt); }
-
+  // Fixed before the database is made, which records it as the last
+  // access: the date window then accepts it whatever the computer's date.
+  HojeFixo hoje{quv::Data{13, 12, 2026}};
   BaseTemporaria base;
   quv::Configuracao configuracao;
 };
