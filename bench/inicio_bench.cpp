@@ -4,10 +4,12 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QLocale>
+#include <QMainWindow>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +20,7 @@
 #include "base/cp1252.h"
 #include "bench/base_inicio.h"
 #include "data/QuvDataModule.h"
-#include "data/abertura.h"
+#include "data/abertura_pasta.h"
 #include "gui/interacao_qt.h"
 #include "params/configuracao.h"
 #include "params/gui/TDataHoje.h"
@@ -72,13 +74,20 @@ class Cronometro {
   Relogio::time_point marco_ = Relogio::now();
 };
 
-// Seconds of each step of one start-up.
+// CPU seconds this process has used.
+double SegundosDeCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// Seconds of each step of one start-up, and its CPU seconds.
 struct Etapas {
-  double dataMod = 0;   // TDataMod: connection and catalogue
-  double abreBase = 0;  // integrity check, reindex, scratch tables
-  double janela = 0;    // older tables, settings, the main window built
+  double abertura = 0;  // the folder's lock, mark and database
+  double janela = 0;    // settings, the main window built
   double ativacao = 0;  // window shown up to the date window (CBO scan)
-  double Total() const { return dataMod + abreBase + janela + ativacao; }
+  double cpu = 0;
+  double Total() const { return abertura + janela + ativacao; }
 };
 
 // Shows the window maximised as the program does and waits for its first
@@ -119,49 +128,58 @@ std::optional<Relogio::time_point> AguardaDataHoje(TTelaApresentacao& janela,
 }
 
 // One start-up as the program makes it on the folder, with the time of its
-// steps; answers an empty text, or what went wrong. The lock and the splash
-// come before the clock starts, as in the program.
+// steps; answers an empty text, or what went wrong. The splash comes before
+// the clock starts, as in the program.
 std::string Inicia(const std::string& pasta, Etapas& etapas) {
-  quv::TravaPasta trava(pasta, quv::UsoPasta::Programa);
-  if (!trava.Obtida()) return "outra cópia tem a trava da pasta";
   auto splash = std::make_unique<TfrmQUVSplash>();
   splash->show();
   QApplication::processEvents();
 
+  const double cpu = SegundosDeCpu();
   Cronometro cronometro;
   InteracaoQt interacao;
-  std::unique_ptr<quv::TDataMod> dados;
-  try {
-    dados = std::make_unique<quv::TDataMod>(pasta);
-  } catch (const quv::ErroBanco& falha) {
-    return falha.what();
-  }
-  etapas.dataMod = cronometro.Volta();
-  std::string motivo;
-  if (!quv::AbreBase(*dados, interacao, motivo))
-    return "AbreBase: " + quv::Cp1252ParaUtf8(motivo);
-  etapas.abreBase = cronometro.Volta();
-  if (!quv::RecuperaBaseAnterior(*dados, interacao))
-    return "RecuperaBaseAnterior falhou";
+  quv::PedidoAbertura pedido;
+  pedido.uso = quv::UsoPasta::Programa;
+  quv::PastaDeDados abertura = quv::AbrePastaDeDados(pasta, pedido, interacao);
+  if (!abertura.Aberta())
+    return "AbrePastaDeDados: " + quv::Cp1252ParaUtf8(abertura.motivo);
+  etapas.abertura = cronometro.Volta();
   const quv::Configuracao configuracao = quv::CarregaConfiguracao();
-  TTelaApresentacao janela(*dados, configuracao);
+  TTelaApresentacao janela(*abertura.dados, configuracao);
   splash.reset();
   etapas.janela = cronometro.Volta();
   std::string erro;
   const auto visto = AguardaDataHoje(janela, erro);
   if (visto) etapas.ativacao = cronometro.Ate(*visto);
+  etapas.cpu = SegundosDeCpu() - cpu;
   return erro;
 }
 
+// The floor: a bare main window shown maximised, up to its first idle
+// moment; answers its CPU seconds.
+double JanelaVazia() {
+  const double cpu = SegundosDeCpu();
+  QMainWindow janela;
+  janela.setGeometry(janela.screen()->availableGeometry());
+  janela.showMaximized();
+  QEventLoop laco;
+  QTimer::singleShot(0, &laco, &QEventLoop::quit);
+  laco.exec();
+  return SegundosDeCpu() - cpu;
+}
+
 // The whole start-up, each iteration a new data module on the same folder;
-// the counters give the average milliseconds of each step.
+// the counters give the average milliseconds of each step, the CPU
+// milliseconds of the start and of a bare main window, and their ratio.
 void BM_Inicio(benchmark::State& estado) {
   if (!Base().erro.empty()) {
     estado.SkipWithError(Base().erro.c_str());
     return;
   }
   Etapas soma;
+  double piso = 0;
   for (auto _ : estado) {
+    piso += JanelaVazia();
     Etapas etapas;
     const std::string erro = Inicia(Base().Caminho(), etapas);
     if (!erro.empty()) {
@@ -169,16 +187,18 @@ void BM_Inicio(benchmark::State& estado) {
       return;
     }
     estado.SetIterationTime(etapas.Total());
-    soma.dataMod += etapas.dataMod;
-    soma.abreBase += etapas.abreBase;
+    soma.abertura += etapas.abertura;
     soma.janela += etapas.janela;
     soma.ativacao += etapas.ativacao;
+    soma.cpu += etapas.cpu;
   }
   const auto media = benchmark::Counter::kAvgIterations;
-  estado.counters["TDataMod_ms"] = {1000 * soma.dataMod, media};
-  estado.counters["AbreBase_ms"] = {1000 * soma.abreBase, media};
+  estado.counters["abertura_ms"] = {1000 * soma.abertura, media};
   estado.counters["janela_ms"] = {1000 * soma.janela, media};
   estado.counters["ativacao_ms"] = {1000 * soma.ativacao, media};
+  estado.counters["cpu_ms"] = {1000 * soma.cpu, media};
+  estado.counters["piso_cpu_ms"] = {1000 * piso, media};
+  estado.counters["razao"] = piso > 0 ? soma.cpu / piso : 0;
 }
 BENCHMARK(BM_Inicio)->UseManualTime()->Iterations(5)->Unit(
     benchmark::kMillisecond);

@@ -1,11 +1,16 @@
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "bench/gerador_dovra.h"
 #include "data/QuvDataModule.h"
+#include "data/abertura.h"
 #include "reports/QuvMontaRel.h"
 #include "reports/relatorios_movimento.h"
 #include "reports/tabelas_rel.h"
@@ -30,6 +35,8 @@ class BaseRelatorios {
       : pasta_(fs::temp_directory_path() /
                ("quvbenchrel-" + std::to_string(getpid()))),
         dados_((fs::remove_all(pasta_), pasta_.string())) {
+    // The scratch tables as the program's opening leaves them.
+    quv::CriaTabelasTrabalho(dados_.banco());
     quv::bench::ParametrosGerador parametros;
     parametros.movimentos = kMovimentos;
     parametros.comAvisos = false;
@@ -62,15 +69,94 @@ quv::CargaRel Carrega(quv::CargaRel (*monta)(quv::ContextoRel&,
   return monta(contexto, Base().linhas());
 }
 
-// The full load of 100,000 movements into the three report tables.
-void BM_MontaMovimentacao100Mil(benchmark::State& estado) {
-  for (auto _ : estado) {
-    quv::CargaRel carga = Carrega(quv::MontaMovimentacao);
-    if (!carga.Ok()) estado.SkipWithError("carga recusada");
-  }
-  estado.counters["linhas"] = static_cast<double>(Base().linhas().size());
+double SegundosDeCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec / 1e9;
 }
-BENCHMARK(BM_MontaMovimentacao100Mil)->Unit(benchmark::kMillisecond);
+
+// Every row of a report table as it was written, all columns.
+struct LinhasTabela {
+  std::string tabela;
+  int colunas = 0;
+  std::vector<quv::Valor> valores;  // row after row
+};
+
+LinhasTabela LeLinhas(quv::Banco& banco, const std::string& tabela) {
+  LinhasTabela linhas{tabela, 0, {}};
+  sqlite3_stmt* c = nullptr;
+  const std::string sql = "SELECT * FROM \"" + tabela + "\"";
+  sqlite3_prepare_v2(banco.Conexao(), sql.c_str(), -1, &c, nullptr);
+  linhas.colunas = sqlite3_column_count(c);
+  while (sqlite3_step(c) == SQLITE_ROW)
+    for (int i = 0; i < linhas.colunas; ++i) {
+      const auto* texto =
+          reinterpret_cast<const char*>(sqlite3_column_text(c, i));
+      if (sqlite3_column_type(c, i) == SQLITE_NULL)
+        linhas.valores.emplace_back(nullptr);
+      else if (sqlite3_column_type(c, i) == SQLITE_INTEGER)
+        linhas.valores.emplace_back(sqlite3_column_int64(c, i));
+      else
+        linhas.valores.emplace_back(std::string(texto));
+    }
+  sqlite3_finalize(c);
+  return linhas;
+}
+
+// The floor of a load: the same rows written into tables of the same
+// columns without any index, one prepared statement per table, all in one
+// transaction. Answers its CPU seconds.
+double PisoDaCarga(quv::Banco& banco,
+                   const std::vector<LinhasTabela>& tabelas) {
+  const double inicio = SegundosDeCpu();
+  quv::Transacao transacao(banco);
+  for (const LinhasTabela& linhas : tabelas) {
+    const std::string piso = "Piso" + linhas.tabela;
+    banco.ExecutaScript(
+        "DROP TABLE IF EXISTS temp.\"" + piso + "\"; CREATE TEMP TABLE \"" +
+        piso + "\" AS SELECT * FROM \"" + linhas.tabela + "\" WHERE 0");
+    std::string marcas = "?";
+    for (int i = 1; i < linhas.colunas; ++i) marcas += ", ?";
+    quv::Comando insere(banco,
+                        "INSERT INTO \"" + piso + "\" VALUES (" + marcas + ")");
+    for (std::size_t v = 0; v < linhas.valores.size(); v += linhas.colunas) {
+      insere.Reinicia();
+      for (int i = 0; i < linhas.colunas; ++i)
+        insere.Liga(i + 1, linhas.valores[v + i]);
+      insere.Executa();
+    }
+  }
+  transacao.Confirma();
+  return SegundosDeCpu() - inicio;
+}
+
+// The full load of 100,000 movements into the three report tables, against
+// the floor of the same rows; "razao" is the ratio of their CPU times.
+void BM_MontaMovimentacao100Mil(benchmark::State& estado) {
+  Carrega(quv::MontaMovimentacao);
+  quv::Banco& banco = Base().dados().banco();
+  const std::vector<LinhasTabela> linhas = {LeLinhas(banco, "QuvEstabRel"),
+                                            LeLinhas(banco, "QuvMovRel"),
+                                            LeLinhas(banco, "TabAuxAcerto")};
+  double carga = 0, piso = 0;
+  for (auto _ : estado) {
+    piso += PisoDaCarga(banco, linhas);
+    const double inicio = SegundosDeCpu();
+    if (!Carrega(quv::MontaMovimentacao).Ok())
+      estado.SkipWithError("carga recusada");
+    const double segundos = SegundosDeCpu() - inicio;
+    carga += segundos;
+    estado.SetIterationTime(segundos);
+  }
+  const auto media = benchmark::Counter::kAvgIterations;
+  estado.counters["linhas"] = static_cast<double>(Base().linhas().size());
+  estado.counters["piso_ms"] = {1000 * piso, media};
+  estado.counters["razao"] = piso > 0 ? carga / piso : 0;
+}
+BENCHMARK(BM_MontaMovimentacao100Mil)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // The complete movement list of 100,000 movements as a page model, from
 // reading the tables to the last page.

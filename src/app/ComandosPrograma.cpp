@@ -6,6 +6,8 @@
 
 #include "app/TfrmSobre.h"
 #include "base/literal_cp1252.h"
+#include "data/erros_banco.h"
+#include "data/verificacao_base.h"
 #include "gui/ajuda.h"
 #include "gui/texto_qt.h"
 
@@ -34,6 +36,22 @@ std::function<void()> ComandosPrograma::ComandoDownload() {
     AbrePagina(contexto_.configuracao.paginaDownload,
                "Não foi possível localizar a página para download do "_cp
                "QUV.\rDOWNLOAD CANCELADO.");
+  };
+}
+
+std::function<void()> ComandosPrograma::ComandoVerificaBase() {
+  return [this] {
+    quv::TDataMod& dados = contexto_.dados;
+    try {
+      const quv::ResultadoVerificacao resultado = quv::VerificaBase(dados);
+      contexto_.interacao.Mensagem(
+          resultado.integra ? quv::TipoMensagem::Informacao
+                            : quv::TipoMensagem::Erro,
+          quv::MensagemVerificacao(resultado, dados.pasta()));
+    } catch (const quv::ErroBanco& erro) {
+      contexto_.interacao.Mensagem(quv::TipoMensagem::Erro,
+                                   quv::MensagemErroBanco(erro, dados.pasta()));
+    }
   };
 }
 

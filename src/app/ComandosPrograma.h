@@ -6,14 +6,18 @@
 #include "app/ContextoComandos.h"
 
 // The main window's own small jobs: the two web pages of the register's
-// operator (transmission and download of a newer version), the help
-// contents and the about box. The context must outlive the commands.
+// operator (transmission and download of a newer version), the check of the
+// database, the help contents and the about box. The context must outlive the
+// commands.
 class ComandosPrograma {
  public:
   explicit ComandosPrograma(ContextoComandos contexto);
 
   std::function<void()> ComandoTransmitir();
   std::function<void()> ComandoDownload();
+  // Checks the database and rebuilds its indexes (VerificaBase); tells the
+  // result in a message.
+  std::function<void()> ComandoVerificaBase();
   std::function<void()> ComandoAjuda();
   std::function<void()> ComandoSobre();
 

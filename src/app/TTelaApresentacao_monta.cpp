@@ -4,6 +4,7 @@
 
 #include "app/PainelFerramentas.h"
 #include "app/TTelaApresentacao.h"
+#include "gui/ajuda.h"
 
 namespace {
 
@@ -89,6 +90,9 @@ void TTelaApresentacao::MontaMenuFerramentas() {
   Item(codigos, "&UF", cadastro_.ComandoCodigo(quv::TabelaConsulta::Uf));
   Item(codigos, "C&EP", cadastro_.ComandoDV(quv::RotuloDV::CEP));
   menu->addSeparator();
+  DefineAjuda(
+      Item(menu, "Verificar a Base de &Dados", programa_.ComandoVerificaBase()),
+      kAjudaVerificacaoBase);
   Item(menu, "&Gerar Cópia de Segurança",
        cadastro_.ComandoCopia(ModoCopia::Gerar));
   Item(menu, "&Restaurar Cópia de Segurança",

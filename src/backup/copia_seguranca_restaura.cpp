@@ -149,7 +149,9 @@ ResultadoCopia RestauraCopiaSeguranca(
     interacao.Mensagem(TipoMensagem::Erro, MensagemVersaoInferior(versaoTexto));
     return ResultadoCopia::Finaliza;
   }
-  if (!AbreBase(dados, interacao)) {
+  // The restored file replaced the database wholesale: it is checked as at
+  // the opening after a run that did not close.
+  if (!AbreBase(dados, interacao, VerificacaoAbertura::Sempre)) {
     interacao.Mensagem(resultado.tipo, resultado.texto);
     interacao.Mensagem(TipoMensagem::Erro, kErroAbertura);
     return ResultadoCopia::Finaliza;

@@ -47,6 +47,28 @@ std::string AjudaRelatorio() {
          "4 pasta de dados indisponível."_cp;
 }
 
+// Help of quvcli verificar-base.
+std::string AjudaVerificarBase() {
+  return "Uso: quvcli verificar-base [--json]\n"
+         "\n"
+         "Verifica a base de dados como o item \"Verificar a Base de "
+         "Dados\" do menu\n"
+         "Ferramentas: confere cada página e cada linha e, se a base "_cp
+         "está íntegra,\n"_cp
+         "reconstrói todos os índices. O QUV faz o mesmo ao abrir a "_cp
+         "pasta de dados\n"
+         "depois de uma atualização de versão ou de uma execução que "_cp
+         "não terminou\n"_cp
+         "normalmente.\n"
+         "\n"
+         "  --json   o resultado em JSON ({\"integra\", \"defeito\", "
+         "\"mensagem\"})\n"
+         "\n"
+         "Saída: 0 base íntegra, 1 base danificada, 3 uso incorreto, "_cp
+         "4 pasta de dados\n"
+         "indisponível."_cp;
+}
+
 }  // namespace
 
 std::string AjudaGeral() {
@@ -113,6 +135,8 @@ std::string AjudaGeral() {
          "  extrato ARQUIVO.zip        lê o extrato devolvido pelo registro e "_cp
          "o lista;\n"
          "                             com --pdf, grava suas páginas\n"_cp
+         "  verificar-base             verifica a base de dados e "
+         "reconstrói seus índices\n"_cp
          // Movement reports.
          "  relatorio NOME --pdf ARQ   grava em PDF um relatório de "_cp
          "movimentação, de um\n"_cp
@@ -622,6 +646,7 @@ std::string AjudaComando(const std::string& comando) {
            "3 uso incorreto (número de sequência, identificador ou "_cp
            "PIS/PASEP inválido)\n"_cp
            "ou arquivo ilegível ou vazio, 4 pasta de dados indisponível."_cp;
+  if (comando == "verificar-base") return AjudaVerificarBase();
   if (comando == "extrato") return AjudaExtrato();
   if (comando == "relatorio") return AjudaRelatorio();
   if (comando == "analisar") return AjudaAnalisar();

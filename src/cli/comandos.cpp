@@ -41,6 +41,7 @@ const ComandoCli kComandos[] = {
     {"consultar", Consultar},
     {"corrigir", Corrigir},
     {"extrato", Extrato},
+    {"verificar-base", VerificarBase},
     // Movement reports.
     {"relatorio", Relatorios},
 };

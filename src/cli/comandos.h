@@ -66,6 +66,8 @@ int Movimento(const Argumentos& argumentos, const PastaDoComando& pastaDados);
 int Acerto(const Argumentos& argumentos, const PastaDoComando& pastaDados);
 int Consultar(const Argumentos& argumentos, const PastaDoComando& pastaDados);
 int Corrigir(const Argumentos& argumentos, const PastaDoComando& pastaDados);
+int VerificarBase(const Argumentos& argumentos,
+                  const PastaDoComando& pastaDados);
 
 // quvcli relatorio: the movement reports of a file or of the register as
 // PDF.

@@ -105,7 +105,6 @@ void TDataMod::Completa() {
     GravaReferencias(b);
   MarcaDataCadastro(b);
   transacao.Confirma();
-  RecarregaReferencias();
   completada_ = true;
 }
 
@@ -115,6 +114,13 @@ Banco& TDataMod::banco() {
   return *banco_;
 }
 
-void TDataMod::RecarregaReferencias() { referencias_ = LeReferencias(banco()); }
+const Referencias& TDataMod::referencias() const {
+  return ReferenciasEmbutidas();
+}
+
+void TDataMod::RegistraVerificacao(bool integra) {
+  ++verificacoes_;
+  danificada_ = !integra;
+}
 
 }  // namespace quv

@@ -8,7 +8,7 @@
 #include "rules/referencias.h"
 
 // The data module: the one database of the program, created with its
-// reference tables on first use, and the reference tables in memory. It is
+// reference tables on first use, and the reference tables of the rules. It is
 // connected on construction, closed by FechaBase and reconnected by
 // AbreBase (abertura.h), which also upgrades a database of an older version.
 
@@ -41,8 +41,7 @@ class TDataMod {
 
   // Creates the tables, indexes and TABELAS rows of the catalogue that are
   // missing, reloads the reference tables when the shipped data is newer,
-  // sets a blank DataCad to today and reads the reference tables into
-  // memory. Throws ErroBanco.
+  // and sets a blank DataCad to today. Throws ErroBanco.
   void Completa();
 
   // Whether Completa ran since the last connection.
@@ -54,19 +53,26 @@ class TDataMod {
 
   // The connection; throws ErroBanco when the database is closed.
   Banco& banco();
-  const Referencias& referencias() const { return referencias_; }
+  // The reference tables of the rules, from the data compiled into the
+  // program (ReferenciasEmbutidas); the same rows the database holds.
+  const Referencias& referencias() const;
   const std::string& pasta() const { return pasta_; }
 
-  // Reads the reference tables into memory again.
-  void RecarregaReferencias();
+  // Notes a check of the database (VerificaBase) and its outcome.
+  void RegistraVerificacao(bool integra);
+  // How many checks ran on this module, and whether the last found a
+  // defect.
+  int Verificacoes() const { return verificacoes_; }
+  bool Danificada() const { return danificada_; }
 
  private:
   std::string pasta_;
   PastaAberta aberta_;  // the folder's files protected from the outputs
   std::unique_ptr<Banco> banco_;
-  Referencias referencias_;
   bool completada_ = false;
   bool recriada_ = false;
+  int verificacoes_ = 0;
+  bool danificada_ = false;
 };
 
 // Creates every table and index of the catalogue that is missing, the rows

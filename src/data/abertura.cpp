@@ -1,5 +1,7 @@
 #include "data/abertura.h"
 
+#include <set>
+
 #include "base/cp1252.h"
 #include "base/literal_cp1252.h"
 #include "base/provisorios.h"
@@ -8,33 +10,50 @@
 #include "data/catalogo.h"
 #include "data/erros_banco.h"
 #include "data/sequencia.h"
+#include "data/verificacao_base.h"
 
 namespace quv {
 
 namespace {
 
-// The first complaint of SQLite's check of every page and row, in
-// English; empty when the database is sound. Indexes are left to the rebuild
-// that follows, which repairs one that disagrees with its table.
-std::string DefeitoIntegridade(Banco& banco) {
-  Comando verificacao(banco, "PRAGMA quick_check(1)");
-  if (!verificacao.Proxima()) return {};
-  std::string resposta = verificacao.Texto(0);
-  if (resposta == "ok") return {};
-  // A heading line names the database; the defect is on the last line.
-  return resposta.substr(resposta.find_last_of('\n') + 1);
+// Empties the copies of the scratch tables in the database file, which the
+// TEMP tables shadow, so that rows an older version left there take no
+// room.
+void EsvaziaRascunhosDoArquivo(Banco& banco) {
+  for (const auto& tabela : Catalogo())
+    if (Rascunho(tabela))
+      banco.Executa("DELETE FROM main.\"" + tabela.nome + "\"");
+}
+
+// The table with the indexes some query reads. The report tables'
+// movements and corrections are written in bulk and read in the order they
+// were written, or by establishment (QUVMOVRELI3), so the rest of their
+// indexes would only slow every load.
+TabelaCatalogo SoIndicesLidos(const TabelaCatalogo& tabela) {
+  static const std::set<std::string> kSemLeitor = {
+      "QUVMOVRELI1",    "QUVMOVRELI2",    "QUVMOVRELI4",   "TABAUXACERTOI1",
+      "TABAUXACERTOI2", "TABAUXACERTOI3", "TABAUXACERTOI4"};
+  TabelaCatalogo lidos = tabela;
+  std::erase_if(lidos.indices, [](const Indice& indice) {
+    return kSemLeitor.count(indice.nome) > 0;
+  });
+  return lidos;
 }
 
 // Upgrades an older database and completes the catalogue, each in its own
-// transaction, then rebuilds the indexes, empties the scratch tables and
-// dates the declarant in a third.
-void PreparaBase(TDataMod& dados, int versao) {
+// transaction; then, in a third, rebuilds the indexes and empties the
+// file's scratch tables when asked, makes the scratch tables anew and dates
+// the declarant.
+void PreparaBase(TDataMod& dados, int versao, bool recriaIndices) {
   Banco& banco = dados.banco();
   if (versao < kVersaoPrograma) AtualizaVersao(banco, versao);
   if (!dados.Completada()) dados.Completa();
   Transacao transacao(banco);
-  for (const auto& tabela : Catalogo()) RecriaIndices(banco, tabela.nome);
-  LimpaTabelasTrabalho(banco);
+  if (recriaIndices) {
+    RecriaTodosIndices(banco);
+    EsvaziaRascunhosDoArquivo(banco);
+  }
+  CriaTabelasTrabalho(banco);
   MarcaDataCadastro(banco);
   transacao.Confirma();
 }
@@ -65,12 +84,14 @@ std::string MensagemVersaoInferior(const std::string& versaoTexto) {
          versaoTexto + " ou superior.";
 }
 
-bool AbreBase(TDataMod& dados, Interacao& interacao) {
+bool AbreBase(TDataMod& dados, Interacao& interacao,
+              VerificacaoAbertura verificacao) {
   std::string motivo;
-  return AbreBase(dados, interacao, motivo);
+  return AbreBase(dados, interacao, motivo, verificacao);
 }
 
-bool AbreBase(TDataMod& dados, Interacao& interacao, std::string& motivo) {
+bool AbreBase(TDataMod& dados, Interacao& interacao, std::string& motivo,
+              VerificacaoAbertura verificacao) {
   motivo.clear();
   try {
     dados.Conecta();
@@ -82,7 +103,10 @@ bool AbreBase(TDataMod& dados, Interacao& interacao, std::string& motivo) {
                          MensagemVersaoInferior(versaoTexto));
       return false;
     }
-    if (!DefeitoIntegridade(banco).empty()) {
+    const int versao = *VersaoBanco(banco);
+    const bool verifica =
+        verificacao == VerificacaoAbertura::Sempre || versao < kVersaoPrograma;
+    if (verifica && !ConfereIntegridade(dados).empty()) {
       interacao.Mensagem(TipoMensagem::Erro,
                          MensagemBaseDanificada(dados.pasta()));
       return false;
@@ -90,7 +114,7 @@ bool AbreBase(TDataMod& dados, Interacao& interacao, std::string& motivo) {
     if (dados.Recriada())
       interacao.Mensagem(TipoMensagem::Atencao,
                          MensagemBaseVaziaRecriada(dados.pasta()));
-    PreparaBase(dados, *VersaoBanco(banco));
+    PreparaBase(dados, versao, verifica);
     return true;
   } catch (const ErroBanco& erro) {
     motivo = MensagemErroBanco(erro, dados.pasta());
@@ -101,6 +125,23 @@ bool AbreBase(TDataMod& dados, Interacao& interacao, std::string& motivo) {
 bool FechaBase(TDataMod& dados) {
   dados.Desconecta();
   return true;
+}
+
+void CriaTabelasTrabalho(Banco& banco) {
+  Transacao transacao(banco);
+  std::string ddl;
+  for (const auto& tabela : Catalogo()) {
+    if (!Rascunho(tabela)) continue;
+    ddl += "DROP TABLE IF EXISTS temp.\"" + tabela.nome + "\";\n";
+    ddl += DDLTabela(SoIndicesLidos(tabela), EsquemaTabela::Temporario);
+  }
+  banco.ExecutaScript(ddl);
+  for (const auto& tabela : Catalogo())
+    if (Rascunho(tabela))
+      banco.Executa(
+          "UPDATE TABELAS SET VALOR = 1 WHERE TABELA = ? AND VALOR <> 1",
+          {NomeSequencia(tabela)});
+  transacao.Confirma();
 }
 
 void LimpaTabelasTrabalho(Banco& banco) {

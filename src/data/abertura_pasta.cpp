@@ -31,7 +31,11 @@ SituacaoAbertura AbreBaseDaPasta(PastaDeDados& abertura,
     abertura.motivo = MensagemErroBanco(erro, pasta);
     return SituacaoAbertura::BaseRecusada;
   }
-  if (!AbreBase(*abertura.dados, interacao, abertura.motivo))
+  const VerificacaoAbertura verificacao =
+      abertura.marca->FechamentoIncompleto()
+          ? VerificacaoAbertura::Sempre
+          : VerificacaoAbertura::SeAtualizada;
+  if (!AbreBase(*abertura.dados, interacao, abertura.motivo, verificacao))
     return SituacaoAbertura::BaseRecusada;
   if (!pedido.perguntaBaseAnterior && ExisteBaseAnterior(pasta))
     return SituacaoAbertura::BaseAnteriorSemResposta;
@@ -42,12 +46,19 @@ SituacaoAbertura AbreBaseDaPasta(PastaDeDados& abertura,
 
 }  // namespace
 
+PastaDeDados::~PastaDeDados() {
+  const bool sadia = Aberta() && dados && !dados->Danificada();
+  dados.reset();
+  if (marca && sadia) marca->Remove();
+}
+
 PastaDeDados AbrePastaDeDados(const std::string& pasta,
                               const PedidoAbertura& pedido,
                               Interacao& interacao) {
   PastaDeDados abertura;
   abertura.trava = TravaAPasta(pasta, pedido);
   if (!abertura.trava->Obtida()) return abertura;
+  abertura.marca = std::make_unique<MarcaAbertura>(pasta);
   abertura.situacao = AbreBaseDaPasta(abertura, pasta, pedido, interacao);
   if (!abertura.Aberta()) abertura.dados.reset();
   return abertura;

@@ -7,6 +7,7 @@
 
 #include "base/interacao.h"
 #include "data/QuvDataModule.h"
+#include "data/marca_abertura.h"
 #include "data/trava_pasta.h"
 
 // The one way of the desktop program and of every quvcli command into a
@@ -37,10 +38,19 @@ struct PedidoAbertura {
   bool perguntaBaseAnterior = true;
 };
 
-// The opened folder. The database closes before the lock is released.
+// The opened folder. At its end the database closes, the mark of the
+// folder in use goes when the folder was open and found sound (so a
+// defect is looked for again at the next opening), and the lock is
+// released.
 struct PastaDeDados {
+  PastaDeDados() = default;
+  PastaDeDados(PastaDeDados&&) = default;
+  PastaDeDados& operator=(PastaDeDados&&) = default;
+  ~PastaDeDados();
+
   std::unique_ptr<TravaPasta> trava;
-  std::unique_ptr<TDataMod> dados;  // null unless Aberta
+  std::unique_ptr<MarcaAbertura> marca;  // null unless the lock is held
+  std::unique_ptr<TDataMod> dados;       // null unless Aberta
   SituacaoAbertura situacao = SituacaoAbertura::PastaRecusada;
   // Why the database was refused, in the program's words (Windows-1252);
   // empty when the interaction already told it.
@@ -50,8 +60,9 @@ struct PastaDeDados {
 };
 
 // Takes the folder's lock (waiting as asked for a command that holds it),
-// opens the database (AbreBase: version, upgrade, integrity, scratch
-// tables) and recovers an older installation's tables, asking `interacao`
+// marks the folder in use, opens the database (AbreBase: version, upgrade,
+// scratch tables, and the integrity check when the last run left the mark
+// behind) and recovers an older installation's tables, asking `interacao`
 // what the steps ask. Messages the steps show go to `interacao`.
 PastaDeDados AbrePastaDeDados(const std::string& pasta,
                               const PedidoAbertura& pedido,

@@ -71,52 +71,95 @@ void GravaTabela(Banco& banco, const ArquivoTabela& destino) {
   }
 }
 
-// One 125-byte bitmap per five-digit prefix, from eight-digit CEP ranges.
-void GravaMapasCEP(Banco& banco) {
-  banco.Executa("DELETE FROM TABCEP");
+// One 125-byte bitmap per five-digit prefix, from eight-digit CEP ranges;
+// empty for a prefix without any CEP.
+std::vector<std::string> MapasCEP() {
+  std::vector<std::string> mapas(100000);
   const ArquivoEmbutido* arquivo = BuscaArquivo("tabcep_faixas.csv");
-  if (arquivo == nullptr) return;
-  std::vector<std::vector<unsigned char>> mapas(100000);
+  if (arquivo == nullptr) return mapas;
   for (const auto& faixa : LeCSV(arquivo->Conteudo())) {
     if (faixa.size() < 2) continue;
     long inicio = std::stol(faixa[0]);
     long fim = std::min(std::stol(faixa[1]), 99999999L);
     for (long prefixo = inicio / 1000; prefixo <= fim / 1000; ++prefixo) {
       auto& mapa = mapas[prefixo];
-      if (mapa.empty()) mapa.assign(125, 0);
+      if (mapa.empty()) mapa.assign(125, '\0');
       long de = std::max(inicio, prefixo * 1000) % 1000;
       long ate = std::min(fim, prefixo * 1000 + 999) % 1000;
       for (long sufixo = de; sufixo <= ate; ++sufixo)
-        mapa[sufixo / 8] |= static_cast<unsigned char>(1u << (sufixo % 8));
+        mapa[sufixo / 8] =
+            static_cast<char>(static_cast<unsigned char>(mapa[sufixo / 8]) |
+                              (1u << (sufixo % 8)));
     }
   }
+  return mapas;
+}
+
+void GravaMapasCEP(Banco& banco) {
+  banco.Executa("DELETE FROM TABCEP");
+  const std::vector<std::string> mapas = MapasCEP();
   Comando insere(banco, "INSERT INTO TABCEP (CEP, MAPA) VALUES (?, ?)");
   for (int p = 0; p < 100000; ++p) {
     if (mapas[p].empty()) continue;
     insere.Reinicia();
-    insere.Liga(1, NumeroComZeros(p, 5)).Liga(2, Valor{mapas[p]});
+    insere.Liga(1, NumeroComZeros(p, 5))
+        .Liga(2, Valor{std::vector<unsigned char>(mapas[p].begin(),
+                                                  mapas[p].end())});
     insere.Executa();
   }
 }
 
-std::vector<std::vector<std::string>> LeLinhas(Banco& banco,
-                                               const std::string& sql,
-                                               int colunas) {
-  std::vector<std::vector<std::string>> linhas;
-  Comando consulta(banco, sql);
-  while (consulta.Proxima()) {
-    std::vector<std::string> linha;
-    for (int c = 0; c < colunas; ++c)
-      linha.push_back(Utf8ParaCp1252(consulta.Texto(c)));
-    linhas.push_back(std::move(linha));
+// The rows of a shipped data file in Windows-1252, each with at least
+// `colunas` fields (missing ones empty, as the database stores them).
+std::vector<std::vector<std::string>> LinhasDe(const char* nome,
+                                               std::size_t colunas) {
+  const ArquivoEmbutido* arquivo = BuscaArquivo(nome);
+  if (arquivo == nullptr) return {};
+  std::vector<std::vector<std::string>> linhas = LeCSV(arquivo->Conteudo());
+  for (auto& linha : linhas) {
+    linha.resize(std::max(linha.size(), colunas));
+    for (auto& campo : linha) campo = Utf8ParaCp1252(campo);
   }
   return linhas;
 }
 
-void LeCodigos(Banco& banco, Referencias& refs, TabelaCodigo tabela,
-               const std::string& sql) {
-  for (auto& l : LeLinhas(banco, sql, 3))
-    refs.Acrescenta(tabela, {l[0], l[1], l[2]});
+void LeCodigos(Referencias& refs, TabelaCodigo tabela, const char* arquivo,
+               bool comFlag) {
+  for (auto& l : LinhasDe(arquivo, 3))
+    refs.Acrescenta(tabela, {l[0], l[1], comFlag ? l[2] : ""});
+}
+
+void LeOcupacoes(Referencias& refs, ClassificacaoCBO classificacao,
+                 const char* arquivo) {
+  for (auto& l : LinhasDe(arquivo, 3))
+    refs.AcrescentaCBO(classificacao, {l[0], l[1], l[2]});
+}
+
+// Every reference table the rules consult, from the shipped data.
+Referencias MontaReferencias() {
+  Referencias refs;
+  LeCodigos(refs, TabelaCodigo::Instrucao, "tabinstrucao.csv", false);
+  LeCodigos(refs, TabelaCodigo::RacaCor, "tabracacor.csv", false);
+  LeCodigos(refs, TabelaCodigo::DefFisico, "tabdeffisico.csv", false);
+  LeCodigos(refs, TabelaCodigo::Cnae, "tabcnae.csv", true);
+  LeCodigos(refs, TabelaCodigo::Cnae20, "tabcnae20.csv", true);
+  LeCodigos(refs, TabelaCodigo::CboNaoPermitido, "tabcbo2000naopermitido.csv",
+            false);
+  LeOcupacoes(refs, ClassificacaoCBO::Cbo, "tabcbo.csv");
+  LeOcupacoes(refs, ClassificacaoCBO::Cbo2000, "tabcbo2000.csv");
+  for (auto& l : LinhasDe("tabtipomov.csv", 3))
+    refs.AcrescentaTipoMov({l[0], l[1], l[2]});
+  for (auto& l : LinhasDe("tabuf.csv", 5))
+    refs.AcrescentaUF({l[0], l[1], l[2], l[3], l[4]});
+  for (auto& l : LinhasDe("tabpalavras.csv", 1)) refs.AcrescentaPalavra(l[0]);
+  for (auto& l : LinhasDe("tabcbo2000desativado.csv", 2))
+    refs.AcrescentaCBODesativado(l[0], l[1]);
+  for (auto& l : LinhasDe("tabmsg.csv", 2)) refs.AcrescentaMensagem(l[0], l[1]);
+  std::vector<std::string> mapas = MapasCEP();
+  for (int p = 0; p < 100000; ++p)
+    if (!mapas[p].empty())
+      refs.AcrescentaCEP(NumeroComZeros(p, 5), std::move(mapas[p]));
+  return refs;
 }
 
 }  // namespace
@@ -140,45 +183,9 @@ void GravaReferencias(Banco& banco) {
   transacao.Confirma();
 }
 
-Referencias LeReferencias(Banco& banco) {
-  Referencias refs;
-  LeCodigos(banco, refs, TabelaCodigo::Instrucao,
-            "SELECT CODIGO, DESCRICAO, '' FROM TABINSTRUCAO");
-  LeCodigos(banco, refs, TabelaCodigo::RacaCor,
-            "SELECT Codigo, Descricao, '' FROM TabRacaCor");
-  LeCodigos(banco, refs, TabelaCodigo::DefFisico,
-            "SELECT Codigo, Descricao, '' FROM TabDefFisico");
-  LeCodigos(banco, refs, TabelaCodigo::Cnae,
-            "SELECT A_CODI, A_DESC, A_FLAG FROM TABCNAE");
-  LeCodigos(banco, refs, TabelaCodigo::Cnae20,
-            "SELECT A_CODI, A_DESC, A_FLAG FROM TABCNAE20");
-  LeCodigos(banco, refs, TabelaCodigo::CboNaoPermitido,
-            "SELECT C_CODI, C_DESC, '' FROM TABCBO2000NAOPERMITIDO");
-  for (auto& l :
-       LeLinhas(banco, "SELECT C_CODI, C_DESC, C_NIVEL FROM TABCBO", 3))
-    refs.AcrescentaCBO(ClassificacaoCBO::Cbo, {l[0], l[1], l[2]});
-  for (auto& l :
-       LeLinhas(banco, "SELECT C_CODI, C_DESC, C_NIVEL FROM TABCBO2000", 3))
-    refs.AcrescentaCBO(ClassificacaoCBO::Cbo2000, {l[0], l[1], l[2]});
-  for (auto& l :
-       LeLinhas(banco, "SELECT Codigo, Descricao, Tipo FROM TABTIPOMOV", 3))
-    refs.AcrescentaTipoMov({l[0], l[1], l[2]});
-  for (auto& l : LeLinhas(
-           banco, "SELECT U_CODI, U_DESC, U_CEPI, U_CEPF, U_DDD FROM TABUF", 5))
-    refs.AcrescentaUF({l[0], l[1], l[2], l[3], l[4]});
-  for (auto& l : LeLinhas(banco, "SELECT PALAVRA FROM TabPalavras", 1))
-    refs.AcrescentaPalavra(l[0]);
-  for (auto& l : LeLinhas(
-           banco, "SELECT CODANTIGO, CODATUAL FROM TABCBO2000Desativado", 2))
-    refs.AcrescentaCBODesativado(l[0], l[1]);
-  for (auto& l : LeLinhas(banco, "SELECT CODERRO, DESERRO FROM TabMsg", 2))
-    refs.AcrescentaMensagem(l[0], l[1]);
-  Comando ceps(banco, "SELECT CEP, MAPA FROM TABCEP");
-  while (ceps.Proxima()) {
-    auto mapa = ceps.Bytes(1);
-    refs.AcrescentaCEP(ceps.Texto(0), std::string(mapa.begin(), mapa.end()));
-  }
-  return refs;
+const Referencias& ReferenciasEmbutidas() {
+  static const Referencias referencias = MontaReferencias();
+  return referencias;
 }
 
 }  // namespace quv

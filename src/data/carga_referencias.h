@@ -3,8 +3,9 @@
 #include "data/banco.h"
 #include "rules/referencias.h"
 
-// Reference tables: filled in the database from the shipped data files, and
-// read from the database into memory for the rules.
+// Reference tables: filled in the database from the shipped data files for
+// the queries that join them, and held in memory for the rules straight
+// from the same data.
 
 namespace quv {
 
@@ -18,7 +19,9 @@ int VersaoReferenciasCarregadas(Banco& banco);
 // records its version, in one transaction. Throws ErroBanco on failure.
 void GravaReferencias(Banco& banco);
 
-// Reads every reference table into memory, converting to Windows-1252.
-Referencias LeReferencias(Banco& banco);
+// The reference tables the rules consult, read from the shipped data
+// compiled into the program (the same rows GravaReferencias writes), in
+// Windows-1252. Built at the first call and shared by the whole process.
+const Referencias& ReferenciasEmbutidas();
 
 }  // namespace quv

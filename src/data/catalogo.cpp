@@ -32,26 +32,38 @@ const TabelaCatalogo* BuscaTabela(const std::string& nome) {
   return nullptr;
 }
 
-std::string DDLTabela(const TabelaCatalogo& tabela) {
-  std::string ddl = "CREATE TABLE IF NOT EXISTS \"" + tabela.nome + "\" (";
+std::string DDLIndice(const TabelaCatalogo& tabela, const Indice& indice,
+                      EsquemaTabela esquema) {
+  std::string ddl = "CREATE ";
+  ddl += indice.primario || indice.unico ? "UNIQUE " : "";
+  ddl += "INDEX IF NOT EXISTS ";
+  ddl += esquema == EsquemaTabela::Temporario ? "temp.\"" : "\"";
+  ddl += indice.nome + "\" ON \"" + tabela.nome + "\" (";
+  for (std::size_t i = 0; i < indice.campos.size(); ++i)
+    ddl += (i ? ", \"" : "\"") + indice.campos[i] + "\" COLLATE NOCASE";
+  return ddl + ");\n";
+}
+
+std::string DDLTabela(const TabelaCatalogo& tabela, EsquemaTabela esquema) {
+  std::string ddl = esquema == EsquemaTabela::Temporario
+                        ? "CREATE TEMP TABLE IF NOT EXISTS \""
+                        : "CREATE TABLE IF NOT EXISTS \"";
+  ddl += tabela.nome + "\" (";
   for (std::size_t i = 0; i < tabela.colunas.size(); ++i) {
     const Coluna& coluna = tabela.colunas[i];
     ddl += (i ? ", \"" : "\"") + coluna.nome + "\" " + TipoSQL(coluna.tipo);
     if (!coluna.calculo.empty())
       ddl += " GENERATED ALWAYS AS (" + coluna.calculo + ") VIRTUAL";
   }
-  const std::string fecha = ");\n";
-  ddl += fecha;
-  for (const auto& indice : tabela.indices) {
-    ddl += "CREATE ";
-    ddl += indice.primario || indice.unico ? "UNIQUE " : "";
-    ddl += "INDEX IF NOT EXISTS \"" + indice.nome + "\" ON \"" + tabela.nome +
-           "\" (";
-    for (std::size_t i = 0; i < indice.campos.size(); ++i)
-      ddl += (i ? ", \"" : "\"") + indice.campos[i] + "\" COLLATE NOCASE";
-    ddl += fecha;
-  }
+  ddl += ");\n";
+  for (const auto& indice : tabela.indices)
+    ddl += DDLIndice(tabela, indice, esquema);
   return ddl;
+}
+
+bool Rascunho(const TabelaCatalogo& tabela) {
+  return tabela.papel == PapelTabela::RascunhoAnalise ||
+         tabela.papel == PapelTabela::RascunhoExtrato;
 }
 
 std::string NomeSequencia(const TabelaCatalogo& tabela) {

@@ -51,8 +51,22 @@ const TabelaCatalogo* BuscaTabela(const std::string& nome);
 // The SQL type a column of the type is created with.
 const char* TipoSQL(TipoColuna tipo);
 
-// CREATE TABLE and CREATE INDEX statements for one table.
-std::string DDLTabela(const TabelaCatalogo& tabela);
+// Where a table is created: in the database file, or on the connection
+// only (SQLite's TEMP schema, gone when the connection closes).
+enum class EsquemaTabela { Principal, Temporario };
+
+// CREATE TABLE and CREATE INDEX statements for one table; each creates only
+// what is missing.
+std::string DDLTabela(const TabelaCatalogo& tabela,
+                      EsquemaTabela esquema = EsquemaTabela::Principal);
+
+// The CREATE INDEX statement of one index of the table, when missing.
+std::string DDLIndice(const TabelaCatalogo& tabela, const Indice& indice,
+                      EsquemaTabela esquema = EsquemaTabela::Principal);
+
+// Whether the table is a scratch table of the analyser, the reports or the
+// extract.
+bool Rascunho(const TabelaCatalogo& tabela);
 
 // The rows of TABELAS of a new database: the numbered tables, and the
 // rows the upgrades add without drawing numbers from them.

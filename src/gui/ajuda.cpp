@@ -1,10 +1,12 @@
 #include "gui/ajuda.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
@@ -76,7 +78,15 @@ void DefineAjuda(QWidget* controle, const char* topico) {
   controle->setProperty(kPropriedadeTopico, QString::fromLatin1(topico));
 }
 
+void DefineAjuda(QAction* item, const char* topico) {
+  item->setProperty(kPropriedadeTopico, QString::fromLatin1(topico));
+}
+
 QString TopicoAjuda(const QWidget* controle) {
+  if (const auto* menu = qobject_cast<const QMenu*>(controle);
+      menu != nullptr && menu->activeAction() != nullptr &&
+      menu->activeAction()->property(kPropriedadeTopico).isValid())
+    return menu->activeAction()->property(kPropriedadeTopico).toString();
   for (const QWidget* w = controle; w != nullptr; w = w->parentWidget()) {
     if (w->property(kPropriedadeTopico).isValid())
       return w->property(kPropriedadeTopico).toString();

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QAction;
 class QWidget;
 
 // The program's help: HTML pages carried inside the program, written out to
@@ -29,6 +30,7 @@ inline constexpr const char* kAjudaEstabelecimento = "estabelecimento";
 inline constexpr const char* kAjudaMovimentos = "movimentos";
 inline constexpr const char* kAjudaAcertos = "acertos";
 inline constexpr const char* kAjudaUnificacao = "unificacao";
+inline constexpr const char* kAjudaVerificacaoBase = "verificacaobase";
 
 // The folder the pages are written to; writes them when they are not there
 // yet in this run. Empty when the folder cannot be written.
@@ -50,7 +52,11 @@ void LigaAjuda(QAbstractButton* botao, const char* topico);
 // opens it.
 void DefineAjuda(QWidget* controle, const char* topico);
 
-// The topic F1 opens over `controle`: the first topic found on it and its
+// Gives a menu item its own help topic: F1 while it is highlighted opens it.
+void DefineAjuda(QAction* item, const char* topico);
+
+// The topic F1 opens over `controle`: the highlighted item's of a menu, else
+// the first topic found on it and its
 // containers up to its window, else the window's help button's, else those
 // of the window that owns it; the contents when none has one.
 QString TopicoAjuda(const QWidget* controle);

@@ -27,15 +27,18 @@ std::int64_t Converte(Banco& banco, const char* sql, const Par& par,
   return banco.LinhasAlteradas();
 }
 
-// Whether any row of the month still holds a deactivated code: one pass
-// over the month, so that a start-up with nothing to convert stays quick.
+// Whether any row of the month still holds a deactivated code: one look
+// into the occupation index (QUVMOVCADI2, QUVACERTOCADI3, which compare
+// without case) per deactivated code, so that a start-up with nothing to
+// convert costs the same however many movements the registers hold.
 bool HaDesativados(Banco& banco, std::int64_t competencia) {
   Comando consulta(
       banco,
       "SELECT EXISTS (SELECT 1 FROM QUVMOVCAD WHERE COMPETENCIA = ? AND "
-      "Cbo2000 IN (SELECT CODANTIGO FROM TABCBO2000DESATIVADO)) OR EXISTS "
-      "(SELECT 1 FROM QUVCADACERTO WHERE COMPTDECL = ? AND Cbo2000 IN "
-      "(SELECT CODANTIGO FROM TABCBO2000DESATIVADO))");
+      "Cbo2000 COLLATE NOCASE IN (SELECT CODANTIGO FROM "
+      "TABCBO2000DESATIVADO)) OR EXISTS (SELECT 1 FROM QUVCADACERTO WHERE "
+      "COMPTDECL = ? AND Cbo2000 COLLATE NOCASE IN (SELECT CODANTIGO FROM "
+      "TABCBO2000DESATIVADO))");
   consulta.Liga(1, competencia).Liga(2, competencia);
   return consulta.Proxima() && consulta.Inteiro(0) != 0;
 }

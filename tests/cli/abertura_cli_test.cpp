@@ -13,6 +13,7 @@
 #include "data/abertura.h"
 #include "data/base_antiga_teste.h"
 #include "data/linha_tabela.h"
+#include "data/marca_abertura.h"
 #include "data/paradox_teste.h"
 #include "data/trava_pasta.h"
 
@@ -122,8 +123,13 @@ TEST(QuvcliAbertura, FalhasDaPastaDeDadosEmPortugues) {
        "Restaure uma Cópia de Segurança: antes, retire da pasta de dados os "
        "arquivos quv.sqlite3* (guarde-os em outro lugar) para que o QUV crie "
        "uma base nova.\n"},
+      // The check that finds it runs after a run that did not close the
+      // folder.
       {"página danificada",
-       DanificaPagina,
+       [](teste::BaseTemporaria& base) {
+         DanificaPagina(base);
+         std::ofstream{base.pasta() / kArquivoMarcaAbertura}.close();
+       },
        {"parametros"},
        4,
        "A base de dados em {PASTA} está danificada.\n"
@@ -220,6 +226,7 @@ TEST(QuvcliAbertura, ProgramaAbertoNaPastaRecusaOsComandos) {
       {"corrigir", arquivo, "--campo", "2:razao-social=OUTRA"},
       {"extrato", (base.pasta() / "extrato.zip").string()},
       {"relatorio", "resumo", "--pdf", (base.pasta() / "r.pdf").string()},
+      {"verificar-base"},
   };
   const std::string mensagem =
       "O QUV está aberto na pasta de dados " + base.pasta().string() +
@@ -373,6 +380,35 @@ TEST(QuvcliAbertura, ComandoEsperaOutroComandoNaPasta) {
   EXPECT_EQ(r.erro,
             "Aguardando o fim de outro comando do quvcli nesta pasta de "
             "dados...\n");
+}
+
+// The check on request: its result as text or JSON, and its status; a
+// defect leaves the mark of the folder in use, so the next command checks
+// at its opening and is refused.
+TEST(QuvcliAbertura, VerificarBaseDizOResultado) {
+  teste::BaseTemporaria base;
+  auto r = RodaQuvcli(base, {"verificar-base"});
+  EXPECT_EQ(r.status, 0) << r.erro;
+  EXPECT_EQ(r.saida,
+            "A base de dados está íntegra: nenhum defeito foi encontrado e os "
+            "índices foram reconstruídos.\n");
+  r = RodaQuvcli(base, {"verificar-base", "--json"});
+  EXPECT_EQ(r.status, 0) << r.erro;
+  EXPECT_TRUE(r.saida.starts_with("{\"integra\":true,\"defeito\":null,"))
+      << r.saida;
+  EXPECT_EQ(RodaQuvcli(base, {"verificar-base", "demais"}).status, 3);
+  EXPECT_EQ(RodaQuvcli(base, {"verificar-base", "--pdf", "x"}).status, 3);
+  EXPECT_FALSE(fs::exists(base.pasta() / kArquivoMarcaAbertura));
+
+  DanificaPagina(base);
+  r = RodaQuvcli(base, {"verificar-base", "--json"});
+  EXPECT_EQ(r.status, 1) << r.erro;
+  EXPECT_TRUE(r.saida.starts_with("{\"integra\":false,\"defeito\":\""))
+      << r.saida;
+  EXPECT_TRUE(fs::exists(base.pasta() / kArquivoMarcaAbertura));
+  r = RodaQuvcli(base, {"estabelecimentos"});
+  EXPECT_EQ(r.status, 4);
+  EXPECT_NE(r.erro.find("está danificada"), std::string::npos) << r.erro;
 }
 
 }  // namespace

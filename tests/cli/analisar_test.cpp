@@ -393,8 +393,11 @@ TEST(QuvcliAnalisar, ConversaoConservaBytesSemCaractere) {
 // abort.
 TEST(QuvcliAnalisar, ErroInesperadoTerminaComMensagem) {
   BaseSemAcesso base;
+  // The scratch tables live on quvcli's own connection; the numbers it
+  // draws for the corrections are in the file.
   base.banco().Executa(
-      "CREATE TRIGGER recusa BEFORE INSERT ON TabAuxAcerto "
+      "CREATE TRIGGER recusa BEFORE UPDATE ON TABELAS "
+      "WHEN NEW.TABELA = 'TABAUXACERTO' AND NEW.VALOR > OLD.VALOR "
       "BEGIN SELECT RAISE(ABORT, 'recusada'); END");
   SaidaCli r = Analisa(base, {Fixture("anterior.M02"), "--converter"});
   EXPECT_EQ(r.status, 4) << r.saida << r.erro;

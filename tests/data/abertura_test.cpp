@@ -13,6 +13,7 @@
 #include "data/catalogo.h"
 #include "data/erros_banco.h"
 #include "data/paradox_teste.h"
+#include "data/verificacao_base.h"
 #include "interacao_teste.h"
 
 namespace quv {
@@ -244,24 +245,56 @@ void GravaErros(Banco& banco) {
         {n, std::to_string(n), "M" + std::to_string(10 - n)});
 }
 
-TEST(AbreBase, ReconstroiIndiceQueNaoConfereComATabela) {
-  // The index is declared over another column than the one its entries
-  // were built from.
-  PastaTeste pasta;
-  CriaBaseAntiga(pasta.caminho(), 406);
-  {
-    Banco banco((pasta.caminho() / kArquivoBanco).string());
-    GravaErros(banco);
-    banco.ExecutaScript(
-        "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
-        "'CREATE INDEX \"QUVERROI1\" ON \"QuvErro\" (\"Mensagem\")' "
-        "WHERE name = 'QUVERROI1'; PRAGMA writable_schema = OFF;");
+// A database whose index QUVERROI1 is declared over another column than
+// the one its entries were built from.
+void CriaIndiceDivergente(const fs::path& pasta) {
+  CriaBaseAntiga(pasta, 406);
+  Banco banco((pasta / kArquivoBanco).string());
+  GravaErros(banco);
+  banco.ExecutaScript(
+      "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+      "'CREATE INDEX \"QUVERROI1\" ON \"QuvErro\" (\"Mensagem\")' "
+      "WHERE name = 'QUVERROI1'; PRAGMA writable_schema = OFF;");
+}
+
+TEST(AbreBase, ReconstroiIndicesSoQuandoVerifica) {
+  const struct {
+    const char* nome;
+    VerificacaoAbertura verificacao;
+    bool reconstroi;
+  } casos[] = {
+      {"abertura sem motivo", VerificacaoAbertura::SeAtualizada, false},
+      {"abertura que verifica", VerificacaoAbertura::Sempre, true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    PastaTeste pasta;
+    CriaIndiceDivergente(pasta.caminho());
+    TDataMod dados(pasta.caminho().string());
+    ASSERT_NE(Texto(dados.banco(), "PRAGMA integrity_check"), "ok");
+    InteracaoTeste interacao;
+    EXPECT_TRUE(AbreBase(dados, interacao, caso.verificacao));
+    EXPECT_EQ(dados.Verificacoes(), caso.reconstroi ? 1 : 0);
+    EXPECT_EQ(Texto(dados.banco(), "PRAGMA integrity_check") == "ok",
+              caso.reconstroi);
   }
+}
+
+TEST(VerificaBase, ReconstroiOsIndicesDeUmaBaseAberta) {
+  PastaTeste pasta;
+  CriaIndiceDivergente(pasta.caminho());
   TDataMod dados(pasta.caminho().string());
-  ASSERT_NE(Texto(dados.banco(), "PRAGMA integrity_check"), "ok");
   InteracaoTeste interacao;
-  EXPECT_TRUE(AbreBase(dados, interacao));
+  ASSERT_TRUE(AbreBase(dados, interacao));
+  const ResultadoVerificacao resultado = VerificaBase(dados);
+  EXPECT_TRUE(resultado.integra);
+  EXPECT_EQ(resultado.defeito, "");
+  EXPECT_EQ(dados.Verificacoes(), 1);
+  EXPECT_FALSE(dados.Danificada());
   EXPECT_EQ(Texto(dados.banco(), "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(MensagemVerificacao(resultado, dados.pasta()),
+            "A base de dados está íntegra: nenhum defeito foi encontrado e "
+            "os índices foram reconstruídos."_cp);
 }
 
 TEST(AbreBase, BaseDanificadaNaoEhAberta) {
@@ -285,12 +318,25 @@ TEST(AbreBase, BaseDanificadaNaoEhAberta) {
     saida.put('\x07');
   }
   TDataMod dados(pasta.caminho().string());
+  // Nothing reads the damaged page at an opening without a check.
+  InteracaoTeste semVerificar;
+  EXPECT_TRUE(AbreBase(dados, semVerificar));
+  EXPECT_EQ(dados.Verificacoes(), 0);
+  EXPECT_TRUE(semVerificar.mensagens.empty());
+
   InteracaoTeste interacao;
   std::string motivo;
-  EXPECT_FALSE(AbreBase(dados, interacao, motivo));
+  EXPECT_FALSE(AbreBase(dados, interacao, motivo, VerificacaoAbertura::Sempre));
   ASSERT_EQ(interacao.mensagens.size(), 1u) << motivo;
   EXPECT_EQ(interacao.tipos[0], TipoMensagem::Erro);
   EXPECT_EQ(interacao.mensagens[0],
+            MensagemBaseDanificada(pasta.caminho().string()));
+  EXPECT_TRUE(dados.Danificada());
+
+  const ResultadoVerificacao pedido = VerificaBase(dados);
+  EXPECT_FALSE(pedido.integra);
+  EXPECT_NE(pedido.defeito, "");
+  EXPECT_EQ(MensagemVerificacao(pedido, dados.pasta()),
             MensagemBaseDanificada(pasta.caminho().string()));
 }
 

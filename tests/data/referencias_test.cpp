@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/cp1252.h"
 #include "data/banco_teste.h"
 #include "data/consultas.h"
 #include "rules/criticas_estabelecimento.h"
@@ -79,6 +80,75 @@ TEST(Referencias, TodoNumeroDeErroUsadoTemTexto) {
     ASSERT_NE(texto, nullptr) << chave;
     EXPECT_LE(texto->size(), 65u) << chave;
   }
+}
+
+}  // namespace
+}  // namespace quv
+
+namespace quv {
+namespace {
+
+std::string TextoCp(const Comando& linha, int coluna) {
+  return Utf8ParaCp1252(linha.Texto(coluna));
+}
+
+// The rules read the compiled data; the queries that join the tables read
+// the database's copy: every row of the one is in the other, alike.
+TEST(Referencias, MemoriaIgualATabelasDaBase) {
+  teste::BaseTemporaria base;
+  const Referencias& refs = base.dados().referencias();
+  const std::pair<TabelaCodigo, const char*> codigos[] = {
+      {TabelaCodigo::Instrucao,
+       "SELECT CODIGO, DESCRICAO, '' FROM TABINSTRUCAO"},
+      {TabelaCodigo::RacaCor, "SELECT Codigo, Descricao, '' FROM TabRacaCor"},
+      {TabelaCodigo::DefFisico,
+       "SELECT Codigo, Descricao, '' FROM TabDefFisico"},
+      {TabelaCodigo::Cnae, "SELECT A_CODI, A_DESC, A_FLAG FROM TABCNAE"},
+      {TabelaCodigo::Cnae20, "SELECT A_CODI, A_DESC, A_FLAG FROM TABCNAE20"},
+      {TabelaCodigo::CboNaoPermitido,
+       "SELECT C_CODI, C_DESC, '' FROM TABCBO2000NAOPERMITIDO"},
+  };
+  for (const auto& [tabela, sql] : codigos) {
+    Comando linha(base.banco(), sql);
+    std::size_t linhas = 0;
+    for (; linha.Proxima(); ++linhas) {
+      const CodigoDescricao* achado = refs.Busca(tabela, TextoCp(linha, 0));
+      ASSERT_NE(achado, nullptr) << sql << " " << linha.Texto(0);
+      EXPECT_EQ(achado->descricao, TextoCp(linha, 1)) << sql;
+      EXPECT_EQ(achado->flag, TextoCp(linha, 2)) << sql;
+    }
+    EXPECT_EQ(refs.Linhas(tabela).size(), linhas) << sql;
+  }
+  for (const auto& [classificacao, tabela] :
+       {std::pair{ClassificacaoCBO::Cbo2000, "TABCBO2000"},
+        std::pair{ClassificacaoCBO::Cbo, "TABCBO"}}) {
+    Comando linha(base.banco(), std::string("SELECT C_CODI, C_DESC, C_NIVEL "
+                                            "FROM ") +
+                                    tabela);
+    while (linha.Proxima()) {
+      const Ocupacao* achada = refs.BuscaCBO(classificacao, TextoCp(linha, 0));
+      ASSERT_NE(achada, nullptr) << tabela << " " << linha.Texto(0);
+      EXPECT_EQ(achada->descricao, TextoCp(linha, 1));
+      EXPECT_EQ(achada->nivel, TextoCp(linha, 2));
+    }
+  }
+  Comando uf(base.banco(), "SELECT U_CODI, U_DDD FROM TABUF");
+  while (uf.Proxima()) {
+    ASSERT_NE(refs.BuscaUF(uf.Texto(0)), nullptr);
+    EXPECT_EQ(refs.BuscaUF(uf.Texto(0))->ddds, TextoCp(uf, 1));
+  }
+  Comando mensagem(base.banco(), "SELECT CODERRO, DESERRO FROM TabMsg");
+  while (mensagem.Proxima())
+    EXPECT_EQ(*refs.Mensagem(mensagem.Texto(0)), TextoCp(mensagem, 1));
+  Comando cep(base.banco(), "SELECT CEP, MAPA FROM TABCEP");
+  std::size_t ceps = 0;
+  for (; cep.Proxima(); ++ceps) {
+    auto bytes = cep.Bytes(1);
+    ASSERT_NE(refs.BitmapCEP(cep.Texto(0)), nullptr);
+    EXPECT_EQ(*refs.BitmapCEP(cep.Texto(0)),
+              std::string(bytes.begin(), bytes.end()));
+  }
+  EXPECT_EQ(ceps, 96768u);
 }
 
 }  // namespace

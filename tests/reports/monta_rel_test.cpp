@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/literal_cp1252.h"
+#include "data/abertura.h"
 #include "data/banco_teste.h"
 #include "declaration/arquivo_teste.h"
 #include "reports/QuvMontaRel.h"
@@ -52,6 +54,28 @@ class MontaRelTest : public testing::Test {
   ProgressoMudo progresso_;
   ContextoRel contexto_{base_.banco(), base_.dados().referencias(), progresso_};
 };
+
+// The connection's scratch tables, as the program's opening makes them,
+// carry only the movements' indexes that a query reads, before and after a
+// load; the database file's copy of the table keeps all of its own.
+TEST_F(MontaRelTest, TabelaDeTrabalhoSoComOsIndicesLidos) {
+  CriaTabelasTrabalho(base_.banco());
+  auto indices = [&](const std::string& esquema) {
+    std::set<std::string> nomes;
+    Comando c(base_.banco(), "SELECT name FROM " + esquema +
+                                 ".sqlite_master WHERE type = 'index' AND "
+                                 "tbl_name = 'QuvMovRel'");
+    while (c.Proxima()) nomes.insert(c.Texto(0));
+    return nomes;
+  };
+  const std::set<std::string> lidos = {"TabMovRelIndex1", "QUVMOVRELI3"};
+  EXPECT_EQ(indices("temp"), lidos);
+  EXPECT_EQ(indices("main").size(), 5u);
+  ASSERT_TRUE(Movimentacao(ArquivoTeste().Linhas()).Ok());
+  EXPECT_EQ(MovimentosRel(base_.banco()).size(), 2u);
+  EXPECT_EQ(indices("temp"), lidos);
+  EXPECT_EQ(indices("main").size(), 5u);
+}
 
 TEST_F(MontaRelTest, EstabelecimentoComMovimentosTotalizaPorTipo) {
   ArquivoTeste arquivo;
