@@ -58,7 +58,7 @@ class Montador {
       regB.cep = dados.cep;
       regB.uf = dados.uf;
       regB.primeiroDia = dados.primeiroDia;
-      for (std::string_view registro : estab.movimentos) {
+      for (std::string_view registro : estab.movimentos.Registros()) {
         std::string_view tipo =
             TrechoDe(registro, registro_movimento::kTipoMovimento.atual);
         regB.admitidos += NaLista(tipo, kTiposAdmissao) ? 1 : 0;
@@ -102,7 +102,8 @@ class Montador {
     montagem_.registros.push_back(montagem_.montados.emplace_back(
         MontaRegistroBConvertido(dados, tamanho_)));
     ++estabelecimentos_;
-    for (const auto* grupo : {&estab.movimentos, &estab.acertos})
+    for (const auto* grupo :
+         {&estab.movimentos.Registros(), &estab.acertos.Registros()})
       for (std::string_view registro : *grupo) {
         montagem_.registros.push_back(NoLayout(registro));
         ++movimentos_;
