@@ -1,10 +1,10 @@
 #include "declaration/unificacao/unificacao_ordem.h"
 
 #include <algorithm>
-#include <array>
 #include <compare>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "base/texto.h"
 #include "declaration/layout/layout.h"
@@ -14,51 +14,98 @@ namespace quv {
 
 namespace {
 
-// Establishment, record type and PIS/PASEP of a record packed big-endian
-// into integers, so that comparing them compares the fields' bytes in that
-// order; a field beyond the record's end reads as blanks.
-struct ChaveOrdem {
-  std::array<std::uint64_t, 4> partes{};
-  auto operator<=>(const ChaveOrdem&) const = default;
+// Up to 16 bytes of fields packed big-endian into two integers, so that
+// comparing them compares the bytes in order; a field beyond the record's
+// end reads as blanks.
+struct Chave {
+  std::uint64_t alta = 0;
+  std::uint64_t baixa = 0;
+  auto operator<=>(const Chave&) const = default;
 };
 
-struct Posicionado {
-  ChaveOrdem chave;
-  std::uint32_t indice = 0;
-};
-
-// Copies the field of `registro` at `faixa` to `destino`, blank-filled.
-char* CopiaCampo(std::string_view registro, Faixa faixa, char* destino) {
-  std::string_view trecho = TrechoDe(registro, faixa);
-  std::memcpy(destino, trecho.data(), trecho.size());
-  std::memset(destino + trecho.size(), ' ', faixa.largura - trecho.size());
-  return destino + faixa.largura;
-}
-
-ChaveOrdem ChaveDe(std::string_view registro) {
-  unsigned char bytes[sizeof(ChaveOrdem::partes)] = {};
-  char* fim = reinterpret_cast<char*>(bytes);
-  fim = CopiaCampo(registro, registro::kChaveEstabelecimento.atual, fim);
-  fim = CopiaCampo(registro, registro::kTipo.atual, fim);
-  CopiaCampo(registro, registro_movimento::kPisPasep.atual, fim);
-  ChaveOrdem chave;
-  for (std::size_t p = 0; p < chave.partes.size(); ++p)
-    for (std::size_t b = 0; b < sizeof(std::uint64_t); ++b)
-      chave.partes[p] = (chave.partes[p] << 8) | bytes[p * 8 + b];
+// The fields of `registro` at `faixas`, packed.
+template <std::size_t N>
+Chave ChaveDe(std::string_view registro, const Faixa (&faixas)[N]) {
+  unsigned char bytes[2 * sizeof(std::uint64_t)] = {};
+  std::size_t n = 0;
+  for (const Faixa& faixa : faixas) {
+    std::string_view trecho = TrechoDe(registro, faixa);
+    std::memcpy(bytes + n, trecho.data(), trecho.size());
+    std::memset(bytes + n + trecho.size(), ' ', faixa.largura - trecho.size());
+    n += faixa.largura;
+  }
+  Chave chave;
+  for (std::size_t b = 0; b < sizeof(std::uint64_t); ++b) {
+    chave.alta = (chave.alta << 8) | bytes[b];
+    chave.baixa = (chave.baixa << 8) | bytes[sizeof(std::uint64_t) + b];
+  }
   return chave;
 }
 
-// The records' positions in their order. Records met already in order, as
-// a merge mostly leaves them, are not sorted again.
-std::vector<Posicionado> Ordem(const std::vector<std::string_view>& registros) {
-  std::vector<Posicionado> ordem(registros.size());
-  for (std::size_t i = 0; i < registros.size(); ++i)
-    ordem[i] = {ChaveDe(registros[i]), static_cast<std::uint32_t>(i)};
-  auto antes = [](const Posicionado& a, const Posicionado& b) {
-    return a.chave < b.chave;
-  };
-  if (!std::is_sorted(ordem.begin(), ordem.end(), antes))
-    std::stable_sort(ordem.begin(), ordem.end(), antes);
+// Establishment then record type: the group a record is sorted in.
+Chave GrupoDe(std::string_view registro) {
+  static constexpr Faixa kFaixas[] = {registro::kChaveEstabelecimento.atual,
+                                      registro::kTipo.atual};
+  return ChaveDe(registro, kFaixas);
+}
+
+Chave PisDe(std::string_view registro) {
+  static constexpr Faixa kFaixas[] = {registro_movimento::kPisPasep.atual};
+  return ChaveDe(registro, kFaixas);
+}
+
+// Records of one group met one after the other.
+struct Trecho {
+  Chave grupo;
+  std::uint32_t inicio = 0;
+  std::uint32_t fim = 0;
+};
+
+std::vector<Trecho> TrechosEmGrupos(
+    const std::vector<std::string_view>& registros) {
+  std::vector<Trecho> trechos;
+  for (std::uint32_t i = 0; i < registros.size(); ++i) {
+    Chave grupo = GrupoDe(registros[i]);
+    if (trechos.empty() || trechos.back().grupo != grupo)
+      trechos.push_back({grupo, i, i});
+    trechos.back().fim = i + 1;
+  }
+  return trechos;
+}
+
+// Sorts the positions from `inicio` to `fim` by PIS/PASEP, keeping the
+// order met among equals.
+void OrdenaPorPis(const std::vector<std::string_view>& registros,
+                  std::vector<std::uint32_t>::iterator inicio,
+                  std::vector<std::uint32_t>::iterator fim) {
+  std::vector<std::pair<Chave, std::uint32_t>> pis;
+  for (auto i = inicio; i != fim; ++i)
+    pis.emplace_back(PisDe(registros[*i]), *i);
+  auto antes = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (std::is_sorted(pis.begin(), pis.end(), antes)) return;
+  std::stable_sort(pis.begin(), pis.end(), antes);
+  for (const auto& [chave, indice] : pis) *inicio++ = indice;
+}
+
+// The records' positions in their order: the runs of one group are put in
+// group order, then each group's records in PIS/PASEP order. The runs of a
+// merge come mostly in group order already, and a group is short.
+std::vector<std::uint32_t> Ordem(
+    const std::vector<std::string_view>& registros) {
+  std::vector<Trecho> trechos = TrechosEmGrupos(registros);
+  std::stable_sort(
+      trechos.begin(), trechos.end(),
+      [](const Trecho& a, const Trecho& b) { return a.grupo < b.grupo; });
+  std::vector<std::uint32_t> ordem;
+  ordem.reserve(registros.size());
+  for (std::size_t t = 0; t < trechos.size();) {
+    const auto inicioGrupo = static_cast<std::ptrdiff_t>(ordem.size());
+    const Chave grupo = trechos[t].grupo;
+    for (; t < trechos.size() && trechos[t].grupo == grupo; ++t)
+      for (std::uint32_t i = trechos[t].inicio; i < trechos[t].fim; ++i)
+        ordem.push_back(i);
+    OrdenaPorPis(registros, ordem.begin() + inicioGrupo, ordem.end());
+  }
   return ordem;
 }
 
@@ -70,8 +117,8 @@ std::vector<std::string> LinhasOrdenadas(
   linhas.reserve(registros.size() + 1);
   linhas.push_back(std::move(registroA));
   const Faixa sequencia = registro::kSequencia.atual;
-  for (const Posicionado& p : Ordem(registros)) {
-    std::string& linha = linhas.emplace_back(registros[p.indice]);
+  for (std::uint32_t indice : Ordem(registros)) {
+    std::string& linha = linhas.emplace_back(registros[indice]);
     Escreve(linha, sequencia,
             NumeroComZeros(static_cast<long long>(linhas.size()),
                            sequencia.largura));
