@@ -62,9 +62,8 @@ std::string NoLayoutAtual(std::string_view antiga) {
 
 std::size_t ChaveMovimento::Hash(std::string_view registro) {
   std::size_t hash = 14695981039346656037ull;
-  CamposDaChave(registro, [&hash](std::string_view campo) {
-    hash = Mistura(hash, campo);
-  });
+  for (Campo campo : {m::kPisPasep, m::kTipoMovimento, m::kNascimento, m::kCbo})
+    hash = Mistura(hash, CampoAtual(registro, campo));
   return hash;
 }
 

@@ -22,6 +22,8 @@ namespace quv {
 // A record C is the same movement as another when establishment,
 // employee, movement type, birth, movement date and occupation agree.
 struct ChaveMovimento {
+  // Hashes the employee's fields of the key, which records of one key share.
+  // The establishment is left out: each establishment has its own table.
   static std::size_t Hash(std::string_view registro);
   static bool Iguais(std::string_view a, std::string_view b);
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <compare>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 #include "base/texto.h"
@@ -28,12 +27,11 @@ template <std::size_t N>
 Chave ChaveDe(std::string_view registro, const Faixa (&faixas)[N]) {
   unsigned char bytes[2 * sizeof(std::uint64_t)] = {};
   std::size_t n = 0;
-  for (const Faixa& faixa : faixas) {
-    std::string_view trecho = TrechoDe(registro, faixa);
-    std::memcpy(bytes + n, trecho.data(), trecho.size());
-    std::memset(bytes + n + trecho.size(), ' ', faixa.largura - trecho.size());
-    n += faixa.largura;
-  }
+  for (const Faixa& faixa : faixas)
+    for (std::size_t p = faixa.posicao - 1;
+         p < faixa.posicao - 1 + faixa.largura; ++p)
+      bytes[n++] =
+          static_cast<unsigned char>(p < registro.size() ? registro[p] : ' ');
   Chave chave;
   for (std::size_t b = 0; b < sizeof(std::uint64_t); ++b) {
     chave.alta = (chave.alta << 8) | bytes[b];
