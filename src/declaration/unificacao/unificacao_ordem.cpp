@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <compare>
 #include <cstdint>
-#include <utility>
 
 #include "base/texto.h"
 #include "declaration/layout/layout.h"
@@ -59,11 +58,15 @@ struct Trecho {
   std::uint32_t fim = 0;
 };
 
+// The runs of the records, and the PIS/PASEP of each in `pis`: each record
+// is read once.
 std::vector<Trecho> TrechosEmGrupos(
-    const std::vector<std::string_view>& registros) {
+    const std::vector<std::string_view>& registros, std::vector<Chave>& pis) {
   std::vector<Trecho> trechos;
+  pis.reserve(registros.size());
   for (std::uint32_t i = 0; i < registros.size(); ++i) {
     Chave grupo = GrupoDe(registros[i]);
+    pis.push_back(PisDe(registros[i]));
     if (trechos.empty() || trechos.back().grupo != grupo)
       trechos.push_back({grupo, i, i});
     trechos.back().fim = i + 1;
@@ -73,16 +76,13 @@ std::vector<Trecho> TrechosEmGrupos(
 
 // Sorts the positions from `inicio` to `fim` by PIS/PASEP, keeping the
 // order met among equals.
-void OrdenaPorPis(const std::vector<std::string_view>& registros,
+void OrdenaPorPis(const std::vector<Chave>& pis,
                   std::vector<std::uint32_t>::iterator inicio,
                   std::vector<std::uint32_t>::iterator fim) {
-  std::vector<std::pair<Chave, std::uint32_t>> pis;
-  for (auto i = inicio; i != fim; ++i)
-    pis.emplace_back(PisDe(registros[*i]), *i);
-  auto antes = [](const auto& a, const auto& b) { return a.first < b.first; };
-  if (std::is_sorted(pis.begin(), pis.end(), antes)) return;
-  std::stable_sort(pis.begin(), pis.end(), antes);
-  for (const auto& [chave, indice] : pis) *inicio++ = indice;
+  auto antes = [&pis](std::uint32_t a, std::uint32_t b) {
+    return pis[a] < pis[b];
+  };
+  if (!std::is_sorted(inicio, fim, antes)) std::stable_sort(inicio, fim, antes);
 }
 
 // The records' positions in their order: the runs of one group are put in
@@ -90,7 +90,8 @@ void OrdenaPorPis(const std::vector<std::string_view>& registros,
 // merge come mostly in group order already, and a group is short.
 std::vector<std::uint32_t> Ordem(
     const std::vector<std::string_view>& registros) {
-  std::vector<Trecho> trechos = TrechosEmGrupos(registros);
+  std::vector<Chave> pis;
+  std::vector<Trecho> trechos = TrechosEmGrupos(registros, pis);
   std::stable_sort(
       trechos.begin(), trechos.end(),
       [](const Trecho& a, const Trecho& b) { return a.grupo < b.grupo; });
@@ -102,7 +103,7 @@ std::vector<std::uint32_t> Ordem(
     for (; t < trechos.size() && trechos[t].grupo == grupo; ++t)
       for (std::uint32_t i = trechos[t].inicio; i < trechos[t].fim; ++i)
         ordem.push_back(i);
-    OrdenaPorPis(registros, ordem.begin() + inicioGrupo, ordem.end());
+    OrdenaPorPis(pis, ordem.begin() + inicioGrupo, ordem.end());
   }
   return ordem;
 }
