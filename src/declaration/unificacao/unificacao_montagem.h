@@ -14,7 +14,12 @@
 
 namespace quv {
 
+// Moved, never copied: `registros` views the strings of `montados`.
 struct Montagem {
+  Montagem() = default;
+  Montagem(Montagem&&) = default;
+  Montagem& operator=(Montagem&&) = default;
+
   SituacaoUnificacao situacao = SituacaoUnificacao::Unificada;
   std::string mensagem;  // the message shown when it stopped
   std::string registroA;
