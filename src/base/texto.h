@@ -30,8 +30,13 @@ inline std::string_view Aparado(std::string_view texto) {
   return texto.substr(inicio, fim - inicio);
 }
 
-// Empty after trimming leading and trailing blanks and control characters.
-inline bool Vazio(std::string_view texto) { return Aparado(texto).empty(); }
+// Empty after trimming leading and trailing blanks and control characters:
+// no character but those. Stops at the first other one.
+inline bool Vazio(std::string_view texto) {
+  for (char c : texto)
+    if (!EhBrancoOuControle(c)) return false;
+  return true;
+}
 
 // Holds at least one of "-", ".", ",", "/", "\" or "*".
 inline bool TemSeparador(std::string_view texto) {

@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
-// The records a unification kept, found again by a key made of their
-// fields: a flat table of views into the records, with no key text of its
-// own. `Chave` gives Hash(registro) and Iguais(a, b) over the key's fields.
+// The records a unification kept, in the order met, found again by a key
+// made of their fields: a flat table of views into the records, with no key
+// text of its own. `Chave` gives Hash(registro) and Iguais(a, b) over the
+// key's fields. Each establishment holds its own, so a table stays small.
 
 namespace quv {
 
@@ -26,7 +27,11 @@ class RegistrosVistos {
     return false;
   }
 
+  // The records kept, in the order met.
+  const std::vector<std::string_view>& Registros() const { return registros_; }
+
  private:
+  static constexpr std::size_t kCasasIniciais = 16;
   static constexpr std::uint32_t kLivre = UINT32_MAX;
 
   // A slot holds the hash beside the index, so that a probe reads the
@@ -48,7 +53,8 @@ class RegistrosVistos {
   }
 
   void Cresce() {
-    std::vector<Casa> antigas(casas_.empty() ? 1024 : 2 * casas_.size());
+    std::vector<Casa> antigas(casas_.empty() ? kCasasIniciais
+                                             : 2 * casas_.size());
     antigas.swap(casas_);
     const std::size_t mascara = casas_.size() - 1;
     for (const Casa& antiga : antigas) {

@@ -8,6 +8,7 @@
 #include "declaration/unificacao/unificacao_juncao.h"
 #include "declaration/unificacao/unificacao_leitura.h"
 #include "declaration/unificacao/unificacao_montagem.h"
+#include "declaration/unificacao/unificacao_ordem.h"
 
 namespace quv {
 
@@ -74,8 +75,8 @@ ResultadoUnificacao Unifica(int quantidade, ContextoUnificacao& contexto) {
     return Encerra(std::move(resultado), montagem.situacao, montagem.mensagem);
   if (!unificacao.AnalisaUnificado())
     return Encerra(std::move(resultado), SituacaoUnificacao::Cancelada, "");
-  OrdenaRenumera(montagem.linhas);
-  resultado.linhas = std::move(montagem.linhas);
+  resultado.linhas =
+      LinhasOrdenadas(std::move(montagem.registroA), montagem.registros);
   resultado.origemGerador = todosDoGerador;
   resultado.situacao = SituacaoUnificacao::Unificada;
   return resultado;

@@ -58,18 +58,12 @@ std::string NoLayoutAtual(std::string_view antiga) {
   return MontaMovimento(r, kTamanhoAtual);
 }
 
-// The establishment key (type + identifier) of a normalised line.
-std::string ChaveEstabelecimento(std::string_view linha) {
-  return std::string(TrechoDe(linha, registro::kChaveEstabelecimento.atual));
-}
-
 }  // namespace
 
 std::size_t ChaveMovimento::Hash(std::string_view registro) {
   std::size_t hash = 14695981039346656037ull;
-  CamposDaChave(registro, [&hash](std::string_view campo) {
-    hash = Mistura(hash, campo);
-  });
+  for (Campo campo : {m::kPisPasep, m::kTipoMovimento, m::kNascimento, m::kCbo})
+    hash = Mistura(hash, CampoAtual(registro, campo));
   return hash;
 }
 
@@ -119,13 +113,20 @@ std::string Juncao::JuntaMovimento(LinhaArquivo linha, std::size_t tamanho) {
   Escreve(linha, registro::kSequencia.atual, "");
   if (CampoAtual(linha, m::kCbo) == kCboSemCodigo)
     Escreve(linha, m::kCbo.atual, "");
-  std::string chave = ChaveEstabelecimento(linha);
-  EstabelecimentoJuntado& estab = estabelecimentos_[chave];
-  const bool acerto = linha[0] == 'X';
-  if (acerto ? acertosVistos_.Visto(linha) : movimentosVistos_.Visto(linha))
-    return chave;
-  (acerto ? estab.acertos : estab.movimentos).push_back(linha);
-  return chave;
+  EstabelecimentoJuntado& estab = EstabelecimentoDe(linha);
+  if (linha[0] == 'X')
+    estab.acertos.Visto(linha);
+  else
+    estab.movimentos.Visto(linha);
+  return ultimo_->first;
+}
+
+EstabelecimentoJuntado& Juncao::EstabelecimentoDe(std::string_view linha) {
+  std::string_view chave =
+      TrechoDe(linha, registro::kChaveEstabelecimento.atual);
+  if (ultimo_ == estabelecimentos_.end() || ultimo_->first != chave)
+    ultimo_ = estabelecimentos_.try_emplace(std::string(chave)).first;
+  return ultimo_->second;
 }
 
 std::string MovimentoNoLayout(std::string_view registro, std::size_t tamanho) {

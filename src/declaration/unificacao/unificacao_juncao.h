@@ -19,22 +19,11 @@
 
 namespace quv {
 
-struct EstabelecimentoJuntado {
-  // The data of its first record B; empty when only corrections name it.
-  std::optional<EstabelecimentoConversao> dados;
-  bool repetido = false;  // a record B of it came in more than one place
-  // Records C and X in the current layout with a blank sequence, in the
-  // order met.
-  std::vector<std::string_view> movimentos;
-  std::vector<std::string_view> acertos;
-};
-
-// Type + identifier (15 characters) to the establishment, in that order.
-using EstabelecimentosJuntados = std::map<std::string, EstabelecimentoJuntado>;
-
 // A record C is the same movement as another when establishment,
 // employee, movement type, birth, movement date and occupation agree.
 struct ChaveMovimento {
+  // Hashes the employee's fields of the key, which records of one key share.
+  // The establishment is left out: each establishment has its own table.
   static std::size_t Hash(std::string_view registro);
   static bool Iguais(std::string_view a, std::string_view b);
 };
@@ -44,6 +33,19 @@ struct ChaveAcerto {
   static std::size_t Hash(std::string_view registro);
   static bool Iguais(std::string_view a, std::string_view b) { return a == b; }
 };
+
+struct EstabelecimentoJuntado {
+  // The data of its first record B; empty when only corrections name it.
+  std::optional<EstabelecimentoConversao> dados;
+  bool repetido = false;  // a record B of it came in more than one place
+  // Records C and X in the current layout with a blank sequence, each kept
+  // once, in the order met; the key of either holds the establishment.
+  RegistrosVistos<ChaveMovimento> movimentos;
+  RegistrosVistos<ChaveAcerto> acertos;
+};
+
+// Type + identifier (15 characters) to the establishment, in that order.
+using EstabelecimentosJuntados = std::map<std::string, EstabelecimentoJuntado>;
 
 class Juncao {
  public:
@@ -66,11 +68,15 @@ class Juncao {
   }
 
  private:
+  // The establishment of a normalised line, added when new.
+  EstabelecimentoJuntado& EstabelecimentoDe(std::string_view linha);
+
   std::deque<LinhasArquivo> arquivos_;   // the lines of every file read
   std::deque<std::string> convertidos_;  // old-layout records made current
-  RegistrosVistos<ChaveMovimento> movimentosVistos_;
-  RegistrosVistos<ChaveAcerto> acertosVistos_;
   EstabelecimentosJuntados estabelecimentos_;
+  // The establishment of the last record joined: a file's records come
+  // grouped by establishment.
+  EstabelecimentosJuntados::iterator ultimo_ = estabelecimentos_.end();
 };
 
 // A kept record C or X in the layout of `tamanho`.

@@ -1,5 +1,7 @@
 #include "declaration/unificacao/unificacao_montagem.h"
 
+#include <utility>
+
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "data/declarante.h"
@@ -24,22 +26,23 @@ class Montador {
       : tamanho_(tamanho), contexto_(contexto) {}
 
   Montagem Monta(const EstabelecimentosJuntados& estabelecimentos) {
-    montagem_.linhas.emplace_back();
     for (const auto& [chave, estab] : estabelecimentos)
-      if (estab.dados && !DoArquivo(estab)) return montagem_;
+      if (estab.dados && !DoArquivo(estab)) return std::move(montagem_);
     for (const auto& [chave, estab] : estabelecimentos)
-      if (!estab.dados && !SoDeAcertos(chave, estab)) return montagem_;
+      if (!estab.dados && !SoDeAcertos(chave, estab))
+        return std::move(montagem_);
     if (!montagem_.naoCadastrados.empty()) {
       contexto_.interacao.MostraEstabNCad(kNaoCadastrados,
                                           montagem_.naoCadastrados);
-      return Para(SituacaoUnificacao::NaoCadastrados, kNaoCadastrados);
+      Para(SituacaoUnificacao::NaoCadastrados, kNaoCadastrados);
+      return std::move(montagem_);
     }
-    montagem_.linhas.front() =
+    montagem_.registroA =
         RegistroADoDeclarante(LeDeclarante(contexto_.banco),
                               contexto_.competenciaMesAno, "1", tamanho_);
-    EscreveTotaisRegistroA(montagem_.linhas.front(), estabelecimentos_,
-                           movimentos_, tamanho_);
-    return montagem_;
+    EscreveTotaisRegistroA(montagem_.registroA, estabelecimentos_, movimentos_,
+                           tamanho_);
+    return std::move(montagem_);
   }
 
  private:
@@ -55,7 +58,7 @@ class Montador {
       regB.cep = dados.cep;
       regB.uf = dados.uf;
       regB.primeiroDia = dados.primeiroDia;
-      for (std::string_view registro : estab.movimentos) {
+      for (std::string_view registro : estab.movimentos.Registros()) {
         std::string_view tipo =
             TrechoDe(registro, registro_movimento::kTipoMovimento.atual);
         regB.admitidos += NaLista(tipo, kTiposAdmissao) ? 1 : 0;
@@ -96,13 +99,22 @@ class Montador {
 
   void Escreve(const EstabelecimentoConversao& dados,
                const EstabelecimentoJuntado& estab) {
-    montagem_.linhas.push_back(MontaRegistroBConvertido(dados, tamanho_));
+    montagem_.registros.push_back(montagem_.montados.emplace_back(
+        MontaRegistroBConvertido(dados, tamanho_)));
     ++estabelecimentos_;
-    for (const auto* grupo : {&estab.movimentos, &estab.acertos})
+    for (const auto* grupo :
+         {&estab.movimentos.Registros(), &estab.acertos.Registros()})
       for (std::string_view registro : *grupo) {
-        montagem_.linhas.push_back(MovimentoNoLayout(registro, tamanho_));
+        montagem_.registros.push_back(NoLayout(registro));
         ++movimentos_;
       }
+  }
+
+  // A kept record as written: the old layout's is built beside the others.
+  std::string_view NoLayout(std::string_view registro) {
+    if (!LayoutAntigo(tamanho_)) return registro;
+    return montagem_.montados.emplace_back(
+        MovimentoNoLayout(registro, tamanho_));
   }
 
   LinhaErro NaoCadastrado(const std::string& tipo,
@@ -133,11 +145,12 @@ class Montador {
     return false;
   }
 
-  Montagem& Para(SituacaoUnificacao situacao, const std::string& mensagem) {
+  void Para(SituacaoUnificacao situacao, const std::string& mensagem) {
     montagem_.situacao = situacao;
     montagem_.mensagem = mensagem;
-    montagem_.linhas.clear();
-    return montagem_;
+    montagem_.registroA.clear();
+    montagem_.montados.clear();
+    montagem_.registros.clear();
   }
 
   std::size_t tamanho_;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "declaration/unificacao/unificacao.h"
@@ -12,10 +14,20 @@
 
 namespace quv {
 
+// Moved, never copied: `registros` views the strings of `montados`.
 struct Montagem {
+  Montagem() = default;
+  Montagem(Montagem&&) = default;
+  Montagem& operator=(Montagem&&) = default;
+
   SituacaoUnificacao situacao = SituacaoUnificacao::Unificada;
-  std::string mensagem;             // the message shown when it stopped
-  std::vector<std::string> linhas;  // not yet ordered nor numbered
+  std::string mensagem;  // the message shown when it stopped
+  std::string registroA;
+  // The records B built and the records turned back into the old layout.
+  std::deque<std::string> montados;
+  // The records B, C and X written, over `montados` and the records the
+  // merge kept; not yet ordered nor numbered.
+  std::vector<std::string_view> registros;
   std::vector<LinhaErro> naoCadastrados;
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The order of the unified lines: record A first, then the records sorted
+// as OrdenaRenumera sorts a file's lines (establishment, record type,
+// PIS/PASEP, the order met among equals) and numbered from "00002".
+
+namespace quv {
+
+// The lines of `registroA` and of copies of `registros` in that order, each
+// with its number. The records are read, not kept.
+std::vector<std::string> LinhasOrdenadas(
+    std::string registroA, const std::vector<std::string_view>& registros);
+
+}  // namespace quv

@@ -1,0 +1,74 @@
+#include "declaration/unificacao/unificacao_ordem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "declaration/layout/layout.h"
+#include "declaration/layout/layout_campos.h"
+
+namespace quv {
+namespace {
+
+// A record of the current layout with its type, establishment, PIS/PASEP
+// and a mark at its end that tells records of equal key apart.
+std::string Registro(char tipo, const std::string& estab,
+                     const std::string& pis, const std::string& marca) {
+  std::string linha(kTamanhoAtual, ' ');
+  linha[0] = tipo;
+  Escreve(linha, registro::kChaveEstabelecimento.atual, estab);
+  Escreve(linha, registro::kSequencia.atual, "99999");
+  Escreve(linha, registro_movimento::kPisPasep.atual, pis);
+  linha.replace(linha.size() - marca.size(), marca.size(), marca);
+  return linha;
+}
+
+std::vector<std::string> ComoOrdenaRenumera(const std::vector<std::string>& r) {
+  std::vector<std::string> linhas{"A"};
+  linhas.insert(linhas.end(), r.begin(), r.end());
+  OrdenaRenumera(linhas);
+  return linhas;
+}
+
+// The unified lines come in the order, and with the numbers, that sorting
+// the lines of a file gives them.
+TEST(UnificacaoOrdem, ComoAsLinhasDeUmArquivoOrdenadas) {
+  const std::string e1 = "111222333000181";
+  const std::string e2 = "111444777000161";
+  const std::string e3 = "255666777000";  // shorter than its field
+  struct Caso {
+    const char* nome;
+    std::vector<std::string> registros;
+  } casos[] = {
+      {"vazio", {}},
+      {"em ordem",
+       {Registro('B', e1, "", "1"), Registro('C', e1, "10000000001", "2"),
+        Registro('C', e1, "10000000002", "3"), Registro('B', e2, "", "4")}},
+      {"PIS fora de ordem e repetido",
+       {Registro('B', e1, "", "1"), Registro('C', e1, "30000000001", "2"),
+        Registro('C', e1, "10000000001", "3"),
+        Registro('C', e1, "30000000001", "4"),
+        Registro('X', e1, "00000000009", "5"),
+        Registro('X', e1, "00000000001", "6")}},
+      {"grupos espalhados",
+       {Registro('B', e2, "", "1"), Registro('C', e2, "20000000001", "2"),
+        Registro('X', e1, "50000000001", "3"), Registro('B', e1, "", "4"),
+        Registro('C', e1, "40000000001", "5"),
+        Registro('X', e1, "10000000001", "6"),
+        Registro('C', e2, "10000000001", "7"),
+        Registro('C', e2, "20000000001", "8"), Registro('B', e3, "", "9"),
+        Registro('C', e3, "1", "a")}},
+      {"campos além do fim", {Registro('C', e1, "2", "1"), "C" + e1, "B"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::vector<std::string_view> vistas(caso.registros.begin(),
+                                         caso.registros.end());
+    EXPECT_EQ(LinhasOrdenadas("A", vistas), ComoOrdenaRenumera(caso.registros));
+  }
+}
+
+}  // namespace
+}  // namespace quv
