@@ -1,6 +1,7 @@
 #include "rules/contagem_admdes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "base/literal_cp1252.h"
@@ -58,32 +59,39 @@ void ListaContaAdmDes::clear() {
 TContaADMDES& ListaContaAdmDes::Conta(std::string_view tipo,
                                       std::string_view identificador,
                                       std::string_view pis,
-                                      std::string_view cbo, TContaADMDES&& nova,
-                                      bool& criada) {
+                                      std::string_view cbo, bool& criada) {
   char digitos[kDigitosChave];
   char* fim = digitos;
   if (!AcrescentaDigitos(tipo, kLarguraTipo, fim) ||
       !AcrescentaDigitos(identificador, kLarguraIdentificador, fim) ||
       !AcrescentaDigitos(pis, kLarguraPis, fim) ||
-      !AcrescentaDigitos(cbo, kLarguraCbo, fim)) {
-    std::string chave;
-    chave.reserve(tipo.size() + identificador.size() + pis.size() + cbo.size());
-    chave.append(tipo).append(identificador).append(pis).append(cbo);
-    auto [it, nova_] = porTexto_.try_emplace(std::move(chave), std::move(nova));
-    criada = nova_;
-    return it->second;
-  }
+      !AcrescentaDigitos(cbo, kLarguraCbo, fim))
+    return ContaPorTexto(tipo, identificador, pis, cbo, criada);
   const Chave chave{Numero(digitos), Numero(digitos + kDigitosMetade)};
   if (2 * (contas_.size() + 1) > casas_.size())
     Cresce(std::max<std::size_t>(64, 2 * casas_.size()));
-  std::uint32_t& casa = Casa(chave);
+  const std::uint64_t mistura = Mistura(chave);
+  std::uint64_t& casa = Casa(chave, mistura);
   criada = casa == kLivre;
   if (criada) {
-    casa = static_cast<std::uint32_t>(contas_.size());
+    casa = (mistura << 32) | contas_.size();
     chaves_.push_back(chave);
-    contas_.push_back(std::move(nova));
+    contas_.emplace_back();
   }
-  return contas_[casa];
+  return contas_[casa & kIndice];
+}
+
+TContaADMDES& ListaContaAdmDes::ContaPorTexto(std::string_view tipo,
+                                              std::string_view identificador,
+                                              std::string_view pis,
+                                              std::string_view cbo,
+                                              bool& criada) {
+  std::string chave;
+  chave.reserve(tipo.size() + identificador.size() + pis.size() + cbo.size());
+  chave.append(tipo).append(identificador).append(pis).append(cbo);
+  auto [it, nova] = porTexto_.try_emplace(std::move(chave));
+  criada = nova;
+  return it->second;
 }
 
 std::vector<std::pair<std::string, const TContaADMDES*>>
@@ -99,24 +107,36 @@ ListaContaAdmDes::Desequilibradas() const {
   return saida;
 }
 
-std::uint32_t& ListaContaAdmDes::Casa(const Chave& chave) {
+std::uint64_t ListaContaAdmDes::Mistura(const Chave& chave) {
+  const std::uint64_t mistura = (chave.alta * 0x9E3779B97F4A7C15ull) ^
+                                (chave.baixa * 0xC2B2AE3D27D4EB4Full);
+  return (mistura ^ (mistura >> 29)) * 0xBF58476D1CE4E5B9ull;
+}
+
+std::uint64_t& ListaContaAdmDes::Casa(const Chave& chave,
+                                      std::uint64_t mistura) {
   const std::size_t mascara = casas_.size() - 1;
-  std::size_t i =
-      static_cast<std::size_t>((chave.alta * 0x9E3779B97F4A7C15ull) ^
-                               (chave.baixa * 0xC2B2AE3D27D4EB4Full)) >>
-      7;
-  i &= mascara;
-  while (casas_[i] != kLivre && !(chaves_[casas_[i]] == chave))
-    i = (i + 1) & mascara;
-  return casas_[i];
+  // The slot comes from the high bits of the mixture, the fingerprint from
+  // its low ones.
+  std::size_t i = static_cast<std::size_t>(mistura >> deslocamento_);
+  const std::uint64_t marca = mistura << 32;
+  for (;; i = (i + 1) & mascara) {
+    const std::uint64_t casa = casas_[i];
+    if (casa == kLivre) return casas_[i];
+    if ((casa & ~kIndice) == marca && chaves_[casa & kIndice] == chave)
+      return casas_[i];
+  }
 }
 
 void ListaContaAdmDes::Cresce(std::size_t capacidade) {
   std::size_t casas = 64;
   while (casas < capacidade) casas *= 2;
   casas_.assign(casas, kLivre);
-  for (std::size_t i = 0; i < chaves_.size(); ++i)
-    Casa(chaves_[i]) = static_cast<std::uint32_t>(i);
+  deslocamento_ = std::countl_zero(casas - 1);
+  for (std::size_t i = 0; i < chaves_.size(); ++i) {
+    const std::uint64_t mistura = Mistura(chaves_[i]);
+    Casa(chaves_[i], mistura) = (mistura << 32) | i;
+  }
 }
 
 std::string ListaContaAdmDes::Texto(const Chave& chave) {
@@ -138,12 +158,12 @@ int ContaAdmDes(std::string_view tipo, std::string_view identificador,
   if (pis == "00000000000") return 0;
   bool admissao = NaLista(tipoMov, kTiposAdmissao);
   bool nova = false;
-  TContaADMDES& conta =
-      lista.Conta(tipo, identificador, pis, cbo,
-                  TContaADMDES{std::string(sequencia), std::string(cbo),
-                               admissao ? 1 : 0, admissao ? 0 : 1},
-                  nova);
-  if (nova) return 0;
+  TContaADMDES& conta = lista.Conta(tipo, identificador, pis, cbo, nova);
+  if (nova) {
+    conta = TContaADMDES{std::string(sequencia), std::string(cbo),
+                         admissao ? 1 : 0, admissao ? 0 : 1};
+    return 0;
+  }
   int& mesmoTipo = admissao ? conta.admissoes : conta.demissoes;
   int& outroTipo = admissao ? conta.demissoes : conta.admissoes;
   ++mesmoTipo;

@@ -34,11 +34,10 @@ class ListaContaAdmDes {
   bool empty() const { return contas_.empty() && porTexto_.empty(); }
   void clear();
 
-  // The counter of the key, made with `nova` when the key is new; `criada`
-  // tells which.
+  // The counter of the key, made empty when the key is new; `criada` tells
+  // which.
   TContaADMDES& Conta(std::string_view tipo, std::string_view identificador,
-                      std::string_view pis, std::string_view cbo,
-                      TContaADMDES&& nova, bool& criada);
+                      std::string_view pis, std::string_view cbo, bool& criada);
 
   // The counters whose counts differ by 2 or more, with their keys as
   // text, in key order.
@@ -53,13 +52,23 @@ class ListaContaAdmDes {
     std::uint64_t baixa = 0;
     bool operator==(const Chave&) const = default;
   };
-  static constexpr std::uint32_t kLivre = UINT32_MAX;
+  // A slot holds the counter's index in its low 32 bits and a fingerprint
+  // of its key in the high ones, so that a probe reads a key only when the
+  // fingerprints agree.
+  static constexpr std::uint64_t kLivre = UINT64_MAX;
+  static constexpr std::uint64_t kIndice = UINT32_MAX;
 
-  std::uint32_t& Casa(const Chave& chave);
+  std::uint64_t& Casa(const Chave& chave, std::uint64_t mistura);
+  static std::uint64_t Mistura(const Chave& chave);
   void Cresce(std::size_t capacidade);
+  TContaADMDES& ContaPorTexto(std::string_view tipo,
+                              std::string_view identificador,
+                              std::string_view pis, std::string_view cbo,
+                              bool& criada);
   static std::string Texto(const Chave& chave);
 
-  std::vector<std::uint32_t> casas_;  // index into contas_, or kLivre
+  std::vector<std::uint64_t> casas_;  // fingerprint and index, or kLivre
+  int deslocamento_ = 64;             // 64 - log2(casas_.size())
   std::vector<Chave> chaves_;         // one per counter of contas_
   std::vector<TContaADMDES> contas_;
   std::map<std::string, TContaADMDES, std::less<>> porTexto_;
