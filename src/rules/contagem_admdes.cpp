@@ -1,7 +1,6 @@
 #include "rules/contagem_admdes.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 
 #include "base/literal_cp1252.h"
@@ -70,15 +69,14 @@ TContaADMDES& ListaContaAdmDes::Conta(std::string_view tipo,
   const Chave chave{Numero(digitos), Numero(digitos + kDigitosMetade)};
   if (2 * (contas_.size() + 1) > casas_.size())
     Cresce(std::max<std::size_t>(64, 2 * casas_.size()));
-  const std::uint64_t mistura = Mistura(chave);
-  std::uint64_t& casa = Casa(chave, mistura);
+  std::uint32_t& casa = Casa(chave);
   criada = casa == kLivre;
   if (criada) {
-    casa = (mistura << 32) | contas_.size();
+    casa = static_cast<std::uint32_t>(contas_.size());
     chaves_.push_back(chave);
     contas_.emplace_back();
   }
-  return contas_[casa & kIndice];
+  return contas_[casa];
 }
 
 TContaADMDES& ListaContaAdmDes::ContaPorTexto(std::string_view tipo,
@@ -107,36 +105,24 @@ ListaContaAdmDes::Desequilibradas() const {
   return saida;
 }
 
-std::uint64_t ListaContaAdmDes::Mistura(const Chave& chave) {
-  const std::uint64_t mistura = (chave.alta * 0x9E3779B97F4A7C15ull) ^
-                                (chave.baixa * 0xC2B2AE3D27D4EB4Full);
-  return (mistura ^ (mistura >> 29)) * 0xBF58476D1CE4E5B9ull;
-}
-
-std::uint64_t& ListaContaAdmDes::Casa(const Chave& chave,
-                                      std::uint64_t mistura) {
+std::uint32_t& ListaContaAdmDes::Casa(const Chave& chave) {
   const std::size_t mascara = casas_.size() - 1;
-  // The slot comes from the high bits of the mixture, the fingerprint from
-  // its low ones.
-  std::size_t i = static_cast<std::size_t>(mistura >> deslocamento_);
-  const std::uint64_t marca = mistura << 32;
-  for (;; i = (i + 1) & mascara) {
-    const std::uint64_t casa = casas_[i];
-    if (casa == kLivre) return casas_[i];
-    if ((casa & ~kIndice) == marca && chaves_[casa & kIndice] == chave)
-      return casas_[i];
-  }
+  std::size_t i =
+      static_cast<std::size_t>((chave.alta * 0x9E3779B97F4A7C15ull) ^
+                               (chave.baixa * 0xC2B2AE3D27D4EB4Full)) >>
+      7;
+  i &= mascara;
+  while (casas_[i] != kLivre && !(chaves_[casas_[i]] == chave))
+    i = (i + 1) & mascara;
+  return casas_[i];
 }
 
 void ListaContaAdmDes::Cresce(std::size_t capacidade) {
   std::size_t casas = 64;
   while (casas < capacidade) casas *= 2;
   casas_.assign(casas, kLivre);
-  deslocamento_ = std::countl_zero(casas - 1);
-  for (std::size_t i = 0; i < chaves_.size(); ++i) {
-    const std::uint64_t mistura = Mistura(chaves_[i]);
-    Casa(chaves_[i], mistura) = (mistura << 32) | i;
-  }
+  for (std::size_t i = 0; i < chaves_.size(); ++i)
+    Casa(chaves_[i]) = static_cast<std::uint32_t>(i);
 }
 
 std::string ListaContaAdmDes::Texto(const Chave& chave) {

@@ -52,14 +52,9 @@ class ListaContaAdmDes {
     std::uint64_t baixa = 0;
     bool operator==(const Chave&) const = default;
   };
-  // A slot holds the counter's index in its low 32 bits and a fingerprint
-  // of its key in the high ones, so that a probe reads a key only when the
-  // fingerprints agree.
-  static constexpr std::uint64_t kLivre = UINT64_MAX;
-  static constexpr std::uint64_t kIndice = UINT32_MAX;
+  static constexpr std::uint32_t kLivre = UINT32_MAX;
 
-  std::uint64_t& Casa(const Chave& chave, std::uint64_t mistura);
-  static std::uint64_t Mistura(const Chave& chave);
+  std::uint32_t& Casa(const Chave& chave);
   void Cresce(std::size_t capacidade);
   TContaADMDES& ContaPorTexto(std::string_view tipo,
                               std::string_view identificador,
@@ -67,8 +62,7 @@ class ListaContaAdmDes {
                               bool& criada);
   static std::string Texto(const Chave& chave);
 
-  std::vector<std::uint64_t> casas_;  // fingerprint and index, or kLivre
-  int deslocamento_ = 64;             // 64 - log2(casas_.size())
+  std::vector<std::uint32_t> casas_;  // index into contas_, or kLivre
   std::vector<Chave> chaves_;         // one per counter of contas_
   std::vector<TContaADMDES> contas_;
   std::map<std::string, TContaADMDES, std::less<>> porTexto_;
