@@ -58,21 +58,14 @@ void ListaContaAdmDes::clear() {
 TContaADMDES& ListaContaAdmDes::Conta(std::string_view tipo,
                                       std::string_view identificador,
                                       std::string_view pis,
-                                      std::string_view cbo, TContaADMDES&& nova,
-                                      bool& criada) {
+                                      std::string_view cbo, bool& criada) {
   char digitos[kDigitosChave];
   char* fim = digitos;
   if (!AcrescentaDigitos(tipo, kLarguraTipo, fim) ||
       !AcrescentaDigitos(identificador, kLarguraIdentificador, fim) ||
       !AcrescentaDigitos(pis, kLarguraPis, fim) ||
-      !AcrescentaDigitos(cbo, kLarguraCbo, fim)) {
-    std::string chave;
-    chave.reserve(tipo.size() + identificador.size() + pis.size() + cbo.size());
-    chave.append(tipo).append(identificador).append(pis).append(cbo);
-    auto [it, nova_] = porTexto_.try_emplace(std::move(chave), std::move(nova));
-    criada = nova_;
-    return it->second;
-  }
+      !AcrescentaDigitos(cbo, kLarguraCbo, fim))
+    return ContaPorTexto(tipo, identificador, pis, cbo, criada);
   const Chave chave{Numero(digitos), Numero(digitos + kDigitosMetade)};
   if (2 * (contas_.size() + 1) > casas_.size())
     Cresce(std::max<std::size_t>(64, 2 * casas_.size()));
@@ -81,9 +74,22 @@ TContaADMDES& ListaContaAdmDes::Conta(std::string_view tipo,
   if (criada) {
     casa = static_cast<std::uint32_t>(contas_.size());
     chaves_.push_back(chave);
-    contas_.push_back(std::move(nova));
+    contas_.emplace_back();
   }
   return contas_[casa];
+}
+
+TContaADMDES& ListaContaAdmDes::ContaPorTexto(std::string_view tipo,
+                                              std::string_view identificador,
+                                              std::string_view pis,
+                                              std::string_view cbo,
+                                              bool& criada) {
+  std::string chave;
+  chave.reserve(tipo.size() + identificador.size() + pis.size() + cbo.size());
+  chave.append(tipo).append(identificador).append(pis).append(cbo);
+  auto [it, nova] = porTexto_.try_emplace(std::move(chave));
+  criada = nova;
+  return it->second;
 }
 
 std::vector<std::pair<std::string, const TContaADMDES*>>
@@ -138,12 +144,12 @@ int ContaAdmDes(std::string_view tipo, std::string_view identificador,
   if (pis == "00000000000") return 0;
   bool admissao = NaLista(tipoMov, kTiposAdmissao);
   bool nova = false;
-  TContaADMDES& conta =
-      lista.Conta(tipo, identificador, pis, cbo,
-                  TContaADMDES{std::string(sequencia), std::string(cbo),
-                               admissao ? 1 : 0, admissao ? 0 : 1},
-                  nova);
-  if (nova) return 0;
+  TContaADMDES& conta = lista.Conta(tipo, identificador, pis, cbo, nova);
+  if (nova) {
+    conta = TContaADMDES{std::string(sequencia), std::string(cbo),
+                         admissao ? 1 : 0, admissao ? 0 : 1};
+    return 0;
+  }
   int& mesmoTipo = admissao ? conta.admissoes : conta.demissoes;
   int& outroTipo = admissao ? conta.demissoes : conta.admissoes;
   ++mesmoTipo;

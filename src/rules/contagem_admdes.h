@@ -34,11 +34,10 @@ class ListaContaAdmDes {
   bool empty() const { return contas_.empty() && porTexto_.empty(); }
   void clear();
 
-  // The counter of the key, made with `nova` when the key is new; `criada`
-  // tells which.
+  // The counter of the key, made empty when the key is new; `criada` tells
+  // which.
   TContaADMDES& Conta(std::string_view tipo, std::string_view identificador,
-                      std::string_view pis, std::string_view cbo,
-                      TContaADMDES&& nova, bool& criada);
+                      std::string_view pis, std::string_view cbo, bool& criada);
 
   // The counters whose counts differ by 2 or more, with their keys as
   // text, in key order.
@@ -57,6 +56,10 @@ class ListaContaAdmDes {
 
   std::uint32_t& Casa(const Chave& chave);
   void Cresce(std::size_t capacidade);
+  TContaADMDES& ContaPorTexto(std::string_view tipo,
+                              std::string_view identificador,
+                              std::string_view pis, std::string_view cbo,
+                              bool& criada);
   static std::string Texto(const Chave& chave);
 
   std::vector<std::uint32_t> casas_;  // index into contas_, or kLivre

@@ -47,32 +47,41 @@ bool PontoDecimal(std::string_view texto) {
 
 Salario Leitura(LeituraSalario leitura) { return {leitura, 0}; }
 
+// The centavos of at most two decimal digits: "5" is 50, "05" is 5.
+long long CentavosDe(std::string_view decimais) {
+  long long centavos = 0;
+  for (std::size_t i = 0; i < 2; ++i)
+    centavos = centavos * 10 + (i < decimais.size() ? decimais[i] - '0' : 0);
+  return centavos;
+}
+
 }  // namespace
 
 Salario LeSalario(std::string_view texto) {
-  const std::string limpo = Apara(texto);
+  const std::string_view limpo = Aparado(texto);
   if (limpo.empty()) return Leitura(LeituraSalario::Vazia);
   std::string_view reais = limpo, decimais;
   std::size_t separador = limpo.find(',');
-  if (separador == std::string::npos && PontoDecimal(limpo))
+  if (separador == std::string_view::npos && PontoDecimal(limpo))
     separador = limpo.find('.');
-  if (separador != std::string::npos) {
-    reais = std::string_view(limpo).substr(0, separador);
-    decimais = std::string_view(limpo).substr(separador + 1);
+  if (separador != std::string_view::npos) {
+    reais = limpo.substr(0, separador);
+    decimais = limpo.substr(separador + 1);
     if ((reais.empty() && decimais.empty()) || !SoAlgarismos(decimais))
       return Leitura(LeituraSalario::Invalida);
   }
   if (!reais.empty() && !ReaisValidos(reais))
     return Leitura(LeituraSalario::Invalida);
   if (decimais.size() > 2) return Leitura(LeituraSalario::CasasDemais);
-  std::string digitos;
-  for (char c : reais)
-    if (c != '.' && (c != '0' || !digitos.empty())) digitos += c;
-  if (digitos.size() > kDigitosReais)
-    return Leitura(LeituraSalario::AcimaDoMaximo);
-  long long centavos = digitos.empty() ? 0 : std::stoll(digitos) * 100;
-  std::string fracao = std::string(decimais) + "00";
-  centavos += std::stoll(fracao.substr(0, 2));
+  long long inteiros = 0;
+  std::size_t digitos = 0;
+  for (char c : reais) {
+    if (c == '.' || (c == '0' && digitos == 0)) continue;
+    if (++digitos > kDigitosReais)
+      return Leitura(LeituraSalario::AcimaDoMaximo);
+    inteiros = inteiros * 10 + (c - '0');
+  }
+  long long centavos = inteiros * 100 + CentavosDe(decimais);
   if (centavos > kSalarioMaximo) return Leitura(LeituraSalario::AcimaDoMaximo);
   return {LeituraSalario::Valida, centavos};
 }

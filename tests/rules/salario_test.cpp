@@ -30,6 +30,7 @@ TEST(Salario, LeituraDoQueSeDigita) {
       {"545,", L::Valida, 54500},
       {",5", L::Valida, 50},
       {"0", L::Valida, 0},
+      {"000.545,05", L::Valida, 54505},
       {"12.345.678", L::AcimaDoMaximo, 0},
       {"999.999,99", L::Valida, 99999999},
       {"999999,99", L::Valida, 99999999},

@@ -89,8 +89,9 @@ LinhaArquivo AjustaLinha(LinhasArquivo& linhas, std::size_t i,
   if (linhas[i].size() != tamanho)
     linhas.Troca(i, AjustaTamanho(linhas[i], tamanho));
   LinhaArquivo linha = linhas[i];
+  // Every byte is written back, so that the loop runs on whole vectors.
   for (char& c : linha)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    c = static_cast<char>(c - (c >= 'a' && c <= 'z' ? 'a' - 'A' : 0));
   return linha;
 }
 

@@ -28,7 +28,9 @@ struct Checagem {
   std::size_t i;
   const Referencias& refs;
   bool acerto;                    // a record X
-  std::string competenciaAcerto;  // AAAAMM of a record X's corrected month
+  bool demissao;                  // a movement of a dismissal type
+  std::string competenciaAcerto;  // AAAAMM of a record X's corrected month,
+                                  // empty in a record C
 
   void Erro(int codigo, std::string_view conteudo) {
     if (codigo > 0)
@@ -178,7 +180,7 @@ void ChecaDesligamento(Checagem& c) {
     c.Aviso("S");
   } else if (codigo > 0) {
     c.Erro(codigo, c.m.diaDesligamento);
-  } else if (NaLista(c.m.tipoMovimento, kTiposDemissao)) {
+  } else if (c.demissao) {
     std::string data(c.m.diaDesligamento);
     data.append(Recorte(competencia, 4, 2)).append(Recorte(competencia, 0, 4));
     if (!DataValida(data)) c.Erro(145, c.m.diaDesligamento);
@@ -247,7 +249,7 @@ void ChecaFinais(Checagem& c, std::size_t tamanho) {
     ContaAdmDes(c.m.tipoIdentificador, c.m.identificador, c.m.pisPasep, false,
                 estado.balanco, std::to_string(c.i),
                 PreencheEsquerda(c.m.cbo, '0', 6), c.m.tipoMovimento);
-  if (NaLista(c.m.tipoMovimento, kTiposDemissao)) {
+  if (c.demissao) {
     std::string admissao(Recorte(c.m.admissao, 4, 4));
     admissao.append(Recorte(c.m.admissao, 2, 2))
         .append(Recorte(c.m.admissao, 0, 2));
@@ -276,9 +278,11 @@ void AnalisaMovimento(EstadoAnalise& estado, std::size_t i) {
              i,
              estado.contexto.dados.referencias(),
              false,
+             false,
              {}};
   c.acerto = c.m.tipoRegistro == "X";
-  c.competenciaAcerto = AnoMesDe(c.m.competenciaAcerto);
+  c.demissao = NaLista(c.m.tipoMovimento, kTiposDemissao);
+  if (c.acerto) c.competenciaAcerto = AnoMesDe(c.m.competenciaAcerto);
   const EstabelecimentoCorrente& e = estado.estab;
   c.Erro(CriticaTipoIdentificacao(c.m.tipoIdentificador),
          c.m.tipoIdentificador);
