@@ -1,7 +1,6 @@
 #include "declaration/unificacao/unificacao_ordem.h"
 
 #include <algorithm>
-#include <compare>
 #include <cstdint>
 
 #include "base/texto.h"
@@ -18,7 +17,10 @@ namespace {
 struct Chave {
   std::uint64_t alta = 0;
   std::uint64_t baixa = 0;
-  auto operator<=>(const Chave&) const = default;
+  friend bool operator==(const Chave&, const Chave&) = default;
+  friend bool operator<(const Chave& a, const Chave& b) {
+    return a.alta != b.alta ? a.alta < b.alta : a.baixa < b.baixa;
+  }
 };
 
 // The fields of `registro` at `faixas`, packed.
