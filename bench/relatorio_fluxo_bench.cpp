@@ -143,7 +143,7 @@ int main() {
   const double piso = Piso(pasta, arquivo, textos.paginas);
   const double total = carga + pdf;
   std::printf(
-      "paginas %ld | carga %.2f s | montagem %.2f s | montagem+PDF(Qt) "
+      "paginas %ld | carga %.2f s | montagem %.2f s | montagem+PDF "
       "%.2f s | total %.2f s\n"
       "piso (SQLite cru + PDF minimo) %.2f s | razao %.2fx | razao so "
       "carga+montagem %.2fx\n"
