@@ -71,6 +71,20 @@ void GravaTabela(Banco& banco, const ArquivoTabela& destino) {
   }
 }
 
+// Sets the bit of one three-digit CEP suffix in its prefix's bitmap.
+void MarcaSufixo(std::string& mapa, long sufixo) {
+  mapa[sufixo / 8] = static_cast<char>(
+      static_cast<unsigned char>(mapa[sufixo / 8]) | (1u << (sufixo % 8)));
+}
+
+// Sets the bits of the suffixes `de` to `ate` (0 to 999), whole bytes at
+// once: the ranges of a state span millions of CEPs.
+void MarcaFaixa(std::string& mapa, long de, long ate) {
+  for (; de <= ate && de % 8 != 0; ++de) MarcaSufixo(mapa, de);
+  for (; de + 7 <= ate; de += 8) mapa[de / 8] = static_cast<char>(0xFF);
+  for (; de <= ate; ++de) MarcaSufixo(mapa, de);
+}
+
 // One 125-byte bitmap per five-digit prefix, from eight-digit CEP ranges;
 // empty for a prefix without any CEP.
 std::vector<std::string> MapasCEP() {
@@ -84,12 +98,8 @@ std::vector<std::string> MapasCEP() {
     for (long prefixo = inicio / 1000; prefixo <= fim / 1000; ++prefixo) {
       auto& mapa = mapas[prefixo];
       if (mapa.empty()) mapa.assign(125, '\0');
-      long de = std::max(inicio, prefixo * 1000) % 1000;
-      long ate = std::min(fim, prefixo * 1000 + 999) % 1000;
-      for (long sufixo = de; sufixo <= ate; ++sufixo)
-        mapa[sufixo / 8] =
-            static_cast<char>(static_cast<unsigned char>(mapa[sufixo / 8]) |
-                              (1u << (sufixo % 8)));
+      MarcaFaixa(mapa, std::max(inicio, prefixo * 1000) % 1000,
+                 std::min(fim, prefixo * 1000 + 999) % 1000);
     }
   }
   return mapas;
