@@ -17,12 +17,8 @@ bool GravaPDF(const Relatorio& relatorio, const std::string& caminho) {
 
 std::string GravaPDFNoDestino(const Relatorio& relatorio,
                               const std::string& caminho) {
-  return GravaArquivoUsuario(
-      caminho,
-      [&relatorio](const std::filesystem::path& provisorio) {
-        return GravaPDF(relatorio, provisorio.string());
-      },
-      PdfCompleto);
+  return GravaPDFNoDestino(relatorio.titulo, Reproduz(relatorio).monta,
+                           caminho);
 }
 
 std::string GravaPDFNoDestino(const std::string& titulo,

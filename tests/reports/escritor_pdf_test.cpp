@@ -4,7 +4,6 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +12,7 @@
 
 #include "base/literal_cp1252.h"
 #include "reports/grava_pdf.h"
+#include "reports/poppler_teste.h"
 
 namespace quv {
 namespace {
@@ -47,20 +47,10 @@ Fonte Negrito(double pontos) {
   return fonte;
 }
 
-// Standard output of a poppler command on the test's own file.
+// Poppler's output for the test's own file, by default on standard output.
 std::string Poppler(const std::string& comando, const fs::path& pdf,
                     const std::string& depois = " -") {
-  const std::string linha = comando + " '" + pdf.string() + "'" + depois;
-  std::string saida;
-  FILE* processo = popen(linha.c_str(), "r");
-  if (processo == nullptr) return saida;
-  char bloco[4096];
-  std::size_t lidos;
-  while ((lidos = fread(bloco, 1, sizeof bloco, processo)) > 0) {
-    saida.append(bloco, lidos);
-  }
-  pclose(processo);
-  return saida;
+  return teste::Poppler(comando, pdf.string(), depois);
 }
 
 // A grey page rendered by pdftoppm at kPontosPorMm pixels per millimetre.

@@ -232,22 +232,7 @@ void DesenhaPagina(QPainter& pintor, const Pagina& pagina) {
 }
 
 bool Imprime(const Relatorio& relatorio, QPrinter& impressora) {
-  const int total = static_cast<int>(relatorio.paginas.size());
-  int primeira = 1;
-  int ultima = total;
-  if (impressora.fromPage() > 0) {
-    primeira = impressora.fromPage();
-    ultima = std::min(total, impressora.toPage());
-  }
-  if (primeira > ultima) return false;
-  PreparaImpressora(impressora, relatorio.titulo);
-  QPainter pintor;
-  if (!pintor.begin(&impressora)) return false;
-  for (int numero = primeira; numero <= ultima; ++numero) {
-    if (numero > primeira) impressora.newPage();
-    DesenhaPagina(pintor, relatorio.paginas[numero - 1]);
-  }
-  return pintor.end();
+  return Imprime(relatorio.titulo, Reproduz(relatorio).monta, impressora);
 }
 
 bool Imprime(const std::string& titulo,

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "base/literal_cp1252.h"
 #include "reports/documento.h"
+#include "reports/poppler_teste.h"
 
 // Small documents and poppler runs shared by the report rendering tests.
 
@@ -41,21 +41,10 @@ inline bool TemPoppler() {
              "command -v pdffonts >/dev/null 2>&1") == 0;
 }
 
-// Standard output of the command `antes` + the quoted file + `depois`; the
-// file is the test's own, in a temporary folder.
+// Poppler's output for a PDF named by Qt.
 inline std::string Poppler(const std::string& antes, const QString& pdf,
                            const std::string& depois = "") {
-  const std::string comando = antes + " '" + pdf.toStdString() + "'" + depois;
-  std::string saida;
-  FILE* processo = popen(comando.c_str(), "r");
-  if (processo == nullptr) return saida;
-  char bloco[4096];
-  std::size_t lidos;
-  while ((lidos = fread(bloco, 1, sizeof bloco, processo)) > 0) {
-    saida.append(bloco, lidos);
-  }
-  pclose(processo);
-  return saida;
+  return Poppler(antes, pdf.toStdString(), depois);
 }
 
 // The text of page `numero` of the PDF as pdftotext -layout reads it.
