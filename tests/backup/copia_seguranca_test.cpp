@@ -272,11 +272,13 @@ TEST(NomeBaseMembro, FicaDentroDaPasta) {
 }
 
 TEST_F(CopiaSegurancaTest, MembrosComPastaSaoExtraidosPeloNomeBase) {
+  // A name no other program leaves in the temporary folder.
+  constexpr const char* kFora = "quv-membro-fora";
   teste::PreencheTabelas(base.banco());
   fs::path membros = pasta.caminho() / "membros";
   teste::GravaMembros(base.banco().Arquivo(), membros);
   auto copiado = teste::Retrata(base.banco(), {"QuvD00.DataCad"});
-  teste::EscreveArquivo(membros / "x", "fora");
+  teste::EscreveArquivo(membros / kFora, "fora");
   std::vector<MembroZip> lista = {
       {"sub/QUVD00.DAT", membros / "QUVD00.DAT"},
       {"../QUVCADACERTO.DAT", membros / "QUVCADACERTO.DAT"},
@@ -284,8 +286,8 @@ TEST_F(CopiaSegurancaTest, MembrosComPastaSaoExtraidosPeloNomeBase) {
       {"/tmp/QUVESTABESTQ.DAT", membros / "QUVESTABESTQ.DAT"},
       {"a/b/QUVMOVCAD.DAT", membros / "QUVMOVCAD.DAT"},
       {"TABELAS.DAT", membros / "TABELAS.DAT"},
-      {"../x", membros / "x"},
-      {"../../x", membros / "x"},
+      {"../quv-membro-fora", membros / kFora},
+      {"../../quv-membro-fora", membros / kFora},
   };
   std::string erro;
   ASSERT_TRUE(GravaZip(Arquivo(), lista, erro)) << erro;
@@ -293,8 +295,8 @@ TEST_F(CopiaSegurancaTest, MembrosComPastaSaoExtraidosPeloNomeBase) {
 
   EXPECT_EQ(Restaura(Arquivo()), R::Concluida);
   EXPECT_EQ(teste::Retrata(base.banco(), {"QuvD00.DataCad"}), copiado);
-  EXPECT_FALSE(fs::exists(base.pasta() / "x"));
-  EXPECT_FALSE(fs::exists(base.pasta().parent_path() / "x"));
+  EXPECT_FALSE(fs::exists(base.pasta() / kFora));
+  EXPECT_FALSE(fs::exists(base.pasta().parent_path() / kFora));
   EXPECT_FALSE(teste::TemProvisorio(base.pasta()));
 }
 
