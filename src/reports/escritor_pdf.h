@@ -1,29 +1,26 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
+#include "reports/compactador.h"
+#include "reports/conteudo_pdf.h"
 #include "reports/documento.h"
+#include "reports/fluxos_reservados.h"
+#include "reports/recursos_pdf.h"
 
 namespace PoDoFo {
 class PdfStreamedDocument;
-class PdfImage;
-class PdfPage;
+class PdfObject;
 }  // namespace PoDoFo
 
 // Writes report pages into an A4 PDF file as they come, with PoDoFo: each
-// page goes to the file and is freed before the next, so memory does not
-// grow with the report. Texts are real text in the embedded report font,
-// one text operator each; lines, frames and pictures are drawn as the
-// preview draws them.
+// page's content goes to the file before the next page is drawn, so memory
+// does not grow with the report beyond a small dictionary per page. Texts
+// are real text in the embedded report font, one text operator each;
+// lines, frames and pictures are drawn as the preview draws them.
 
 namespace quv {
-
-class FontesPdf;
-
-// The pictures image items may name: PNG bytes by name.
-using ImagensPdf = std::map<std::string, std::string>;
 
 class EscritorPdf : public DestinoPaginas {
  public:
@@ -40,8 +37,8 @@ class EscritorPdf : public DestinoPaginas {
   // Whether the file could be created.
   bool Aberto() const;
 
-  // Writes the page at the end of the file and frees it. After a failure
-  // the following pages are ignored and Conclui answers false.
+  // Writes the page at the end of the file. After a failure the following
+  // pages are ignored and Conclui answers false.
   void Recebe(Pagina pagina) override;
 
   // Finishes the file. False, removing the file, when it could not be
@@ -49,17 +46,17 @@ class EscritorPdf : public DestinoPaginas {
   bool Conclui();
 
  private:
-  std::unique_ptr<PoDoFo::PdfPage> NovaFolha();
-  void PreparaRecursos(const Pagina& pagina);
-  std::unique_ptr<PoDoFo::PdfImage> CarregaImagem(const std::string& nome);
+  void PreparaArvore(const std::string& titulo);
+  void GravaFolha();
   void Descarta();
 
   std::string caminho_;
-  ImagensPdf fontesImagens_;
   std::unique_ptr<PoDoFo::PdfStreamedDocument> documento_;
-  std::unique_ptr<FontesPdf> fontes_;
-  // Each picture embedded once, on its first use; null when unreadable.
-  std::map<std::string, std::unique_ptr<PoDoFo::PdfImage>> imagens_;
+  std::unique_ptr<RecursosPdf> recursos_;
+  PoDoFo::PdfObject* arvore_ = nullptr;  // the root of the page tree
+  std::unique_ptr<FluxosReservados> fluxos_;
+  ConteudoPdf conteudo_;  // of the page being drawn
+  Compactador compactador_;
   int paginas_ = 0;
   bool falhou_ = false;
 };

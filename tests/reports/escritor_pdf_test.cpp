@@ -195,6 +195,36 @@ TEST_F(EscritorPdfTeste, PaginasNaOrdemComTituloEFontesEmbutidasUmaVez) {
                                              "LiberationSans-Bold"}));
 }
 
+// More pages than the writer reserves content objects for at a time: each
+// page keeps its own content across the runs, and the unused ones leave the
+// file readable.
+TEST_F(EscritorPdfTeste, PaginasAlemDeUmLoteDeConteudos) {
+  const fs::path pdf = pasta_ / "longo.pdf";
+  constexpr int kLote = static_cast<int>(FluxosReservados::kLote);
+  constexpr int kPaginas = kLote + 44;
+  EscritorPdf escritor(pdf.string(), "Teste");
+  for (int n = 1; n <= kPaginas; ++n) {
+    Pagina pagina;
+    pagina.itens.push_back(
+        Texto({10, 10, 60, 5}, "PAGINA " + std::to_string(n)));
+    escritor.Recebe(std::move(pagina));
+  }
+  ASSERT_TRUE(escritor.Conclui());
+  const std::string info = Poppler("pdfinfo", pdf, " 2>&1");
+  EXPECT_TRUE(std::regex_search(
+      info, std::regex("Pages: +" + std::to_string(kPaginas) + "\n")))
+      << info;
+  EXPECT_EQ(info.find("Error"), std::string::npos) << info;
+  for (int n : {1, kLote, kLote + 1, kPaginas}) {
+    const std::string numero = std::to_string(n);
+    const std::string texto =
+        Poppler("pdftotext -f " + numero + " -l " + numero, pdf);
+    EXPECT_EQ(texto.find("PAGINA"), texto.rfind("PAGINA")) << texto;
+    EXPECT_NE(texto.find("PAGINA " + numero + "\n"), std::string::npos)
+        << texto;
+  }
+}
+
 TEST_F(EscritorPdfTeste, CadaTextoUmOperador) {
   Pagina pagina;
   for (int n = 0; n < 30; ++n) {
