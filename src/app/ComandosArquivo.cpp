@@ -128,8 +128,9 @@ std::function<void()> ComandosArquivo::ComandoGeraArquivo(
       if (pressionado) botao->setDown(false);
     });
     std::vector<std::string> linhas;
-    if (!quv::PreparaGeracao(contexto_.dados.banco(), contexto_.parametros,
-                             tipo, contexto_.interacao, linhas))
+    if (quv::PreparaGeracao(contexto_.dados.banco(), contexto_.parametros, tipo,
+                            contexto_.interacao,
+                            linhas) != quv::DesfechoPreparo::Pronto)
       return;
     if (!AnalisaAgora()) return;
     ExecutaAnaliseLinhas(contexto_.dados, contexto_.parametros, linhas,
