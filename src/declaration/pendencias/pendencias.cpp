@@ -94,8 +94,11 @@ Pendencias ListaPendencias(TDataMod& dados,
   Transacao desfeita(banco);
   std::vector<Pendencia> itens = PendenciasDosParametros(banco, parametros);
   if (LiberaMes(banco, parametros, itens)) {
-    for (Pendencia& p : PendenciasDosMovimentos(
-             banco, NumeroOuMenosUm(parametros.Competencia)))
+    const std::int64_t competencia = NumeroOuMenosUm(parametros.Competencia);
+    for (Pendencia& p : PendenciasDosMovimentos(banco, competencia))
+      itens.push_back(std::move(p));
+    for (Pendencia& p :
+         PendenciasDosCbo(banco, dados.referencias(), competencia))
       itens.push_back(std::move(p));
     OpcoesGeracao opcoes;
     while (!Rodada(dados, parametros, opcoes, itens)) {

@@ -6,6 +6,7 @@
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "declaration/pendencias/textos_pendencias.h"
+#include "rules/mascaras.h"
 
 namespace quv {
 
@@ -88,6 +89,51 @@ std::vector<Pendencia> PendenciasDosMovimentos(Banco& banco,
           "O número de empregados no primeiro dia não foi "_cp
           "informado.",
           "Informe e confirme o primeiro dia do estabelecimento" + onde));
+  }
+  return itens;
+}
+
+std::vector<Pendencia> PendenciasDosCbo(Banco& banco,
+                                        const Referencias& referencias,
+                                        std::int64_t competencia) {
+  std::vector<Pendencia> itens;
+  const struct {
+    const char* consulta;
+    DestinoPendencia destino;
+    const char* menu;
+  } kOrigens[] = {
+      {"SELECT TIPOIDENTIFICADOR, IDENTIFICADOR, PISPASEP, Cbo2000 FROM "
+       "QUVMOVCAD WHERE COMPETENCIA = ?1 ORDER BY NUMREG",
+       DestinoPendencia::Movimento, kMenuMovimentos},
+      {"SELECT TIPOIDENTIFICADOR, IDENTIFICADOR, PISPASEP, Cbo2000 FROM "
+       "QUVCADACERTO WHERE COMPTDECL = ?1 ORDER BY NUMREG",
+       DestinoPendencia::Acerto, kMenuAcertos}};
+  for (const auto& origem : kOrigens) {
+    Comando consulta(banco, origem.consulta);
+    consulta.Liga(1, competencia);
+    while (consulta.Proxima()) {
+      const std::string cbo = Apara(Utf8ParaCp1252(consulta.Texto(3)));
+      std::string descricao;
+      std::string acao = " em " + std::string(origem.menu) + ".";
+      if (const std::string* atual = referencias.CBOAtual(cbo)) {
+        descricao = "O CBO " + cbo + " foi desativado.";
+        acao = "Troque-o pelo CBO " + *atual + acao;
+      } else if (referencias.Busca(TabelaCodigo::CboNaoPermitido, cbo)) {
+        descricao = "O CBO " + cbo + " não é permitido no DOVRA."_cp;
+        acao = "Informe outro CBO" + acao;
+      } else {
+        continue;
+      }
+      Pendencia p;
+      p.gravidade = GravidadePendencia::Aviso;
+      p.destino = origem.destino;
+      p.tipo = Utf8ParaCp1252(consulta.Texto(0));
+      p.identificador = Utf8ParaCp1252(consulta.Texto(1));
+      p.pis = Utf8ParaCp1252(consulta.Texto(2));
+      p.descricao = descricao + " PIS/PASEP " + FormataPIS(p.pis) + ".";
+      p.acao = std::move(acao);
+      itens.push_back(std::move(p));
+    }
   }
   return itens;
 }

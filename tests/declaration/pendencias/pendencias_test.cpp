@@ -103,6 +103,17 @@ TEST_F(PendenciasTeste, CadaBloqueioDizOQueFazer) {
        {"UPDATE QUVMOVCAD SET Cbo2000 = ''"},
        "11222333000181|impede|",
        DestinoPendencia::Movimento},
+      {"CBO não permitido",
+       {"UPDATE QUVMOVCAD SET Cbo2000 = '010105'"},
+       "11222333000181|aviso|O CBO 010105 não é permitido no DOVRA. PIS/PASEP "
+       "120.45678.90-5.|Informe outro CBO em Gerador › Cadastro de "
+       "Admissões/Desligamentos.",
+       DestinoPendencia::Movimento},
+      {"CBO desativado",
+       {"UPDATE QUVMOVCAD SET Cbo2000 = '214275'"},
+       "11222333000181|aviso|O CBO 214275 foi desativado. PIS/PASEP "
+       "120.45678.90-5.|Troque-o pelo CBO 214005 em Gerador",
+       DestinoPendencia::Movimento},
       {"CNAE a reclassificar",
        {"UPDATE QUVESTABCAD SET CNAE = '5211600'"},
        "11222333000181|impede|O código CNAE 1.1 52116 precisa ser "
@@ -117,7 +128,8 @@ TEST_F(PendenciasTeste, CadaBloqueioDizOQueFazer) {
        {"UPDATE QUVMOVCAD SET TIPOMOV = '31', DIADESL = '15', DATAADMISSAO "
         "= '01012005'",
         "UPDATE QUVESTABESTQ SET ESTOQUEINICIAL = 0"},
-       "11222333000181|impede|",
+       "11222333000181|impede|112 - Estoque final negativo: desligamentos "
+       "superam o estoque (-1)|Corrija o cadastro do estabelecimento",
        DestinoPendencia::Estabelecimento},
       {"arquivo já gerado",
        {"UPDATE QuvD00 SET GerouArquivo = 1"},
