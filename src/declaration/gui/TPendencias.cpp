@@ -42,21 +42,29 @@ TPendencias::TPendencias(quv::TDataMod& dados,
       parametros_(parametros),
       abre_(std::move(abre)),
       resumo_(new QLabel),
-      lista_(new QTreeWidget) {
+      lista_(new QTreeWidget),
+      detalhe_(new QLabel) {
   setObjectName("TPendencias");
   setWindowTitle(QString::fromUtf8("Pendências do Mês"));
   resumo_->setObjectName("lblResumo");
   resumo_->setWordWrap(true);
   lista_->setObjectName("lvPendencias");
   lista_->setColumnCount(3);
-  lista_->setHeaderLabels(
-      {QString::fromUtf8("Pendência"), "", QString::fromUtf8("O que fazer")});
-  lista_->setWordWrap(true);
+  lista_->setHeaderLabels({QString::fromUtf8("Pendência"), "Tipo",
+                           QString::fromUtf8("O que fazer")});
   lista_->header()->setSectionResizeMode(QHeaderView::Interactive);
   lista_->setColumnWidth(0, 330);
   lista_->setColumnWidth(1, 60);
   connect(lista_, &QTreeWidget::itemActivated, this,
           [this](QTreeWidgetItem* item) { Ativado(item); });
+  connect(lista_, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* item) { MostraDetalhe(item); });
+  detalhe_->setObjectName("lblDetalhe");
+  detalhe_->setWordWrap(true);
+  detalhe_->setTextFormat(Qt::PlainText);
+  detalhe_->setFrameShape(QFrame::StyledPanel);
+  detalhe_->setMinimumHeight(detalhe_->fontMetrics().lineSpacing() * 4);
+  detalhe_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   QPushButton* atualizar = Botao("&Atualizar", "btnAtualizar");
   QPushButton* fechar = Botao("&Fechar", "btnFechar");
@@ -72,6 +80,7 @@ TPendencias::TPendencias(quv::TDataMod& dados,
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(resumo_);
   layout->addWidget(lista_, 1);
+  layout->addWidget(detalhe_);
   layout->addLayout(botoes);
   resize(780, 520);
   Atualiza();
@@ -80,6 +89,7 @@ TPendencias::TPendencias(quv::TDataMod& dados,
 void TPendencias::Atualiza() {
   pendencias_ = quv::ListaPendencias(dados_, parametros_);
   lista_->clear();
+  detalhe_->clear();
   const QString competencia = QString::fromStdString(pendencias_.competencia);
   resumo_->setText(
       pendencias_.Vazia()
@@ -109,6 +119,14 @@ void TPendencias::Atualiza() {
       lista_->topLevelItem(0)->childCount() > 0)
     lista_->setCurrentItem(lista_->topLevelItem(0)->child(0));
   lista_->setFocus();
+}
+
+void TPendencias::MostraDetalhe(QTreeWidgetItem* item) {
+  if (!item || !item->parent()) {
+    detalhe_->setText(item ? item->text(0) : QString());
+    return;
+  }
+  detalhe_->setText(item->text(0) + "\n" + item->text(2));
 }
 
 void TPendencias::Ativado(QTreeWidgetItem* item) {

@@ -13,7 +13,8 @@ class QTreeWidgetItem;
 
 // "Pendências do Mês": the pending items of the competência in force in a
 // tree (lvPendencias), one branch per establishment, each item with what
-// to do. A double click or Enter on an item opens its register at the
+// to do, the selected item in full below the tree (lblDetalhe). A double
+// click or Enter on an item opens its register at the
 // row through `abre`; "&Atualizar" lists again, "&Fechar" closes, F1 and
 // "A&juda" open the help page.
 class TPendencias : public QDialog {
@@ -32,6 +33,7 @@ class TPendencias : public QDialog {
 
  private:
   void Ativado(QTreeWidgetItem* item);
+  void MostraDetalhe(QTreeWidgetItem* item);
 
   quv::TDataMod& dados_;
   const quv::ParametrosSistema& parametros_;
@@ -39,4 +41,5 @@ class TPendencias : public QDialog {
   quv::Pendencias pendencias_;
   QLabel* resumo_;
   QTreeWidget* lista_;
+  QLabel* detalhe_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -58,6 +59,13 @@ TEST_F(JanelaPendencias, DuploCliqueEEnterAbremOCadastroNaLinha) {
   ASSERT_NE(item, nullptr);
   EXPECT_TRUE(item->text(2).contains("Cadastre o estabelecimento em Gerador"))
       << item->text(2).toStdString();
+
+  lista->setCurrentItem(item);
+  EXPECT_TRUE(janela.findChild<QLabel*>("lblDetalhe")
+                  ->text()
+                  .startsWith(QString::fromUtf8(
+                      "Estabelecimento não cadastrado, com 1 movimento no "
+                      "mês.\nCadastre o estabelecimento")));
 
   QWidget* area = lista->viewport();
   const QPoint ponto = lista->visualItemRect(item).center();
