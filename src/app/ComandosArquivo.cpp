@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <utility>
 
+#include "app/janela_pendencias.h"
 #include "app/selecao_arquivo.h"
 #include "declaration/consulta/ModeloConsultaArquivo.h"
 #include "declaration/conversao/conversao_layout_acerto.h"
@@ -128,12 +129,20 @@ std::function<void()> ComandosArquivo::ComandoGeraArquivo(
       if (pressionado) botao->setDown(false);
     });
     std::vector<std::string> linhas;
-    if (!quv::PreparaGeracao(contexto_.dados.banco(), contexto_.parametros,
-                             tipo, contexto_.interacao, linhas))
-      return;
+    const quv::DesfechoPreparo desfecho =
+        quv::PreparaGeracao(contexto_.dados.banco(), contexto_.parametros, tipo,
+                            contexto_.interacao, linhas);
+    if (desfecho == quv::DesfechoPreparo::Recusado &&
+        tipo == quv::TipoGeracao::Dovra)
+      OfertaPendencias(contexto_);
+    if (desfecho != quv::DesfechoPreparo::Pronto) return;
     if (!AnalisaAgora()) return;
     ExecutaAnaliseLinhas(contexto_.dados, contexto_.parametros, linhas,
                          quv::kTamanhoAtual, quv::PedidoDaGeracao(tipo),
                          ConsultaCodigos(), contexto_.janela);
   };
+}
+
+std::function<void()> ComandosArquivo::ComandoPendencias() {
+  return [this] { MostraPendencias(contexto_); };
 }

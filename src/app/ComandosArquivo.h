@@ -24,7 +24,10 @@ class ComandosArquivo {
   std::function<void()> ComandoConverteLayout();
   // "Gerar Arquivo DOVRA" / "Gerar Arquivo Acerto": generation, the question
   // whether to analyse now and the analysis window.
+  // A refused DOVRA file offers the month's pending items.
   std::function<void()> ComandoGeraArquivo(quv::TipoGeracao tipo);
+  // "Pendências do Mês": what blocks generating the month's file.
+  std::function<void()> ComandoPendencias();
 
  private:
   // Analyses the lines corrected in the file viewer of `arquivo`.

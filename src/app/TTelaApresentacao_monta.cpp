@@ -61,6 +61,7 @@ void TTelaApresentacao::MontaMenuGerador() {
        cadastro_.ComandoCadastro(quv::TipoCadastro::Movimento));
   Item(gerador, "&Gerar Arquivo DOVRA",
        arquivo_.ComandoGeraArquivo(quv::TipoGeracao::Dovra));
+  Item(gerador, "Pendências do &Mês", arquivo_.ComandoPendencias());
   MontaRelatoriosGerador(gerador->addMenu("Re&latórios"));
 }
 

@@ -47,6 +47,38 @@ std::string AjudaRelatorio() {
          "4 pasta de dados indisponível."_cp;
 }
 
+// Help of quvcli pendencias.
+std::string AjudaPendencias() {
+  return "Uso: quvcli pendencias [--json]\n"
+         "\n"
+         "Lista, por estabelecimento, o que o gerador e o analisador "
+         "recusariam ou\n"
+         "pediriam para confirmar ao gerar o arquivo DOVRA da competência "_cp
+         "em vigor,\n"
+         "como a janela Pendências do Mês: movimentos de estabelecimento "_cp
+         "não\n"_cp
+         "cadastrado ou sem o estoque do primeiro dia, primeiro dia não "_cp
+         "informado,\n"_cp
+         "movimentos depois do encerramento, CBO e CNAE recusados, "
+         "desativados ou a\n"
+         "reclassificar, encerramento ou estoque abaixo de zero, erros de "
+         "qualquer\n"
+         "registro, parâmetros faltando e o arquivo do mês já gerado. Cada "_cp
+         "linha diz\n"
+         "o que fazer e onde. Nada é gravado: a pasta de dados fica como "_cp
+         "estava.\n"
+         "\n"
+         "  --json   a lista em JSON ({\"competencia\", \"total\", "
+         "\"impede\",\n"
+         "           \"grupos\": [{\"tipo\", \"identificador\", "
+         "\"titulo\", \"itens\": [{\"gravidade\",\n"
+         "           \"cadastro\", \"pis\", \"descricao\", \"acao\"}]}]})\n"
+         "\n"
+         "Saída: 0 nenhuma pendência, 1 há pendências, 3 uso incorreto, "_cp
+         "4 pasta de\n"
+         "dados indisponível."_cp;
+}
+
 // Help of quvcli verificar-base.
 std::string AjudaVerificarBase() {
   return "Uso: quvcli verificar-base [--json]\n"
@@ -135,6 +167,8 @@ std::string AjudaGeral() {
          "  extrato ARQUIVO.zip        lê o extrato devolvido pelo registro e "_cp
          "o lista;\n"
          "                             com --pdf, grava suas páginas\n"_cp
+         "  pendencias                 lista o que impede gerar o arquivo "
+         "do mês\n"_cp
          "  verificar-base             verifica a base de dados e "
          "reconstrói seus índices\n"_cp
          // Movement reports.
@@ -647,6 +681,7 @@ std::string AjudaComando(const std::string& comando) {
            "PIS/PASEP inválido)\n"_cp
            "ou arquivo ilegível ou vazio, 4 pasta de dados indisponível."_cp;
   if (comando == "verificar-base") return AjudaVerificarBase();
+  if (comando == "pendencias") return AjudaPendencias();
   if (comando == "extrato") return AjudaExtrato();
   if (comando == "relatorio") return AjudaRelatorio();
   if (comando == "analisar") return AjudaAnalisar();

@@ -60,8 +60,11 @@ int Gerar(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   }
   InteracaoTerminal interacao(anexar, "--anexar-acertos sim", true);
   std::vector<std::string> geradas;
-  if (!PreparaGeracao(banco, parametros, tipo, interacao, geradas))
-    return kSaidaInterrompida;
+  const DesfechoPreparo desfecho =
+      PreparaGeracao(banco, parametros, tipo, interacao, geradas);
+  if (desfecho == DesfechoPreparo::Recusado && tipo == TipoGeracao::Dovra)
+    EscreveErro("Veja o que impede a geração com: quvcli pendencias"_cp);
+  if (desfecho != DesfechoPreparo::Pronto) return kSaidaInterrompida;
   LinhasArquivo linhas(geradas);
   return ExecutaAnalise(analise, {"", OrigemLinhas::Gerador, linhas, {}},
                         [&](ContextoAnalise& contexto) {

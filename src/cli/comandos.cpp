@@ -29,6 +29,7 @@ const ComandoCli kComandos[] = {
     {"codigo", Codigo},
     {"analisar", Analisar},
     {"gerar", Gerar},
+    {"pendencias", PendenciasDoMes},
     {"converter-acerto", ConverterAcerto},
     {"unificar", Unificar},
     {"parametros", Parametros},

@@ -68,6 +68,9 @@ int Consultar(const Argumentos& argumentos, const PastaDoComando& pastaDados);
 int Corrigir(const Argumentos& argumentos, const PastaDoComando& pastaDados);
 int VerificarBase(const Argumentos& argumentos,
                   const PastaDoComando& pastaDados);
+// quvcli pendencias: what blocks generating the month's file.
+int PendenciasDoMes(const Argumentos& argumentos,
+                    const PastaDoComando& pastaDados);
 
 // quvcli relatorio: the movement reports of a file or of the register as
 // PDF.

@@ -212,6 +212,7 @@ TEST(QuvcliAbertura, ProgramaAbertoNaPastaRecusaOsComandos) {
       {"codigo", "uf", "SP"},
       {"analisar", arquivo},
       {"gerar", "dovra"},
+      {"pendencias"},
       {"converter-acerto", arquivo},
       {"unificar", arquivo, arquivo},
       {"parametros", "--razao-social", "OUTRA EMPRESA"},

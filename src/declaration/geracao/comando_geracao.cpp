@@ -4,13 +4,14 @@
 
 namespace quv {
 
-bool PreparaGeracao(Banco& banco, const ParametrosSistema& parametros,
-                    TipoGeracao tipo, Interacao& interacao,
-                    std::vector<std::string>& linhas) {
+DesfechoPreparo PreparaGeracao(Banco& banco,
+                               const ParametrosSistema& parametros,
+                               TipoGeracao tipo, Interacao& interacao,
+                               std::vector<std::string>& linhas) {
   linhas.clear();
   if (!LiberaCompetencia(banco, parametros, parametros.Competencia,
                          TipoCadastro::Movimento, interacao))
-    return false;
+    return DesfechoPreparo::MesRecusado;
   OpcoesGeracao opcoes;
   opcoes.tipo = tipo;
   if (tipo == TipoGeracao::Dovra &&
@@ -22,10 +23,10 @@ bool PreparaGeracao(Banco& banco, const ParametrosSistema& parametros,
       GeraArquivo(banco, parametros.CompetenciaMesAno, opcoes, linhas);
   if (!resultado.gerado) {
     interacao.Mensagem(TipoMensagem::Erro, resultado.mensagem);
-    return false;
+    return DesfechoPreparo::Recusado;
   }
   if (tipo == TipoGeracao::Dovra) MarcaArquivoGerado(banco);
-  return true;
+  return DesfechoPreparo::Pronto;
 }
 
 PedidoAnalise PedidoDaGeracao(TipoGeracao tipo) {

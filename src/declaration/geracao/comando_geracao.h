@@ -24,12 +24,19 @@ inline constexpr const char* kPerguntaAnexaAcertos =
     "Se informá-los novamente poderá receber os extratos\rdos Acertos em "_cp
     "duplicidade."_cp;
 
+// How the preparation of a file ended.
+enum class DesfechoPreparo {
+  Pronto,       // the lines are ready to be analysed
+  MesRecusado,  // the month guard refused the competência
+  Recusado,     // the generator refused the file, with its message shown
+};
+
 // Fills `linhas` with the file of the competência in force; every question
-// and refusal goes through `interacao`. True when the lines are ready to
-// be analysed.
-bool PreparaGeracao(Banco& banco, const ParametrosSistema& parametros,
-                    TipoGeracao tipo, Interacao& interacao,
-                    std::vector<std::string>& linhas);
+// and refusal goes through `interacao`.
+DesfechoPreparo PreparaGeracao(Banco& banco,
+                               const ParametrosSistema& parametros,
+                               TipoGeracao tipo, Interacao& interacao,
+                               std::vector<std::string>& linhas);
 
 // How the analysis of the generated lines is shown: "MOVIMENTAÇÃO MENSAL"
 // with the establishment total, or "ACERTO DE MOVIMENTAÇÃO" without it.

@@ -18,7 +18,7 @@ namespace quv {
 
 namespace {
 
-using Chave = std::pair<std::string, std::string>;  // type and identifier
+using Chave = ChaveEstabelecimento;
 
 const char* const kCancelada = "A geração do arquivo será CANCELADA."_cp;
 
@@ -31,6 +31,12 @@ struct Geracao {
   long estabelecimentos = 0;
   long movimentos = 0;
   std::string recusa{};
+  std::optional<Chave> corrente{};  // the establishment being written
+  std::string pisRecusado{};
+
+  bool Deixado(const Chave& chave) const {
+    return opcoes.deixados.count(chave) > 0;
+  }
 
   bool Acrescenta(RegistroGerado registro) {
     if (!registro.recusa.empty()) {
@@ -66,6 +72,7 @@ bool Declarado(const EstabelecimentoGerado& e) {
 
 // Record B of the establishment, after the closing check.
 bool AcrescentaB(Geracao& g, const EstabelecimentoGerado& e) {
+  g.corrente = Chave{e.tipo, e.identificador};
   if (e.alteracao == "3" && e.estoqueFinal != 0 &&
       g.opcoes.verificaEncerramento) {
     g.recusa = RecusaEncerramento(e);
@@ -80,8 +87,10 @@ bool AcrescentaB(Geracao& g, const EstabelecimentoGerado& e) {
 bool AcrescentaMovimentos(Geracao& g, Comando& consulta, bool acerto) {
   while (consulta.Proxima()) {
     if (!g.Acrescenta(
-            MontaMovimentoGerado(consulta, acerto, g.opcoes.exigeCBO)))
+            MontaMovimentoGerado(consulta, acerto, g.opcoes.exigeCBO))) {
+      g.pisRecusado = Utf8ParaCp1252(consulta.Texto(2));
       return false;
+    }
     ++g.movimentos;
   }
   return true;
@@ -93,6 +102,7 @@ bool AcrescentaMovimentos(Geracao& g, Comando& consulta, bool acerto) {
 struct RegistrosC {
   std::vector<std::string> linhas;
   std::string recusa;
+  std::string pisRecusado;
 };
 using MovimentosPorEstabelecimento = std::map<Chave, RegistrosC>;
 
@@ -112,8 +122,10 @@ MovimentosPorEstabelecimento MontaMovimentos(Geracao& g) {
         MontaMovimentoGerado(consulta, false, g.opcoes.exigeCBO);
     if (registro.recusa.empty())
       grupo.linhas.push_back(std::move(registro.linha));
-    else
+    else {
       grupo.recusa = std::move(registro.recusa);
+      grupo.pisRecusado = Utf8ParaCp1252(consulta.Texto(2));
+    }
   }
   return grupos;
 }
@@ -126,6 +138,7 @@ bool AcrescentaC(Geracao& g, MovimentosPorEstabelecimento& grupos,
   if (grupo == grupos.end()) return true;
   if (!grupo->second.recusa.empty()) {
     g.recusa = std::move(grupo->second.recusa);
+    g.pisRecusado = std::move(grupo->second.pisRecusado);
     return false;
   }
   g.movimentos += static_cast<long>(grupo->second.linhas.size());
@@ -137,6 +150,7 @@ bool AcrescentaC(Geracao& g, MovimentosPorEstabelecimento& grupos,
 
 // The corrections declared in the competência for the establishment.
 bool AcrescentaX(Geracao& g, const Chave& chave) {
+  g.corrente = chave;
   Comando& consulta = g.banco.Preparado(
       std::string("SELECT ") + kColunasAcerto +
       " FROM QUVCADACERTO WHERE COMPTDECL = ?1 AND TIPOIDENTIFICADOR = ?2 AND "
@@ -148,15 +162,17 @@ bool AcrescentaX(Geracao& g, const Chave& chave) {
 }
 
 // The establishments with corrections declared in the competência.
-std::set<Chave> ChavesComAcertos(Banco& banco, std::int64_t competencia) {
-  Comando consulta(banco,
+std::set<Chave> ChavesComAcertos(const Geracao& g) {
+  Comando consulta(g.banco,
                    "SELECT DISTINCT TIPOIDENTIFICADOR, IDENTIFICADOR FROM "
                    "QUVCADACERTO WHERE COMPTDECL = ?1");
-  consulta.Liga(1, competencia);
+  consulta.Liga(1, g.competencia);
   std::set<Chave> chaves;
-  while (consulta.Proxima())
-    chaves.emplace(Utf8ParaCp1252(consulta.Texto(0)),
-                   Utf8ParaCp1252(consulta.Texto(1)));
+  while (consulta.Proxima()) {
+    Chave chave{Utf8ParaCp1252(consulta.Texto(0)),
+                Utf8ParaCp1252(consulta.Texto(1))};
+    if (!g.Deixado(chave)) chaves.insert(std::move(chave));
+  }
   return chaves;
 }
 
@@ -184,6 +200,7 @@ std::optional<EstabelecimentoGerado> LeEstabelecimento(Geracao& g,
 // its stock row, refused without one.
 bool AcrescentaAcertosSemMovimento(Geracao& g, const std::set<Chave>& chaves) {
   for (const Chave& chave : chaves) {
+    g.corrente = chave;
     auto estab = LeEstabelecimento(g, chave);
     if (!estab) {
       g.recusa = "Existem acertos do estabelecimento "_cp +
@@ -199,7 +216,7 @@ bool AcrescentaAcertosSemMovimento(Geracao& g, const std::set<Chave>& chaves) {
 }
 
 bool GeraDovra(Geracao& g) {
-  std::set<Chave> acertos = ChavesComAcertos(g.banco, g.competencia);
+  std::set<Chave> acertos = ChavesComAcertos(g);
   bool anexa = !acertos.empty() && g.opcoes.acertos != AcertosDovra::NaoAnexa;
   if (anexa && g.opcoes.acertos == AcertosDovra::AnexaConfirmado &&
       !ExisteMovimento(g.banco, g.competencia)) {
@@ -216,7 +233,7 @@ bool GeraDovra(Geracao& g) {
     EstabelecimentoGerado e = EstabelecimentoDaConsulta(consulta);
     Chave chave{e.tipo, e.identificador};
     bool temAcertos = anexa && acertos.count(chave) > 0;
-    if (!Declarado(e) && !temAcertos) continue;
+    if ((!Declarado(e) && !temAcertos) || g.Deixado(chave)) continue;
     if (!AcrescentaB(g, e) || !AcrescentaC(g, registrosC, e)) return false;
     if (temAcertos) {
       if (!AcrescentaX(g, chave)) return false;
@@ -243,9 +260,10 @@ std::string RecusaAcesso(Banco& banco, const Chave& chave) {
 // Without corrections declared in the month there is nothing to correct:
 // changed establishments go into an ACERTO file only beside corrections.
 bool GeraAcerto(Geracao& g) {
-  std::set<Chave> acertos = ChavesComAcertos(g.banco, g.competencia);
+  std::set<Chave> acertos = ChavesComAcertos(g);
   if (acertos.empty()) return true;
   for (const Chave& chave : acertos) {
+    g.corrente = chave;
     auto estab = LeEstabelecimento(g, chave);
     if (!estab) {
       g.recusa = RecusaAcesso(g.banco, chave);
@@ -262,8 +280,11 @@ bool GeraAcerto(Geracao& g) {
           "C.TIPOIDENTIFICADOR AND A.IDENTIFICADOR = C.IDENTIFICADOR) ORDER "
           "BY C.NUMREG"));
   consulta.Liga(1, g.competencia);
-  while (consulta.Proxima())
-    if (!AcrescentaB(g, EstabelecimentoDaConsulta(consulta))) return false;
+  while (consulta.Proxima()) {
+    EstabelecimentoGerado e = EstabelecimentoDaConsulta(consulta);
+    if (!g.Deixado({e.tipo, e.identificador}) && !AcrescentaB(g, e))
+      return false;
+  }
   return true;
 }
 
@@ -275,7 +296,11 @@ std::int64_t AnoMes(const std::string& competenciaMesAno) {
 }  // namespace
 
 OpcoesGeracao OpcoesRelatorio(TipoGeracao tipo) {
-  return {tipo, AcertosDovra::Anexa, false, false};
+  OpcoesGeracao opcoes;
+  opcoes.tipo = tipo;
+  opcoes.verificaEncerramento = false;
+  opcoes.exigeCBO = false;
+  return opcoes;
 }
 
 bool ExistemAcertos(Banco& banco, const std::string& competencia) {
@@ -295,6 +320,7 @@ ResultadoGeracao GeraArquivo(Banco& banco, const std::string& competenciaMesAno,
       MontaRegistroAGerado(LeDeclarante(banco), competenciaMesAno));
   if (montado)
     montado = opcoes.tipo == TipoGeracao::Dovra ? GeraDovra(g) : GeraAcerto(g);
+  if (montado) g.corrente.reset();
   if (montado && linhas.size() == 1) {
     g.recusa = kNenhumRegistro;
     resultado.vazio = true;
@@ -311,6 +337,8 @@ ResultadoGeracao GeraArquivo(Banco& banco, const std::string& competenciaMesAno,
   resultado.movimentos = g.movimentos;
   if (!montado) {
     resultado.mensagem = g.recusa;
+    resultado.recusado = g.corrente;
+    resultado.pisRecusado = g.pisRecusado;
     return resultado;
   }
   EscreveTotais(linhas[0], g.estabelecimentos, g.movimentos);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/banco.h"
@@ -13,6 +16,9 @@
 namespace quv {
 
 enum class TipoGeracao { Dovra, Acerto };
+
+// An establishment by its identifier type and identifier (Windows-1252).
+using ChaveEstabelecimento = std::pair<std::string, std::string>;
 
 // What a DOVRA file does with the corrections declared in the competência.
 enum class AcertosDovra {
@@ -28,6 +34,9 @@ struct OpcoesGeracao {
   bool verificaEncerramento = true;
   // Refuse a movement or correction without CBO ("000000" always is).
   bool exigeCBO = true;
+  // Establishments left out of the file, with their movements and
+  // corrections, as if they had nothing to declare.
+  std::set<ChaveEstabelecimento> deixados{};
 };
 
 // The options of the reports: no check, corrections appended.
@@ -39,6 +48,10 @@ struct ResultadoGeracao {
   std::string mensagem;  // the refusal, Windows-1252
   long estabelecimentos = 0;
   long movimentos = 0;  // records C and X
+  // The establishment whose record was refused; empty when the refusal
+  // concerns the whole file.
+  std::optional<ChaveEstabelecimento> recusado{};
+  std::string pisRecusado{};  // of the movement or correction refused
 };
 
 // Whether QUVCADACERTO holds corrections declared in the competência

@@ -220,6 +220,14 @@ void TQuvCadEstab::ConsultaEstab() {
   Mostra();
 }
 
+void TQuvCadEstab::VaiPara(const quv::PosicaoCadastro& posicao) {
+  EscolheTipo(posicao.tipo == "2" ? "2" : "1");
+  quv::Aceite aceite = modelo_.EscolheEstabelecimento(posicao.identificador);
+  MostraRecusa(this, aceite);
+  Foca(aceite);
+  Mostra();
+}
+
 void TQuvCadEstab::ConsultaUF() {
   modelo_.ConsultaUF();
   Foca(quv::Aceite());

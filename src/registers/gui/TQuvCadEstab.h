@@ -8,6 +8,7 @@
 #include "data/QuvDataModule.h"
 #include "gui/interacao_qt.h"
 #include "registers/ModeloEstabelecimento.h"
+#include "registers/posicao_cadastro.h"
 
 class QGroupBox;
 class QLabel;
@@ -36,6 +37,10 @@ class TQuvCadEstab : public QDialog {
   TQuvCadEstab(quv::TDataMod& dados, int competencia, ConsultaCodigoQt consulta,
                EscolheEstab escolhe, QWidget* pai = nullptr);
   ~TQuvCadEstab() override;
+
+  // Identifies the establishment of the position as the picker would: a
+  // registered one is shown, another is offered for inclusion.
+  void VaiPara(const quv::PosicaoCadastro& posicao);
 
  protected:
   // Esc: "&Cancelar" while an establishment is in hand, else "&Fechar".

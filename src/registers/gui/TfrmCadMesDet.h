@@ -9,6 +9,7 @@
 #include "data/QuvDataModule.h"
 #include "gui/interacao_qt.h"
 #include "registers/ModeloMesDet.h"
+#include "registers/posicao_cadastro.h"
 
 class QButtonGroup;
 class QLabel;
@@ -38,6 +39,10 @@ class TfrmCadMesDet : public QDialog {
 
   // Esc: cancels the row in hand, or closes from the list.
   void reject() override;
+
+  // Opens the establishment of the position, when it has a stock row in
+  // force, with the row of its PIS/PASEP selected.
+  void VaiPara(const quv::PosicaoCadastro& posicao);
 
  private:
   QWidget* MontaEstabelecimento();

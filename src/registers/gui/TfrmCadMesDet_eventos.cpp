@@ -227,6 +227,23 @@ void TfrmCadMesDet::ConsultaEstabelecimento() {
       Executa([&] { return modelo_.EscolheEstabelecimento(estabelecimento); });
 }
 
+void TfrmCadMesDet::VaiPara(const quv::PosicaoCadastro& posicao) {
+  EscolheTipo(posicao.tipo == "2" ? "2" : "1");
+  for (const quv::EstabelecimentoLista& estabelecimento :
+       modelo_.Mestre().Estabelecimentos())
+    if (estabelecimento.identificador == posicao.identificador)
+      Executa([&] { return modelo_.EscolheEstabelecimento(estabelecimento); });
+  const auto& linhas = modelo_.Mestre().Lista();
+  for (std::size_t i = 0; i < linhas.size(); ++i)
+    if (!posicao.pis.empty() &&
+        quv::RemovePontuacao(linhas[i][quv::CampoMov::medPISPASEP]) ==
+            quv::RemovePontuacao(posicao.pis)) {
+      modelo_.Seleciona(i);
+      MostraLista();
+      break;
+    }
+}
+
 void TfrmCadMesDet::EscolheTipo(const char* tipo) {
   modelo_.EscolheTipo(tipo);
   DefineMascara(identificador_, modelo_.Mestre().MascaraIdentificador());

@@ -12,7 +12,7 @@ using quv::operator""_cp;
 void AbreCadastroMesDet(quv::TipoCadastro tipo, quv::TDataMod& dados,
                         const quv::ParametrosSistema& parametros,
                         ConsultaCodigoQt consulta, quv::Interacao& interacao,
-                        QWidget* pai) {
+                        QWidget* pai, const quv::PosicaoCadastro& posicao) {
   if (!quv::LiberaCompetencia(dados.banco(), parametros, parametros.Competencia,
                               tipo, interacao))
     return;
@@ -27,9 +27,11 @@ void AbreCadastroMesDet(quv::TipoCadastro tipo, quv::TDataMod& dados,
                          parametros.SalarioMinimo, parametros.DataSistema};
   if (tipo == quv::TipoCadastro::Acerto) {
     TfrmCadAcerto janela(dados, mes, std::move(consulta), pai);
+    if (!posicao.Vazia()) janela.VaiPara(posicao);
     janela.exec();
   } else {
     TfrmCadMov janela(dados, mes, std::move(consulta), pai);
+    if (!posicao.Vazia()) janela.VaiPara(posicao);
     janela.exec();
   }
 }

@@ -7,13 +7,15 @@
 #include "gui/interacao_qt.h"
 #include "params/parametros_sistema.h"
 #include "registers/campos_movimento.h"
+#include "registers/posicao_cadastro.h"
 
 // Opens the movement register (TfrmCadMov) or the correction register
 // (TfrmCadAcerto) from the main window: the month guard of the competência
 // in force first, then at least one establishment with a stock row in it
 // ("Não existe nenhum Estabelecimento Cadastrado." otherwise). A new window
-// each time, released when closed.
+// each time, released when closed. With a position, the window opens on
+// that establishment and row.
 void AbreCadastroMesDet(quv::TipoCadastro tipo, quv::TDataMod& dados,
                         const quv::ParametrosSistema& parametros,
                         ConsultaCodigoQt consulta, quv::Interacao& interacao,
-                        QWidget* pai);
+                        QWidget* pai, const quv::PosicaoCadastro& posicao = {});

@@ -6,8 +6,8 @@
 #include "registers/gui/interacao_janelas.h"
 
 void MostraCadastroEstab(quv::TDataMod& dados,
-                         const quv::ParametrosSistema& parametros,
-                         QWidget* pai) {
+                         const quv::ParametrosSistema& parametros, QWidget* pai,
+                         const quv::PosicaoCadastro& posicao) {
   InteracaoJanelas interacao(pai, dados, parametros);
   if (parametros.Competencia.size() != 6 ||
       !quv::LiberaCompetencia(dados.banco(), parametros, parametros.Competencia,
@@ -25,5 +25,6 @@ void MostraCadastroEstab(quv::TDataMod& dados,
   };
   TQuvCadEstab janela(dados, std::stoi(parametros.Competencia),
                       ConsultaNasTabelas(dados, parametros), escolhe, pai);
+  if (!posicao.Vazia()) janela.VaiPara(posicao);
   janela.exec();
 }

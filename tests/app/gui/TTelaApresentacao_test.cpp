@@ -85,6 +85,7 @@ TEST_F(TelaPrincipal, MenuTemTodosOsItensComSeparadoresDeFerramentas) {
       "Cadastro de &Estabelecimentos",
       "Cadastro de &Admissões/Desligamentos",
       "&Gerar Arquivo DOVRA",
+      "Pendências do &Mês",
       "Re&latórios",
       "Cadastro de &Estabelecimento",
       "Relação Completa do Cadastro",
@@ -172,6 +173,7 @@ TEST_F(TelaPrincipal, TodosOsComandosFicamHabilitados) {
                             "R&elação por Tipo de Movimento",
                             "Cadastro de &Estabelecimentos",
                             "&Gerar Arquivo DOVRA",
+                            "Pendências do &Mês",
                             "Gerar Arquivo Acerto",
                             "Cadastro de &Admissões/Desligamentos",
                             "Cadastro de Acertos",
@@ -307,6 +309,32 @@ TEST_F(TelaPrincipal, GerarArquivoPerguntaSeAnalisa) {
   EXPECT_EQ(banco.Escalar("SELECT GerouArquivo FROM QuvD00"), 1);
   EXPECT_TRUE(pressionado);
   EXPECT_FALSE(janela.findChild<QToolButton*>("spbtnGerarArq")->isDown());
+}
+
+// A refused DOVRA file offers the month's pending items, which the
+// Gerador menu also opens.
+TEST_F(TelaPrincipal, GeracaoRecusadaOfereceAsPendencias) {
+  quv::DefineHoje(quv::Data{10, 3, 2011});
+  TTelaApresentacao janela(*base.dados, configuracao);
+  auto fecha = [](QWidget* modal) { modal->close(); };
+  auto responde = [](QMessageBox::StandardButton botao) {
+    return [botao](QWidget* modal) {
+      static_cast<QMessageBox*>(modal)->button(botao)->click();
+    };
+  };
+  quv::teste::Respostas respostas({fecha, responde(QMessageBox::Yes), fecha,
+                                   fecha, responde(QMessageBox::No), fecha});
+  janela.findChild<QToolButton*>("spbtnGerarArq")->click();
+  janela.findChild<QToolButton*>("spbtnGerarArq")->click();
+  Acao(janela.menuBar()->actions(), "Pendências do &Mês")->trigger();
+  EXPECT_EQ(respostas.vistos,
+            QStringList({"Erro: Nenhum Registro encontrado.",
+                         QString::fromUtf8("Confirmação: Ver as pendências do "
+                                           "mês?"),
+                         "TPendencias", "Erro: Nenhum Registro encontrado.",
+                         QString::fromUtf8("Confirmação: Ver as pendências do "
+                                           "mês?"),
+                         "TPendencias"}));
 }
 
 TEST_F(TelaPrincipal, AbrirOGeradorNumMesNovoCriaOEstoqueDoMes) {

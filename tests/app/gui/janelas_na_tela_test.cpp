@@ -25,6 +25,7 @@
 #include "declaration/gui/TLocSequencia.h"
 #include "declaration/gui/TMostraErro.h"
 #include "declaration/gui/TMostraRegB.h"
+#include "declaration/gui/TPendencias.h"
 #include "declaration/gui/TTelaPrimDia.h"
 #include "declaration/gui/TUnifica.h"
 #include "declaration/gui/TfrmReclassificacao.h"
@@ -230,6 +231,10 @@ TEST_F(JanelasNaTela, CadaJanelaCabeComSeusComandos) {
        [&] {
          return std::make_unique<TUnifica>(dados, parametros, AcoesUnificacao{},
                                            Consulta());
+       }},
+      {"TPendencias",
+       [&] {
+         return std::make_unique<TPendencias>(dados, parametros, nullptr);
        }},
       {"TConfirmaContato",
        [&] {

@@ -265,6 +265,32 @@ TEST_F(GeradorTeste, GuardaDoCBO) {
   }
 }
 
+// A refusal names the establishment (and the movement) it stopped at;
+// leaving those out, the rest is generated.
+TEST_F(GeradorTeste, RecusaNomeiaOEstabelecimentoDeixadoDeFora) {
+  InsereEstabelecimento(banco, "1", kLoja, kMes, 5);
+  InsereEstabelecimento(banco, "1", kFilial, kMes, 2, "3");
+  Estoque(kLoja, 2, 0, "1");
+  Movimento(kLoja, "00000000001");
+  Movimento(kLoja, "00000000002", kMes, "");
+  OpcoesGeracao opcoes;
+  ResultadoGeracao r = Gera(opcoes);
+  ASSERT_FALSE(r.gerado);
+  EXPECT_EQ(r.recusado, (ChaveEstabelecimento{"1", kLoja}));
+  EXPECT_EQ(r.pisRecusado, "00000000002");
+
+  opcoes.deixados.insert({"1", kLoja});
+  r = Gera(opcoes);
+  ASSERT_FALSE(r.gerado);
+  EXPECT_EQ(r.recusado, (ChaveEstabelecimento{"1", kFilial}));
+  EXPECT_EQ(r.pisRecusado, "");
+
+  opcoes.deixados.insert({"1", kFilial});
+  r = Gera(opcoes);
+  EXPECT_TRUE(r.vazio);
+  EXPECT_FALSE(r.recusado);
+}
+
 TEST_F(GeradorTeste, ValorMaiorQueOCampoRecusa) {
   InsereEstabelecimento(banco, "1", kLoja, kMes, 100000, "2");
   ResultadoGeracao r = Gera(kDovra);

@@ -197,4 +197,25 @@ TEST_F(TelaCadEstab, EscolhidoNaConsultaAlteraEExclui) {
   EXPECT_EQ(Conta("QUVESTABCAD"), 0);
 }
 
+// The pending items open the register on their establishment: a
+// registered one is shown, another waits to be included.
+TEST_F(TelaCadEstab, VaiParaOEstabelecimentoDaPendencia) {
+  PreencheNovo();
+  Tecla(Qt::Key_Tab);
+  Digita("edprimeirodia", "0");
+  QTest::mouseClick(Botao("btnGravar"), Qt::LeftButton);
+  ASSERT_EQ(Conta("QUVESTABCAD"), 1);
+
+  janela->VaiPara({"1", "11222333000181", ""});
+  EXPECT_EQ(Campo("edrazaosocial")->text(), "PADARIA SOL");
+  EXPECT_TRUE(Botao("btnAlterar")->isEnabled());
+
+  respondedor.respostas = {QMessageBox::Yes};
+  QTest::mouseClick(Botao("btnCancelar"), Qt::LeftButton);
+  janela->VaiPara({"1", "99888777000100", ""});
+  EXPECT_EQ(Campo("edrazaosocial")->text(), "");
+  EXPECT_TRUE(Campo("edrazaosocial")->isEnabled());
+  EXPECT_EQ(Campo("medidentificador")->text(), "99.888.777/0001-00");
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -358,6 +359,33 @@ TEST_F(CadastroMesDetJanela, AcertoTemCompetenciaEAtualizacao) {
   EXPECT_EQ(janelas::Foco(), "medCompetencia");
   Tecla(Qt::Key_Escape);  // the window goes back to its list
   EXPECT_TRUE(Filho<QWidget>(*janela, "dbgridDadosFilho")->isVisible());
+}
+
+// The pending items open the movement register on their establishment
+// with the row of their PIS/PASEP selected.
+TEST_F(CadastroMesDetJanela, VaiParaALinhaDaPendencia) {
+  quv::Banco& banco = base.dados().banco();
+  for (const std::string& pis :
+       {PISValido("1204567890"), PISValido("1304567890")})
+    banco.Executa(
+        "INSERT INTO QUVMOVCAD (NUMREG, COMPETENCIA, TIPOIDENTIFICADOR, "
+        "IDENTIFICADOR, PISPASEP, NOME, TIPOMOV) VALUES (?, 201003, '1', "
+        "'11222333000181', ?, 'JOSE', '10')",
+        {quv::ProximoNumReg(banco, "QUVMOVCAD"), pis});
+  Abre<TfrmCadMov>();
+  janela->VaiPara({"1", "11222333000181", PISValido("1304567890")});
+  auto* grade = Filho<QTableWidget>(*janela, "dbgridDadosFilho");
+  ASSERT_EQ(grade->rowCount(), 2);
+  const int linha = grade->currentRow();
+  ASSERT_GE(linha, 0);
+  bool achou = false;
+  for (int coluna = 0; coluna < grade->columnCount(); ++coluna)
+    achou = achou || (grade->item(linha, coluna) &&
+                      grade->item(linha, coluna)
+                              ->text()
+                              .remove(QRegularExpression("[^0-9]")) ==
+                          QString::fromStdString(PISValido("1304567890")));
+  EXPECT_TRUE(achou);
 }
 
 }  // namespace
