@@ -6,24 +6,24 @@
 
 set(QUV_MANTENEDOR "Equipe do QUV <equipe@quv.example>"
     CACHE STRING "Mantenedor do pacote Debian")
-find_program(QUV_HELP2MAN help2man REQUIRED)
-find_program(QUV_RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(QUV_GZIP gzip REQUIRED)
 
 set(QUV_PACOTE_FONTES ${CMAKE_SOURCE_DIR}/data/pacote)
 set(QUV_PACOTE_GERADOS ${CMAKE_BINARY_DIR}/pacote)
 set(QUV_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quv)
 
-# A manual page from the program's --help, compressed as Debian wants it.
-function(quv_pagina_manual alvo resumo)
+# A manual page from the program's --help, compressed as Debian wants it;
+# `outro` is the program it refers to.
+function(quv_pagina_manual alvo resumo outro)
   set(pagina ${QUV_PACOTE_GERADOS}/${alvo}.1)
+  set(script ${CMAKE_SOURCE_DIR}/cmake/pagina_manual.cmake)
   add_custom_command(
     OUTPUT ${pagina}.gz
-    COMMAND ${QUV_HELP2MAN} --no-info --locale=C.UTF-8
-            --version-string=${PROJECT_VERSION} --name=${resumo}
-            --output=${pagina} $<TARGET_FILE:${alvo}>
+    COMMAND ${CMAKE_COMMAND} -DPROGRAMA=$<TARGET_FILE:${alvo}> -DNOME=${alvo}
+            -DRESUMO=${resumo} -DVERSAO=${PROJECT_VERSION} -DOUTRO=${outro}
+            -DSAIDA=${pagina} -P ${script}
     COMMAND ${QUV_GZIP} -9nf ${pagina}
-    DEPENDS ${alvo}
+    DEPENDS ${alvo} ${script}
     COMMENT "Página de manual de ${alvo}"
     VERBATIM)
   set_property(GLOBAL APPEND PROPERTY QUV_PACOTE_ARQUIVOS ${pagina}.gz)
@@ -31,9 +31,11 @@ function(quv_pagina_manual alvo resumo)
 endfunction()
 
 file(MAKE_DIRECTORY ${QUV_PACOTE_GERADOS})
-quv_pagina_manual(quvcli "declaração DOVRA sem janelas")
+quv_pagina_manual(quvcli "declaração DOVRA sem janelas" quv)
 if(QUV_GUI)
-  quv_pagina_manual(quv "declaração mensal de admissões e desligamentos")
+  quv_pagina_manual(quv "declaração mensal de admissões e desligamentos"
+                    quvcli)
+  find_program(QUV_RSVG_CONVERT rsvg-convert REQUIRED)
   add_custom_command(
     OUTPUT ${QUV_PACOTE_GERADOS}/quv.png
     COMMAND ${QUV_RSVG_CONVERT} --width=256 --height=256

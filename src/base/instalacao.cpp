@@ -19,14 +19,6 @@ fs::path Executavel() {
   return erro ? fs::path() : exe;
 }
 
-// $HOME, else the account's home folder, else the current folder.
-fs::path PastaPessoal() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  if (const passwd* conta = getpwuid(getuid()); conta && conta->pw_dir)
-    return conta->pw_dir;
-  return fs::current_path();
-}
-
 // The folder an XDG variable names when it is an absolute path, else
 // `padrao` under the home folder; followed by the program's name.
 fs::path PastaXdg(const char* variavel, const char* padrao) {
@@ -55,6 +47,13 @@ fs::path PastaCompartilhada(const fs::path& executavel) {
 fs::path PastaInstalada() {
   const fs::path exe = Executavel();
   return exe.empty() ? fs::path() : PastaCompartilhada(exe);
+}
+
+fs::path PastaPessoal() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* conta = getpwuid(getuid()); conta && conta->pw_dir)
+    return conta->pw_dir;
+  return fs::current_path();
 }
 
 fs::path PastaDadosUsuario() {

@@ -23,6 +23,10 @@ std::filesystem::path PastaCompartilhada(
 // PastaCompartilhada of the running program: empty when it is not installed.
 std::filesystem::path PastaInstalada();
 
+// The user's home folder: $HOME, else the account's, else the current
+// folder.
+std::filesystem::path PastaPessoal();
+
 // The user's data folder of an installed program: $XDG_DATA_HOME/quv, or
 // ~/.local/share/quv when XDG_DATA_HOME is unset or not an absolute path.
 std::filesystem::path PastaDadosUsuario();
