@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 // Where the program's own files and the user's files lie. A program counts
 // as installed when its executable sits in "<prefix>/bin" with the folder
