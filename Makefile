@@ -1,8 +1,9 @@
-# QUV: "make run" starts the program, "make test" runs every test.
+# QUV: "make run" starts the program, "make test" runs every test,
+# "make pacote" builds the Debian package.
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench pacote clean
 
 all: build
 
@@ -24,6 +25,9 @@ test: build
 	QUV_BUILD=$(BUILD) JOBS=$(JOBS) sh tools/confere-tidy.sh
 	JOBS=$(JOBS) sh tools/sanitizadores.sh
 	JOBS=$(JOBS) sh tools/fuzz.sh
+
+pacote: build
+	cmake --build $(BUILD) --target pacote
 
 bench: build
 	./$(BUILD)/bench/quvbench

@@ -5,7 +5,8 @@ set -e
 PACOTES="cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev
 libbenchmark-dev libpodofo-dev libfreetype-dev qt6-base-dev qt6-translations-l10n libsqlite3-dev libzip-dev zlib1g-dev libsodium-dev zipcmp
 zipmerge ziptool pxlib-dev xvfb xauth poppler-utils fonts-liberation clang
-libclang-rt-14-dev clang-format clang-tidy"
+libclang-rt-14-dev clang-format clang-tidy dpkg-dev file librsvg2-bin
+lintian"
 
 faltando=""
 for pacote in $PACOTES; do

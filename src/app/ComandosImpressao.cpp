@@ -38,7 +38,7 @@ quv::TipoRel TipoDaSelecao(quv::RelatorioMov relatorio) {
 // The open dialog of the extract archive; true with the chosen file.
 bool EscolheArquivoExtrato(QWidget* pai, QString& arquivo) {
   QFileDialog dialogo(pai, QString(),
-                      QFile::decodeName(quv::PastaDoPrograma().c_str()));
+                      QFile::decodeName(quv::PastaInicial().c_str()));
   dialogo.setObjectName("OpenDialog1");
   dialogo.setFileMode(QFileDialog::ExistingFile);
   dialogo.setAcceptMode(QFileDialog::AcceptOpen);

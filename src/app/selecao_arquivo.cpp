@@ -1,9 +1,11 @@
 #include "app/selecao_arquivo.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+
+#include "base/arquivos.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -72,6 +74,6 @@ bool SelecionaArquivoDeclaracao(QWidget* pai, QString& arquivo) {
   const QString disquete = PastaDisqueteComMidia();
   if (!disquete.isEmpty())
     return SelecionaArquivoNaPasta(pai, disquete, arquivo);
-  return DialogoArquivoDeclaracao(pai, QCoreApplication::applicationDirPath(),
-                                  arquivo);
+  return DialogoArquivoDeclaracao(
+      pai, QFile::decodeName(quv::PastaInicial().c_str()), arquivo);
 }

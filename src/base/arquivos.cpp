@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/instalacao.h"
 #include "base/interacao.h"
 #include "base/literal_cp1252.h"
 
@@ -99,13 +100,18 @@ std::string PastaDoPrograma() {
   return pasta.ends_with('/') ? pasta : pasta + "/";
 }
 
+std::string PastaInicial() {
+  if (PastaInstalada().empty()) return PastaDoPrograma();
+  const std::string pasta = PastaPessoal().string();
+  return pasta.ends_with('/') ? pasta : pasta + "/";
+}
+
 bool SelecionaDestino(const std::string& titulo, const std::string& inicial,
                       const std::string& arquivo, std::string& pasta,
                       Interacao& interacao) {
   const std::string tituloEfetivo =
       titulo.empty() ? "Selecione o Diretório"_cp : titulo;
-  const std::string inicialEfetiva =
-      inicial.empty() ? PastaDoPrograma() : inicial;
+  const std::string inicialEfetiva = inicial.empty() ? PastaInicial() : inicial;
   while (true) {
     if (!interacao.SelecionaDiretorio(tituloEfetivo, inicialEfetiva, pasta)) {
       pasta.clear();

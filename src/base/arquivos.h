@@ -30,8 +30,13 @@ bool DiscoPresente(char letra);
 // does not tell it.
 std::string PastaDoPrograma();
 
+// The folder the file dialogs open in when nothing else is chosen, ending
+// with "/": the program's folder, or the user's home folder for an
+// installed program, whose own folder the user does not write in.
+std::string PastaInicial();
+
 // Asks for a folder (an empty title or initial folder takes the default
-// title or the program's folder); when `arquivo` already exists there, asks
+// title or PastaInicial); when `arquivo` already exists there, asks
 // whether to replace it and, on No, asks for the folder again. False, with
 // an empty `pasta`, only when the folder choice is cancelled.
 bool SelecionaDestino(const std::string& titulo, const std::string& inicial,

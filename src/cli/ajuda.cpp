@@ -177,11 +177,16 @@ std::string AjudaGeral() {
          "                             arquivo (--arquivo) ou do cadastro\n"
          "\n"
          "Opções gerais (antes ou depois do comando):\n"_cp
-         "  --dados PASTA   pasta dos dados (senão QUV_DADOS, senão a "_cp
-         "pasta Tabelas\n"
-         "                  ao lado do programa); com o QUV aberto nela, o\n"
-         "                  comando é recusado (saída 4); outro comando na\n"_cp
-         "                  mesma pasta é esperado até 60 segundos\n"
+         "  --dados PASTA   pasta dos dados (senão QUV_DADOS; senão, no "_cp
+         "programa\n"
+         "                  instalado, $XDG_DATA_HOME/quv, ou "
+         "~/.local/share/quv, e fora\n"
+         "                  da instalação a pasta Tabelas ao lado do "_cp
+         "programa); com o\n"
+         "                  QUV aberto nela, o comando é recusado (saída 4); "_cp
+         "outro\n"
+         "                  comando na mesma pasta é esperado até 60 "_cp
+         "segundos\n"
          "  --recuperar sim|nao   quando a pasta tem tabelas de uma "
          "versão anterior\n"_cp
          "                  do QUV: sim as importa, nao as apaga (sem a "

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/instalacao.h"
 #include "base/relogio.h"
 #include "data/abertura.h"
 #include "data/carga_referencias.h"
@@ -16,12 +17,6 @@ namespace quv {
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path PastaDoExecutavel() {
-  std::error_code erro;
-  fs::path exe = fs::read_symlink("/proc/self/exe", erro);
-  return erro ? fs::current_path() : exe.parent_path();
-}
 
 bool EsquemaExiste(Banco& banco) {
   return banco
@@ -36,6 +31,7 @@ bool EsquemaExiste(Banco& banco) {
 std::string PastaDados(const std::string& explicita) {
   if (!explicita.empty()) return explicita;
   if (const char* env = std::getenv("QUV_DADOS"); env && *env) return env;
+  if (!PastaInstalada().empty()) return PastaDadosUsuario().string();
   return (PastaDoExecutavel() / "Tabelas").string();
 }
 

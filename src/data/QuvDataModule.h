@@ -15,6 +15,7 @@
 namespace quv {
 
 // The data folder: `explicita` when given (--dados), else QUV_DADOS, else
+// the user's data folder of an installed program (PastaDadosUsuario), else
 // the program's folder followed by "Tabelas".
 std::string PastaDados(const std::string& explicita = {});
 

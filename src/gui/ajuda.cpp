@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "base/instalacao.h"
+
 namespace {
 
 constexpr const char* kPropriedadeTopico = "topicoAjuda";
@@ -39,10 +41,22 @@ bool GravaPaginas(const QString& pasta) {
   return true;
 }
 
+// The pages installed with the program, or an empty text when it is not
+// installed or they are missing.
+QString PaginasInstaladas() {
+  const std::filesystem::path instalada = quv::PastaInstalada();
+  if (instalada.empty()) return {};
+  const QString pasta = QFile::decodeName((instalada / "ajuda").c_str());
+  return QFile::exists(pasta + "/" + kAjudaConteudo + ".html") ? pasta
+                                                               : QString();
+}
+
 }  // namespace
 
 QString PastaAjuda() {
   static QString pronta;
+  if (!pronta.isEmpty()) return pronta;
+  pronta = PaginasInstaladas();
   if (!pronta.isEmpty()) return pronta;
   Q_INIT_RESOURCE(ajuda);
   const QString pasta =

@@ -7,8 +7,9 @@ class QAction;
 class QWidget;
 
 // The program's help: HTML pages carried inside the program, written out to
-// the user's cache folder and opened in the desktop's browser. A window's
-// help button opens its topic, "Ajuda" opens the contents.
+// the user's cache folder (an installed program opens its installed copy)
+// and opened in the desktop's browser. A window's help button opens its
+// topic, "Ajuda" opens the contents.
 
 // Topics, one page each ("<tópico>.html").
 inline constexpr const char* kAjudaConteudo = "index";
@@ -32,8 +33,9 @@ inline constexpr const char* kAjudaAcertos = "acertos";
 inline constexpr const char* kAjudaUnificacao = "unificacao";
 inline constexpr const char* kAjudaVerificacaoBase = "verificacaobase";
 
-// The folder the pages are written to; writes them when they are not there
-// yet in this run. Empty when the folder cannot be written.
+// The folder of the pages: the installed pages of an installed program,
+// else the folder they are written to, written when they are not there yet
+// in this run. Empty when the folder cannot be written.
 QString PastaAjuda();
 
 // Opens the topic's page (the contents for an unknown topic) in the

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 
 #include "base/cp1252.h"
+#include "base/instalacao.h"
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 
@@ -16,19 +16,11 @@ namespace quv {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 const char kNomeArquivo[] = "quv.ini";
 // A settings file is a few lines; a larger one is not read.
 constexpr std::size_t kTamanhoMaximo = 1024 * 1024;
 // Warnings listed one by one; the rest are counted.
 constexpr std::size_t kAvisosListados = 10;
-
-fs::path PastaDoPrograma() {
-  std::error_code erro;
-  fs::path exe = fs::read_symlink("/proc/self/exe", erro);
-  return erro ? fs::current_path() : exe.parent_path();
-}
 
 std::string Minusculas(std::string texto) {
   for (char& c : texto)
@@ -142,7 +134,9 @@ std::string LeLinha(Configuracao& configuracao, const std::string& linha) {
 
 std::string ArquivoConfiguracao() {
   if (const char* env = std::getenv("QUV_CONFIG"); env && *env) return env;
-  return (PastaDoPrograma() / kNomeArquivo).string();
+  if (!PastaInstalada().empty())
+    return (PastaConfiguracaoUsuario() / kNomeArquivo).string();
+  return (PastaDoExecutavel() / kNomeArquivo).string();
 }
 
 Configuracao InterpretaConfiguracao(const std::string& texto) {

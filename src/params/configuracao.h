@@ -9,8 +9,9 @@
 
 // Settings that are not built into the program: the web addresses of the
 // register's operator, the dates that end this version's life (none by
-// default) and room for the extract's key material. They are read from an
-// optional "quv.ini" beside the program, or from the file named by QUV_CONFIG.
+// default) and room for the extract's key material. They are read from the
+// file named by QUV_CONFIG, else from an optional "quv.ini" in the user's
+// settings folder of an installed program, or beside the program.
 
 namespace quv {
 
@@ -40,7 +41,8 @@ struct Configuracao {
 };
 
 // The settings file of this run: QUV_CONFIG when set, otherwise "quv.ini"
-// in the program's folder.
+// in the user's settings folder (PastaConfiguracaoUsuario) of an installed
+// program, or in the program's folder.
 std::string ArquivoConfiguracao();
 
 // Reads "chave=valor" lines of a settings text (UTF-8). Blank lines, lines
