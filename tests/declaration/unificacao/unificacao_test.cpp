@@ -75,7 +75,7 @@ std::string LinhaZ(const std::string& origem, std::size_t tamanho) {
 
 std::string Tipos(const Linhas& linhas) {
   std::string tipos;
-  for (const auto& linha : linhas) tipos += linha.substr(0, 1);
+  for (std::string_view linha : linhas) tipos += linha.substr(0, 1);
   return tipos;
 }
 
@@ -184,7 +184,7 @@ TEST(Unificacao, EstabelecimentoEmDoisArquivosDaUmRegistroB) {
   EXPECT_EQ(a.totalMovimentos, "00004");
   for (std::size_t i = 0; i < r.linhas.size(); ++i) {
     EXPECT_EQ(r.linhas[i].size(), kTamanhoAtual);
-    EXPECT_EQ(r.linhas[i].substr(16, 5), NumeroComZeros(i + 1, 5));
+    EXPECT_EQ(r.linhas[i].Texto().substr(16, 5), NumeroComZeros(i + 1, 5));
   }
   ASSERT_EQ(r.arquivos.size(), 2u);
   EXPECT_EQ(r.arquivos[1].linhas, 5);
