@@ -200,9 +200,9 @@ bool RemoveAcentos(std::string& texto) {
 }
 
 std::size_t RemoveAcentos(std::span<char> texto) {
-  std::size_t tamanho = 0;
-  for (char c : texto)
-    if (c != '\t') texto[tamanho++] = c;
+  // Most names have no tab: std::remove moves nothing until it meets one.
+  const auto tamanho = static_cast<std::size_t>(
+      std::remove(texto.begin(), texto.end(), '\t') - texto.begin());
   std::string_view aparado = Aparado({texto.data(), tamanho});
   std::memmove(texto.data(), aparado.data(), aparado.size());
   TrocaAcentos(texto.first(aparado.size()));

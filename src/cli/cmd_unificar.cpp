@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/literal_cp1252.h"
@@ -58,7 +59,7 @@ int Unificar(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   if (resultado.situacao != SituacaoUnificacao::Unificada)
     return SaidaDaUnificacao(analise.opcoes, resultado);
   const PedidoAnalise pedido = PedidoDaUnificacao(resultado);
-  LinhasArquivo linhas(resultado.linhas);
+  LinhasArquivo linhas = std::move(resultado.linhas);
   return ExecutaAnalise(
       analise, {"", OrigemLinhas::Unificacao, linhas, resultado.arquivos},
       [&](ContextoAnalise& contexto) {

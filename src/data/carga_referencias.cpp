@@ -8,6 +8,7 @@
 #include "base/texto.h"
 #include "data/csv.h"
 #include "data/referencias_embutidas.h"
+#include "rules/mapas_cep.h"
 
 namespace quv {
 
@@ -71,50 +72,27 @@ void GravaTabela(Banco& banco, const ArquivoTabela& destino) {
   }
 }
 
-// Sets the bit of one three-digit CEP suffix in its prefix's bitmap.
-void MarcaSufixo(std::string& mapa, long sufixo) {
-  mapa[sufixo / 8] = static_cast<char>(
-      static_cast<unsigned char>(mapa[sufixo / 8]) | (1u << (sufixo % 8)));
-}
-
-// Sets the bits of the suffixes `de` to `ate` (0 to 999), whole bytes at
-// once: the ranges of a state span millions of CEPs.
-void MarcaFaixa(std::string& mapa, long de, long ate) {
-  for (; de <= ate && de % 8 != 0; ++de) MarcaSufixo(mapa, de);
-  for (; de + 7 <= ate; de += 8) mapa[de / 8] = static_cast<char>(0xFF);
-  for (; de <= ate; ++de) MarcaSufixo(mapa, de);
-}
-
-// One 125-byte bitmap per five-digit prefix, from eight-digit CEP ranges;
-// empty for a prefix without any CEP.
-std::vector<std::string> MapasCEP() {
-  std::vector<std::string> mapas(100000);
+// The CEP bitmaps of the eight-digit ranges of the shipped data.
+MapasCEP MapasCEPEmbutidos() {
+  MapasCEP mapas;
   const ArquivoEmbutido* arquivo = BuscaArquivo("tabcep_faixas.csv");
   if (arquivo == nullptr) return mapas;
-  for (const auto& faixa : LeCSV(arquivo->Conteudo())) {
-    if (faixa.size() < 2) continue;
-    long inicio = std::stol(faixa[0]);
-    long fim = std::min(std::stol(faixa[1]), 99999999L);
-    for (long prefixo = inicio / 1000; prefixo <= fim / 1000; ++prefixo) {
-      auto& mapa = mapas[prefixo];
-      if (mapa.empty()) mapa.assign(125, '\0');
-      MarcaFaixa(mapa, std::max(inicio, prefixo * 1000) % 1000,
-                 std::min(fim, prefixo * 1000 + 999) % 1000);
-    }
-  }
+  for (const auto& faixa : LeCSV(arquivo->Conteudo()))
+    if (faixa.size() >= 2)
+      mapas.MarcaFaixa(std::stol(faixa[0]), std::stol(faixa[1]));
   return mapas;
 }
 
 void GravaMapasCEP(Banco& banco) {
   banco.Executa("DELETE FROM TABCEP");
-  const std::vector<std::string> mapas = MapasCEP();
+  const MapasCEP mapas = MapasCEPEmbutidos();
   Comando insere(banco, "INSERT INTO TABCEP (CEP, MAPA) VALUES (?, ?)");
-  for (int p = 0; p < 100000; ++p) {
-    if (mapas[p].empty()) continue;
+  for (int p = 0; p < MapasCEP::kPrefixos; ++p) {
+    const std::string* mapa = mapas.Mapa(p);
+    if (mapa == nullptr) continue;
     insere.Reinicia();
     insere.Liga(1, NumeroComZeros(p, 5))
-        .Liga(2, Valor{std::vector<unsigned char>(mapas[p].begin(),
-                                                  mapas[p].end())});
+        .Liga(2, Valor{std::vector<unsigned char>(mapa->begin(), mapa->end())});
     insere.Executa();
   }
 }
@@ -165,10 +143,7 @@ Referencias MontaReferencias() {
   for (auto& l : LinhasDe("tabcbo2000desativado.csv", 2))
     refs.AcrescentaCBODesativado(l[0], l[1]);
   for (auto& l : LinhasDe("tabmsg.csv", 2)) refs.AcrescentaMensagem(l[0], l[1]);
-  std::vector<std::string> mapas = MapasCEP();
-  for (int p = 0; p < 100000; ++p)
-    if (!mapas[p].empty())
-      refs.AcrescentaCEP(NumeroComZeros(p, 5), std::move(mapas[p]));
+  refs.DefineCEPs(MapasCEPEmbutidos());
   return refs;
 }
 

@@ -51,11 +51,7 @@ int NumeroPrefixo(std::string_view prefixo) {
 }  // namespace
 
 const std::string* Referencias::BitmapCEP(std::string_view prefixo) const {
-  int numero = NumeroPrefixo(prefixo);
-  if (numero < 0 || static_cast<std::size_t>(numero) >= ceps_.size() ||
-      ceps_[numero].empty())
-    return nullptr;
-  return &ceps_[numero];
+  return ceps_.Mapa(NumeroPrefixo(prefixo));
 }
 
 bool Referencias::PalavraReservada(std::string_view nome) const {
@@ -97,11 +93,10 @@ void Referencias::AcrescentaUF(UnidadeFederacao linha) {
 
 void Referencias::AcrescentaCEP(const std::string& prefixo,
                                 std::string bitmap) {
-  int numero = NumeroPrefixo(prefixo);
-  if (numero < 0) return;
-  if (ceps_.empty()) ceps_.resize(100000);
-  ceps_[numero] = std::move(bitmap);
+  ceps_.Define(NumeroPrefixo(prefixo), std::move(bitmap));
 }
+
+void Referencias::DefineCEPs(MapasCEP mapas) { ceps_ = std::move(mapas); }
 
 void Referencias::AcrescentaPalavra(const std::string& palavra) {
   palavras_[palavra] = true;

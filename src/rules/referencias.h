@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "rules/mapas_cep.h"
+
 // The reference tables the rules consult, held in memory: the data layer
 // fills them once per open of the database and tests fill them by hand.
 // Codes and texts are Windows-1252, as stored in the tables.
@@ -87,6 +89,8 @@ class Referencias {
   void AcrescentaTipoMov(TipoMovimento linha);
   void AcrescentaUF(UnidadeFederacao linha);
   void AcrescentaCEP(const std::string& prefixo, std::string bitmap);
+  // Every CEP bitmap at once, in place of those added before.
+  void DefineCEPs(MapasCEP mapas);
   void AcrescentaPalavra(const std::string& palavra);
   void AcrescentaCBODesativado(const std::string& antigo,
                                const std::string& atual);
@@ -118,7 +122,7 @@ class Referencias {
   PorCodigoSemOrdem<Ocupacao> cbo_;
   PorCodigo<TipoMovimento> tiposMov_;
   PorCodigo<UnidadeFederacao> ufs_;
-  std::vector<std::string> ceps_;  // by prefix number; empty when absent
+  MapasCEP ceps_;
   PorCodigo<bool> palavras_;
   PorCodigo<std::string> cboDesativados_;
   PorCodigo<std::string> mensagens_;

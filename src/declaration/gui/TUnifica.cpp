@@ -199,7 +199,8 @@ void MostraUnificacao(quv::TDataMod& dados,
   acoes.seleciona = std::move(seleciona);
   acoes.analisa = [&dados, &parametros, consulta,
                    pai](quv::ResultadoUnificacao& resultado) {
-    ExecutaAnaliseLinhas(dados, parametros, resultado.linhas, resultado.tamanho,
+    std::vector<std::string> linhas = resultado.linhas.Textos();
+    ExecutaAnaliseLinhas(dados, parametros, linhas, resultado.tamanho,
                          quv::PedidoDaUnificacao(resultado), consulta, pai);
   };
   TUnifica janela(dados, parametros, std::move(acoes), std::move(consulta),

@@ -183,6 +183,8 @@ std::string NormalizaMovimento(const std::string& linha, std::size_t tamanho);
 // (a name without its trailing blanks, a blank CBO as empty).
 VisaoMovimento NormalizaMovimentoNaLinha(std::span<char> linha,
                                          std::size_t tamanho);
+// The same normalisation, for a caller that reads no value after it.
+void NormalizaMovimentoNoLugar(std::span<char> linha, std::size_t tamanho);
 
 // File names: "DVRA" + year + ".M" + month of an AAAAMM competência, and
 // "A" + day + year + ".M" + month of a date.

@@ -65,6 +65,39 @@ std::size_t SemAcentos(std::span<char> campo) {
   return tamanho;
 }
 
+// What the values read after a normalisation need to know of it.
+struct CamposNormalizados {
+  std::size_t tamanhoNome = 0;  // the name without its trailing blanks
+  bool semCbo = false;
+};
+
+// The normalisation of a record C or X in its line.
+CamposNormalizados NormalizaCampos(std::span<char> linha, std::size_t tamanho) {
+  namespace m = registro_movimento;
+  LimpaForaDosCampos(linha, tamanho, kLigacoesMovimento<std::string_view>);
+  for (Campo numerico :
+       {m::kTipoIdentificador, m::kIdentificador, m::kSequencia, m::kPisPasep,
+        m::kSexo, m::kNascimento, m::kInstrucao, m::kRemuneracao, m::kHoras,
+        m::kAdmissao, m::kTipoMovimento, m::kDiaDesligamento, m::kAtualizacao,
+        m::kDeficiencia, m::kAprendiz, m::kCpf, m::kCep})
+    ZeroEsquerda(NaLinha(linha, numerico, tamanho));
+  std::span<char> enchimento = NaLinha(linha, m::kEnchimento, tamanho);
+  std::fill(enchimento.begin(), enchimento.end(), '0');
+  CamposNormalizados campos;
+  campos.tamanhoNome = SemAcentos(NaLinha(linha, m::kNome, tamanho));
+  std::span<char> cbo = NaLinha(linha, m::kCbo, tamanho);
+  campos.semCbo = Vazio({cbo.data(), cbo.size()});
+  if (campos.semCbo)
+    std::fill(cbo.begin(), cbo.end(), ' ');
+  else
+    ZeroEsquerda(cbo);
+  // The competência of a correction is rebuilt from its month and year.
+  std::span<char> competencia = NaLinha(linha, m::kCompetenciaAcerto, tamanho);
+  ZeroEsquerda(competencia.first(m::kLarguraMesAcerto));
+  ZeroEsquerda(competencia.subspan(m::kLarguraMesAcerto));
+  return campos;
+}
+
 }  // namespace
 
 std::string NormalizaRegistroA(std::string_view linha, std::size_t tamanho,
@@ -121,34 +154,17 @@ std::string NormalizaMovimento(const std::string& linha, std::size_t tamanho) {
   return normalizada;
 }
 
+void NormalizaMovimentoNoLugar(std::span<char> linha, std::size_t tamanho) {
+  NormalizaCampos(linha, tamanho);
+}
+
 VisaoMovimento NormalizaMovimentoNaLinha(std::span<char> linha,
                                          std::size_t tamanho) {
-  namespace m = registro_movimento;
-  const auto& ligacoes = kLigacoesMovimento<std::string_view>;
-  LimpaForaDosCampos(linha, tamanho, ligacoes);
-  for (Campo numerico :
-       {m::kTipoIdentificador, m::kIdentificador, m::kSequencia, m::kPisPasep,
-        m::kSexo, m::kNascimento, m::kInstrucao, m::kRemuneracao, m::kHoras,
-        m::kAdmissao, m::kTipoMovimento, m::kDiaDesligamento, m::kAtualizacao,
-        m::kDeficiencia, m::kAprendiz, m::kCpf, m::kCep})
-    ZeroEsquerda(NaLinha(linha, numerico, tamanho));
-  std::span<char> enchimento = NaLinha(linha, m::kEnchimento, tamanho);
-  std::fill(enchimento.begin(), enchimento.end(), '0');
-  std::size_t tamanhoNome = SemAcentos(NaLinha(linha, m::kNome, tamanho));
-  std::span<char> cbo = NaLinha(linha, m::kCbo, tamanho);
-  const bool semCbo = Vazio({cbo.data(), cbo.size()});
-  if (semCbo)
-    std::fill(cbo.begin(), cbo.end(), ' ');
-  else
-    ZeroEsquerda(cbo);
-  // The competência of a correction is rebuilt from its month and year.
-  std::span<char> competencia = NaLinha(linha, m::kCompetenciaAcerto, tamanho);
-  ZeroEsquerda(competencia.first(m::kLarguraMesAcerto));
-  ZeroEsquerda(competencia.subspan(m::kLarguraMesAcerto));
-
-  VisaoMovimento r = LeCampos({linha.data(), linha.size()}, tamanho, ligacoes);
-  r.nome = r.nome.substr(0, tamanhoNome);
-  if (semCbo) r.cbo = {};
+  const CamposNormalizados campos = NormalizaCampos(linha, tamanho);
+  VisaoMovimento r = LeCampos({linha.data(), linha.size()}, tamanho,
+                              kLigacoesMovimento<std::string_view>);
+  r.nome = r.nome.substr(0, campos.tamanhoNome);
+  if (campos.semCbo) r.cbo = {};
   return r;
 }
 

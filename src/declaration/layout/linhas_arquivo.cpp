@@ -25,6 +25,10 @@ LinhasArquivo::LinhasArquivo(const std::vector<std::string>& textos) {
   for (const std::string& texto : textos) push_back(texto);
 }
 
+LinhasArquivo::LinhasArquivo(std::unique_ptr<char[]> conteudo,
+                             std::vector<LinhaArquivo> linhas)
+    : conteudo_(std::move(conteudo)), linhas_(std::move(linhas)) {}
+
 void LinhasArquivo::push_back(std::string_view texto) {
   linhas_.push_back(Copia(texto));
 }

@@ -50,6 +50,9 @@ class LinhasArquivo {
   LinhasArquivo(LeituraDeclaracao leitura, std::size_t tamanho);
   // Copies of the texts, as they are.
   explicit LinhasArquivo(const std::vector<std::string>& textos);
+  // Takes over `conteudo` with `linhas`, which lie in it.
+  LinhasArquivo(std::unique_ptr<char[]> conteudo,
+                std::vector<LinhaArquivo> linhas);
 
   LinhasArquivo(LinhasArquivo&&) = default;
   LinhasArquivo& operator=(LinhasArquivo&&) = default;

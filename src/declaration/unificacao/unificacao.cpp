@@ -33,7 +33,7 @@ ResultadoUnificacao Encerra(ResultadoUnificacao resultado,
                             SituacaoUnificacao situacao, std::string mensagem) {
   resultado.situacao = situacao;
   resultado.mensagem = std::move(mensagem);
-  resultado.linhas.clear();
+  resultado.linhas = {};
   return resultado;
 }
 
@@ -75,8 +75,7 @@ ResultadoUnificacao Unifica(int quantidade, ContextoUnificacao& contexto) {
     return Encerra(std::move(resultado), montagem.situacao, montagem.mensagem);
   if (!unificacao.AnalisaUnificado())
     return Encerra(std::move(resultado), SituacaoUnificacao::Cancelada, "");
-  resultado.linhas =
-      LinhasOrdenadas(std::move(montagem.registroA), montagem.registros);
+  resultado.linhas = LinhasOrdenadas(montagem.registroA, montagem.registros);
   resultado.origemGerador = todosDoGerador;
   resultado.situacao = SituacaoUnificacao::Unificada;
   return resultado;

@@ -11,6 +11,7 @@
 #include "declaration/analise/interacao_analise.h"
 #include "declaration/analise/tabelas_analise.h"
 #include "declaration/layout/layout.h"
+#include "declaration/layout/linhas_arquivo.h"
 #include "declaration/unificacao/interacao_unificacao.h"
 #include "rules/referencias.h"
 
@@ -55,8 +56,8 @@ struct ResultadoUnificacao {
   SituacaoUnificacao situacao = SituacaoUnificacao::Cancelada;
   std::string mensagem;  // the message that ended it, as shown
   // Unificada: record A first, then the records in establishment order,
-  // numbered from "00001"; otherwise empty.
-  std::vector<std::string> linhas;
+  // numbered from "00001", in one buffer; otherwise empty.
+  LinhasArquivo linhas;
   std::size_t tamanho = kTamanhoAntigo;  // 240 when any file is current
   bool origemGerador = false;  // every file's record Z carried origin "2"
   std::vector<ArquivoUnificado> arquivos;  // those read, in order

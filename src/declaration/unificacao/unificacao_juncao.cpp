@@ -102,10 +102,11 @@ std::string Juncao::JuntaRegistroB(std::string_view linha,
   return chave;
 }
 
-std::string Juncao::JuntaMovimento(LinhaArquivo linha, std::size_t tamanho) {
+const std::string& Juncao::JuntaMovimento(LinhaArquivo linha,
+                                          std::size_t tamanho) {
   linha[0] =
       static_cast<char>(std::toupper(static_cast<unsigned char>(linha[0])));
-  NormalizaMovimentoNaLinha(linha, tamanho);
+  NormalizaMovimentoNoLugar(linha, tamanho);
   if (LayoutAntigo(tamanho)) {
     std::string& atual = convertidos_.emplace_back(NoLayoutAtual(linha));
     linha = LinhaArquivo(atual.data(), atual.size());

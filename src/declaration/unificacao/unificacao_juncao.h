@@ -61,7 +61,7 @@ class Juncao {
   // lines kept here: normalised in place, turned into the current layout
   // and kept unless equal to one kept. Answers the establishment key of
   // the record.
-  std::string JuntaMovimento(LinhaArquivo linha, std::size_t tamanho);
+  const std::string& JuntaMovimento(LinhaArquivo linha, std::size_t tamanho);
 
   const EstabelecimentosJuntados& Estabelecimentos() const {
     return estabelecimentos_;

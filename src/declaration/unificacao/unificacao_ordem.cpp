@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "base/texto.h"
 #include "declaration/layout/layout.h"
@@ -112,19 +114,36 @@ std::vector<std::uint32_t> Ordem(
 
 }  // namespace
 
-std::vector<std::string> LinhasOrdenadas(
-    std::string registroA, const std::vector<std::string_view>& registros) {
-  std::vector<std::string> linhas;
-  linhas.reserve(registros.size() + 1);
-  linhas.push_back(std::move(registroA));
+LinhasArquivo LinhasOrdenadas(std::string_view registroA,
+                              const std::vector<std::string_view>& registros) {
   const Faixa sequencia = registro::kSequencia.atual;
-  for (std::uint32_t indice : Ordem(registros)) {
-    std::string& linha = linhas.emplace_back(registros[indice]);
-    Escreve(linha, sequencia,
-            NumeroComZeros(static_cast<long long>(linhas.size()),
-                           sequencia.largura));
+  const std::size_t minimo = sequencia.posicao - 1 + sequencia.largura;
+  std::vector<std::string_view> textos;
+  textos.reserve(registros.size() + 1);
+  textos.push_back(registroA);
+  for (std::uint32_t indice : Ordem(registros))
+    textos.push_back(registros[indice]);
+  // Record A keeps its length; a record gets room for its number.
+  auto tamanhoDe = [&](std::size_t i) {
+    return i == 0 ? textos[i].size() : std::max(textos[i].size(), minimo);
+  };
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < textos.size(); ++i) total += tamanhoDe(i);
+  auto conteudo = std::make_unique_for_overwrite<char[]>(total);
+  std::vector<LinhaArquivo> linhas;
+  linhas.reserve(textos.size());
+  char* livre = conteudo.get();
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    const std::size_t tamanho = tamanhoDe(i);
+    std::fill(std::copy(textos[i].begin(), textos[i].end(), livre),
+              livre + tamanho, ' ');
+    linhas.emplace_back(livre, tamanho);
+    livre += tamanho;
+    if (i > 0)
+      Escreve(linhas.back(), sequencia,
+              NumeroComZeros(static_cast<long long>(i + 1), sequencia.largura));
   }
-  return linhas;
+  return {std::move(conteudo), std::move(linhas)};
 }
 
 }  // namespace quv

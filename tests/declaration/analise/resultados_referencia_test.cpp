@@ -295,7 +295,7 @@ class Unificacoes {
     Relato r(base_.pasta().string());
     r << static_cast<int>(x.situacao) << x.mensagem << x.tamanho
       << x.origemGerador << "\n";
-    r.Linhas(x.linhas).Linhas(interacao.chamadas);
+    r.Linhas(x.linhas.Textos()).Linhas(interacao.chamadas);
     for (const auto& e : x.naoCadastrados) r << e.identificacao << e.mensagem;
     for (const auto& d : interacao.dadosRegB)
       r << d.primeiroDia << d.admitidos << d.desligados;

@@ -47,7 +47,7 @@ struct Unificacao {
       return true;
     };
     acoes.analisa = [this](quv::ResultadoUnificacao& resultado) {
-      analisadas.push_back(resultado.linhas);
+      analisadas.push_back(resultado.linhas.Textos());
     };
     return acoes;
   }

@@ -66,7 +66,8 @@ TEST(UnificacaoOrdem, ComoAsLinhasDeUmArquivoOrdenadas) {
     SCOPED_TRACE(caso.nome);
     std::vector<std::string_view> vistas(caso.registros.begin(),
                                          caso.registros.end());
-    EXPECT_EQ(LinhasOrdenadas("A", vistas), ComoOrdenaRenumera(caso.registros));
+    EXPECT_EQ(LinhasOrdenadas("A", vistas).Textos(),
+              ComoOrdenaRenumera(caso.registros));
   }
 }
 

@@ -75,8 +75,12 @@ std::string LinhaZ(const std::string& origem, std::size_t tamanho) {
 
 std::string Tipos(const Linhas& linhas) {
   std::string tipos;
-  for (const auto& linha : linhas) tipos += linha.substr(0, 1);
+  for (std::string_view linha : linhas) tipos += linha.substr(0, 1);
   return tipos;
+}
+
+std::string Tipos(const LinhasArquivo& linhas) {
+  return Tipos(linhas.Textos());
 }
 
 // A unification over a fresh database with the test declarant, competência
@@ -184,7 +188,7 @@ TEST(Unificacao, EstabelecimentoEmDoisArquivosDaUmRegistroB) {
   EXPECT_EQ(a.totalMovimentos, "00004");
   for (std::size_t i = 0; i < r.linhas.size(); ++i) {
     EXPECT_EQ(r.linhas[i].size(), kTamanhoAtual);
-    EXPECT_EQ(r.linhas[i].substr(16, 5), NumeroComZeros(i + 1, 5));
+    EXPECT_EQ(r.linhas[i].Texto().substr(16, 5), NumeroComZeros(i + 1, 5));
   }
   ASSERT_EQ(r.arquivos.size(), 2u);
   EXPECT_EQ(r.arquivos[1].linhas, 5);
@@ -238,7 +242,7 @@ TEST(Unificacao, LayoutDoArquivoUnificado) {
     ASSERT_EQ(r.situacao, SituacaoUnificacao::Unificada) << r.mensagem;
     EXPECT_EQ(r.tamanho, kTamanhoAtual);
     EXPECT_EQ(Tipos(r.linhas), "ABCBC");
-    EXPECT_EQ(r.linhas[0].substr(0, 6), "AL2009");
+    EXPECT_EQ(r.linhas[0].Texto().substr(0, 6), "AL2009");
     // The old record in the current layout: schooling of two digits.
     RegistroMovimento c = LeMovimento(r.linhas[4], kTamanhoAtual);
     EXPECT_EQ(c.identificador, kE2);
@@ -252,7 +256,7 @@ TEST(Unificacao, LayoutDoArquivoUnificado) {
     ResultadoUnificacao r = u.Executa({antigo1, antigo2});
     ASSERT_EQ(r.situacao, SituacaoUnificacao::Unificada) << r.mensagem;
     EXPECT_EQ(r.tamanho, kTamanhoAntigo);
-    EXPECT_EQ(r.linhas[0].substr(0, 9), "A10000000");
+    EXPECT_EQ(r.linhas[0].Texto().substr(0, 9), "A10000000");
     for (const auto& linha : r.linhas) EXPECT_EQ(linha.size(), kTamanhoAntigo);
     EXPECT_EQ(LeMovimento(r.linhas[2], kTamanhoAntigo).instrucao, "7");
     RegistroB b = LeRegistroB(r.linhas[1], kTamanhoAntigo);
