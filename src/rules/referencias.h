@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "rules/indice_curto.h"
+
 // The reference tables the rules consult, held in memory: the data layer
 // fills them once per open of the database and tests fill them by hand.
 // Codes and texts are Windows-1252, as stored in the tables.
@@ -114,6 +116,10 @@ class Referencias {
       std::unordered_map<std::string, Valor, HashCodigo, std::equal_to<>>;
 
   std::array<PorCodigo<CodigoDescricao>, kTabelasCodigo> codigos_;
+  // The short codes of the same tables, found without a search.
+  std::array<IndiceCurto<CodigoDescricao>, kTabelasCodigo> codigosCurtos_;
+  IndiceCurto<TipoMovimento> tiposMovCurtos_;
+  IndiceCurto<UnidadeFederacao> ufsCurtas_;
   PorCodigoSemOrdem<Ocupacao> cbo2000_;
   PorCodigoSemOrdem<Ocupacao> cbo_;
   PorCodigo<TipoMovimento> tiposMov_;
