@@ -62,6 +62,8 @@ bool TemCaractereControle(std::string_view texto) {
 bool ValorZero(std::string_view texto) {
   // Most values are plain digits, which read as zero when all are "0".
   std::string_view aparado = Aparado(texto);
+  // A number that starts with a digit other than "0" is never zero.
+  if (!aparado.empty() && aparado[0] >= '1' && aparado[0] <= '9') return false;
   if (!aparado.empty() && SoDigitos(aparado))
     return aparado.find_first_not_of('0') == std::string_view::npos;
   bool zero = false;

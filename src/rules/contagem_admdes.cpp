@@ -55,18 +55,37 @@ void ListaContaAdmDes::clear() {
   porTexto_.clear();
 }
 
-TContaADMDES& ListaContaAdmDes::Conta(std::string_view tipo,
-                                      std::string_view identificador,
-                                      std::string_view pis,
-                                      std::string_view cbo, bool& criada) {
+bool ListaContaAdmDes::ChaveDe(std::string_view tipo,
+                               std::string_view identificador,
+                               std::string_view pis, std::string_view cbo,
+                               Chave& chave) {
   char digitos[kDigitosChave];
   char* fim = digitos;
   if (!AcrescentaDigitos(tipo, kLarguraTipo, fim) ||
       !AcrescentaDigitos(identificador, kLarguraIdentificador, fim) ||
       !AcrescentaDigitos(pis, kLarguraPis, fim) ||
       !AcrescentaDigitos(cbo, kLarguraCbo, fim))
+    return false;
+  chave = {Numero(digitos), Numero(digitos + kDigitosMetade)};
+  return true;
+}
+
+void ListaContaAdmDes::Antecipa(std::string_view tipo,
+                                std::string_view identificador,
+                                std::string_view pis,
+                                std::string_view cbo) const {
+  Chave chave;
+  if (casas_.empty() || !ChaveDe(tipo, identificador, pis, cbo, chave)) return;
+  __builtin_prefetch(&casas_[Inicio(chave)]);
+}
+
+TContaADMDES& ListaContaAdmDes::Conta(std::string_view tipo,
+                                      std::string_view identificador,
+                                      std::string_view pis,
+                                      std::string_view cbo, bool& criada) {
+  Chave chave;
+  if (!ChaveDe(tipo, identificador, pis, cbo, chave))
     return ContaPorTexto(tipo, identificador, pis, cbo, criada);
-  const Chave chave{Numero(digitos), Numero(digitos + kDigitosMetade)};
   if (2 * (contas_.size() + 1) > casas_.size())
     Cresce(std::max<std::size_t>(64, 2 * casas_.size()));
   std::uint32_t& casa = Casa(chave);
@@ -105,13 +124,18 @@ ListaContaAdmDes::Desequilibradas() const {
   return saida;
 }
 
+std::size_t ListaContaAdmDes::Inicio(const Chave& chave) const {
+  // The high bits of the product depend on every digit of the key; the
+  // keys of one establishment differ only in their last digits.
+  const std::uint64_t mistura = (chave.alta * 0x9E3779B97F4A7C15ull) ^
+                                (chave.baixa * 0xC2B2AE3D27D4EB4Full);
+  return static_cast<std::size_t>((mistura * 0x9E3779B97F4A7C15ull) >>
+                                  deslocamento_);
+}
+
 std::uint32_t& ListaContaAdmDes::Casa(const Chave& chave) {
   const std::size_t mascara = casas_.size() - 1;
-  std::size_t i =
-      static_cast<std::size_t>((chave.alta * 0x9E3779B97F4A7C15ull) ^
-                               (chave.baixa * 0xC2B2AE3D27D4EB4Full)) >>
-      7;
-  i &= mascara;
+  std::size_t i = Inicio(chave);
   while (casas_[i] != kLivre && !(chaves_[casas_[i]] == chave))
     i = (i + 1) & mascara;
   return casas_[i];
@@ -119,7 +143,11 @@ std::uint32_t& ListaContaAdmDes::Casa(const Chave& chave) {
 
 void ListaContaAdmDes::Cresce(std::size_t capacidade) {
   std::size_t casas = 64;
-  while (casas < capacidade) casas *= 2;
+  deslocamento_ = 58;
+  while (casas < capacidade) {
+    casas *= 2;
+    --deslocamento_;
+  }
   casas_.assign(casas, kLivre);
   for (std::size_t i = 0; i < chaves_.size(); ++i)
     Casa(chaves_[i]) = static_cast<std::uint32_t>(i);

@@ -39,6 +39,11 @@ class ListaContaAdmDes {
   TContaADMDES& Conta(std::string_view tipo, std::string_view identificador,
                       std::string_view pis, std::string_view cbo, bool& criada);
 
+  // Asks the processor to bring in the slot of the key, which Conta will
+  // read a little later; the large table is rarely in the cache.
+  void Antecipa(std::string_view tipo, std::string_view identificador,
+                std::string_view pis, std::string_view cbo) const;
+
   // The counters whose counts differ by 2 or more, with their keys as
   // text, in key order.
   std::vector<std::pair<std::string, const TContaADMDES*>> Desequilibradas()
@@ -54,6 +59,11 @@ class ListaContaAdmDes {
   };
   static constexpr std::uint32_t kLivre = UINT32_MAX;
 
+  // The key of digits of the parts, or false when a part is not digits of
+  // its width.
+  static bool ChaveDe(std::string_view tipo, std::string_view identificador,
+                      std::string_view pis, std::string_view cbo, Chave& chave);
+  std::size_t Inicio(const Chave& chave) const;
   std::uint32_t& Casa(const Chave& chave);
   void Cresce(std::size_t capacidade);
   TContaADMDES& ContaPorTexto(std::string_view tipo,
@@ -63,6 +73,7 @@ class ListaContaAdmDes {
   static std::string Texto(const Chave& chave);
 
   std::vector<std::uint32_t> casas_;  // index into contas_, or kLivre
+  unsigned deslocamento_ = 58;        // 64 - log2 of the number of casas_
   std::vector<Chave> chaves_;         // one per counter of contas_
   std::vector<TContaADMDES> contas_;
   std::map<std::string, TContaADMDES, std::less<>> porTexto_;

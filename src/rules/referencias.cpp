@@ -14,11 +14,32 @@ const typename Mapa::mapped_type* Procura(const Mapa& mapa,
   return it == mapa.end() ? nullptr : &it->second;
 }
 
+// The value of a code in the short index when the code is short, else in
+// the map.
+template <typename Mapa>
+const typename Mapa::mapped_type* Procura(
+    const IndiceCurto<typename Mapa::mapped_type>& curtos, const Mapa& mapa,
+    std::string_view chave) {
+  if (auto casa = curtos.Casa(chave)) return curtos.Busca(*casa);
+  return Procura(mapa, chave);
+}
+
+// Stores the value under its code in the map and, for a short code, in the
+// short index.
+template <typename Mapa>
+void Guarda(IndiceCurto<typename Mapa::mapped_type>& curtos, Mapa& mapa,
+            typename Mapa::mapped_type valor) {
+  std::string chave = valor.codigo;
+  if (auto casa = curtos.Casa(chave)) curtos.Guarda(*casa, valor);
+  mapa[chave] = std::move(valor);
+}
+
 }  // namespace
 
 const CodigoDescricao* Referencias::Busca(TabelaCodigo tabela,
                                           std::string_view codigo) const {
-  return Procura(codigos_[static_cast<std::size_t>(tabela)], codigo);
+  const auto indice = static_cast<std::size_t>(tabela);
+  return Procura(codigosCurtos_[indice], codigos_[indice], codigo);
 }
 
 const Ocupacao* Referencias::BuscaCBO(ClassificacaoCBO classificacao,
@@ -28,11 +49,11 @@ const Ocupacao* Referencias::BuscaCBO(ClassificacaoCBO classificacao,
 }
 
 const TipoMovimento* Referencias::BuscaTipoMov(std::string_view codigo) const {
-  return Procura(tiposMov_, codigo);
+  return Procura(tiposMovCurtos_, tiposMov_, codigo);
 }
 
 const UnidadeFederacao* Referencias::BuscaUF(std::string_view codigo) const {
-  return Procura(ufs_, codigo);
+  return Procura(ufsCurtas_, ufs_, codigo);
 }
 
 namespace {
@@ -70,8 +91,8 @@ const std::string* Referencias::Mensagem(std::string_view codigo) const {
 }
 
 void Referencias::Acrescenta(TabelaCodigo tabela, CodigoDescricao linha) {
-  std::string chave = linha.codigo;
-  codigos_[static_cast<std::size_t>(tabela)][chave] = std::move(linha);
+  const auto indice = static_cast<std::size_t>(tabela);
+  Guarda(codigosCurtos_[indice], codigos_[indice], std::move(linha));
 }
 
 void Referencias::AcrescentaCBO(ClassificacaoCBO classificacao,
@@ -82,13 +103,11 @@ void Referencias::AcrescentaCBO(ClassificacaoCBO classificacao,
 }
 
 void Referencias::AcrescentaTipoMov(TipoMovimento linha) {
-  std::string chave = linha.codigo;
-  tiposMov_[chave] = std::move(linha);
+  Guarda(tiposMovCurtos_, tiposMov_, std::move(linha));
 }
 
 void Referencias::AcrescentaUF(UnidadeFederacao linha) {
-  std::string chave = linha.codigo;
-  ufs_[chave] = std::move(linha);
+  Guarda(ufsCurtas_, ufs_, std::move(linha));
 }
 
 void Referencias::AcrescentaCEP(const std::string& prefixo,

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "rules/indice_curto.h"
 #include "rules/mapas_cep.h"
 
 // The reference tables the rules consult, held in memory: the data layer
@@ -118,6 +119,10 @@ class Referencias {
       std::unordered_map<std::string, Valor, HashCodigo, std::equal_to<>>;
 
   std::array<PorCodigo<CodigoDescricao>, kTabelasCodigo> codigos_;
+  // The short codes of the same tables, found without a search.
+  std::array<IndiceCurto<CodigoDescricao>, kTabelasCodigo> codigosCurtos_;
+  IndiceCurto<TipoMovimento> tiposMovCurtos_;
+  IndiceCurto<UnidadeFederacao> ufsCurtas_;
   PorCodigoSemOrdem<Ocupacao> cbo2000_;
   PorCodigoSemOrdem<Ocupacao> cbo_;
   PorCodigo<TipoMovimento> tiposMov_;

@@ -111,5 +111,24 @@ TEST(ListaAdmDes, ChavesDeDigitosEDeTextoNumaOrdem) {
                    }));
 }
 
+// Thousands of keys of one establishment, counted as the table grows: each
+// key keeps its own counter, and a second admission of each is refused.
+TEST(ListaAdmDes, MuitasChavesDeUmEstabelecimento) {
+  constexpr int kChaves = 5000;
+  ListaContaAdmDes lista;
+  auto pis = [](int i) { return std::to_string(12000000000LL + i * 37LL); };
+  for (int vez = 0; vez < 2; ++vez)
+    for (int i = 0; i < kChaves; ++i) {
+      lista.Antecipa("1", "11222333000181", pis(i), "252105");
+      ASSERT_EQ(Conta(lista, pis(i), "252105", "20", std::to_string(i)),
+                vez == 0 ? 0 : 195)
+          << i;
+    }
+  std::vector<ErroAdmDes> erros = ListaAdmDes(lista);
+  ASSERT_EQ(erros.size(), static_cast<std::size_t>(kChaves));
+  EXPECT_EQ(erros.front().pis, pis(0));
+  EXPECT_EQ(erros.back().pis, pis(kChaves - 1));
+}
+
 }  // namespace
 }  // namespace quv

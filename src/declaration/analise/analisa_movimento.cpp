@@ -283,6 +283,10 @@ void AnalisaMovimento(EstadoAnalise& estado, std::size_t i) {
   c.acerto = c.m.tipoRegistro == "X";
   c.demissao = NaLista(c.m.tipoMovimento, kTiposDemissao);
   if (c.acerto) c.competenciaAcerto = AnoMesDe(c.m.competenciaAcerto);
+  // The balance's slot of this movement is read at the end of the checks.
+  if (!c.acerto)
+    estado.balanco.Antecipa(c.m.tipoIdentificador, c.m.identificador,
+                            c.m.pisPasep, c.m.cbo);
   const EstabelecimentoCorrente& e = estado.estab;
   c.Erro(CriticaTipoIdentificacao(c.m.tipoIdentificador),
          c.m.tipoIdentificador);
