@@ -68,6 +68,8 @@ void MostraTexto(const ResultadoImportacao& resultado, bool simulado) {
           "; recusadas: " + std::to_string(resultado.recusadas) + ".");
   if (simulado)
     Escreve("Simulação: nada foi gravado."_cp);
+  else if (resultado.importadas == 0 && resultado.recusadas == 0)
+    Escreve("Nenhuma linha nova a importar."_cp);
   else if (resultado.gravado)
     Escreve("Importação gravada."_cp);
   else
