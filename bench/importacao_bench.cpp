@@ -40,10 +40,14 @@ std::string Planilha() {
       "PIS;Nome;Tipo de movimentação;Sexo;Data de nascimento;CBO;"
       "Grau de instrução;Salário;Horas;Admissão;CTPS;Série;UF;Raça/cor;"
       "Deficiência;Aprendiz\n";
-  for (long i = 0; i < kLinhas; ++i)
-    texto += PIS(i) + ";JOSE DA SILVA " + std::to_string(i) +
+  for (long i = 0, linhas = 0; linhas < kLinhas; ++i) {
+    const std::string pis = PIS(i);
+    if (pis.empty()) continue;
+    ++linhas;
+    texto += pis + ";JOSE DA SILVA" +
              ";10;1;15/06/1980;411005;07;1.500,00;44;01/03/2010;12345;A1;SP;"
              "2;2;2\n";
+  }
   return texto;
 }
 
@@ -115,8 +119,14 @@ void BM_ImportaMovimentos(benchmark::State& state) {
         quv::ImportaMovimentos(base.dados().banco(), base.dados().referencias(),
                                mes, pedido, quv::GravacaoImportacao::Grava);
     auto meio = std::chrono::steady_clock::now();
-    if (resultado.importadas != static_cast<std::size_t>(kLinhas))
-      state.SkipWithError("nem todas as linhas foram importadas");
+    if (resultado.importadas != static_cast<std::size_t>(kLinhas)) {
+      const std::string motivo =
+          resultado.erro.empty() && !resultado.ocorrencias.empty()
+              ? resultado.ocorrencias.front().mensagem
+              : resultado.erro;
+      state.SkipWithError(("linha recusada: " + motivo).c_str());
+      break;
+    }
     base.Esvazia();
     auto inicioPiso = std::chrono::steady_clock::now();
     GravaSemCriticas(base.dados().banco(), tabela, pedido.colunas);
