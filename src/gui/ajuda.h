@@ -31,6 +31,8 @@ inline constexpr const char* kAjudaMovimentos = "movimentos";
 inline constexpr const char* kAjudaAcertos = "acertos";
 inline constexpr const char* kAjudaUnificacao = "unificacao";
 inline constexpr const char* kAjudaVerificacaoBase = "verificacaobase";
+inline constexpr const char* kAjudaImportarMovimentacoes =
+    "importarmovimentacoes";
 
 // The folder the pages are written to; writes them when they are not there
 // yet in this run. Empty when the folder cannot be written.
