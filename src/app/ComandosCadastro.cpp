@@ -30,6 +30,14 @@ std::function<void()> ComandosCadastro::ComandoCadastro(
   };
 }
 
+std::function<void()> ComandosCadastro::ComandoImportacao(
+    quv::TipoCadastro tipo) {
+  return [this, tipo] {
+    AbreImportacao(tipo, contexto_.dados, contexto_.parametros,
+                   contexto_.interacao, contexto_.janela);
+  };
+}
+
 std::function<void()> ComandosCadastro::ComandoAbreGerador() {
   return [this] {
     // Only the month change matters here; the answer itself is not used.

@@ -19,6 +19,8 @@ class ComandosCadastro {
 
   std::function<void()> ComandoEstabelecimentos();
   std::function<void()> ComandoCadastro(quv::TipoCadastro tipo);
+  // "Importar Movimentações" or "Importar Acertos".
+  std::function<void()> ComandoImportacao(quv::TipoCadastro tipo);
   // Runs the month guard as the Gerador menu opens: opening the menu may
   // begin a new month.
   std::function<void()> ComandoAbreGerador();

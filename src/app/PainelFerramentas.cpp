@@ -56,7 +56,7 @@ QWidget* PainelFerramentas::MontaPar(const QString& titulo, QLabel*& valor,
                                      const QString& nome) {
   auto* par = new QWidget;
   auto* layout = new QVBoxLayout(par);
-  layout->setContentsMargins(4, 0, 4, 0);
+  layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   auto* rotulo = new QLabel(titulo);
   QFont fonte = rotulo->font();

@@ -59,6 +59,8 @@ void TTelaApresentacao::MontaMenuGerador() {
        cadastro_.ComandoEstabelecimentos());
   Item(gerador, "Cadastro de &Admissões/Desligamentos",
        cadastro_.ComandoCadastro(quv::TipoCadastro::Movimento));
+  Item(gerador, "&Importar Movimentações",
+       cadastro_.ComandoImportacao(quv::TipoCadastro::Movimento));
   Item(gerador, "&Gerar Arquivo DOVRA",
        arquivo_.ComandoGeraArquivo(quv::TipoGeracao::Dovra));
   Item(gerador, "Pendências do &Mês", arquivo_.ComandoPendencias());
@@ -69,6 +71,8 @@ void TTelaApresentacao::MontaMenuAcerto() {
   QMenu* acerto = menuBar()->addMenu("A&certo");
   Item(acerto, "Cadastro de Acertos",
        cadastro_.ComandoCadastro(quv::TipoCadastro::Acerto));
+  Item(acerto, "Importar Acertos",
+       cadastro_.ComandoImportacao(quv::TipoCadastro::Acerto));
   Item(acerto, "Gerar Arquivo Acerto",
        arquivo_.ComandoGeraArquivo(quv::TipoGeracao::Acerto));
   Item(acerto, "Relação de Acertos Cadastrados",
@@ -178,6 +182,8 @@ PainelFerramentas* TTelaApresentacao::MontaPainel() {
        cadastro_.ComandoEstabelecimentos()},
       {Icone::Gerador, "spbtnGerador", "Cadastro de Admissões/Desligamentos",
        cadastro_.ComandoCadastro(quv::TipoCadastro::Movimento)},
+      {Icone::ImportaMov, "spbtnImportaMov", "Importar Movimentações",
+       cadastro_.ComandoImportacao(quv::TipoCadastro::Movimento)},
       {Icone::GerarArq, "spbtnGerarArq", "Gerar Arquivo DOVRA",
        arquivo_.ComandoGeraArquivo(quv::TipoGeracao::Dovra)},
       {Icone::Acerto, "spbtnAcerto", "Cadastro de Acertos",

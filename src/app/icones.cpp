@@ -130,6 +130,13 @@ void DesenhaGerador(QPainter& p) {
   Selo(p, QPointF(24, 23), 5.5, kVermelho, '-');
 }
 
+// A sheet with an arrow coming into the register.
+void DesenhaImportaMov(QPainter& p) {
+  Pagina(p, QRectF(3, 3, 16, 22));
+  Linhas(p, QRectF(3, 3, 16, 22), 3);
+  Selo(p, QPointF(23, 22), 7, kVerde, '+');
+}
+
 void DesenhaGerarArq(QPainter& p) {
   Pagina(p, QRectF(5, 3, 18, 24));
   Linhas(p, QRectF(5, 3, 18, 24), 3);
@@ -242,6 +249,8 @@ void Desenha(QPainter& p, Icone icone) {
       return DesenhaCadEstab(p);
     case Icone::Gerador:
       return DesenhaGerador(p);
+    case Icone::ImportaMov:
+      return DesenhaImportaMov(p);
     case Icone::GerarArq:
       return DesenhaGerarArq(p);
     case Icone::Acerto:

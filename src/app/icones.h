@@ -8,6 +8,7 @@ enum class Icone {
   Analisador,
   CadEstab,
   Gerador,
+  ImportaMov,
   GerarArq,
   Acerto,
   ArqAcerto,

@@ -158,10 +158,11 @@ std::string AjudaGeral() {
          "competência em vigor\n"_cp
          "  estabelecimento AÇÃO       mostra, inclui, altera ou exclui um "_cp
          "estabelecimento\n"
-         "  movimento AÇÃO [opções]    lista, inclui, altera ou exclui as "_cp
-         "admissões e\n"_cp
-         "                             desligamentos da competência em "_cp
-         "vigor\n"
+         "  movimento AÇÃO [opções]    lista, inclui, altera, exclui, "_cp
+         "importa ou exporta\n"
+         "                             as admissões e desligamentos da "_cp
+         "competência em\n"_cp
+         "                             vigor\n"
          "  acerto AÇÃO [opções]       o mesmo para os acertos de "_cp
          "competências anteriores\n"_cp
          "  extrato ARQUIVO.zip        lê o extrato devolvido pelo registro e "_cp
@@ -565,6 +566,37 @@ std::string AjudaEstabelecimento() {
          "dados\nindisponível."_cp;
 }
 
+// The import and export of the register's rows as a spreadsheet.
+std::string AjudaPlanilha(const char* comando) {
+  return std::string("Uso: quvcli ") + comando +
+         " importar ARQ.csv [--estabelecimento TIPO:NUMERO]\n"
+         "       [--somente-corretas] [--simular] "
+         "[--relatorio ARQ.pdf|ARQ.csv] [--sim] [--json]\n"
+         "     quvcli " +
+         comando +
+         " exportar ARQ.csv [--estabelecimento TIPO:NUMERO]\n"
+         "\n"
+         "importar lê uma planilha CSV (\";\" ou \",\"; UTF-8 ou "_cp
+         "Windows-1252) cujo\n"
+         "cabeçalho nomeia as colunas (nomes aceitos na ajuda do "_cp
+         "programa e no README)\n"
+         "e passa cada linha pelo cadastro, campo a campo. Sem "_cp
+         "--somente-corretas, uma\n"
+         "linha recusada e nada é gravado; com ela, as linhas corretas "_cp
+         "são gravadas.\n"
+         "Linha já cadastrada não entra de novo. --estabelecimento vale "_cp
+         "para as linhas\n"
+         "sem coluna de estabelecimento; --simular confere sem gravar; "
+         "--relatorio grava\n"
+         "as recusas (linha, coluna, valor, regra, mensagem); --sim "
+         "responde Sim a\n"
+         "todas as perguntas (salário, idade, nova movimentação do mesmo "_cp
+         "PIS/PASEP).\n"
+         "Até 100000 linhas por arquivo. exportar grava as linhas da "_cp
+         "competência em\n"_cp
+         "vigor nas mesmas colunas.\n";
+}
+
 std::string AjudaCadastro(const char* comando, const char* oQue,
                           const char* extra) {
   return std::string("Uso: quvcli ") + comando +
@@ -599,8 +631,12 @@ std::string AjudaCadastro(const char* comando, const char* oQue,
          "  --json    mostra o estabelecimento, os totais e as linhas em "
          "JSON\n"
          "\n"
-         "Saída: 0 gravado ou mostrado, 1 recusado ou resposta Não, "_cp
-         "3 uso incorreto,\n4 pasta de dados indisponível."_cp;
+         "\n" +
+         AjudaPlanilha(comando) +
+         "\n"
+         "Saída: 0 gravado, importado ou mostrado, 1 recusado (uma linha "_cp
+         "recusada\nna importação) ou resposta Não, 3 uso incorreto, "_cp
+         "4 pasta de dados\nindisponível."_cp;
 }
 
 }  // namespace

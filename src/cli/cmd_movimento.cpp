@@ -5,6 +5,7 @@
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "cli/base.h"
+#include "cli/cmd_importacao.h"
 #include "cli/comandos.h"
 #include "cli/entrada.h"
 #include "cli/interacao_terminal.h"
@@ -268,9 +269,13 @@ Aceite ConfereDiaAoSair(const Argumentos& argumentos, ModeloMesDet& modelo) {
 int ExecutaCadastro(TipoCadastro tipo, const Argumentos& argumentos,
                     const PastaDoComando& pastaDados) {
   const char* comando = tipo == TipoCadastro::Acerto ? "acerto" : "movimento";
+  if (!argumentos.posicionais.empty() &&
+      (argumentos.posicionais[0] == "importar" ||
+       argumentos.posicionais[0] == "exportar"))
+    return ImportaOuExporta(tipo, argumentos, pastaDados);
   if (argumentos.posicionais.size() != 1)
     return UsoErrado(std::string("Use quvcli ") + comando +
-                     " listar|incluir|alterar|excluir.");
+                     " listar|incluir|alterar|excluir|importar|exportar.");
   const std::string acao = argumentos.posicionais[0];
   if (acao != "listar" && acao != "incluir" && acao != "alterar" &&
       acao != "excluir")
@@ -344,7 +349,9 @@ int ExecutaCadastro(TipoCadastro tipo, const Argumentos& argumentos,
 }  // namespace
 
 bool OpcaoDeCadastroTemValor(const std::string& nome) {
-  if (nome == "estabelecimento" || nome == "numreg") return true;
+  if (nome == "estabelecimento" || nome == "numreg" ||
+      OpcaoDePlanilhaTemValor(nome))
+    return true;
   for (const auto& opcao : kOpcoesCampo)
     if (nome == opcao.opcao) return true;
   return false;

@@ -32,6 +32,8 @@ inline constexpr const char* kAjudaMovimentos = "movimentos";
 inline constexpr const char* kAjudaAcertos = "acertos";
 inline constexpr const char* kAjudaUnificacao = "unificacao";
 inline constexpr const char* kAjudaVerificacaoBase = "verificacaobase";
+inline constexpr const char* kAjudaImportarMovimentacoes =
+    "importarmovimentacoes";
 
 // The folder of the pages: the installed pages of an installed program,
 // else the folder they are written to, written when they are not there yet

@@ -166,12 +166,20 @@ Aceite ModeloMesDet::Grava() {
     AtualizaLista();
     return {};
   }
+  if (totais_ == TotaisNaGravacao::PeloChamador)
+    mestre_.ContaIncluido(criticas_.ClasseDoTipo());
+  else if (!mestre_.ReleTotais())
+    interacao_.Mensagem(TipoMensagem::Erro, kErroReleituraTotais);
+  DescartaLinha();
+  return {};
+}
+
+bool ModeloMesDet::DescartaLinha() {
+  if (estado_ != EstadoMesDet::Inclusao) return false;
   NovaLinha();
   alterado_ = false;
-  if (!mestre_.ReleTotais())
-    interacao_.Mensagem(TipoMensagem::Erro, kErroReleituraTotais);
   foco_ = NomeCampo(CampoMov::medPISPASEP);
-  return {};
+  return true;
 }
 
 bool ModeloMesDet::GravaBase() {
@@ -189,10 +197,10 @@ bool ModeloMesDet::GravaBase() {
     Transacao transacao(banco_);
     linha.numReg = novo ? ProximoNumReg(banco_, regras_.tabela) : numReg_;
     GravaMovimento(banco_, regras_.tipo, linha, destino, novo);
-    if (regras_.controlaEstoque)
-      RecontaTotaisEstab(banco_, emVigor, tipo, identificador);
-    else
+    if (!regras_.controlaEstoque)
       MarcaEstabelecimentoAlterado(banco_, emVigor, tipo, identificador);
+    else if (totais_ == TotaisNaGravacao::PorLinha)
+      RecontaTotaisEstab(banco_, emVigor, tipo, identificador);
     transacao.Confirma();
   } catch (const ErroBanco&) {
     interacao_.Mensagem(TipoMensagem::Erro, kErroBancoMesDet);

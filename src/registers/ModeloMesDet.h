@@ -41,6 +41,11 @@ enum class EstadoMesDet {
 using ConsultaPISPASEP =
     std::function<bool(const std::vector<LinhaMovimento>& movimentos)>;
 
+// When a save recounts the establishment's totals: with every row, or once
+// by the caller after a batch of rows (the totals in hand then follow each
+// row saved, so the stock check still sees them).
+enum class TotaisNaGravacao { PorLinha, PeloChamador };
+
 class ModeloMesDet {
  public:
   // `mes` is copied; the other references must outlive the model.
@@ -58,6 +63,10 @@ class ModeloMesDet {
   void DefineConsultaPIS(ConsultaPISPASEP consulta) {
     consultaPIS_ = std::move(consulta);
   }
+
+  // Saves from now on leave the totals to the caller (see
+  // TotaisNaGravacao).
+  void DefineTotais(TotaisNaGravacao totais) { totais_ = totais; }
 
   // The establishment typed and in hand, and the list of its rows.
   const MestreMesDet& Mestre() const { return mestre_; }
@@ -103,6 +112,9 @@ class ModeloMesDet {
   // to the list. Else the first refusal (empty when nothing was done or
   // the database failed, whose message was shown).
   Aceite Grava();
+  // During an inclusion: the row in hand is dropped and a new blank row
+  // begins, as after a save, without reading the list again.
+  bool DescartaLinha();
 
   // --- The fields.
   const std::string& Texto(CampoMov campo) const;
@@ -170,6 +182,7 @@ class ModeloMesDet {
   const MesDoCadastro mes_;
   Interacao& interacao_;
   ConsultaPISPASEP consultaPIS_;
+  TotaisNaGravacao totais_ = TotaisNaGravacao::PorLinha;
 
   EstadoMesDet estado_ = EstadoMesDet::Identificacao;
   MestreMesDet mestre_;

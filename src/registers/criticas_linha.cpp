@@ -218,9 +218,7 @@ Aceite CriticasLinha::CriticaNascimentoCampo(bool naGravacao) {
   int erro = CriticaNascimento(nascimento, referencia, Texto(C::medTipoMov));
   if (erro == kAvisoMaisDe80Anos) {
     if (!naGravacao) return {};
-    return PerguntaOuRecusa(C::medNascimento,
-                            "Empregado com idade superior a 80 anos.\r"
-                            "Confirma ?");
+    return PerguntaOuRecusa(C::medNascimento, kPerguntaMaisDe80Anos);
   }
   if (erro) return RecusaCodigo(C::medNascimento, erro);
   return {};
@@ -239,12 +237,11 @@ Aceite CriticasLinha::CriticaSalarioCampo(bool naGravacao) {
   if (!AvisoDoSalario(erro))
     return erro ? Aceite(RecusaCodigo(C::edSalario, erro)) : Aceite();
   if (!naGravacao) return {};
-  const char* pergunta =
-      erro == kAvisoSalarioAbaixoDoProporcional
-          ? "Confirma Salário Mensal menor do que o mínimo permitido?"_cp
-      : erro == kAvisoSalarioAcimaDaMedia
-          ? "Confirma Salário Mensal superior a média?"_cp
-          : "Confirma Salário Mensal informado inferior ao Salário Mínimo?"_cp;
+  const char* pergunta = erro == kAvisoSalarioAbaixoDoProporcional
+                             ? kPerguntaSalarioAbaixoDoProporcional
+                         : erro == kAvisoSalarioAcimaDaMedia
+                             ? kPerguntaSalarioAcimaDaMedia
+                             : kPerguntaSalarioAbaixoDoMinimo;
   return PerguntaOuRecusa(C::edSalario, pergunta);
 }
 
@@ -255,9 +252,7 @@ Aceite CriticasLinha::CriticaHorasCampo(bool naGravacao) {
   if (erro != kAvisoSalarioAbaixoDaMetadeDoMinimo)
     return erro ? Aceite(RecusaCodigo(C::medHoras, erro)) : Aceite();
   if (!naGravacao || AprendizSim()) return {};
-  return PerguntaOuRecusa(C::medHoras,
-                          "Salário Mensal menor que 1/2 salário mínimo.\r"_cp
-                          "Confirma ?");
+  return PerguntaOuRecusa(C::medHoras, kPerguntaMetadeDoMinimo);
 }
 
 Aceite CriticasLinha::CriticaAdmissaoCampo() {

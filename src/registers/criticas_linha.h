@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/interacao.h"
+#include "base/literal_cp1252.h"
 #include "base/recusa.h"
 #include "registers/campos_movimento.h"
 #include "registers/regras_cadastro.h"
@@ -16,6 +17,18 @@
 // Windows-1252.
 
 namespace quv {
+
+// The questions the checks ask at "&Gravar", answered Yes to keep the value.
+inline constexpr const char* kPerguntaMaisDe80Anos =
+    "Empregado com idade superior a 80 anos.\rConfirma ?";
+inline constexpr const char* kPerguntaSalarioAbaixoDoProporcional =
+    "Confirma Salário Mensal menor do que o mínimo permitido?"_cp;
+inline constexpr const char* kPerguntaSalarioAcimaDaMedia =
+    "Confirma Salário Mensal superior a média?"_cp;
+inline constexpr const char* kPerguntaSalarioAbaixoDoMinimo =
+    "Confirma Salário Mensal informado inferior ao Salário Mínimo?"_cp;
+inline constexpr const char* kPerguntaMetadeDoMinimo =
+    "Salário Mensal menor que 1/2 salário mínimo.\rConfirma ?"_cp;
 
 class CriticasLinha {
  public:

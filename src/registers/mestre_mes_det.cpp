@@ -92,6 +92,17 @@ bool MestreMesDet::ReleTotais() {
   return true;
 }
 
+void MestreMesDet::ContaIncluido(const std::string& classe) {
+  if (!estab_) return;
+  if (classe == "1") {
+    ++estab_->totalAdm;
+    ++estab_->estoqueFinal;
+  } else if (classe == "2") {
+    ++estab_->totalDesl;
+    --estab_->estoqueFinal;
+  }
+}
+
 void MestreMesDet::Atualiza() {
   alternancia_.clear();
   atual_ = 0;

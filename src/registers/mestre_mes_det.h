@@ -73,6 +73,10 @@ class MestreMesDet {
   int Competencia() const { return competencia_; }
   // Reads its totals again; false when the database failed.
   bool ReleTotais();
+  // Counts a row just included in the totals in hand, by the class of its
+  // movement type ("1" admission, "2" dismissal), where the stored totals
+  // are recounted later.
+  void ContaIncluido(const std::string& classe);
 
   // --- The list.
   // Reads the totals and the rows again (a failure is told and empties

@@ -88,15 +88,19 @@ std::vector<LinhaMovimento> ListaMovimentos(Banco& banco, TipoCadastro tabela,
                                             const OrdemLista& ordem) {
   const char* colunaCompetencia =
       tabela == TipoCadastro::Acerto ? "T.COMPTDECL" : "T.COMPETENCIA";
+  // The indexes of the tables compare without case: the same collation
+  // here lets a lookup search them instead of scanning every row.
   std::string sql = "SELECT " + ColunasLidas(tabela) + Origem(tabela) +
-                    " WHERE T.TIPOIDENTIFICADOR = ?1 AND "
-                    "T.IDENTIFICADOR = ?2 AND " +
-                    colunaCompetencia + " = ?3";
-  if (!Vazio(filtro.pis)) sql += " AND T.PISPASEP = ?4";
+                    " WHERE T.TIPOIDENTIFICADOR = ?1 COLLATE NOCASE AND "
+                    "T.IDENTIFICADOR = ?2 COLLATE NOCASE AND " +
+                    colunaCompetencia + " = ?3 COLLATE NOCASE";
+  if (!Vazio(filtro.pis)) sql += " AND T.PISPASEP = ?4 COLLATE NOCASE";
   sql += std::string(" ORDER BY ") +
          kOrdem[static_cast<std::size_t>(ordem.Coluna())] +
          (ordem.Decrescente() ? " DESC" : "") + ", T.NUMREG";
-  Comando consulta(banco, sql);
+  // Kept prepared: the PIS/PASEP lookup runs it for every row typed or
+  // imported.
+  Comando& consulta = banco.Preparado(sql);
   consulta.Liga(1, Cp1252ParaUtf8(filtro.tipo))
       .Liga(2, Cp1252ParaUtf8(filtro.identificador))
       .Liga(3, filtro.competencia);

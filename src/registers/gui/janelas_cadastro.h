@@ -19,3 +19,9 @@ void AbreCadastroMesDet(quv::TipoCadastro tipo, quv::TDataMod& dados,
                         const quv::ParametrosSistema& parametros,
                         ConsultaCodigoQt consulta, quv::Interacao& interacao,
                         QWidget* pai, const quv::PosicaoCadastro& posicao = {});
+
+// Opens "Importar Movimentações" or "Importar Acertos" after the same
+// month guard and establishment check as the register.
+void AbreImportacao(quv::TipoCadastro tipo, quv::TDataMod& dados,
+                    const quv::ParametrosSistema& parametros,
+                    quv::Interacao& interacao, QWidget* pai);

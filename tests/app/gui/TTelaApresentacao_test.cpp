@@ -359,6 +359,7 @@ TEST_F(TelaPrincipal, BotoesDaBarraComDicasNaOrdem) {
       {"spbtnAnalisador", "Analisador"},
       {"spbtnCadEstab", "Cadastro de Estabelecimentos"},
       {"spbtnGerador", "Cadastro de Admissões/Desligamentos"},
+      {"spbtnImportaMov", "Importar Movimentações"},
       {"spbtnGerarArq", "Gerar Arquivo DOVRA"},
       {"spbtnAcerto", "Cadastro de Acertos"},
       {"spbtnArqAcerto", "Gerar Arquivo Acerto"},

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <fstream>
+
+#include "base/relogio.h"
+#include "data/sequencia.h"
+#include "declaration/gui/janelas_teste.h"
+#include "gui/digitacao.h"
+#include "gui/tela_teste.h"
+#include "registers/gui/TImportaMovimentos.h"
+#include "rules/digitos.h"
+
+// "Importar Movimentações" driven from the keyboard on 10/03/2010 over a
+// database with one establishment of 03/2010.
+
+namespace {
+
+using digitacao::Foco;
+using janelas::Filho;
+
+std::string PISValido(const std::string& dez) {
+  for (char d = '0'; d <= '9'; ++d) {
+    std::string pis = dez + d, dv;
+    if (quv::DVPISValido(pis, dv)) return pis;
+  }
+  return {};
+}
+
+class ImportaJanela : public ::testing::Test {
+ protected:
+  ImportaJanela() {
+    quv::DefineHoje(quv::Data{10, 3, 2010});
+    quv::Banco& banco = base.dados().banco();
+    banco.Executa(
+        "INSERT INTO QUVESTABCAD (NUMREG, TIPOIDENTIFICADOR, IDENTIFICADOR, "
+        "RAZAOSOCIAL, CEP, UF) VALUES (?, '1', '11222333000181', "
+        "'PADARIA BOM PAO', '01001000', 'SP')",
+        {quv::ProximoNumReg(banco, "QUVESTABCAD")});
+    banco.Executa(
+        "INSERT INTO QUVESTABESTQ (NUMREG, COMPETENCIA, TIPOIDENTIFICADOR, "
+        "IDENTIFICADOR, ESTOQUEINICIAL, TOTALADM, TOTALDESL, PRIMEIRADECLA, "
+        "ALTERACAO) VALUES (?, 201003, '1', '11222333000181', 2, 0, 0, '2', "
+        "'1')",
+        {quv::ProximoNumReg(banco, "QUVESTABESTQ")});
+    // A payroll export: "," between cells, its own column names, one
+    // column the program does not know and one row with a bad PIS/PASEP.
+    planilha = (base.pasta() / "folha.csv").string();
+    std::ofstream(planilha)
+        << "NIS,Nome completo,Movimento,Sexo,Nascimento,CBO,Escolaridade,"
+           "Salario,Horas,Data de admissao,CTPS,Serie,UF,Cor,PCD,Aprendiz\n"
+        << PISValido("1204567890")
+        << ",Ana Souza,10,F,15/06/1980,411005,7,\"1.500,00\",44,"
+           "01/03/2010,12345,A1,SP,2,N,N\n"
+        << "12345678900,Rui Lima,10,M,15/06/1980,411005,7,\"1.500,00\",44,"
+           "01/03/2010,12345,A1,SP,2,N,N\n";
+  }
+  ~ImportaJanela() override { quv::DefineHoje(std::nullopt); }
+
+  void Abre() {
+    janela = std::make_unique<TImportaMovimentos>(
+        quv::TipoCadastro::Movimento, base.dados(),
+        quv::MesDoCadastro{"201003", "032010", "510,00", "10/03/2010"});
+    janela->show();
+    janelas::Ativa(*janela);
+  }
+
+  // Focuses the control with Tab from the one before, as a user does.
+  void Tecla(Qt::Key tecla) {
+    QApplication::setActiveWindow(janela.get());
+    QTest::keyClick(QApplication::focusWidget(), tecla);
+  }
+
+  std::int64_t Movimentos() {
+    return *base.dados().banco().Escalar("SELECT COUNT(*) FROM QUVMOVCAD");
+  }
+
+  janelas::BaseJanelas base;
+  janelas::Respondedor respondedor;
+  std::unique_ptr<TImportaMovimentos> janela;
+  std::string planilha;
+};
+
+TEST_F(ImportaJanela, LeMapeiaConfereEImportaAsLinhasCorretas) {
+  Abre();
+  tela::ConfereCabe(*janela, "TImportaMovimentos");
+  EXPECT_FALSE(Filho<QPushButton>(*janela, "btnImportar")->isEnabled());
+  digitacao::Digita(Filho<QLineEdit>(*janela, "edArquivo"), Foco::Clique,
+                    QString::fromStdString(planilha));
+  ASSERT_EQ(janelas::Foco(), "edArquivo");
+  Tecla(Qt::Key_Return);
+  EXPECT_TRUE(Filho<QLabel>(*janela, "lblDescricao")
+                  ->text()
+                  .contains(QString::fromUtf8("Separador \",\"")));
+  auto* colunas = Filho<QTableWidget>(*janela, "gridColunas");
+  ASSERT_EQ(colunas->rowCount(), 16);
+  // "Cor" is a synonym of "Raça/cor"; "Movimento" is not one of the names.
+  auto* movimento = qobject_cast<QComboBox*>(colunas->cellWidget(2, 1));
+  EXPECT_EQ(movimento->currentText(), QString::fromUtf8("(não importar)"));
+  EXPECT_EQ(qobject_cast<QComboBox*>(colunas->cellWidget(13, 1))->currentText(),
+            QString::fromUtf8("Raça/cor"));
+  // Chosen by hand from the keyboard.
+  movimento->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(movimento, "Tipo de mov");
+  emit movimento->activated(movimento->currentIndex());
+  EXPECT_EQ(qobject_cast<QComboBox*>(colunas->cellWidget(2, 1))->currentText(),
+            QString::fromUtf8("Tipo de movimentação"));
+
+  // The file has no establishment column: one for the whole file.
+  auto* estab = Filho<QComboBox>(*janela, "cbEstabelecimento");
+  estab->setFocus(Qt::TabFocusReason);
+  Tecla(Qt::Key_Down);
+  EXPECT_TRUE(estab->currentText().startsWith("1:11222333000181"));
+
+  auto* conferir = Filho<QPushButton>(*janela, "btnConferir");
+  conferir->setFocus(Qt::TabFocusReason);
+  Tecla(Qt::Key_Return);
+  auto* recusas = Filho<QTableWidget>(*janela, "gridRecusas");
+  ASSERT_EQ(recusas->rowCount(), 1);
+  EXPECT_EQ(recusas->item(0, 0)->text(), "3");
+  EXPECT_EQ(recusas->item(0, 1)->text(), "NIS");
+  EXPECT_EQ(Movimentos(), 0);
+
+  // The default mode refuses the whole file.
+  Filho<QPushButton>(*janela, "btnImportar")->setFocus(Qt::TabFocusReason);
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(Movimentos(), 0);
+  ASSERT_FALSE(respondedor.caixas.empty());
+  EXPECT_TRUE(respondedor.caixas.back().texto.contains("nada foi importado"));
+
+  Filho<QWidget>(*janela, "rbCorretas")->setFocus(Qt::TabFocusReason);
+  Tecla(Qt::Key_Space);
+  Filho<QPushButton>(*janela, "btnImportar")->setFocus(Qt::TabFocusReason);
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(Movimentos(), 1);
+  EXPECT_TRUE(respondedor.caixas.back().texto.contains("1 linha(s) importada"))
+      << respondedor.caixas.back().texto.toStdString();
+}
+
+}  // namespace
