@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "cli/mes_cadastrado_teste.h"
 
@@ -137,6 +139,56 @@ TEST_F(ImportarCli, SimulacaoEErrosDeArquivoEDeUso) {
     EXPECT_TRUE(Contem(r.erro, caso.trecho))
         << caso.argumentos.back() << ": " << r.erro;
   }
+}
+
+// A month of 200 admissions from a spreadsheet: the rows the register
+// refuses are reported and nothing is written; once the spreadsheet is
+// fixed every row is imported and the month generates a file the analyser
+// finds correct.
+TEST_F(ImportarCli, MesDe200LinhasCorrigidoGeraArquivoCorreto) {
+  const auto planilha = Arquivo("mes200.csv");
+  Exige({"movimento", "exportar", planilha.string()});
+  const std::string exportado = Le(planilha);
+  const std::string cabecalho = exportado.substr(0, exportado.find("\r\n") + 2);
+  const std::string recusadas[] = {"12345678900", "1205600"};
+  std::vector<std::string> pis;
+  for (long prefixo = 1205600000; pis.size() < 200; ++prefixo)
+    if (auto valido = teste::PISValido(std::to_string(prefixo));
+        !valido.empty())
+      pis.push_back(valido);
+  auto planilhaCom = [&](bool corrigida) {
+    std::string texto = cabecalho;
+    for (std::size_t i = 0; i < pis.size(); ++i) {
+      const bool errada = !corrigida && i % 70 == 5;
+      std::string linha = Linha(errada && i < 140 ? recusadas[i / 70] : pis[i],
+                                "Empregado " + std::to_string(i));
+      if (errada && i >= 140)
+        linha.replace(linha.find("01/03/2010"), 10, "31/02/2010");
+      texto += linha;
+    }
+    return texto;
+  };
+
+  Grava(planilha, planilhaCom(false));
+  auto r = Roda({"movimento", "importar", planilha.string()});
+  EXPECT_EQ(r.status, 1);
+  for (const char* linha : {"Linha 7,", "Linha 77,", "Linha 147,"})
+    EXPECT_TRUE(Contem(r.saida, linha)) << linha << ": " << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "Nada foi gravado.")) << r.saida;
+
+  Grava(planilha, planilhaCom(true));
+  r = Roda({"movimento", "importar", planilha.string()});
+  EXPECT_EQ(r.status, 0) << r.saida << r.erro;
+  EXPECT_TRUE(Contem(r.saida, "Linhas importadas: 200;")) << r.saida;
+
+  const fs::path destino = base.pasta() / "destino";
+  fs::create_directory(destino);
+  r = Roda({"gerar", "dovra", "--gravar", destino.string()});
+  ASSERT_EQ(r.status, 0) << r.saida << r.erro;
+  const std::string gerado = Le(destino / "DVRA2010.M03");
+  EXPECT_EQ(std::count(gerado.begin(), gerado.end(), '\n'), 2 + 1 + 201);
+  r = Roda({"analisar", (destino / "DVRA2010.M03").string()});
+  EXPECT_EQ(r.status, 0) << r.saida << r.erro;
 }
 
 TEST_F(ImportarCli, ExportarDoAcertoTemSuasColunas) {
