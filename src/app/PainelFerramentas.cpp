@@ -37,7 +37,7 @@ void PainelFerramentas::Botao(QHBoxLayout* linha,
   botao->setIcon(IconeFerramenta(descricao.icone));
   botao->setIconSize(QSize(26, 26));
   botao->setAutoRaise(true);
-  botao->setFixedSize(32, 32);
+  botao->setFixedSize(30, 30);
   botao->setFocusPolicy(Qt::NoFocus);
   if (descricao.comando) {
     connect(botao, &QToolButton::clicked, this,
@@ -56,7 +56,7 @@ QWidget* PainelFerramentas::MontaPar(const QString& titulo, QLabel*& valor,
                                      const QString& nome) {
   auto* par = new QWidget;
   auto* layout = new QVBoxLayout(par);
-  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setContentsMargins(4, 0, 4, 0);
   layout->setSpacing(0);
   auto* rotulo = new QLabel(titulo);
   QFont fonte = rotulo->font();

@@ -104,6 +104,13 @@ std::string DetalheAviso(const LinhaAviso& aviso) {
   return detalhe;
 }
 
+constexpr const char* kInformeContato =
+    "Informe-o na confirmação do contato ao gravar, ou complete"_cp;
+constexpr const char* kConfirmeOuCorrija = "Confirme na análise ou corrija"_cp;
+constexpr const char* kConfiraEstoque =
+    "Confira o estoque do primeiro dia e os movimentos; confirme na análise "
+    "ou corrija"_cp;
+
 void AcrescentaErros(std::vector<Pendencia>& itens,
                      const std::vector<DonoDaLinha>& donos,
                      const std::vector<LinhaErro>& erros) {
@@ -118,19 +125,17 @@ void AcrescentaAvisos(std::vector<Pendencia>& itens,
                       const std::vector<ListaConfirmacao>& listas) {
   for (const ListaConfirmacao& lista : listas)
     for (const LinhaAviso& aviso : lista.linhas)
-      itens.push_back(NoRegistro(DonoDe(donos, aviso.sequencia),
-                                 GravidadePendencia::Aviso,
-                                 ComConteudo(lista.titulo, DetalheAviso(aviso)),
-                                 "Confirme na análise ou corrija"));
+      itens.push_back(NoRegistro(
+          DonoDe(donos, aviso.sequencia), GravidadePendencia::Aviso,
+          ComConteudo(lista.titulo, DetalheAviso(aviso)), kConfirmeOuCorrija));
 }
 
 void AcrescentaOcorrencias(std::vector<Pendencia>& itens,
                            const std::vector<LinhaOcorrencia>& ocorrencias) {
   for (const LinhaOcorrencia& o : ocorrencias) {
-    Pendencia p = NoRegistro({o.tipo, o.identificador, "", 'B'},
-                             GravidadePendencia::Aviso, o.ocorrencia,
-                             "Confira o estoque do primeiro dia e os "
-                             "movimentos; confirme na análise ou corrija");
+    Pendencia p =
+        NoRegistro({o.tipo, o.identificador, "", 'B'},
+                   GravidadePendencia::Aviso, o.ocorrencia, kConfiraEstoque);
     itens.push_back(std::move(p));
   }
 }
@@ -144,10 +149,9 @@ void AcrescentaContato(std::vector<Pendencia>& itens,
   ConferenciaContato conferencia =
       ConfirmaBlocoContato(kTamanhoAtual, bloco, referencias);
   if (conferencia.codigo == 0) return;
-  itens.push_back(
-      NoRegistro({}, GravidadePendencia::Aviso,
-                 "Contato do responsável: "_cp + conferencia.mensagem,
-                 "Informe-o na confirmação do contato ao gravar, ou complete"));
+  itens.push_back(NoRegistro(
+      {}, GravidadePendencia::Aviso,
+      "Contato do responsável: "_cp + conferencia.mensagem, kInformeContato));
 }
 
 }  // namespace

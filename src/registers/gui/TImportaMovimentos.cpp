@@ -44,6 +44,7 @@ QTableWidget* Grade(const char* nome, const QStringList& titulos) {
   grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grade->verticalHeader()->setVisible(false);
   grade->horizontalHeader()->setStretchLastSection(true);
+  grade->resizeColumnsToContents();
   return grade;
 }
 
@@ -285,6 +286,7 @@ void TImportaMovimentos::MostraPrevia() {
          c < colunas.size() && c < tabela.linhas[l].celulas.size(); ++c)
       Celula(gridPrevia_, static_cast<int>(l), static_cast<int>(c),
              DoCp1252(tabela.linhas[l].celulas[c]));
+  gridPrevia_->resizeColumnsToContents();
 }
 
 void TImportaMovimentos::MostraRecusas() {
@@ -300,6 +302,7 @@ void TImportaMovimentos::MostraRecusas() {
         gridRecusas_, i, 4,
         DoCp1252((o.aviso ? "Aviso: " : "") + o.mensagem).replace('\r', ' '));
   }
+  gridRecusas_->resizeColumnsToContents();
 }
 
 void TImportaMovimentos::CopiaEscolhas() {

@@ -382,7 +382,7 @@ TEST_F(TelaPrincipal, BotoesDaBarraComDicasNaOrdem) {
     auto* botao = painel->findChild<QToolButton*>(nome);
     ASSERT_NE(botao, nullptr) << nome;
     EXPECT_EQ(botao->toolTip(), QString::fromUtf8(dica)) << nome;
-    EXPECT_EQ(botao->size(), QSize(32, 32)) << nome;
+    EXPECT_EQ(botao->size(), QSize(30, 30)) << nome;
     EXPECT_FALSE(botao->icon().isNull()) << nome;
     EXPECT_GT(naBarra.indexOf(botao), anterior) << nome;
     anterior = naBarra.indexOf(botao);

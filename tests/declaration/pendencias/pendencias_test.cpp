@@ -131,6 +131,11 @@ TEST_F(PendenciasTeste, CadaBloqueioDizOQueFazer) {
        "11222333000181|impede|112 - Estoque final negativo: desligamentos "
        "superam o estoque (-1)|Corrija o cadastro do estabelecimento",
        DestinoPendencia::Estabelecimento},
+      {"salário acima da média",
+       {"UPDATE QUVMOVCAD SET REMUNERACAO = '10000'"},
+       "11222333000181|aviso|CONFIRMA SALÁRIO MENSAL INFORMADO SUPERIOR A "
+       "MÉDIA? (JOSE DA SILVA)|Confirme na análise ou corrija o movimento",
+       DestinoPendencia::Movimento},
       {"arquivo já gerado",
        {"UPDATE QuvD00 SET GerouArquivo = 1"},
        "|aviso|O arquivo DOVRA desta competência já foi gerado.",
