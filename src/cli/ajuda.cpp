@@ -147,7 +147,7 @@ std::string AjudaGeral() {
          "como a janela\n"
          "                             Consulta Arquivo e analisa o "_cp
          "arquivo corrigido\n"
-         "  parametros [opções]      mostra ou altera a competência, o "_cp
+         "  parametros [opções]        mostra ou altera a competência, o "_cp
          "salário mínimo\n"_cp
          "                             e os dados do declarante\n"
          "  copia-seguranca ARQUIVO    grava a Cópia de Segurança dos "_cp
