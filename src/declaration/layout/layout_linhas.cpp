@@ -67,7 +67,9 @@ std::string AjustaTamanho(std::string_view linha, std::size_t tamanho) {
 
 void PreparaLinha(std::span<char> linha) {
   std::string_view aparada = Aparado({linha.data(), linha.size()});
-  std::memmove(linha.data(), aparada.data(), aparada.size());
+  // Most lines start with their record type and need no move.
+  if (aparada.data() != linha.data())
+    std::memmove(linha.data(), aparada.data(), aparada.size());
   std::fill(linha.begin() + static_cast<std::ptrdiff_t>(aparada.size()),
             linha.end(), ' ');
   std::string_view texto(linha.data(), linha.size());
