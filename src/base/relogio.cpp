@@ -49,14 +49,21 @@ std::optional<Data> LeDataBarras(std::string_view texto) {
 }
 
 std::optional<Data> LeDataDDMMAAAA(std::string_view texto) {
-  if (!DataValida(texto)) return std::nullopt;
+  // The digits are read once and checked as DataValida checks them.
+  if (texto.size() < 8) return std::nullopt;
+  for (std::size_t i = 0; i < 8; ++i)
+    if (!EhDigito(texto[i])) return std::nullopt;
   auto numero = [&](std::size_t de, std::size_t n) {
     int valor = 0;
     for (std::size_t i = de; i < de + n; ++i)
       valor = valor * 10 + (texto[i] - '0');
     return valor;
   };
-  return Data{numero(0, 2), numero(2, 2), numero(4, 4)};
+  Data data{numero(0, 2), numero(2, 2), numero(4, 4)};
+  if (data.ano < 1 || data.mes < 1 || data.mes > 12 || data.dia < 1 ||
+      data.dia > DiasNoMes(data.mes, data.ano))
+    return std::nullopt;
+  return data;
 }
 
 std::string FormataData(const Data& data) {
