@@ -195,6 +195,14 @@ bool TrocaAcentos(std::span<char> texto) {
   return trocou;
 }
 
+// No tab and no byte TrocaAcentos replaces: RemoveAcentos only trims.
+bool SemTabNemAcento(std::string_view texto) {
+  for (char c : texto)
+    if (c == '\t' || kSubstitutos[static_cast<unsigned char>(c)] != 0)
+      return false;
+  return true;
+}
+
 }  // namespace
 
 bool RemoveAcentos(std::string& texto) {
@@ -203,12 +211,16 @@ bool RemoveAcentos(std::string& texto) {
 }
 
 std::size_t RemoveAcentos(std::span<char> texto) {
-  // Most names have no tab: std::remove moves nothing until it meets one.
-  const auto tamanho = static_cast<std::size_t>(
-      std::remove(texto.begin(), texto.end(), '\t') - texto.begin());
+  // Most names hold neither a tab nor an accent: one look, then a trim.
+  const bool semTroca = SemTabNemAcento({texto.data(), texto.size()});
+  std::size_t tamanho = texto.size();
+  if (!semTroca)
+    tamanho = static_cast<std::size_t>(
+        std::remove(texto.begin(), texto.end(), '\t') - texto.begin());
   std::string_view aparado = Aparado({texto.data(), tamanho});
-  std::memmove(texto.data(), aparado.data(), aparado.size());
-  TrocaAcentos(texto.first(aparado.size()));
+  if (aparado.data() != texto.data())
+    std::memmove(texto.data(), aparado.data(), aparado.size());
+  if (!semTroca) TrocaAcentos(texto.first(aparado.size()));
   return aparado.size();
 }
 

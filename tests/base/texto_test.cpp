@@ -104,6 +104,9 @@ TEST(Texto, RemoveAcentos) {
     std::string texto = caso.texto;
     EXPECT_EQ(RemoveAcentos(texto), caso.trocou) << caso.texto;
     EXPECT_EQ(texto, caso.resultado) << caso.texto;
+    std::string noLugar = caso.texto;
+    std::size_t tamanho = RemoveAcentos(std::span<char>(noLugar));
+    EXPECT_EQ(noLugar.substr(0, tamanho), caso.resultado) << caso.texto;
   }
 }
 
