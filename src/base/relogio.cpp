@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-
-#include "base/texto.h"
+#include <cstring>
 
 namespace quv {
 
@@ -20,6 +20,18 @@ int DiasNoMes(int mes, int ano) {
   static const int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
   return kDias[mes - 1] + (mes == 2 && bissexto ? 1 : 0);
+}
+
+// The eight bytes from `texto` are all "0"-"9", tested as one word: each
+// byte is 0x3N, and adding 6 leaves it 0x3N only when N is at most 9.
+bool OitoDigitos(const char* texto) {
+  constexpr std::uint64_t kNibblesAltos = 0xF0F0F0F0F0F0F0F0ULL;
+  constexpr std::uint64_t kTres = 0x3030303030303030ULL;
+  constexpr std::uint64_t kSeis = 0x0606060606060606ULL;
+  std::uint64_t palavra;
+  std::memcpy(&palavra, texto, sizeof palavra);
+  return (palavra & kNibblesAltos) == kTres &&
+         ((palavra + kSeis) & kNibblesAltos) == kTres;
 }
 
 }  // namespace
@@ -49,14 +61,19 @@ std::optional<Data> LeDataBarras(std::string_view texto) {
 }
 
 std::optional<Data> LeDataDDMMAAAA(std::string_view texto) {
-  if (!DataValida(texto)) return std::nullopt;
+  // The digits are read once and checked as DataValida checks them.
+  if (texto.size() < 8 || !OitoDigitos(texto.data())) return std::nullopt;
   auto numero = [&](std::size_t de, std::size_t n) {
     int valor = 0;
     for (std::size_t i = de; i < de + n; ++i)
       valor = valor * 10 + (texto[i] - '0');
     return valor;
   };
-  return Data{numero(0, 2), numero(2, 2), numero(4, 4)};
+  Data data{numero(0, 2), numero(2, 2), numero(4, 4)};
+  if (data.ano < 1 || data.mes < 1 || data.mes > 12 || data.dia < 1 ||
+      data.dia > DiasNoMes(data.mes, data.ano))
+    return std::nullopt;
+  return data;
 }
 
 std::string FormataData(const Data& data) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "base/literal_cp1252.h"
@@ -194,6 +195,14 @@ bool TrocaAcentos(std::span<char> texto) {
   return trocou;
 }
 
+// No tab and no byte TrocaAcentos replaces: RemoveAcentos only trims.
+bool SemTabNemAcento(std::string_view texto) {
+  for (char c : texto)
+    if (c == '\t' || kSubstitutos[static_cast<unsigned char>(c)] != 0)
+      return false;
+  return true;
+}
+
 }  // namespace
 
 bool RemoveAcentos(std::string& texto) {
@@ -202,12 +211,16 @@ bool RemoveAcentos(std::string& texto) {
 }
 
 std::size_t RemoveAcentos(std::span<char> texto) {
-  // Most names have no tab: std::remove moves nothing until it meets one.
-  const auto tamanho = static_cast<std::size_t>(
-      std::remove(texto.begin(), texto.end(), '\t') - texto.begin());
+  // Most names hold neither a tab nor an accent: one look, then a trim.
+  const bool semTroca = SemTabNemAcento({texto.data(), texto.size()});
+  std::size_t tamanho = texto.size();
+  if (!semTroca)
+    tamanho = static_cast<std::size_t>(
+        std::remove(texto.begin(), texto.end(), '\t') - texto.begin());
   std::string_view aparado = Aparado({texto.data(), tamanho});
-  std::memmove(texto.data(), aparado.data(), aparado.size());
-  TrocaAcentos(texto.first(aparado.size()));
+  if (aparado.data() != texto.data())
+    std::memmove(texto.data(), aparado.data(), aparado.size());
+  if (!semTroca) TrocaAcentos(texto.first(aparado.size()));
   return aparado.size();
 }
 
@@ -225,6 +238,29 @@ std::string Maiusculas(std::string_view texto) {
   for (char& c : saida)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return saida;
+}
+
+void MaiusculasNoLugar(std::span<char> texto) {
+  constexpr std::uint64_t kUns = 0x0101010101010101ULL;
+  constexpr std::uint64_t kAltos = 0x80 * kUns;
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= texto.size();
+       i += sizeof(std::uint64_t)) {
+    std::uint64_t bloco;
+    std::memcpy(&bloco, texto.data() + i, sizeof bloco);
+    // Each byte's seven low bits plus a bias sets its high bit from 'a' on
+    // and past 'z'; bytes with the high bit set are not ASCII and stay.
+    const std::uint64_t baixos = bloco & ~kAltos;
+    const std::uint64_t desdeA = baixos + (0x80 - 'a') * kUns;
+    const std::uint64_t alemDeZ = baixos + (0x80 - 'z' - 1) * kUns;
+    const std::uint64_t minusculas = desdeA & ~alemDeZ & ~bloco & kAltos;
+    if (minusculas == 0) continue;
+    bloco ^= minusculas >> 2;  // 0x80 >> 2 is the case bit 0x20
+    std::memcpy(texto.data() + i, &bloco, sizeof bloco);
+  }
+  for (; i < texto.size(); ++i)
+    if (texto[i] >= 'a' && texto[i] <= 'z')
+      texto[i] = static_cast<char>(texto[i] - 'a' + 'A');
 }
 
 std::string Minusculas(std::string_view texto) {

@@ -112,6 +112,10 @@ bool DivideTexto(std::string_view texto, std::string_view separador,
 // Upper-case of the ASCII letters; other bytes are kept.
 std::string Maiusculas(std::string_view texto);
 
+// Maiusculas in place, eight bytes at a time; a text with no lower-case
+// letter is only read.
+void MaiusculasNoLugar(std::span<char> texto);
+
 // Lower-case of the ASCII letters; other bytes are kept.
 std::string Minusculas(std::string_view texto);
 

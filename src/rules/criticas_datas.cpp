@@ -30,8 +30,17 @@ struct ErrosData {
 constexpr ErrosData kErrosNascimento{69, 70, 71, 77, 72, 73, 74, 75, 0, 141};
 constexpr ErrosData kErrosAdmissao{92, 93, 97, 94, 98, 95, 99, 100, 148, 140};
 
-// 0 when the text is a date, else the first failure's number.
-int CriticaFormatoData(std::string_view data, const ErrosData& erros) {
+// 0 when the text is a date, which is then read into `lida`, else the
+// first failure's number.
+int CriticaFormatoData(std::string_view data, const ErrosData& erros,
+                       Data& lida) {
+  // Eight digits forming a date pass every check but the one of old years.
+  if (data.size() == 8) {
+    if (std::optional<Data> valida = LeDataDDMMAAAA(data)) {
+      lida = *valida;
+      return erros.anoAntigo != 0 && lida.ano <= 1899 ? erros.anoAntigo : 0;
+    }
+  }
   if (Vazio(data)) return erros.vazia;
   if (TemSeparador(data)) return erros.separador;
   if (!SoDigitos(data)) return erros.naoDigitos;
@@ -48,7 +57,9 @@ int CriticaFormatoData(std::string_view data, const ErrosData& erros) {
   if (Vazio(ano)) return erros.anoVazio;
   if (erros.anoAntigo != 0 && NumeroOuMenosUm(ano) <= 1899)
     return erros.anoAntigo;
-  if (!DataValida(data)) return erros.invalida;
+  std::optional<Data> valida = LeDataDDMMAAAA(data);
+  if (!valida) return erros.invalida;
+  lida = *valida;
   return 0;
 }
 
@@ -119,15 +130,16 @@ int CriticaCompetencia(std::string_view competencia,
 
 int CriticaNascimento(std::string_view nascimento, std::string_view admissao,
                       std::string_view tipoMov) {
-  if (int erro = CriticaFormatoData(nascimento, kErrosNascimento)) return erro;
-  std::optional<Data> nascido = LeDataDDMMAAAA(nascimento);
+  Data nascido;
+  if (int erro = CriticaFormatoData(nascimento, kErrosNascimento, nascido))
+    return erro;
   std::optional<Data> admitido = LeDataDDMMAAAA(admissao);
-  if (!admitido || !Anterior(SomaAnos(*nascido, 80), *admitido)) return 0;
+  if (!admitido || !Anterior(SomaAnos(nascido, 80), *admitido)) return 0;
   if (NaLista(tipoMov, kTiposAdmissao) &&
-      Anterior(SomaAnos(*nascido, 99), *admitido))
+      Anterior(SomaAnos(nascido, 99), *admitido))
     return 115;
   if (NaLista(tipoMov, kTiposDemissao) &&
-      Anterior(SomaAnos(*nascido, 110), *admitido))
+      Anterior(SomaAnos(nascido, 110), *admitido))
     return 220;
   return 415;
 }
@@ -138,8 +150,9 @@ int CriticaAdmissao(std::string_view admissao, std::string_view tipoMov,
                     std::string_view remuneracao, std::string_view nascimento,
                     std::string_view tipoRegistro,
                     std::string_view competencia) {
-  if (int erro = CriticaFormatoData(admissao, kErrosAdmissao)) return erro;
-  Data admitido = *LeDataDDMMAAAA(admissao);
+  Data admitido;
+  if (int erro = CriticaFormatoData(admissao, kErrosAdmissao, admitido))
+    return erro;
   if (Anterior(Hoje(), admitido)) return 101;
   std::optional<Data> nascido = LeDataDDMMAAAA(nascimento);
   if (nascido && Anterior(admitido, *nascido)) return 153;

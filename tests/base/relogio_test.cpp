@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "base/texto.h"
+
 namespace quv {
 namespace {
 
@@ -18,6 +22,34 @@ TEST(Relogio, SomasELeituras) {
   EXPECT_EQ(LeDataBarras("15/10/2011"), (Data{15, 10, 2011}));
   EXPECT_FALSE(LeDataBarras("31/02/2011").has_value());
   EXPECT_EQ(FormataData({5, 3, 2011}), "05/03/2011");
+}
+
+// The date read agrees with DataValida on every text and keeps its digits.
+TEST(Relogio, LeDataDDMMAAAA) {
+  struct Caso {
+    const char* texto;
+    std::optional<Data> data;
+  } casos[] = {
+      {"29022008", Data{29, 2, 2008}},
+      {"31122009XYZ", Data{31, 12, 2009}},
+      {"01010001", Data{1, 1, 1}},
+      {"29022009", std::nullopt},
+      {"29021900", std::nullopt},
+      {"31042009", std::nullopt},
+      {"00012009", std::nullopt},
+      {"01002009", std::nullopt},
+      {"01132009", std::nullopt},
+      {"01010000", std::nullopt},
+      {"0101200", std::nullopt},
+      {"0101200:", std::nullopt},
+      {"01/01/09", std::nullopt},
+      {" 1012009", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& caso : casos) {
+    EXPECT_EQ(LeDataDDMMAAAA(caso.texto), caso.data) << caso.texto;
+    EXPECT_EQ(DataValida(caso.texto), caso.data.has_value()) << caso.texto;
+  }
 }
 
 TEST(Relogio, HojeFixadoPeloTeste) {

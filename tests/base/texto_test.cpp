@@ -104,6 +104,9 @@ TEST(Texto, RemoveAcentos) {
     std::string texto = caso.texto;
     EXPECT_EQ(RemoveAcentos(texto), caso.trocou) << caso.texto;
     EXPECT_EQ(texto, caso.resultado) << caso.texto;
+    std::string noLugar = caso.texto;
+    std::size_t tamanho = RemoveAcentos(std::span<char>(noLugar));
+    EXPECT_EQ(noLugar.substr(0, tamanho), caso.resultado) << caso.texto;
   }
 }
 
@@ -120,6 +123,20 @@ TEST(Texto, DataValida) {
   };
   for (const auto& caso : casos)
     EXPECT_EQ(DataValida(caso.texto), caso.valida) << caso.texto;
+}
+
+// Every byte value at every offset of a word and in the tail agrees with
+// the copying form.
+TEST(Texto, MaiusculasNoLugarComoMaiusculas) {
+  std::string todos;
+  for (int b = 0; b < 256; ++b) todos += static_cast<char>(b);
+  for (std::size_t inicio = 0; inicio < 8; ++inicio)
+    for (std::size_t tamanho : {0u, 1u, 7u, 8u, 9u, 100u, 248u}) {
+      std::string texto = todos.substr(inicio, tamanho);
+      std::string esperado = Maiusculas(texto);
+      MaiusculasNoLugar(texto);
+      EXPECT_EQ(texto, esperado) << inicio << " " << tamanho;
+    }
 }
 
 TEST(Texto, DivideTexto) {

@@ -89,9 +89,7 @@ LinhaArquivo AjustaLinha(LinhasArquivo& linhas, std::size_t i,
   if (linhas[i].size() != tamanho)
     linhas.Troca(i, AjustaTamanho(linhas[i], tamanho));
   LinhaArquivo linha = linhas[i];
-  // Every byte is written back, so that the loop runs on whole vectors.
-  for (char& c : linha)
-    c = static_cast<char>(c - (c >= 'a' && c <= 'z' ? 'a' - 'A' : 0));
+  MaiusculasNoLugar(linha);
   return linha;
 }
 

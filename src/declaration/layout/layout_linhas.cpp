@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -38,6 +39,19 @@ std::string ChaveOrdem(const std::string& linha) {
          Le(linha, registro_movimento::kPisPasep.atual);
 }
 
+// The position where the line's final run of blanks (" " only) starts,
+// found eight bytes at a time while whole words are blank.
+std::size_t InicioDosBrancosFinais(std::string_view linha) {
+  constexpr std::uint64_t kOitoBrancos = 0x2020202020202020ULL;
+  std::size_t fim = linha.size();
+  for (std::uint64_t palavra; fim >= sizeof palavra; fim -= sizeof palavra) {
+    std::memcpy(&palavra, linha.data() + fim - sizeof palavra, sizeof palavra);
+    if (palavra != kOitoBrancos) break;
+  }
+  while (fim > 0 && linha[fim - 1] == ' ') --fim;
+  return fim;
+}
+
 // The position of the first CR or LF from `inicio`, or the end.
 std::size_t FimDaLinha(std::string_view conteudo, std::size_t inicio) {
   std::size_t lf = std::min(conteudo.find('\n', inicio), conteudo.size());
@@ -66,10 +80,16 @@ std::string AjustaTamanho(std::string_view linha, std::size_t tamanho) {
 }
 
 void PreparaLinha(std::span<char> linha) {
-  std::string_view aparada = Aparado({linha.data(), linha.size()});
-  std::memmove(linha.data(), aparada.data(), aparada.size());
+  // The run of plain blanks at the end stays as it is; only what lies
+  // before it is trimmed and rewritten.
+  const std::size_t brancos =
+      InicioDosBrancosFinais({linha.data(), linha.size()});
+  std::string_view aparada = Aparado({linha.data(), brancos});
+  // Most lines start with their record type and need no move.
+  if (aparada.data() != linha.data())
+    std::memmove(linha.data(), aparada.data(), aparada.size());
   std::fill(linha.begin() + static_cast<std::ptrdiff_t>(aparada.size()),
-            linha.end(), ' ');
+            linha.begin() + static_cast<std::ptrdiff_t>(brancos), ' ');
   std::string_view texto(linha.data(), linha.size());
   if (EhMovimento(texto) && TrechoDe(texto, kRacaCor) == " ")
     linha[kRacaCor.posicao - 1] = kRacaCorNaoInformada[0];

@@ -74,12 +74,26 @@ struct CamposNormalizados {
 // The normalisation of a record C or X in its line.
 CamposNormalizados NormalizaCampos(std::span<char> linha, std::size_t tamanho) {
   namespace m = registro_movimento;
+  // A constant table, so that no list is built for each record.
+  static constexpr Campo kNumericos[] = {m::kTipoIdentificador,
+                                         m::kIdentificador,
+                                         m::kSequencia,
+                                         m::kPisPasep,
+                                         m::kSexo,
+                                         m::kNascimento,
+                                         m::kInstrucao,
+                                         m::kRemuneracao,
+                                         m::kHoras,
+                                         m::kAdmissao,
+                                         m::kTipoMovimento,
+                                         m::kDiaDesligamento,
+                                         m::kAtualizacao,
+                                         m::kDeficiencia,
+                                         m::kAprendiz,
+                                         m::kCpf,
+                                         m::kCep};
   LimpaForaDosCampos(linha, tamanho, kLigacoesMovimento<std::string_view>);
-  for (Campo numerico :
-       {m::kTipoIdentificador, m::kIdentificador, m::kSequencia, m::kPisPasep,
-        m::kSexo, m::kNascimento, m::kInstrucao, m::kRemuneracao, m::kHoras,
-        m::kAdmissao, m::kTipoMovimento, m::kDiaDesligamento, m::kAtualizacao,
-        m::kDeficiencia, m::kAprendiz, m::kCpf, m::kCep})
+  for (const Campo& numerico : kNumericos)
     ZeroEsquerda(NaLinha(linha, numerico, tamanho));
   std::span<char> enchimento = NaLinha(linha, m::kEnchimento, tamanho);
   std::fill(enchimento.begin(), enchimento.end(), '0');

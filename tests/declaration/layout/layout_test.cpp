@@ -402,6 +402,31 @@ TEST(LayoutCarga, PreparaLinhas) {
   EXPECT_EQ(preparadas[5], Linha(kTamanhoAtual, {{1, "B2"}}));
 }
 
+// Controls among the final blanks, on either side of an eight-byte word,
+// become blanks too; text between blanks stays where it is.
+TEST(LayoutCarga, PreparaLinhaComControlesEntreBrancosFinais) {
+  const std::string brancos(kTamanhoAtual, ' ');
+  auto com = [&](std::size_t posicao, std::string_view texto) {
+    std::string linha = brancos;
+    linha.replace(posicao, texto.size(), texto);
+    return linha;
+  };
+  struct Caso {
+    std::string linha;
+    std::string esperada;
+  } casos[] = {
+      {com(0, "B3").replace(100, 1, "\t"), com(0, "B3")},
+      {com(0, "B4").replace(kTamanhoAtual - 1, 1, "\x1A"), com(0, "B4")},
+      {com(0, "B5").replace(kTamanhoAtual - 9, 1, "\r"), com(0, "B5")},
+      {com(3, "B6").replace(60, 2, "\t\t"), com(0, "B6")},
+      {com(0, "B7").replace(40, 3, "X Y"), com(0, "B7").replace(40, 3, "X Y")},
+  };
+  for (Caso& caso : casos) {
+    PreparaLinha(caso.linha);
+    EXPECT_EQ(caso.linha, caso.esperada);
+  }
+}
+
 TEST(LayoutCarga, SeparaLinhas) {
   using Linhas = std::vector<std::string>;
   const struct {
