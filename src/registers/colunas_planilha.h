@@ -26,7 +26,13 @@ enum class DestinoColuna {
 struct ColunaMapeada {
   DestinoColuna destino = DestinoColuna::Nenhum;
   CampoMov campo = CampoMov::medPISPASEP;  // when destino is Campo
-  auto operator<=>(const ColunaMapeada&) const = default;
+  bool operator==(const ColunaMapeada& outra) const {
+    return destino == outra.destino && campo == outra.campo;
+  }
+  bool operator<(const ColunaMapeada& outra) const {
+    return destino != outra.destino ? destino < outra.destino
+                                    : campo < outra.campo;
+  }
 };
 
 // One column the program knows, with the names it is recognised by.

@@ -118,7 +118,7 @@ std::optional<std::string> TextoDaCelula(CampoMov campo,
 }
 
 std::string CelulaDoCampo(CampoMov campo, const std::string& texto) {
-  const std::string valor = Apara(texto);
+  std::string valor = Apara(texto);
   if (valor.empty()) return valor;
   switch (Definicao(campo).entrada) {
     case EntradaCampo::Data:

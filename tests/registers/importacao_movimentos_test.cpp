@@ -101,7 +101,8 @@ TEST_F(ImportacaoMovimentos, SimulacaoNaoGravaNada) {
 
 TEST_F(ImportacaoMovimentos, RecusaComLinhaColunaValorERegra) {
   std::string pisErrado = pisB;
-  pisErrado.back() = pisErrado.back() == '9' ? '0' : pisErrado.back() + 1;
+  pisErrado.back() =
+      pisErrado.back() == '9' ? '0' : static_cast<char>(pisErrado.back() + 1);
   auto resultado =
       Importa({Linha(pisA, "Ana Souza"), Linha(pisErrado, "Bia Lima"),
                Linha(pisC, "Caio Reis", false, "abc")});

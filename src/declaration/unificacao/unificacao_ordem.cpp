@@ -141,7 +141,7 @@ LinhasArquivo LinhasOrdenadas(std::string_view registroA,
     livre += tamanho;
     if (i > 0)
       Escreve(linhas.back(), sequencia,
-              NumeroComZeros(static_cast<long long>(i + 1), sequencia.largura));
+              NumeroComZeros(static_cast<long long>(i) + 1, sequencia.largura));
   }
   return {std::move(conteudo), std::move(linhas)};
 }
