@@ -5,7 +5,7 @@
 # test that meets it and fails the script. The programs the tests start
 # (quv, quvcli, quvgeraextrato) are built with the same flags. Low
 # optimisation and line tables only keep the build cheap; the checks that
-# the main build already runs (layers, formatting, installation) are left
+# the main build already runs (layers, formatting, installation, the package) are left
 # out.
 #   QUV_SAN_BUILD  build folder (default build-san)
 #   JOBS           parallel compilations and tests (default 2)
@@ -25,4 +25,4 @@ cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizadores" >/dev/null
 cmake --build "$pasta" --target quvtests quvguitests -j "$jobs"
 cd "$pasta"
-ctest --output-on-failure -j "$jobs" -E '^(Camadas|Formatacao|Instalacao)$'
+ctest --output-on-failure -j "$jobs" -E '^(Camadas|Formatacao|Instalacao|Pacote)$'
