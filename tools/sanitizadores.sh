@@ -5,8 +5,8 @@
 # test that meets it and fails the script. The programs the tests start
 # (quv, quvcli, quvgeraextrato) are built with the same flags. Low
 # optimisation and line tables only keep the build cheap; the checks that
-# the main build already runs (layers, formatting, installation, the package) are left
-# out.
+# the main build already runs (layers, formatting, installation, the
+# package) are left out.
 #   QUV_SAN_BUILD  build folder (default build-san)
 #   JOBS           parallel compilations and tests (default 2)
 set -eu
