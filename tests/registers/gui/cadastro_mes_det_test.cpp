@@ -18,7 +18,7 @@
 #include "gui/tela_teste.h"
 #include "registers/gui/TfrmCadAcerto.h"
 #include "registers/gui/TfrmCadMov.h"
-#include "rules/digitos.h"
+#include "registers/gui/padaria_de_marco_teste.h"
 
 // The movement and correction windows driven from the keyboard on
 // 10/03/2010, competência 03/2010, over a database whose establishment
@@ -29,30 +29,13 @@ namespace {
 using digitacao::Foco;
 using janelas::Filho;
 
-std::string PISValido(const std::string& dez) {
-  for (char d = '0'; d <= '9'; ++d) {
-    std::string pis = dez + d, dv;
-    if (quv::DVPISValido(pis, dv)) return pis;
-  }
-  return {};
-}
+using teste::PISValido;
 
 class CadastroMesDetJanela : public ::testing::Test {
  protected:
   CadastroMesDetJanela() {
     quv::DefineHoje(quv::Data{10, 3, 2010});
-    quv::Banco& banco = base.dados().banco();
-    banco.Executa(
-        "INSERT INTO QUVESTABCAD (NUMREG, TIPOIDENTIFICADOR, IDENTIFICADOR, "
-        "RAZAOSOCIAL, CEP, UF) VALUES (?, '1', '11222333000181', "
-        "'PADARIA BOM PAO', '01001000', 'SP')",
-        {quv::ProximoNumReg(banco, "QUVESTABCAD")});
-    banco.Executa(
-        "INSERT INTO QUVESTABESTQ (NUMREG, COMPETENCIA, TIPOIDENTIFICADOR, "
-        "IDENTIFICADOR, ESTOQUEINICIAL, TOTALADM, TOTALDESL, PRIMEIRADECLA, "
-        "ALTERACAO) VALUES (?, 201003, '1', '11222333000181', 2, 0, 0, '2', "
-        "'1')",
-        {quv::ProximoNumReg(banco, "QUVESTABESTQ")});
+    teste::CadastraPadariaDeMarco(base.dados().banco());
   }
   ~CadastroMesDetJanela() override { quv::DefineHoje(std::nullopt); }
 

@@ -10,12 +10,11 @@
 #include <fstream>
 
 #include "base/relogio.h"
-#include "data/sequencia.h"
 #include "declaration/gui/janelas_teste.h"
 #include "gui/digitacao.h"
 #include "gui/tela_teste.h"
 #include "registers/gui/TImportaMovimentos.h"
-#include "rules/digitos.h"
+#include "registers/gui/padaria_de_marco_teste.h"
 
 // "Importar Movimentações" driven from the keyboard on 10/03/2010 over a
 // database with one establishment of 03/2010.
@@ -25,30 +24,13 @@ namespace {
 using digitacao::Foco;
 using janelas::Filho;
 
-std::string PISValido(const std::string& dez) {
-  for (char d = '0'; d <= '9'; ++d) {
-    std::string pis = dez + d, dv;
-    if (quv::DVPISValido(pis, dv)) return pis;
-  }
-  return {};
-}
+using teste::PISValido;
 
 class ImportaJanela : public ::testing::Test {
  protected:
   ImportaJanela() {
     quv::DefineHoje(quv::Data{10, 3, 2010});
-    quv::Banco& banco = base.dados().banco();
-    banco.Executa(
-        "INSERT INTO QUVESTABCAD (NUMREG, TIPOIDENTIFICADOR, IDENTIFICADOR, "
-        "RAZAOSOCIAL, CEP, UF) VALUES (?, '1', '11222333000181', "
-        "'PADARIA BOM PAO', '01001000', 'SP')",
-        {quv::ProximoNumReg(banco, "QUVESTABCAD")});
-    banco.Executa(
-        "INSERT INTO QUVESTABESTQ (NUMREG, COMPETENCIA, TIPOIDENTIFICADOR, "
-        "IDENTIFICADOR, ESTOQUEINICIAL, TOTALADM, TOTALDESL, PRIMEIRADECLA, "
-        "ALTERACAO) VALUES (?, 201003, '1', '11222333000181', 2, 0, 0, '2', "
-        "'1')",
-        {quv::ProximoNumReg(banco, "QUVESTABESTQ")});
+    teste::CadastraPadariaDeMarco(base.dados().banco());
     // A payroll export: "," between cells, its own column names, one
     // column the program does not know and one row with a bad PIS/PASEP.
     planilha = (base.pasta() / "folha.csv").string();
