@@ -1,37 +1,24 @@
 #include "reports/relatorio_erro.h"
 
-#include <algorithm>
-
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "reports/banda.h"
-#include "reports/metrica_fonte.h"
+#include "reports/colunas_texto.h"
 
 namespace quv {
 
 namespace {
 
-struct Coluna {
-  const char* titulo;
-  double x;
-  double largura;
-  std::size_t maximoLinhas;
-};
-
 // The error window's columns across the page, with the lines each may
 // take before its text is cut: the content, kept to 70 characters, needs
 // four lines when they are wide capitals.
-constexpr Coluna kColunas[] = {
+constexpr ColunaTexto kColunas[] = {
     {"Registro", 10, 13, 1},
     {"Seqüência"_cp, 23, 15, 1},
     {"Identificação do Registro"_cp, 38, 44, 2},
     {"Conteúdo do Campo"_cp, 82, 48, 4},
     {"Código e Descrição do Erro Encontrado"_cp, 130, 70, 3},
 };
-
-// Room between a column's text and the next column.
-constexpr double kEspacoColuna = 1.5;
-constexpr double kEspacoLinha = 0.8;
 
 std::string Minusculas(std::string texto) {
   for (char& c : texto)
@@ -66,34 +53,11 @@ Banda BandaDeclarante(const CabecalhoErros& c) {
   return banda;
 }
 
-Banda Colunas() {
-  Banda banda;
-  const Fonte fonte = FonteRelatorio(7, true);
-  for (const Coluna& coluna : kColunas)
-    AcrescentaTexto(banda, coluna.x, 0, coluna.largura - kEspacoColuna,
-                    coluna.titulo, fonte);
-  const double base = AlturaLinha(fonte) + 0.5;
-  AcrescentaLinha(banda, kEsquerda, base, kLarguraUtil, 0);
-  banda.altura = base + 1;
-  return banda;
-}
-
 Banda Linha(const LinhaErro& erro) {
-  Banda banda;
-  const Fonte fonte = FonteRelatorio(7);
   const std::string valores[] = {erro.registro, erro.sequencia,
                                  erro.identificacao, erro.conteudo,
                                  erro.mensagem};
-  double altura = 0;
-  for (std::size_t i = 0; i < std::size(kColunas); ++i) {
-    const Coluna& coluna = kColunas[i];
-    altura =
-        std::max(altura, AcrescentaTextoQuebrado(
-                             banda, coluna.x, 0, coluna.largura - kEspacoColuna,
-                             Apara(valores[i]), fonte, coluna.maximoLinhas));
-  }
-  banda.altura = altura + kEspacoLinha;
-  return banda;
+  return LinhaDasColunas(kColunas, valores);
 }
 
 }  // namespace
@@ -104,7 +68,7 @@ Relatorio TRelErro(const CabecalhoErros& cabecalho,
   TRelCabecalho relatorio(emissao);
   relatorio.DefineTitulos("", cabecalho.titulo, "");
   relatorio.Titulo(BandaDeclarante(cabecalho));
-  relatorio.CabecalhoColunas(Colunas());
+  relatorio.CabecalhoColunas(TitulosDasColunas(kColunas));
   for (const LinhaErro& erro : erros) relatorio.Detalhe(Linha(erro));
   return relatorio.Conclui();
 }
