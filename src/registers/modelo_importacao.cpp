@@ -65,10 +65,15 @@ const ResultadoImportacao& ModeloImportacao::Importa() {
   return Executa(GravacaoImportacao::Grava);
 }
 
-bool ModeloImportacao::PodeImportar() const {
-  return resultado_.erro.empty() && resultado_.importadas > 0 &&
-         (resultado_.recusadas == 0 ||
-          pedido_.modo == ModoImportacao::LinhasCorretas);
+std::string ModeloImportacao::MotivoSemImportacao() const {
+  if (resultado_.importadas == 0 && resultado_.recusadas == 0)
+    return "Nenhuma linha nova a importar."_cp;
+  if (resultado_.importadas == 0 ||
+      (resultado_.recusadas > 0 &&
+       pedido_.modo != ModoImportacao::LinhasCorretas))
+    return "Há linhas recusadas: nada foi importado.\rCorrija a planilha e "_cp
+           "importe de novo, ou escolha importar as linhas corretas."_cp;
+  return "";
 }
 
 }  // namespace quv

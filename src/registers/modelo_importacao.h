@@ -51,9 +51,9 @@ class ModeloImportacao {
   // Runs every row and writes as the mode allows.
   const ResultadoImportacao& Importa();
   const ResultadoImportacao& Resultado() const { return resultado_; }
-  // The rows a confirmed import would write: the check passed as the mode
-  // requires and something is new.
-  bool PodeImportar() const;
+  // Why a confirmed import would write nothing after the check passed:
+  // "" when it would write new rows.
+  std::string MotivoSemImportacao() const;
 
  private:
   const ResultadoImportacao& Executa(GravacaoImportacao gravacao);

@@ -337,13 +337,9 @@ void TImportaMovimentos::Importar() {
   Conferir();
   const auto& conferido = modelo_.Resultado();
   if (!conferido.erro.empty()) return;
-  if (!modelo_.PodeImportar()) {
-    MostraMensagem(
-        this, quv::TipoMensagem::Atencao,
-        conferido.importadas == 0 && conferido.recusadas == 0
-            ? "Nenhuma linha nova a importar."_cp
-            : "Há linhas recusadas: nada foi importado.\rCorrija a planilha "_cp
-              "e importe de novo, ou escolha importar as linhas corretas."_cp);
+  if (const std::string motivo = modelo_.MotivoSemImportacao();
+      !motivo.empty()) {
+    MostraMensagem(this, quv::TipoMensagem::Atencao, motivo);
     return;
   }
   InteracaoQt interacao(this);
