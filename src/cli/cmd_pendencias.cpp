@@ -90,13 +90,8 @@ std::string JsonPendencias(const Pendencias& pendencias) {
 }
 
 void EscreveTexto(const Pendencias& pendencias) {
-  if (pendencias.Vazia()) {
-    Escreve("Nenhuma pendência na competência "_cp + pendencias.competencia +
-            ": o arquivo DOVRA pode ser gerado.");
-    return;
-  }
-  Escreve("Pendências da competência "_cp + pendencias.competencia + ": " +
-          std::to_string(pendencias.Total()) + ".");
+  Escreve(pendencias.Resumo());
+  if (pendencias.Vazia()) return;
   for (const GrupoPendencias& grupo : pendencias.grupos) {
     Escreve("");
     Escreve(grupo.titulo);

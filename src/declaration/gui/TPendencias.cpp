@@ -90,17 +90,12 @@ void TPendencias::Atualiza() {
   pendencias_ = quv::ListaPendencias(dados_, parametros_);
   lista_->clear();
   detalhe_->clear();
-  const QString competencia = QString::fromStdString(pendencias_.competencia);
   resumo_->setText(
-      pendencias_.Vazia()
-          ? QString::fromUtf8("Nenhuma pendência na competência %1: o "
-                              "arquivo DOVRA pode ser gerado.")
-                .arg(competencia)
-          : QString::fromUtf8("Pendências da competência %1: %2. Dê um "
-                              "duplo clique numa pendência para abrir o "
-                              "cadastro.")
-                .arg(competencia)
-                .arg(pendencias_.Total()));
+      DoCp1252(pendencias_.Resumo()) +
+      (pendencias_.Vazia()
+           ? QString()
+           : QString::fromUtf8(
+                 " Dê um duplo clique numa pendência para abrir o cadastro.")));
   for (std::size_t g = 0; g < pendencias_.grupos.size(); ++g) {
     const quv::GrupoPendencias& grupo = pendencias_.grupos[g];
     auto* ramo = new QTreeWidgetItem(lista_, {DoCp1252(grupo.titulo)});

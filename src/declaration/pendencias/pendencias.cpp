@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "declaration/analise/QuvAnalise.h"
 #include "declaration/analise/recibo_geracao.h"
@@ -78,6 +79,14 @@ std::size_t Pendencias::Total() const {
   std::size_t total = 0;
   for (const GrupoPendencias& grupo : grupos) total += grupo.itens.size();
   return total;
+}
+
+std::string Pendencias::Resumo() const {
+  if (Vazia())
+    return "Nenhuma pendência na competência "_cp + competencia +
+           ": o arquivo DOVRA pode ser gerado.";
+  return "Pendências da competência "_cp + competencia + ": " +
+         std::to_string(Total()) + ".";
 }
 
 bool Pendencias::Impede() const {

@@ -53,6 +53,8 @@ struct Pendencias {
   bool Vazia() const { return grupos.empty(); }
   std::size_t Total() const;
   bool Impede() const;  // some item stops the generation
+  // "Pendências da competência 03/2010: 4.", or that nothing is pending.
+  std::string Resumo() const;
 };
 
 // The pending items of the competência in force of `parametros`. Leaves
