@@ -43,6 +43,8 @@ QTableWidget* Grade(const char* nome, const QStringList& titulos) {
   grade->setHorizontalHeaderLabels(titulos);
   grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grade->verticalHeader()->setVisible(false);
+  // Tab leaves the grid for the next field; the arrows move inside it.
+  grade->setTabKeyNavigation(false);
   grade->horizontalHeader()->setStretchLastSection(true);
   grade->resizeColumnsToContents();
   return grade;
