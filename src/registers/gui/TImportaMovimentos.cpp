@@ -241,6 +241,7 @@ void TImportaMovimentos::Le() {
 void TImportaMovimentos::MostraColunas() {
   const auto& tabela = modelo_.Tabela();
   gridColunas_->setRowCount(static_cast<int>(tabela.cabecalho.size()));
+  QWidget* anterior = gridColunas_;
   for (int i = 0; i < gridColunas_->rowCount(); ++i) {
     const auto indice = static_cast<std::size_t>(i);
     Celula(gridColunas_, i, 0, DoCp1252(tabela.cabecalho[indice]));
@@ -254,11 +255,15 @@ void TImportaMovimentos::MostraColunas() {
     connect(combo, &QComboBox::activated, this,
             [this, i](int escolha) { ColunaEscolhida(i, escolha); });
     gridColunas_->setCellWidget(i, 1, combo);
+    // Tab goes from the grid through each column's field, then on.
+    QWidget::setTabOrder(anterior, combo);
+    anterior = combo;
     const bool temLinha =
         !tabela.linhas.empty() && indice < tabela.linhas[0].celulas.size();
     Celula(gridColunas_, i, 2,
            temLinha ? DoCp1252(tabela.linhas[0].celulas[indice]) : QString());
   }
+  QWidget::setTabOrder(anterior, chkNovoRegistro_);
   gridColunas_->resizeColumnsToContents();
 }
 

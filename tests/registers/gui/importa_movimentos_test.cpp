@@ -69,6 +69,22 @@ class ImportaJanela : public ::testing::Test {
   std::string planilha;
 };
 
+// Tab leaves the column grid through each column's field, then goes on to
+// the questions, instead of stepping through every cell.
+TEST_F(ImportaJanela, TabPassaPeloCampoDeCadaColuna) {
+  Abre();
+  digitacao::Digita(Filho<QLineEdit>(*janela, "edArquivo"), Foco::Clique,
+                    QString::fromStdString(planilha));
+  Tecla(Qt::Key_Return);
+  Filho<QTableWidget>(*janela, "gridColunas")->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 16; ++i) {
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(janelas::Foco(), QString("cbColuna%1").arg(i));
+  }
+  Tecla(Qt::Key_Tab);
+  EXPECT_EQ(janelas::Foco(), "chkNovoRegistro");
+}
+
 TEST_F(ImportaJanela, LeMapeiaConfereEImportaAsLinhasCorretas) {
   Abre();
   tela::ConfereCabe(*janela, "TImportaMovimentos");
