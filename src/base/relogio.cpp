@@ -1,6 +1,7 @@
 #include "base/relogio.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +25,9 @@ int DiasNoMes(int mes, int ano) {
 
 // The eight bytes from `texto` are all "0"-"9", tested as one word: each
 // byte is 0x3N, and adding 6 leaves it 0x3N only when N is at most 9.
+static_assert(std::endian::native == std::endian::little,
+              "dates are read as little-endian words");
+
 bool OitoDigitos(const char* texto) {
   constexpr std::uint64_t kNibblesAltos = 0xF0F0F0F0F0F0F0F0ULL;
   constexpr std::uint64_t kTres = 0x3030303030303030ULL;
@@ -61,15 +65,17 @@ std::optional<Data> LeDataBarras(std::string_view texto) {
 }
 
 std::optional<Data> LeDataDDMMAAAA(std::string_view texto) {
-  // The digits are read once and checked as DataValida checks them.
   if (texto.size() < 8 || !OitoDigitos(texto.data())) return std::nullopt;
-  auto numero = [&](std::size_t de, std::size_t n) {
-    int valor = 0;
-    for (std::size_t i = de; i < de + n; ++i)
-      valor = valor * 10 + (texto[i] - '0');
-    return valor;
+  // The eight digits as one little-endian word: each pair of bytes becomes
+  // the number it writes, in the low byte of its 16-bit lane.
+  std::uint64_t pares;
+  std::memcpy(&pares, texto.data(), sizeof pares);
+  pares -= 0x3030303030303030ULL;
+  pares = (pares * 10 + (pares >> 8)) & 0x00FF00FF00FF00FFULL;
+  const auto par = [pares](int lane) {
+    return static_cast<int>((pares >> (16 * lane)) & 0xFF);
   };
-  Data data{numero(0, 2), numero(2, 2), numero(4, 4)};
+  Data data{par(0), par(1), par(2) * 100 + par(3)};
   if (data.ano < 1 || data.mes < 1 || data.mes > 12 || data.dia < 1 ||
       data.dia > DiasNoMes(data.mes, data.ano))
     return std::nullopt;

@@ -61,7 +61,9 @@ bool TemCaractereControle(std::string_view texto) {
 }
 
 bool ValorZero(std::string_view texto) {
-  // Most values are plain digits, which read as zero when all are "0".
+  // A value that starts with a digit other than "0" is never zero; most
+  // others are plain digits, which read as zero when all are "0".
+  if (!texto.empty() && texto[0] >= '1' && texto[0] <= '9') return false;
   std::string_view aparado = Aparado(texto);
   // A number that starts with a digit other than "0" is never zero.
   if (!aparado.empty() && aparado[0] >= '1' && aparado[0] <= '9') return false;

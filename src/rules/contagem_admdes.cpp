@@ -1,7 +1,9 @@
 #include "rules/contagem_admdes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/literal_cp1252.h"
 #include "rules/criticas_comum.h"
@@ -23,21 +25,44 @@ bool Desequilibrado(const TContaADMDES& conta) {
   return std::abs(conta.admissoes - conta.demissoes) >= 2;
 }
 
-// Appends the part when of its width and made of digits only.
-bool AcrescentaDigitos(std::string_view parte, std::size_t largura,
-                       char*& destino) {
+// Appends the part when of its width; its digits are tested with the rest.
+bool AcrescentaParte(std::string_view parte, std::size_t largura,
+                     char*& destino) {
   if (parte.size() != largura) return false;
-  for (char c : parte)
-    if (c < '0' || c > '9') return false;
   destino = std::copy(parte.begin(), parte.end(), destino);
   return true;
 }
 
-std::uint64_t Numero(const char* digitos) {
-  std::uint64_t numero = 0;
-  for (std::size_t i = 0; i < kDigitosMetade; ++i)
-    numero = numero * 10 + static_cast<std::uint64_t>(digitos[i] - '0');
-  return numero;
+constexpr std::uint64_t kUns = 0x0101010101010101ULL;
+static_assert(std::endian::native == std::endian::little,
+              "the digits of a key are read as little-endian words");
+
+// True when the eight bytes are all ASCII digits: each has "3" as its high
+// half, and adding 6 does not carry it past "9".
+bool OitoDigitos(std::uint64_t bloco) {
+  const std::uint64_t altos = 0xF0 * kUns;
+  return (bloco & altos) == 0x30 * kUns &&
+         ((bloco + 0x06 * kUns) & altos) == 0x30 * kUns;
+}
+
+// The number written by eight ASCII digits read as one little-endian word,
+// combining pairs, then fours, then the two halves.
+std::uint64_t NumeroDeOito(std::uint64_t bloco) {
+  bloco -= 0x30 * kUns;
+  bloco = (bloco * 10 + (bloco >> 8)) & 0x00FF00FF00FF00FFULL;
+  bloco = (bloco * 100 + (bloco >> 16)) & 0x0000FFFF0000FFFFULL;
+  return (bloco * 10000 + (bloco >> 32)) & 0xFFFFFFFFULL;
+}
+
+// The number of sixteen digits, or false when one is not a digit.
+bool Numero(const char* digitos, std::uint64_t& numero) {
+  std::uint64_t primeiros;
+  std::uint64_t ultimos;
+  std::memcpy(&primeiros, digitos, sizeof primeiros);
+  std::memcpy(&ultimos, digitos + sizeof primeiros, sizeof ultimos);
+  if (!OitoDigitos(primeiros) || !OitoDigitos(ultimos)) return false;
+  numero = NumeroDeOito(primeiros) * 100000000ULL + NumeroDeOito(ultimos);
+  return true;
 }
 
 }  // namespace
@@ -61,13 +86,12 @@ bool ListaContaAdmDes::ChaveDe(std::string_view tipo,
                                Chave& chave) {
   char digitos[kDigitosChave];
   char* fim = digitos;
-  if (!AcrescentaDigitos(tipo, kLarguraTipo, fim) ||
-      !AcrescentaDigitos(identificador, kLarguraIdentificador, fim) ||
-      !AcrescentaDigitos(pis, kLarguraPis, fim) ||
-      !AcrescentaDigitos(cbo, kLarguraCbo, fim))
-    return false;
-  chave = {Numero(digitos), Numero(digitos + kDigitosMetade)};
-  return true;
+  return AcrescentaParte(tipo, kLarguraTipo, fim) &&
+         AcrescentaParte(identificador, kLarguraIdentificador, fim) &&
+         AcrescentaParte(pis, kLarguraPis, fim) &&
+         AcrescentaParte(cbo, kLarguraCbo, fim) &&
+         Numero(digitos, chave.alta) &&
+         Numero(digitos + kDigitosMetade, chave.baixa);
 }
 
 void ListaContaAdmDes::Antecipa(std::string_view tipo,
@@ -174,8 +198,10 @@ int ContaAdmDes(std::string_view tipo, std::string_view identificador,
   bool nova = false;
   TContaADMDES& conta = lista.Conta(tipo, identificador, pis, cbo, nova);
   if (nova) {
-    conta = TContaADMDES{std::string(sequencia), std::string(cbo),
-                         admissao ? 1 : 0, admissao ? 0 : 1};
+    conta.sequencia.assign(sequencia);
+    conta.cbo.assign(cbo);
+    conta.admissoes = admissao ? 1 : 0;
+    conta.demissoes = admissao ? 0 : 1;
     return 0;
   }
   int& mesmoTipo = admissao ? conta.admissoes : conta.demissoes;

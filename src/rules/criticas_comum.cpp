@@ -11,15 +11,21 @@ std::string Trecho(std::string_view texto, std::size_t posicao, std::size_t n) {
 }
 
 bool NaLista(std::string_view codigo, std::string_view lista) {
-  std::string_view item = Aparado(codigo);
+  const std::string_view item = Aparado(codigo);
   if (item.empty()) return false;
-  std::size_t inicio = 0;
-  while (inicio < lista.size()) {
-    std::size_t fim = inicio;
-    while (fim < lista.size() && lista[fim] != ',') ++fim;
-    if (lista[inicio] == item[0] && lista.substr(inicio, fim - inicio) == item)
+  // The items are a few characters long: each is compared as it is met,
+  // without looking for its end first.
+  std::size_t i = 0;
+  while (i < lista.size()) {
+    std::size_t igual = 0;
+    while (i < lista.size() && igual < item.size() && lista[i] == item[igual]) {
+      ++i;
+      ++igual;
+    }
+    if (igual == item.size() && (i == lista.size() || lista[i] == ','))
       return true;
-    inicio = fim + 1;
+    while (i < lista.size() && lista[i] != ',') ++i;
+    ++i;
   }
   return false;
 }

@@ -6,7 +6,6 @@
 #include "base/texto.h"
 #include "rules/avisos_regras.h"
 #include "rules/criticas_comum.h"
-#include "rules/salario.h"
 
 namespace quv {
 
@@ -31,15 +30,13 @@ constexpr ErrosData kErrosNascimento{69, 70, 71, 77, 72, 73, 74, 75, 0, 141};
 constexpr ErrosData kErrosAdmissao{92, 93, 97, 94, 98, 95, 99, 100, 148, 140};
 
 // 0 when the text is a date, which is then read into `lida`, else the
-// first failure's number.
-int CriticaFormatoData(std::string_view data, const ErrosData& erros,
-                       Data& lida) {
+// first failure's number; `valida` is the text read by LeDataDDMMAAAA.
+int CriticaFormatoData(std::string_view data, const std::optional<Data>& valida,
+                       const ErrosData& erros, Data& lida) {
   // Eight digits forming a date pass every check but the one of old years.
-  if (data.size() == 8) {
-    if (std::optional<Data> valida = LeDataDDMMAAAA(data)) {
-      lida = *valida;
-      return erros.anoAntigo != 0 && lida.ano <= 1899 ? erros.anoAntigo : 0;
-    }
+  if (data.size() == 8 && valida) {
+    lida = *valida;
+    return erros.anoAntigo != 0 && lida.ano <= 1899 ? erros.anoAntigo : 0;
   }
   if (Vazio(data)) return erros.vazia;
   if (TemSeparador(data)) return erros.separador;
@@ -57,7 +54,6 @@ int CriticaFormatoData(std::string_view data, const ErrosData& erros,
   if (Vazio(ano)) return erros.anoVazio;
   if (erros.anoAntigo != 0 && NumeroOuMenosUm(ano) <= 1899)
     return erros.anoAntigo;
-  std::optional<Data> valida = LeDataDDMMAAAA(data);
   if (!valida) return erros.invalida;
   lida = *valida;
   return 0;
@@ -130,16 +126,22 @@ int CriticaCompetencia(std::string_view competencia,
 
 int CriticaNascimento(std::string_view nascimento, std::string_view admissao,
                       std::string_view tipoMov) {
+  const ValoresMovimento valores =
+      LeValoresMovimento({}, nascimento, admissao, "", tipoMov);
+  return CriticaNascimento(nascimento, valores, valores.admissao);
+}
+
+int CriticaNascimento(std::string_view nascimento,
+                      const ValoresMovimento& valores,
+                      const std::optional<Data>& referencia) {
   Data nascido;
-  if (int erro = CriticaFormatoData(nascimento, kErrosNascimento, nascido))
+  if (int erro = CriticaFormatoData(nascimento, valores.nascimento,
+                                    kErrosNascimento, nascido))
     return erro;
-  std::optional<Data> admitido = LeDataDDMMAAAA(admissao);
-  if (!admitido || !Anterior(SomaAnos(nascido, 80), *admitido)) return 0;
-  if (NaLista(tipoMov, kTiposAdmissao) &&
-      Anterior(SomaAnos(nascido, 99), *admitido))
+  if (!referencia || !Anterior(SomaAnos(nascido, 80), *referencia)) return 0;
+  if (valores.tipoAdmissao && Anterior(SomaAnos(nascido, 99), *referencia))
     return 115;
-  if (NaLista(tipoMov, kTiposDemissao) &&
-      Anterior(SomaAnos(nascido, 110), *admitido))
+  if (valores.tipoDemissao && Anterior(SomaAnos(nascido, 110), *referencia))
     return 220;
   return 415;
 }
@@ -150,11 +152,23 @@ int CriticaAdmissao(std::string_view admissao, std::string_view tipoMov,
                     std::string_view remuneracao, std::string_view nascimento,
                     std::string_view tipoRegistro,
                     std::string_view competencia) {
+  return CriticaAdmissao(
+      admissao,
+      LeValoresMovimento(LeValoresDoMes(salarioMinimo), nascimento, admissao,
+                         remuneracao, tipoMov),
+      competenciaAcerto, tipoRegistro, competencia);
+}
+
+int CriticaAdmissao(std::string_view admissao, const ValoresMovimento& valores,
+                    std::string_view competenciaAcerto,
+                    std::string_view tipoRegistro,
+                    std::string_view competencia) {
   Data admitido;
-  if (int erro = CriticaFormatoData(admissao, kErrosAdmissao, admitido))
+  if (int erro = CriticaFormatoData(admissao, valores.admissao, kErrosAdmissao,
+                                    admitido))
     return erro;
-  if (Anterior(Hoje(), admitido)) return 101;
-  std::optional<Data> nascido = LeDataDDMMAAAA(nascimento);
+  if (Anterior(valores.mes.hoje, admitido)) return 101;
+  const std::optional<Data>& nascido = valores.nascimento;
   if (nascido && Anterior(admitido, *nascido)) return 153;
   if (nascido && Anterior(admitido, SomaAnos(*nascido, 10)))
     return kAdmissaoAntesDos10Anos;
@@ -166,15 +180,14 @@ int CriticaAdmissao(std::string_view admissao, std::string_view tipoMov,
   long long mesAcerto = NumeroCompetencia(competenciaAcerto);
   if (tipoRegistro == "X" && mesAcerto >= 0 && mesAdmissao > mesAcerto)
     return 226;
-  bool admissaoDoMes = NaLista(tipoMov, kTiposAdmissaoMes);
+  bool admissaoDoMes = valores.tipoAdmissaoMes;
   if (tipoRegistro != "X" && admissaoDoMes && mesAdmissao != mes) return 96;
   if (!nascido) return 0;
   // Sixteen years old or less: not yet seventeen.
   if (Anterior(admitido, SomaAnos(*nascido, 17))) return kAvisoMenorDe16;
   if (admissaoDoMes && Anterior(admitido, SomaAnos(*nascido, 18))) {
-    bool numerico = !Vazio(remuneracao) && SoDigitos(remuneracao);
-    long long pago = numerico ? NumeroOuMenosUm(remuneracao) : 0;
-    return numerico && pago > 3 * SalarioEmCentavos(salarioMinimo)
+    return valores.remuneracao &&
+                   *valores.remuneracao > 3 * valores.mes.salarioMinimo
                ? kAvisoMenorComSalarioAlto
                : kAvisoMenorDe18;
   }
@@ -184,7 +197,14 @@ int CriticaAdmissao(std::string_view admissao, std::string_view tipoMov,
 int CriticaDiaDesligamento(std::string_view dia, std::string_view tipoMov,
                            std::string_view competencia,
                            std::string_view nascimento) {
-  if (!NaLista(tipoMov, kTiposDemissao)) return 0;
+  return CriticaDiaDesligamento(
+      dia, LeValoresMovimento({}, nascimento, "", "", tipoMov), competencia);
+}
+
+int CriticaDiaDesligamento(std::string_view dia,
+                           const ValoresMovimento& valores,
+                           std::string_view competencia) {
+  if (!valores.tipoDemissao) return 0;
   if (Vazio(dia)) return 105;
   if (!SoDigitos(dia)) return 113;
   if (ValorZero(dia)) return 105;
@@ -193,7 +213,7 @@ int CriticaDiaDesligamento(std::string_view dia, std::string_view tipoMov,
   if (Vazio(competencia)) return 0;
   std::optional<Data> desligamento = DiaNaCompetencia(dia, competencia);
   if (!desligamento) return 145;
-  std::optional<Data> nascido = LeDataDDMMAAAA(nascimento);
+  const std::optional<Data>& nascido = valores.nascimento;
   if (nascido && Anterior(*desligamento, SomaAnos(*nascido, 12)))
     return kAvisoMenorDe12NoDesligamento;
   return 0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "rules/valores_movimento.h"
 
 // Rules of the dates and competências of the declaration: the declared
 // month, the birth, admission and dismissal dates. Dates are ddmmyyyy,
@@ -25,6 +28,11 @@ int CriticaCompetencia(std::string_view competencia,
 // when the admission comes more than 80 years after it; else 0.
 int CriticaNascimento(std::string_view nascimento, std::string_view admissao,
                       std::string_view tipoMov);
+// The same over the values already read; `referencia` is the admission date
+// or, of a dismissal, the dismissal date.
+int CriticaNascimento(std::string_view nascimento,
+                      const ValoresMovimento& valores,
+                      const std::optional<Data>& referencia);
 
 // Admission date against the clock, the birth date, the competência
 // (yyyymm, of the file) and, in an X record, the corrected competência:
@@ -37,6 +45,11 @@ int CriticaAdmissao(std::string_view admissao, std::string_view tipoMov,
                     std::string_view remuneracao, std::string_view nascimento,
                     std::string_view tipoRegistro,
                     std::string_view competencia);
+// The same over the values already read.
+int CriticaAdmissao(std::string_view admissao, const ValoresMovimento& valores,
+                    std::string_view competenciaAcerto,
+                    std::string_view tipoRegistro,
+                    std::string_view competencia);
 
 // Day of dismissal in the competência (yyyymm), judged only for the
 // dismissal types: 0, 76 (under 12 years old), 105, 106, 113 or 145 (no
@@ -44,5 +57,9 @@ int CriticaAdmissao(std::string_view admissao, std::string_view tipoMov,
 int CriticaDiaDesligamento(std::string_view dia, std::string_view tipoMov,
                            std::string_view competencia,
                            std::string_view nascimento);
+// The same over the values already read.
+int CriticaDiaDesligamento(std::string_view dia,
+                           const ValoresMovimento& valores,
+                           std::string_view competencia);
 
 }  // namespace quv

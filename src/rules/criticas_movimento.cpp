@@ -22,14 +22,6 @@ std::optional<long long> NumeroUsavel(std::string_view texto) {
   return valor;
 }
 
-// A pay typed in centavos, or nullopt when it is blank or not digits only.
-std::optional<long long> Centavos(std::string_view remuneracao) {
-  if (Vazio(remuneracao) || !SoDigitos(remuneracao)) return std::nullopt;
-  long long valor = NumeroOuMenosUm(remuneracao);
-  if (valor < 0) return std::nullopt;
-  return valor;
-}
-
 }  // namespace
 
 int CriticaSexo(std::string_view sexo) {
@@ -74,12 +66,17 @@ int CriticaInstrucao(std::string_view instrucao, std::string_view cbo,
 int CriticaRemuneracao(std::string_view remuneracao,
                        std::string_view salarioMinimo, std::string_view horas,
                        std::string_view instrucao) {
+  return CriticaRemuneracao(remuneracao, SalarioEmCentavos(salarioMinimo),
+                            horas, instrucao);
+}
+
+int CriticaRemuneracao(std::string_view remuneracao, long long minimo,
+                       std::string_view horas, std::string_view instrucao) {
   if (Vazio(remuneracao)) return 85;
   if (TemSeparador(remuneracao)) return 87;
   if (!SoDigitos(remuneracao)) return 86;
   if (ValorZero(remuneracao)) return 85;
   long long pago = NumeroOuMenosUm(remuneracao);
-  long long minimo = SalarioEmCentavos(salarioMinimo);
   int resultado = 0;
   std::optional<long long> horasSemana = NumeroUsavel(horas);
   if (horasSemana &&
@@ -97,13 +94,19 @@ int CriticaRemuneracao(std::string_view remuneracao,
 
 int CriticaHorasTrab(std::string_view horas, std::string_view remuneracao,
                      std::string_view salarioMinimo) {
+  return CriticaHorasTrab(
+      horas, LeValoresMovimento(LeValoresDoMes(salarioMinimo), "", "",
+                                remuneracao, ""));
+}
+
+int CriticaHorasTrab(std::string_view horas, const ValoresMovimento& valores) {
   if (Vazio(horas)) return 89;
   if (!SoDigitos(horas)) return 90;
   if (ValorZero(horas)) return 89;
   long long horasSemana = NumeroOuMenosUm(horas);
   if (horasSemana <= 0 || horasSemana >= 45) return 91;
-  std::optional<long long> pago = Centavos(remuneracao);
-  if (horasSemana >= 13 && pago && 2 * *pago < SalarioEmCentavos(salarioMinimo))
+  const std::optional<long long>& pago = valores.remuneracao;
+  if (horasSemana >= 13 && pago && 2 * *pago < valores.mes.salarioMinimo)
     return kAvisoSalarioAbaixoDaMetadeDoMinimo;
   return 0;
 }
@@ -174,8 +177,17 @@ int CriticaAprendiz(std::string_view admissao, std::string_view nascimento,
                     std::string_view salarioMinimo,
                     std::string_view remuneracao, std::string_view aprendiz,
                     std::string_view deficiencia) {
-  std::optional<Data> admitido = LeDataDDMMAAAA(admissao);
-  std::optional<Data> nascido = LeDataDDMMAAAA(nascimento);
+  return CriticaAprendiz(
+      LeValoresMovimento(LeValoresDoMes(salarioMinimo), nascimento, admissao,
+                         remuneracao, ""),
+      horas, instrucao, aprendiz, deficiencia);
+}
+
+int CriticaAprendiz(const ValoresMovimento& valores, std::string_view horas,
+                    std::string_view instrucao, std::string_view aprendiz,
+                    std::string_view deficiencia) {
+  const std::optional<Data>& admitido = valores.admissao;
+  const std::optional<Data>& nascido = valores.nascimento;
   if (!admitido || !nascido) return 0;
   if (Vazio(aprendiz) || aprendiz == "0") return 208;
   if (aprendiz != "1" && aprendiz != "2") return 209;
@@ -187,8 +199,8 @@ int CriticaAprendiz(std::string_view admissao, std::string_view nascimento,
     return 210;
   if (horasSemana > 40) return 211;
   if (horasSemana <= 30) return 0;
-  long long pago = Centavos(remuneracao).value_or(0);
-  long long minimo = SalarioEmCentavos(salarioMinimo);
+  long long pago = valores.remuneracao.value_or(0);
+  long long minimo = valores.mes.salarioMinimo;
   if (comDeficiencia) return 10 * pago >= 3 * minimo ? 413 : 414;
   if (NumeroOuMenosUm(instrucao) <= 4) return 213;
   // Whole reais of the pay against the whole reais of 0.3 minimum wage.

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "rules/referencias.h"
+#include "rules/valores_movimento.h"
 
 // Rules of the fields of the movements (record C) and the corrections
 // (record X) that stand alone or compare pay, hours and schooling. Each
@@ -39,12 +40,17 @@ int CriticaInstrucao(std::string_view instrucao, std::string_view cbo,
 int CriticaRemuneracao(std::string_view remuneracao,
                        std::string_view salarioMinimo, std::string_view horas,
                        std::string_view instrucao);
+// The same with the minimum wage already in centavos.
+int CriticaRemuneracao(std::string_view remuneracao, long long minimo,
+                       std::string_view horas, std::string_view instrucao);
 
 // Weekly hours: 0, 89, 90, 91 (outside 1 to 44) or 400 (13 hours or more
 // paid below half the minimum wage; compared only when the pay is a
 // number).
 int CriticaHorasTrab(std::string_view horas, std::string_view remuneracao,
                      std::string_view salarioMinimo);
+// The same over the pay and minimum wage already read.
+int CriticaHorasTrab(std::string_view horas, const ValoresMovimento& valores);
 
 // Movement type: 0, 102, 103, 104 or 120 (a zero PIS/PASEP outside the
 // first job, type 10). When the answer is 0 the admissions or dismissals
@@ -88,6 +94,10 @@ int CriticaAprendiz(std::string_view admissao, std::string_view nascimento,
                     std::string_view horas, std::string_view instrucao,
                     std::string_view salarioMinimo,
                     std::string_view remuneracao, std::string_view aprendiz,
+                    std::string_view deficiencia);
+// The same over the dates, pay and minimum wage already read.
+int CriticaAprendiz(const ValoresMovimento& valores, std::string_view horas,
+                    std::string_view instrucao, std::string_view aprendiz,
                     std::string_view deficiencia);
 
 }  // namespace quv

@@ -67,6 +67,7 @@ void IniciaEstado(EstadoAnalise& estado, const PedidoAnalise& pedido) {
   ContextoAnalise& contexto = estado.contexto;
   estado.declarante = LeDeclarante(contexto.dados.banco());
   estado.competenciaAAAAMM = AnoMesDe(contexto.competenciaMesAno);
+  estado.valoresDoMes = LeValoresDoMes(contexto.salarioMinimo);
   estado.contato = estado.declarante.contato;
   estado.email = estado.declarante.email;
   if (estado.tamanho == kTamanhoAtual)

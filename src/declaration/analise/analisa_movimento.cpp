@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include "base/texto.h"
 #include "declaration/analise/analisa_comum.h"
 #include "declaration/analise/analisa_registros.h"
@@ -25,10 +27,10 @@ struct Checagem {
   EstadoAnalise& estado;
   LinhaArquivo linha;
   VisaoMovimento m;
+  ValoresMovimento v;  // the dates, pay and type group, read once
   std::size_t i;
   const Referencias& refs;
   bool acerto;                    // a record X
-  bool demissao;                  // a movement of a dismissal type
   std::string competenciaAcerto;  // AAAAMM of a record X's corrected month,
                                   // empty in a record C
 
@@ -81,14 +83,15 @@ void ChecaPIS(Checagem& c) {
 }
 
 void ChecaNascimento(Checagem& c) {
-  std::string_view competencia =
-      c.acerto ? c.m.competenciaAcerto : c.estado.contexto.competenciaMesAno;
-  std::string referencia;
-  if (NaLista(c.m.tipoMovimento, kTiposAdmissao))
-    referencia = c.m.admissao;
-  else
-    referencia.append(c.m.diaDesligamento).append(competencia);
-  int codigo = CriticaNascimento(c.m.nascimento, referencia, c.m.tipoMovimento);
+  std::optional<Data> referencia = c.v.admissao;
+  if (!c.v.tipoAdmissao) {
+    std::string_view competencia =
+        c.acerto ? c.m.competenciaAcerto : c.estado.contexto.competenciaMesAno;
+    std::string desligamento(c.m.diaDesligamento);
+    desligamento.append(competencia);
+    referencia = LeDataDDMMAAAA(desligamento);
+  }
+  int codigo = CriticaNascimento(c.m.nascimento, c.v, referencia);
   if (codigo == kAvisoMaisDe80Anos)
     c.Aviso("Y");
   else
@@ -114,9 +117,8 @@ void ChecaOcupacao(Checagem& c) {
 }
 
 void ChecaRemuneracao(Checagem& c) {
-  const std::string& salario = c.estado.contexto.salarioMinimo;
-  int codigo =
-      CriticaRemuneracao(c.m.remuneracao, salario, c.m.horas, c.m.instrucao);
+  int codigo = CriticaRemuneracao(c.m.remuneracao, c.v.mes.salarioMinimo,
+                                  c.m.horas, c.m.instrucao);
   if (codigo == kAvisoSalarioAbaixoDoProporcional)
     c.Aviso("V");
   else if (codigo == kAvisoSalarioAcimaDaMedia)
@@ -125,7 +127,7 @@ void ChecaRemuneracao(Checagem& c) {
     c.Aviso("D");
   else
     c.Erro(codigo, c.m.remuneracao);
-  codigo = CriticaHorasTrab(c.m.horas, c.m.remuneracao, salario);
+  codigo = CriticaHorasTrab(c.m.horas, c.v);
   if (codigo == kAvisoSalarioAbaixoDaMetadeDoMinimo) {
     if (c.m.aprendiz != "1") c.Aviso("H");
   } else {
@@ -134,10 +136,9 @@ void ChecaRemuneracao(Checagem& c) {
 }
 
 void ChecaAdmissao(Checagem& c) {
-  int codigo = CriticaAdmissao(
-      c.m.admissao, c.m.tipoMovimento, c.acerto ? c.competenciaAcerto : "",
-      c.estado.contexto.salarioMinimo, c.m.remuneracao, c.m.nascimento,
-      c.m.tipoRegistro, c.estado.competenciaAAAAMM);
+  int codigo =
+      CriticaAdmissao(c.m.admissao, c.v, c.acerto ? c.competenciaAcerto : "",
+                      c.m.tipoRegistro, c.estado.competenciaAAAAMM);
   if (codigo == kAvisoMenorDe18) {
     c.Aviso("U");
   } else if (codigo == kAvisoMenorComSalarioAlto) {
@@ -174,13 +175,12 @@ void ChecaTipoMovimento(Checagem& c) {
 void ChecaDesligamento(Checagem& c) {
   std::string_view competencia =
       c.acerto ? c.competenciaAcerto : c.estado.competenciaAAAAMM;
-  int codigo = CriticaDiaDesligamento(c.m.diaDesligamento, c.m.tipoMovimento,
-                                      competencia, c.m.nascimento);
+  int codigo = CriticaDiaDesligamento(c.m.diaDesligamento, c.v, competencia);
   if (codigo == kAvisoMenorDe12NoDesligamento) {
     c.Aviso("S");
   } else if (codigo > 0) {
     c.Erro(codigo, c.m.diaDesligamento);
-  } else if (c.demissao) {
+  } else if (c.v.tipoDemissao) {
     std::string data(c.m.diaDesligamento);
     data.append(Recorte(competencia, 4, 2)).append(Recorte(competencia, 0, 4));
     if (!DataValida(data)) c.Erro(145, c.m.diaDesligamento);
@@ -206,9 +206,8 @@ void ChecaDocumentos(Checagem& c) {
 
 void ChecaAprendiz(Checagem& c) {
   if (c.m.aprendiz == "0") return;
-  int codigo = CriticaAprendiz(c.m.admissao, c.m.nascimento, c.m.horas,
-                               c.m.instrucao, c.estado.contexto.salarioMinimo,
-                               c.m.remuneracao, c.m.aprendiz, c.m.deficiencia);
+  int codigo = CriticaAprendiz(c.v, c.m.horas, c.m.instrucao, c.m.aprendiz,
+                               c.m.deficiencia);
   switch (codigo) {
     case 208:
     case 209:
@@ -238,6 +237,20 @@ void ChecaAprendiz(Checagem& c) {
   }
 }
 
+// Counts the movement in the balance under its record number and its
+// occupation of six digits; a normalised occupation already has them.
+void ContaNoBalanco(Checagem& c) {
+  char sequencia[24];
+  const char* fim =
+      std::to_chars(sequencia, sequencia + sizeof sequencia, c.i).ptr;
+  const std::string curta =
+      c.m.cbo.size() == 6 ? std::string() : PreencheEsquerda(c.m.cbo, '0', 6);
+  ContaAdmDes(
+      c.m.tipoIdentificador, c.m.identificador, c.m.pisPasep, false,
+      c.estado.balanco, {sequencia, static_cast<std::size_t>(fim - sequencia)},
+      curta.empty() ? c.m.cbo : std::string_view(curta), c.m.tipoMovimento);
+}
+
 void ChecaFinais(Checagem& c, std::size_t tamanho) {
   if (tamanho == kTamanhoAtual) {
     c.Erro(CriticaCPF(c.m.cpf), c.m.cpf);
@@ -245,11 +258,8 @@ void ChecaFinais(Checagem& c, std::size_t tamanho) {
       c.Erro(CriticaCEP(c.m.cep, c.refs), c.m.cep);
   }
   EstadoAnalise& estado = c.estado;
-  if (!c.acerto)
-    ContaAdmDes(c.m.tipoIdentificador, c.m.identificador, c.m.pisPasep, false,
-                estado.balanco, std::to_string(c.i),
-                PreencheEsquerda(c.m.cbo, '0', 6), c.m.tipoMovimento);
-  if (c.demissao) {
+  if (!c.acerto) ContaNoBalanco(c);
+  if (c.v.tipoDemissao) {
     std::string admissao(Recorte(c.m.admissao, 4, 4));
     admissao.append(Recorte(c.m.admissao, 2, 2))
         .append(Recorte(c.m.admissao, 0, 2));
@@ -272,16 +282,12 @@ void ChecaFinais(Checagem& c, std::size_t tamanho) {
 void AnalisaMovimento(EstadoAnalise& estado, std::size_t i) {
   ++estado.movimentos;
   LinhaArquivo linha = estado.linhas[i];
-  Checagem c{estado,
-             linha,
-             NormalizaMovimentoNaLinha(linha, estado.tamanho),
-             i,
-             estado.contexto.dados.referencias(),
-             false,
-             false,
-             {}};
+  Checagem c{estado, linha, NormalizaMovimentoNaLinha(linha, estado.tamanho),
+             {},     i,     estado.contexto.dados.referencias(),
+             false,  {}};
+  c.v = LeValoresMovimento(estado.valoresDoMes, c.m.nascimento, c.m.admissao,
+                           c.m.remuneracao, c.m.tipoMovimento);
   c.acerto = c.m.tipoRegistro == "X";
-  c.demissao = NaLista(c.m.tipoMovimento, kTiposDemissao);
   if (c.acerto) c.competenciaAcerto = AnoMesDe(c.m.competenciaAcerto);
   // The balance's slot of this movement is read at the end of the checks.
   if (!c.acerto)

@@ -13,6 +13,7 @@
 #include "declaration/analise/tabelas_analise.h"
 #include "declaration/layout/linhas_arquivo.h"
 #include "rules/contagem_admdes.h"
+#include "rules/valores_movimento.h"
 
 // The state of one analysis of a declaration file, shared by the record
 // checks, the outcome and the saving.
@@ -132,6 +133,7 @@ struct EstadoAnalise {
   Declarante declarante{};           // QuvD00 at the start
   std::string competenciaAAAAMM{};   // the competência in force
   std::string competenciaArquivo{};  // AAAAMM of record A
+  ValoresDoMes valoresDoMes{};       // the minimum wage and today's date
   long estabelecimentos = 0;
   long movimentos = 0;
   long acertosEmDovra = 0;
