@@ -17,12 +17,6 @@ std::optional<Data>& HojeFixo() {
   return fixo;
 }
 
-int DiasNoMes(int mes, int ano) {
-  static const int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
-  return kDias[mes - 1] + (mes == 2 && bissexto ? 1 : 0);
-}
-
 // The eight bytes from `texto` are all "0"-"9", tested as one word: each
 // byte is 0x3N, and adding 6 leaves it 0x3N only when N is at most 9.
 static_assert(std::endian::native == std::endian::little,
@@ -39,6 +33,12 @@ bool OitoDigitos(const char* texto) {
 }
 
 }  // namespace
+
+int DiasNoMes(int mes, int ano) {
+  static const int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+  return kDias[mes - 1] + (mes == 2 && bissexto ? 1 : 0);
+}
 
 Data Hoje() {
   if (HojeFixo()) return *HojeFixo();

@@ -40,6 +40,8 @@ std::string FormataData(const Data& data);  // "dd/mm/aaaa"
 // The date moved by a number of whole months (the day is kept, or becomes
 // the last day of a shorter month) or days.
 Data SomaMeses(const Data& data, int meses);
+// The number of days of a month (1 to 12) of a year.
+int DiasNoMes(int mes, int ano);
 Data SomaDias(const Data& data, int dias);
 
 }  // namespace quv

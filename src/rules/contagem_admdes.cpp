@@ -194,7 +194,7 @@ int ContaAdmDes(std::string_view tipo, std::string_view identificador,
                 std::string_view sequencia, std::string_view cbo,
                 std::string_view tipoMov) {
   if (pis == "00000000000") return 0;
-  bool admissao = NaLista(tipoMov, kTiposAdmissao);
+  bool admissao = GruposDoTipo(tipoMov).admissao;
   bool nova = false;
   TContaADMDES& conta = lista.Conta(tipo, identificador, pis, cbo, nova);
   if (nova) {

@@ -1,5 +1,7 @@
 #include "rules/criticas_comum.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "base/texto.h"
@@ -30,6 +32,27 @@ bool NaLista(std::string_view codigo, std::string_view lista) {
   return false;
 }
 
+GruposTipoMov GruposDoTipo(std::string_view tipoMov) {
+  // Every type is two digits: their groups are looked up in a table made
+  // once from the lists; any other text is judged by the lists themselves.
+  static const auto kGrupos = [] {
+    std::array<GruposTipoMov, 100> grupos{};
+    for (int codigo = 0; codigo < 100; ++codigo) {
+      const char texto[] = {static_cast<char>('0' + codigo / 10),
+                            static_cast<char>('0' + codigo % 10)};
+      const std::string_view tipo(texto, sizeof texto);
+      grupos[codigo] = {NaLista(tipo, kTiposAdmissao),
+                        NaLista(tipo, kTiposAdmissaoMes),
+                        NaLista(tipo, kTiposDemissao)};
+    }
+    return grupos;
+  }();
+  if (tipoMov.size() == 2 && EhDigito(tipoMov[0]) && EhDigito(tipoMov[1]))
+    return kGrupos[(tipoMov[0] - '0') * 10 + (tipoMov[1] - '0')];
+  return {NaLista(tipoMov, kTiposAdmissao), NaLista(tipoMov, kTiposAdmissaoMes),
+          NaLista(tipoMov, kTiposDemissao)};
+}
+
 int CriticaListaCurta(std::string_view valor, std::string_view permitidos,
                       int vazio, int naoDigitos, int naoPermitido) {
   if (Vazio(valor) || valor == "0") return vazio;
@@ -38,7 +61,13 @@ int CriticaListaCurta(std::string_view valor, std::string_view permitidos,
   return 0;
 }
 
-Data SomaAnos(const Data& data, int anos) { return SomaMeses(data, anos * 12); }
+Data SomaAnos(const Data& data, int anos) {
+  const int ano = data.ano + anos;
+  if (data.mes < 1 || data.mes > 12 || ano < 0)
+    return SomaMeses(data, anos * 12);
+  // The same month of another year, on the same day or its last.
+  return {std::min(data.dia, DiasNoMes(data.mes, ano)), data.mes, ano};
+}
 
 bool Anterior(const Data& primeira, const Data& segunda) {
   auto chave = [](const Data& d) {

@@ -29,6 +29,14 @@ inline std::string_view Recorte(std::string_view texto, std::size_t posicao,
 // True when the trimmed code is one of the items of a comma-separated list.
 bool NaLista(std::string_view codigo, std::string_view lista);
 
+// The groups above a movement type belongs to, as NaLista finds them.
+struct GruposTipoMov {
+  bool admissao = false;
+  bool admissaoMes = false;
+  bool demissao = false;
+};
+GruposTipoMov GruposDoTipo(std::string_view tipoMov);
+
 // The rule of a code from a short list: blank or the single text "0" gives
 // `vazio`; a value that is not digits only gives `naoDigitos` (0: digits
 // are not tested); a value that does not occur in the text `permitidos`

@@ -35,12 +35,16 @@ ClassificacaoCBO ClassificacaoPorNome(std::string_view classificacao) {
 
 int CriticaCBO(std::string_view cbo, std::string_view classificacao,
                const Referencias& referencias) {
+  return CriticaCBO(
+      cbo, referencias.BuscaCBO(ClassificacaoPorNome(classificacao), cbo));
+}
+
+int CriticaCBO(std::string_view cbo, const Ocupacao* ocupacao) {
   if (Vazio(cbo)) return 81;
   if (TemSeparador(cbo)) return 84;
   if (!SoDigitos(cbo)) return 83;
   if (ValorZero(cbo)) return 81;
-  if (referencias.BuscaCBO(ClassificacaoPorNome(classificacao), cbo) == nullptr)
-    return 82;
+  if (ocupacao == nullptr) return 82;
   if (cbo.starts_with("11")) return 82;
   return 0;
 }
@@ -48,13 +52,18 @@ int CriticaCBO(std::string_view cbo, std::string_view classificacao,
 int CriticaInstrucao(std::string_view instrucao, std::string_view cbo,
                      std::string_view classificacao,
                      const Referencias& referencias) {
+  return CriticaInstrucao(
+      instrucao, referencias.BuscaCBO(ClassificacaoPorNome(classificacao), cbo),
+      referencias);
+}
+
+int CriticaInstrucao(std::string_view instrucao, const Ocupacao* ocupacao,
+                     const Referencias& referencias) {
   std::string codigo = PreencheEsquerda(instrucao, '0', 2);
   if (Vazio(codigo)) return 78;
   if (!SoDigitos(codigo)) return 79;
   if (ValorZero(codigo)) return 78;
   if (referencias.Busca(TabelaCodigo::Instrucao, codigo) == nullptr) return 80;
-  const Ocupacao* ocupacao =
-      referencias.BuscaCBO(ClassificacaoPorNome(classificacao), cbo);
   if (ocupacao == nullptr) return 0;
   long long escolaridade = NumeroOuMenosUm(codigo);
   if ((ocupacao->nivel == "3" && escolaridade <= 8) ||

@@ -25,6 +25,8 @@ ClassificacaoCBO ClassificacaoPorNome(std::string_view classificacao);
 // code of group 11), 83 or 84.
 int CriticaCBO(std::string_view cbo, std::string_view classificacao,
                const Referencias& referencias);
+// The same with the code's occupation already looked up (nullptr: none).
+int CriticaCBO(std::string_view cbo, const Ocupacao* ocupacao);
 
 // Schooling code (zero-filled to two digits): 0, 78, 79, 80 or 207 when
 // the occupation's level does not fit it. The occupation is passed
@@ -32,6 +34,9 @@ int CriticaCBO(std::string_view cbo, std::string_view classificacao,
 // that is not in its table has no level and is not compared.
 int CriticaInstrucao(std::string_view instrucao, std::string_view cbo,
                      std::string_view classificacao,
+                     const Referencias& referencias);
+// The same with the occupation already looked up (nullptr: none).
+int CriticaInstrucao(std::string_view instrucao, const Ocupacao* ocupacao,
                      const Referencias& referencias);
 
 // Pay: 85, 86 or 87 for a bad value; otherwise the last point found among

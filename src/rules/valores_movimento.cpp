@@ -32,11 +32,10 @@ ValoresMovimento LeValoresMovimento(const ValoresDoMes& mes,
   valores.nascimento = LeDataDDMMAAAA(nascimento);
   valores.admissao = LeDataDDMMAAAA(admissao);
   valores.remuneracao = Centavos(remuneracao);
-  valores.tipoAdmissaoMes = NaLista(tipoMov, kTiposAdmissaoMes);
-  valores.tipoAdmissao =
-      valores.tipoAdmissaoMes || NaLista(tipoMov, kTiposAdmissao);
-  valores.tipoDemissao =
-      !valores.tipoAdmissao && NaLista(tipoMov, kTiposDemissao);
+  const GruposTipoMov grupos = GruposDoTipo(tipoMov);
+  valores.tipoAdmissao = grupos.admissao;
+  valores.tipoAdmissaoMes = grupos.admissaoMes;
+  valores.tipoDemissao = grupos.demissao;
   return valores;
 }
 

@@ -99,21 +99,23 @@ void ChecaNascimento(Checagem& c) {
 }
 
 void ChecaOcupacao(Checagem& c) {
-  std::string substituto = ConverteCBO(c.m.cbo, c.refs);
-  int codigo = CriticaCBO(substituto, "CBO2000", c.refs);
-  if (codigo > 0) {
+  const std::string substituto = ConverteCBO(c.m.cbo, c.refs);
+  const Ocupacao* ocupacao =
+      c.refs.BuscaCBO(ClassificacaoCBO::Cbo2000, substituto);
+  if (int codigo = CriticaCBO(substituto, ocupacao); codigo > 0) {
     c.Erro(codigo, c.m.cbo);
   } else if (substituto != c.m.cbo) {
     LinhaAviso aviso = c.NovoAviso("B");
     aviso.cboDesativado = c.m.cbo;
     aviso.cbo = substituto;
-    if (auto* ocupacao = c.refs.BuscaCBO(ClassificacaoCBO::Cbo2000, substituto))
-      aviso.descCbo = ocupacao->descricao;
+    if (ocupacao != nullptr) aviso.descCbo = ocupacao->descricao;
     GravaAviso(c.estado, aviso);
     c.Troca(&VisaoMovimento::cbo, registro_movimento::kCbo, substituto);
   }
-  c.Erro(CriticaInstrucao(c.m.instrucao, c.m.cbo, "CBO2000", c.refs),
-         c.m.instrucao);
+  // The schooling is judged against the occupation left in the record.
+  if (substituto != c.m.cbo)
+    ocupacao = c.refs.BuscaCBO(ClassificacaoCBO::Cbo2000, c.m.cbo);
+  c.Erro(CriticaInstrucao(c.m.instrucao, ocupacao, c.refs), c.m.instrucao);
 }
 
 void ChecaRemuneracao(Checagem& c) {
