@@ -115,6 +115,10 @@ void Comando::Reinicia() {
 }
 
 std::string Comando::Texto(int coluna) const {
+  return std::string(Visao(coluna));
+}
+
+std::string_view Comando::Visao(int coluna) const {
   const auto* texto = sqlite3_column_text(stmt_, coluna);
   if (texto == nullptr) return {};
   return {reinterpret_cast<const char*>(texto),

@@ -69,6 +69,8 @@ class Comando {
   void Reinicia();
 
   std::string Texto(int coluna) const;  // NULL reads as empty
+  // The same text as a view, valid until the next step of the statement.
+  std::string_view Visao(int coluna) const;
   std::int64_t Inteiro(int coluna) const;
   std::vector<unsigned char> Bytes(int coluna) const;
   bool Nulo(int coluna) const;

@@ -12,7 +12,7 @@ namespace {
 
 // Column `coluna` of the current row as Windows-1252.
 std::string Coluna(const Comando& consulta, int coluna) {
-  return Utf8ParaCp1252(consulta.Texto(coluna));
+  return Utf8ParaCp1252(consulta.Visao(coluna));
 }
 
 // The rows of a query over the warning columns, in the order of
