@@ -60,14 +60,13 @@ std::optional<char32_t> LeUtf8(std::string_view s, std::size_t& i) {
   return c;
 }
 
-// Plain ASCII reads the same in both encodings.
+}  // namespace
+
 bool SoAscii(std::string_view texto) {
   for (char c : texto)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
 }
-
-}  // namespace
 
 std::string Cp1252ParaUtf8(std::string_view cp1252) {
   if (SoAscii(cp1252)) return std::string(cp1252);

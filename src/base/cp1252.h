@@ -14,6 +14,9 @@ namespace quv {
 // Utf8ParaCp1252 gives every byte back.
 std::string Cp1252ParaUtf8(std::string_view cp1252);
 
+// True when every byte is ASCII: the text is the same in both encodings.
+bool SoAscii(std::string_view texto);
+
 // Characters outside Windows-1252 and bad UTF-8 sequences become "?".
 std::string Utf8ParaCp1252(std::string_view utf8);
 

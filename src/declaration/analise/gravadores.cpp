@@ -116,8 +116,15 @@ void GravaAviso(EstadoAnalise& estado, const LinhaAviso& aviso) {
   Comando& insere = estado.contexto.dados.banco().Preparado(kInsere);
   insere.Liga(1, estado.numeracao.avisos.Proximo());
   int posicao = 2;
-  for (const ColunaAviso& coluna : ColunasAviso())
-    insere.Liga(posicao++, Cp1252ParaUtf8(aviso.*coluna.campo));
+  // The warning outlives the statement's step: ASCII values, nearly all,
+  // are bound where they are.
+  for (const ColunaAviso& coluna : ColunasAviso()) {
+    const std::string& valor = aviso.*coluna.campo;
+    if (SoAscii(valor))
+      insere.LigaSemCopia(posicao++, valor);
+    else
+      insere.Liga(posicao++, Cp1252ParaUtf8(valor));
+  }
   insere.Executa();
 }
 
