@@ -53,6 +53,10 @@ class LinhasArquivo {
   // Takes over `conteudo` with `linhas`, which lie in it.
   LinhasArquivo(std::unique_ptr<char[]> conteudo,
                 std::vector<LinhaArquivo> linhas);
+  // Takes over the buffers and copies of `origens`, whose own lists of
+  // lines are dropped, with `linhas`, which lie in them.
+  LinhasArquivo(std::vector<LinhasArquivo> origens,
+                std::vector<LinhaArquivo> linhas);
 
   LinhasArquivo(LinhasArquivo&&) = default;
   LinhasArquivo& operator=(LinhasArquivo&&) = default;
@@ -79,6 +83,7 @@ class LinhasArquivo {
 
   std::unique_ptr<char[]> conteudo_;
   std::deque<std::string> copias_;
+  std::vector<LinhasArquivo> origens_;
   std::vector<LinhaArquivo> linhas_;
 };
 

@@ -2,8 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 #include <vector>
+
+#include "declaration/layout/linhas_arquivo.h"
 
 // The records a unification kept, in the order met, found again by a key
 // made of their fields: a flat table of views into the records, with no key
@@ -17,7 +18,7 @@ class RegistrosVistos {
  public:
   // True when a record of the same key was kept; else keeps `registro`,
   // which must outlive the table.
-  bool Visto(std::string_view registro) {
+  bool Visto(LinhaArquivo registro) {
     if (2 * (registros_.size() + 1) > casas_.size()) Cresce();
     const std::size_t hash = Chave::Hash(registro);
     Casa& casa = Procura(registro, hash);
@@ -28,7 +29,7 @@ class RegistrosVistos {
   }
 
   // The records kept, in the order met.
-  const std::vector<std::string_view>& Registros() const { return registros_; }
+  const std::vector<LinhaArquivo>& Registros() const { return registros_; }
 
  private:
   static constexpr std::size_t kCasasIniciais = 16;
@@ -66,7 +67,7 @@ class RegistrosVistos {
   }
 
   std::vector<Casa> casas_;
-  std::vector<std::string_view> registros_;
+  std::vector<LinhaArquivo> registros_;
 };
 
 }  // namespace quv

@@ -75,7 +75,10 @@ ResultadoUnificacao Unifica(int quantidade, ContextoUnificacao& contexto) {
     return Encerra(std::move(resultado), montagem.situacao, montagem.mensagem);
   if (!unificacao.AnalisaUnificado())
     return Encerra(std::move(resultado), SituacaoUnificacao::Cancelada, "");
-  resultado.linhas = LinhasOrdenadas(montagem.registroA, montagem.registros);
+  std::vector<LinhasArquivo> acervo = juncao.EntregaAcervo();
+  acervo.push_back(std::move(montagem.montados));
+  resultado.linhas = LinhasOrdenadas(montagem.registroA, montagem.registros,
+                                     std::move(acervo));
   resultado.origemGerador = todosDoGerador;
   resultado.situacao = SituacaoUnificacao::Unificada;
   return resultado;

@@ -108,8 +108,8 @@ const std::string& Juncao::JuntaMovimento(LinhaArquivo linha,
       static_cast<char>(std::toupper(static_cast<unsigned char>(linha[0])));
   NormalizaMovimentoNoLugar(linha, tamanho);
   if (LayoutAntigo(tamanho)) {
-    std::string& atual = convertidos_.emplace_back(NoLayoutAtual(linha));
-    linha = LinhaArquivo(atual.data(), atual.size());
+    convertidos_.push_back(NoLayoutAtual(linha));
+    linha = convertidos_.back();
   }
   Escreve(linha, registro::kSequencia.atual, "");
   if (CampoAtual(linha, m::kCbo) == kCboSemCodigo)
@@ -120,6 +120,15 @@ const std::string& Juncao::JuntaMovimento(LinhaArquivo linha,
   else
     estab.movimentos.Visto(linha);
   return ultimo_->first;
+}
+
+std::vector<LinhasArquivo> Juncao::EntregaAcervo() {
+  std::vector<LinhasArquivo> acervo;
+  acervo.reserve(arquivos_.size() + 1);
+  for (LinhasArquivo& arquivo : arquivos_) acervo.push_back(std::move(arquivo));
+  acervo.push_back(std::move(convertidos_));
+  arquivos_.clear();
+  return acervo;
 }
 
 EstabelecimentoJuntado& Juncao::EstabelecimentoDe(std::string_view linha) {

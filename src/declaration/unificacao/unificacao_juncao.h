@@ -67,12 +67,16 @@ class Juncao {
     return estabelecimentos_;
   }
 
+  // Hands over the lines of the files read and the records converted, in
+  // which every kept record lies; the establishments keep their views.
+  std::vector<LinhasArquivo> EntregaAcervo();
+
  private:
   // The establishment of a normalised line, added when new.
   EstabelecimentoJuntado& EstabelecimentoDe(std::string_view linha);
 
-  std::deque<LinhasArquivo> arquivos_;   // the lines of every file read
-  std::deque<std::string> convertidos_;  // old-layout records made current
+  std::deque<LinhasArquivo> arquivos_;  // the lines of every file read
+  LinhasArquivo convertidos_;           // old-layout records made current
   EstabelecimentosJuntados estabelecimentos_;
   // The establishment of the last record joined: a file's records come
   // grouped by establishment.

@@ -99,22 +99,22 @@ class Montador {
 
   void Escreve(const EstabelecimentoConversao& dados,
                const EstabelecimentoJuntado& estab) {
-    montagem_.registros.push_back(montagem_.montados.emplace_back(
-        MontaRegistroBConvertido(dados, tamanho_)));
+    montagem_.montados.push_back(MontaRegistroBConvertido(dados, tamanho_));
+    montagem_.registros.push_back(montagem_.montados.back());
     ++estabelecimentos_;
     for (const auto* grupo :
          {&estab.movimentos.Registros(), &estab.acertos.Registros()})
-      for (std::string_view registro : *grupo) {
+      for (LinhaArquivo registro : *grupo) {
         montagem_.registros.push_back(NoLayout(registro));
         ++movimentos_;
       }
   }
 
   // A kept record as written: the old layout's is built beside the others.
-  std::string_view NoLayout(std::string_view registro) {
+  LinhaArquivo NoLayout(LinhaArquivo registro) {
     if (!LayoutAntigo(tamanho_)) return registro;
-    return montagem_.montados.emplace_back(
-        MovimentoNoLayout(registro, tamanho_));
+    montagem_.montados.push_back(MovimentoNoLayout(registro, tamanho_));
+    return montagem_.montados.back();
   }
 
   LinhaErro NaoCadastrado(const std::string& tipo,
@@ -149,7 +149,7 @@ class Montador {
     montagem_.situacao = situacao;
     montagem_.mensagem = mensagem;
     montagem_.registroA.clear();
-    montagem_.montados.clear();
+    montagem_.montados = {};
     montagem_.registros.clear();
   }
 

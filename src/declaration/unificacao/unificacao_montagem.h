@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "declaration/unificacao/unificacao.h"
@@ -14,7 +12,7 @@
 
 namespace quv {
 
-// Moved, never copied: `registros` views the strings of `montados`.
+// Moved, never copied: `registros` views the lines of `montados`.
 struct Montagem {
   Montagem() = default;
   Montagem(Montagem&&) = default;
@@ -24,10 +22,10 @@ struct Montagem {
   std::string mensagem;  // the message shown when it stopped
   std::string registroA;
   // The records B built and the records turned back into the old layout.
-  std::deque<std::string> montados;
+  LinhasArquivo montados;
   // The records B, C and X written, over `montados` and the records the
   // merge kept; not yet ordered nor numbered.
-  std::vector<std::string_view> registros;
+  std::vector<LinhaArquivo> registros;
   std::vector<LinhaErro> naoCadastrados;
 };
 

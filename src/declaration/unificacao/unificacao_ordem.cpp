@@ -1,11 +1,13 @@
 #include "declaration/unificacao/unificacao_ordem.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <memory>
+#include <cstring>
+#include <iterator>
+#include <limits>
 #include <utility>
 
-#include "base/texto.h"
 #include "declaration/layout/layout.h"
 #include "declaration/layout/layout_campos.h"
 
@@ -29,12 +31,17 @@ struct Chave {
 template <std::size_t N>
 Chave ChaveDe(std::string_view registro, const Faixa (&faixas)[N]) {
   unsigned char bytes[2 * sizeof(std::uint64_t)] = {};
-  std::size_t n = 0;
-  for (const Faixa& faixa : faixas)
-    for (std::size_t p = faixa.posicao - 1;
-         p < faixa.posicao - 1 + faixa.largura; ++p)
-      bytes[n++] =
-          static_cast<unsigned char>(p < registro.size() ? registro[p] : ' ');
+  unsigned char* livre = bytes;
+  for (const Faixa& faixa : faixas) {
+    const std::size_t inicio = std::min(faixa.posicao - 1, registro.size());
+    const std::size_t lidos = std::min(faixa.largura, registro.size() - inicio);
+    if (lidos == faixa.largura)
+      std::memcpy(livre, registro.data() + inicio, faixa.largura);
+    else
+      std::fill(std::copy_n(registro.data() + inicio, lidos, livre),
+                livre + faixa.largura, ' ');
+    livre += faixa.largura;
+  }
   Chave chave;
   for (std::size_t b = 0; b < sizeof(std::uint64_t); ++b) {
     chave.alta = (chave.alta << 8) | bytes[b];
@@ -64,8 +71,8 @@ struct Trecho {
 
 // The runs of the records, and the PIS/PASEP of each in `pis`: each record
 // is read once.
-std::vector<Trecho> TrechosEmGrupos(
-    const std::vector<std::string_view>& registros, std::vector<Chave>& pis) {
+std::vector<Trecho> TrechosEmGrupos(const std::vector<LinhaArquivo>& registros,
+                                    std::vector<Chave>& pis) {
   std::vector<Trecho> trechos;
   pis.reserve(registros.size());
   for (std::uint32_t i = 0; i < registros.size(); ++i) {
@@ -92,8 +99,7 @@ void OrdenaPorPis(const std::vector<Chave>& pis,
 // The records' positions in their order: the runs of one group are put in
 // group order, then each group's records in PIS/PASEP order. The runs of a
 // merge come mostly in group order already, and a group is short.
-std::vector<std::uint32_t> Ordem(
-    const std::vector<std::string_view>& registros) {
+std::vector<std::uint32_t> Ordem(const std::vector<LinhaArquivo>& registros) {
   std::vector<Chave> pis;
   std::vector<Trecho> trechos = TrechosEmGrupos(registros, pis);
   std::stable_sort(
@@ -112,38 +118,44 @@ std::vector<std::uint32_t> Ordem(
   return ordem;
 }
 
+// Writes `numero` in the record's sequence field as NumeroComZeros writes
+// it there, without building a text.
+void Numera(LinhaArquivo linha, std::size_t numero) {
+  const Faixa sequencia = registro::kSequencia.atual;
+  char digitos[std::numeric_limits<std::size_t>::digits10 + 1];
+  const char* fim =
+      std::to_chars(std::begin(digitos), std::end(digitos), numero).ptr;
+  const auto quantos = static_cast<std::size_t>(fim - digitos);
+  char* campo = linha.data() + sequencia.posicao - 1;
+  const std::size_t zeros =
+      sequencia.largura - std::min(quantos, sequencia.largura);
+  std::fill_n(campo, zeros, '0');
+  std::copy_n(digitos, sequencia.largura - zeros, campo + zeros);
+}
+
 }  // namespace
 
 LinhasArquivo LinhasOrdenadas(std::string_view registroA,
-                              const std::vector<std::string_view>& registros) {
+                              const std::vector<LinhaArquivo>& registros,
+                              std::vector<LinhasArquivo> acervo) {
   const Faixa sequencia = registro::kSequencia.atual;
   const std::size_t minimo = sequencia.posicao - 1 + sequencia.largura;
-  std::vector<std::string_view> textos;
-  textos.reserve(registros.size() + 1);
-  textos.push_back(registroA);
-  for (std::uint32_t indice : Ordem(registros))
-    textos.push_back(registros[indice]);
-  // Record A keeps its length; a record gets room for its number.
-  auto tamanhoDe = [&](std::size_t i) {
-    return i == 0 ? textos[i].size() : std::max(textos[i].size(), minimo);
-  };
-  std::size_t total = 0;
-  for (std::size_t i = 0; i < textos.size(); ++i) total += tamanhoDe(i);
-  auto conteudo = std::make_unique_for_overwrite<char[]>(total);
+  LinhasArquivo copias;
+  copias.push_back(registroA);
   std::vector<LinhaArquivo> linhas;
-  linhas.reserve(textos.size());
-  char* livre = conteudo.get();
-  for (std::size_t i = 0; i < textos.size(); ++i) {
-    const std::size_t tamanho = tamanhoDe(i);
-    std::fill(std::copy(textos[i].begin(), textos[i].end(), livre),
-              livre + tamanho, ' ');
-    linhas.emplace_back(livre, tamanho);
-    livre += tamanho;
-    if (i > 0)
-      Escreve(linhas.back(), sequencia,
-              NumeroComZeros(static_cast<long long>(i) + 1, sequencia.largura));
+  linhas.reserve(registros.size() + 1);
+  linhas.push_back(copias.back());
+  for (std::uint32_t indice : Ordem(registros)) {
+    LinhaArquivo linha = registros[indice];
+    if (linha.size() < minimo) {
+      copias.push_back(AjustaTamanho(linha, minimo));
+      linha = copias.back();
+    }
+    Numera(linha, linhas.size() + 1);
+    linhas.push_back(linha);
   }
-  return {std::move(conteudo), std::move(linhas)};
+  acervo.push_back(std::move(copias));
+  return {std::move(acervo), std::move(linhas)};
 }
 
 }  // namespace quv

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,10 +11,12 @@
 
 namespace quv {
 
-// The lines of `registroA` and of copies of `registros` in that order, each
-// with its number, in one buffer; a line too short for its number is
-// blank-filled to hold it. The records are read, not kept.
+// The lines of `registroA` and of `registros` in that order, each numbered
+// where it lies: the records stay in the storage of `acervo`, which is
+// taken over and must hold them all. Record A, and a record too short for
+// its number blank-filled to hold it, are copied beside them.
 LinhasArquivo LinhasOrdenadas(std::string_view registroA,
-                              const std::vector<std::string_view>& registros);
+                              const std::vector<LinhaArquivo>& registros,
+                              std::vector<LinhasArquivo> acervo);
 
 }  // namespace quv

@@ -64,9 +64,11 @@ TEST(UnificacaoOrdem, ComoAsLinhasDeUmArquivoOrdenadas) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    std::vector<std::string_view> vistas(caso.registros.begin(),
-                                         caso.registros.end());
-    EXPECT_EQ(LinhasOrdenadas("A", vistas).Textos(),
+    LinhasArquivo registros(caso.registros);
+    std::vector<LinhaArquivo> vistas(registros.begin(), registros.end());
+    std::vector<LinhasArquivo> acervo;
+    acervo.push_back(std::move(registros));
+    EXPECT_EQ(LinhasOrdenadas("A", vistas, std::move(acervo)).Textos(),
               ComoOrdenaRenumera(caso.registros));
   }
 }
