@@ -1,10 +1,13 @@
 #include "declaration/unificacao/unificacao_juncao.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "base/texto.h"
 #include "declaration/layout/layout.h"
 #include "declaration/layout/layout_campos.h"
+#include "declaration/unificacao/unificacao_normalizacao.h"
 #include "rules/criticas_comum.h"
 
 namespace quv {
@@ -37,9 +40,32 @@ void CamposDaChave(std::string_view linha, Visita visita) {
   visita(CampoAtual(linha, m::kCbo));
 }
 
-// FNV-1a of the bytes, from `hash`.
-std::size_t Mistura(std::size_t hash, std::string_view bytes) {
-  for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+// The fields that Hash reads, all in the record.
+constexpr Faixa kCamposDoHash[] = {m::kPisPasep.atual, m::kTipoMovimento.atual,
+                                   m::kNascimento.atual, m::kCbo.atual};
+constexpr std::size_t kFimDoHash = [] {
+  std::size_t fim = 0;
+  for (Faixa faixa : kCamposDoHash)
+    fim = std::max(fim, faixa.posicao - 1 + faixa.largura);
+  return fim;
+}();
+
+// Up to eight characters of a field as one integer.
+std::uint64_t Palavra(const char* inicio, std::size_t largura) {
+  std::uint64_t palavra = 0;
+  for (std::size_t i = 0; i < largura; ++i)
+    palavra = (palavra << 8) | static_cast<unsigned char>(inicio[i]);
+  return palavra;
+}
+
+// Mixes a field's characters into `hash`, eight at a time.
+std::size_t Mistura(std::size_t hash, const char* campo, std::size_t largura) {
+  constexpr std::size_t kOito = sizeof(std::uint64_t);
+  for (std::size_t i = 0; i < largura; i += kOito) {
+    hash ^= Palavra(campo + i, std::min(kOito, largura - i));
+    hash *= 0x9E3779B97F4A7C15ull;
+    hash ^= hash >> 32;
+  }
   return hash;
 }
 
@@ -61,9 +87,12 @@ std::string NoLayoutAtual(std::string_view antiga) {
 }  // namespace
 
 std::size_t ChaveMovimento::Hash(std::string_view registro) {
-  std::size_t hash = 14695981039346656037ull;
-  for (Campo campo : {m::kPisPasep, m::kTipoMovimento, m::kNascimento, m::kCbo})
-    hash = Mistura(hash, CampoAtual(registro, campo));
+  // Kept records are of the current layout; one too short for these
+  // fields is told apart by Iguais alone.
+  if (registro.size() < kFimDoHash) return 0;
+  std::size_t hash = 0;
+  for (Faixa faixa : kCamposDoHash)
+    hash = Mistura(hash, registro.data() + faixa.posicao - 1, faixa.largura);
   return hash;
 }
 
@@ -106,7 +135,7 @@ const std::string& Juncao::JuntaMovimento(LinhaArquivo linha,
                                           std::size_t tamanho) {
   linha[0] =
       static_cast<char>(std::toupper(static_cast<unsigned char>(linha[0])));
-  NormalizaMovimentoNoLugar(linha, tamanho);
+  NormalizaMovimentoUnificado(linha, tamanho);
   if (LayoutAntigo(tamanho)) {
     convertidos_.push_back(NoLayoutAtual(linha));
     linha = convertidos_.back();

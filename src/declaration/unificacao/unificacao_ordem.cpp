@@ -119,18 +119,19 @@ std::vector<std::uint32_t> Ordem(const std::vector<LinhaArquivo>& registros) {
 }
 
 // Writes `numero` in the record's sequence field as NumeroComZeros writes
-// it there, without building a text.
+// it there, in one copy and without building a text.
 void Numera(LinhaArquivo linha, std::size_t numero) {
-  const Faixa sequencia = registro::kSequencia.atual;
+  constexpr Faixa kSequencia = registro::kSequencia.atual;
   char digitos[std::numeric_limits<std::size_t>::digits10 + 1];
   const char* fim =
       std::to_chars(std::begin(digitos), std::end(digitos), numero).ptr;
   const auto quantos = static_cast<std::size_t>(fim - digitos);
-  char* campo = linha.data() + sequencia.posicao - 1;
+  char campo[kSequencia.largura];
   const std::size_t zeros =
-      sequencia.largura - std::min(quantos, sequencia.largura);
+      kSequencia.largura - std::min(quantos, kSequencia.largura);
   std::fill_n(campo, zeros, '0');
-  std::copy_n(digitos, sequencia.largura - zeros, campo + zeros);
+  std::copy_n(digitos, kSequencia.largura - zeros, campo + zeros);
+  std::memcpy(linha.data() + kSequencia.posicao - 1, campo, sizeof campo);
 }
 
 }  // namespace
