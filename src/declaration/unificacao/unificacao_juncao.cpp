@@ -1,7 +1,6 @@
 #include "declaration/unificacao/unificacao_juncao.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 
 #include "base/texto.h"
@@ -133,8 +132,7 @@ std::string Juncao::JuntaRegistroB(std::string_view linha,
 
 const std::string& Juncao::JuntaMovimento(LinhaArquivo linha,
                                           std::size_t tamanho) {
-  linha[0] =
-      static_cast<char>(std::toupper(static_cast<unsigned char>(linha[0])));
+  linha[0] = Maiuscula(linha[0]);
   NormalizaMovimentoUnificado(linha, tamanho);
   if (LayoutAntigo(tamanho)) {
     convertidos_.push_back(NoLayoutAtual(linha));

@@ -1,6 +1,5 @@
 #include "declaration/unificacao/unificacao_leitura.h"
 
-#include <cctype>
 #include <vector>
 
 #include "base/cp1252.h"
@@ -21,9 +20,7 @@ constexpr const char* kCorrija = "\rCorrija o arquivo e unifique de novo.";
 constexpr std::size_t kPassoBarra = 256;
 
 char TipoDe(std::string_view linha) {
-  return linha.empty() ? ' '
-                       : static_cast<char>(std::toupper(
-                             static_cast<unsigned char>(linha[0])));
+  return linha.empty() ? ' ' : Maiuscula(linha[0]);
 }
 
 std::string MesAno(const std::string& mmaaaa) {

@@ -26,6 +26,7 @@ class Montador {
       : tamanho_(tamanho), contexto_(contexto) {}
 
   Montagem Monta(const EstabelecimentosJuntados& estabelecimentos) {
+    montagem_.registros.reserve(Registros(estabelecimentos));
     for (const auto& [chave, estab] : estabelecimentos)
       if (estab.dados && !DoArquivo(estab)) return std::move(montagem_);
     for (const auto& [chave, estab] : estabelecimentos)
@@ -46,6 +47,16 @@ class Montador {
   }
 
  private:
+  // The records B, C and X written when every establishment is.
+  static std::size_t Registros(
+      const EstabelecimentosJuntados& estabelecimentos) {
+    std::size_t registros = 0;
+    for (const auto& [chave, estab] : estabelecimentos)
+      registros += 1 + estab.movimentos.Registros().size() +
+                   estab.acertos.Registros().size();
+    return registros;
+  }
+
   // An establishment with a record B in the files; a repeated one needs
   // its first day confirmed.
   bool DoArquivo(const EstabelecimentoJuntado& estab) {

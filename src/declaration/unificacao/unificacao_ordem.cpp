@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "declaration/layout/layout.h"
@@ -69,53 +70,29 @@ struct Trecho {
   std::uint32_t fim = 0;
 };
 
-// The runs of the records, and the PIS/PASEP of each in `pis`: each record
-// is read once.
-std::vector<Trecho> TrechosEmGrupos(const std::vector<LinhaArquivo>& registros,
-                                    std::vector<Chave>& pis) {
+// So many records ahead of the one in hand are fetched from memory: the
+// records lie far apart and are read once on each pass.
+constexpr std::size_t kAdiante = 16;
+
+void Antecipa(const std::vector<LinhaArquivo>& registros, std::size_t i) {
+  if (i < registros.size()) __builtin_prefetch(registros[i].data());
+}
+
+// The runs of the records, put in group order; the runs of a merge come
+// mostly in that order already.
+std::vector<Trecho> TrechosEmOrdem(const std::vector<LinhaArquivo>& registros) {
   std::vector<Trecho> trechos;
-  pis.reserve(registros.size());
   for (std::uint32_t i = 0; i < registros.size(); ++i) {
-    Chave grupo = GrupoDe(registros[i]);
-    pis.push_back(PisDe(registros[i]));
+    Antecipa(registros, i + kAdiante);
+    const Chave grupo = GrupoDe(registros[i]);
     if (trechos.empty() || trechos.back().grupo != grupo)
       trechos.push_back({grupo, i, i});
     trechos.back().fim = i + 1;
   }
-  return trechos;
-}
-
-// Sorts the positions from `inicio` to `fim` by PIS/PASEP, keeping the
-// order met among equals.
-void OrdenaPorPis(const std::vector<Chave>& pis,
-                  std::vector<std::uint32_t>::iterator inicio,
-                  std::vector<std::uint32_t>::iterator fim) {
-  auto antes = [&pis](std::uint32_t a, std::uint32_t b) {
-    return pis[a] < pis[b];
-  };
-  if (!std::is_sorted(inicio, fim, antes)) std::stable_sort(inicio, fim, antes);
-}
-
-// The records' positions in their order: the runs of one group are put in
-// group order, then each group's records in PIS/PASEP order. The runs of a
-// merge come mostly in group order already, and a group is short.
-std::vector<std::uint32_t> Ordem(const std::vector<LinhaArquivo>& registros) {
-  std::vector<Chave> pis;
-  std::vector<Trecho> trechos = TrechosEmGrupos(registros, pis);
   std::stable_sort(
       trechos.begin(), trechos.end(),
       [](const Trecho& a, const Trecho& b) { return a.grupo < b.grupo; });
-  std::vector<std::uint32_t> ordem;
-  ordem.reserve(registros.size());
-  for (std::size_t t = 0; t < trechos.size();) {
-    const auto inicioGrupo = static_cast<std::ptrdiff_t>(ordem.size());
-    const Chave grupo = trechos[t].grupo;
-    for (; t < trechos.size() && trechos[t].grupo == grupo; ++t)
-      for (std::uint32_t i = trechos[t].inicio; i < trechos[t].fim; ++i)
-        ordem.push_back(i);
-    OrdenaPorPis(pis, ordem.begin() + inicioGrupo, ordem.end());
-  }
-  return ordem;
+  return trechos;
 }
 
 // Writes `numero` in the record's sequence field as NumeroComZeros writes
@@ -134,29 +111,77 @@ void Numera(LinhaArquivo linha, std::size_t numero) {
   std::memcpy(linha.data() + kSequencia.posicao - 1, campo, sizeof campo);
 }
 
+// The unified lines as they are built: record A, then group after group,
+// each sorted by PIS/PASEP and numbered while its records are at hand.
+class Ordenacao {
+ public:
+  Ordenacao(std::string_view registroA, std::size_t registros) {
+    copias_.push_back(registroA);
+    linhas_.reserve(registros + 1);
+    linhas_.push_back(copias_.back());
+  }
+
+  // Adds the records of `trechos`, the runs of one group.
+  void AcrescentaGrupo(const std::vector<LinhaArquivo>& registros,
+                       std::span<const Trecho> trechos) {
+    grupo_.clear();
+    for (const Trecho& trecho : trechos)
+      for (std::uint32_t i = trecho.inicio; i < trecho.fim; ++i) {
+        Antecipa(registros, i + kAdiante);
+        grupo_.push_back({PisDe(registros[i]), registros[i]});
+      }
+    auto antes = [](const Registro& a, const Registro& b) {
+      return a.pis < b.pis;
+    };
+    if (!std::is_sorted(grupo_.begin(), grupo_.end(), antes))
+      std::stable_sort(grupo_.begin(), grupo_.end(), antes);
+    for (const Registro& registro : grupo_) Acrescenta(registro.linha);
+  }
+
+  LinhasArquivo Linhas(std::vector<LinhasArquivo> acervo) {
+    acervo.push_back(std::move(copias_));
+    return {std::move(acervo), std::move(linhas_)};
+  }
+
+ private:
+  struct Registro {
+    Chave pis;
+    LinhaArquivo linha;
+  };
+
+  // A record too short for its number is blank-filled to hold it.
+  void Acrescenta(LinhaArquivo linha) {
+    const Faixa sequencia = registro::kSequencia.atual;
+    const std::size_t minimo = sequencia.posicao - 1 + sequencia.largura;
+    if (linha.size() < minimo) {
+      copias_.push_back(AjustaTamanho(linha, minimo));
+      linha = copias_.back();
+    }
+    Numera(linha, linhas_.size() + 1);
+    linhas_.push_back(linha);
+  }
+
+  LinhasArquivo copias_;
+  std::vector<LinhaArquivo> linhas_;
+  std::vector<Registro> grupo_;
+};
+
 }  // namespace
 
 LinhasArquivo LinhasOrdenadas(std::string_view registroA,
                               const std::vector<LinhaArquivo>& registros,
                               std::vector<LinhasArquivo> acervo) {
-  const Faixa sequencia = registro::kSequencia.atual;
-  const std::size_t minimo = sequencia.posicao - 1 + sequencia.largura;
-  LinhasArquivo copias;
-  copias.push_back(registroA);
-  std::vector<LinhaArquivo> linhas;
-  linhas.reserve(registros.size() + 1);
-  linhas.push_back(copias.back());
-  for (std::uint32_t indice : Ordem(registros)) {
-    LinhaArquivo linha = registros[indice];
-    if (linha.size() < minimo) {
-      copias.push_back(AjustaTamanho(linha, minimo));
-      linha = copias.back();
-    }
-    Numera(linha, linhas.size() + 1);
-    linhas.push_back(linha);
+  const std::vector<Trecho> trechos = TrechosEmOrdem(registros);
+  Ordenacao ordenacao(registroA, registros.size());
+  for (std::size_t t = 0; t < trechos.size();) {
+    std::size_t fim = t + 1;
+    while (fim < trechos.size() && trechos[fim].grupo == trechos[t].grupo)
+      ++fim;
+    ordenacao.AcrescentaGrupo(registros,
+                              std::span(trechos).subspan(t, fim - t));
+    t = fim;
   }
-  acervo.push_back(std::move(copias));
-  return {std::move(acervo), std::move(linhas)};
+  return ordenacao.Linhas(std::move(acervo));
 }
 
 }  // namespace quv
