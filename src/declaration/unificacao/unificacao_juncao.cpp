@@ -7,6 +7,7 @@
 #include "declaration/layout/layout.h"
 #include "declaration/layout/layout_campos.h"
 #include "declaration/unificacao/unificacao_normalizacao.h"
+#include "declaration/unificacao/unificacao_registro_b.h"
 #include "rules/criticas_comum.h"
 
 namespace quv {
@@ -119,8 +120,7 @@ LinhasArquivo& Juncao::GuardaLinhas(LinhasArquivo linhas) {
 
 std::string Juncao::JuntaRegistroB(std::string_view linha,
                                    std::size_t tamanho) {
-  EstabelecimentoConversao dados =
-      EstabelecimentoDoRegistroB(std::string(linha), tamanho);
+  EstabelecimentoConversao dados = EstabelecimentoUnificado(linha, tamanho);
   std::string chave = dados.tipo + dados.identificador;
   EstabelecimentoJuntado& estab = estabelecimentos_[chave];
   if (estab.dados)

@@ -60,25 +60,27 @@ class Montador {
   // An establishment with a record B in the files; a repeated one needs
   // its first day confirmed.
   bool DoArquivo(const EstabelecimentoJuntado& estab) {
-    EstabelecimentoConversao dados = *estab.dados;
-    if (estab.repetido) {
-      DadosRegB regB;
-      regB.razaoSocial = dados.razaoSocial;
-      regB.endereco = dados.endereco;
-      regB.bairro = dados.bairro;
-      regB.cep = dados.cep;
-      regB.uf = dados.uf;
-      regB.primeiroDia = dados.primeiroDia;
-      for (std::string_view registro : estab.movimentos.Registros()) {
-        std::string_view tipo =
-            TrechoDe(registro, registro_movimento::kTipoMovimento.atual);
-        regB.admitidos += NaLista(tipo, kTiposAdmissao) ? 1 : 0;
-        regB.desligados += NaLista(tipo, kTiposDemissao) ? 1 : 0;
-      }
-      if (!contexto_.unificacao.ConfirmaRegB(dados.tipo, dados.identificador,
-                                             regB, dados.primeiroDia))
-        return Cancela();
+    if (!estab.repetido) {
+      Escreve(*estab.dados, estab);
+      return true;
     }
+    EstabelecimentoConversao dados = *estab.dados;
+    DadosRegB regB;
+    regB.razaoSocial = dados.razaoSocial;
+    regB.endereco = dados.endereco;
+    regB.bairro = dados.bairro;
+    regB.cep = dados.cep;
+    regB.uf = dados.uf;
+    regB.primeiroDia = dados.primeiroDia;
+    for (std::string_view registro : estab.movimentos.Registros()) {
+      std::string_view tipo =
+          TrechoDe(registro, registro_movimento::kTipoMovimento.atual);
+      regB.admitidos += NaLista(tipo, kTiposAdmissao) ? 1 : 0;
+      regB.desligados += NaLista(tipo, kTiposDemissao) ? 1 : 0;
+    }
+    if (!contexto_.unificacao.ConfirmaRegB(dados.tipo, dados.identificador,
+                                           regB, dados.primeiroDia))
+      return Cancela();
     Escreve(dados, estab);
     return true;
   }

@@ -1,15 +1,13 @@
 #include "declaration/unificacao/unificacao_normalizacao.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/texto.h"
 #include "declaration/layout/layout.h"
 #include "declaration/layout/layout_campos.h"
+#include "declaration/unificacao/campos_no_lugar.h"
 
 namespace quv {
 
@@ -90,56 +88,12 @@ std::span<char> NaLinha(std::span<char> linha, Faixa faixa) {
   return linha.subspan(faixa.posicao - 1, faixa.largura);
 }
 
-// The value trimmed and moved to the right end, "0" before it.
-void MoveParaADireita(std::span<char> campo) {
-  std::string_view valor = Aparado({campo.data(), campo.size()});
-  const std::size_t zeros = campo.size() - valor.size();
-  std::memmove(campo.data() + zeros, valor.data(), valor.size());
-  std::fill_n(campo.data(), zeros, '0');
-}
-
-// Trims and zero-fills a numeric field; one with no blank or control
-// character at either end is already so.
-inline void ZeroEsquerda(std::span<char> campo) {
-  if (EhBrancoOuControle(campo.front()) || EhBrancoOuControle(campo.back()))
-    MoveParaADireita(campo);
-}
-
-// Marks the bytes of a name that RemoveAcentos may change besides its
-// blanks at the end: control characters (the tab among them), the signs it
-// blanks and every byte beyond ASCII.
-constexpr std::array<bool, 256> MontaMarcasNome() {
-  std::array<bool, 256> marcas{};
-  for (std::size_t b = 0; b < marcas.size(); ++b)
-    marcas[b] = b < ' ' || b >= 0x7F;
-  for (unsigned char sinal : std::string_view("`~^'?!")) marcas[sinal] = true;
-  return marcas;
-}
-
-constexpr std::array<bool, 256> kMarcasNome = MontaMarcasNome();
-
-// A name with neither a blank first nor a marked byte is as RemoveAcentos
-// leaves it, and its blanks at the end are blanks already.
-bool NomeJaNormalizado(std::span<const char> campo) {
-  bool marcado = EhBrancoOuControle(campo.front());
-  for (char c : campo) marcado |= kMarcasNome[static_cast<unsigned char>(c)];
-  return !marcado;
-}
-
-// The name without accents at the start of its field, blanks after it.
-void SemAcentos(std::span<char> campo) {
-  if (NomeJaNormalizado(campo)) return;
-  const std::size_t tamanho = RemoveAcentos(campo);
-  std::fill(campo.begin() + static_cast<std::ptrdiff_t>(tamanho), campo.end(),
-            ' ');
-}
-
 // A blank CBO stays blank; another is zero-filled.
 void NormalizaCbo(std::span<char> cbo) {
   if (Vazio({cbo.data(), cbo.size()}))
     std::fill(cbo.begin(), cbo.end(), ' ');
   else
-    ZeroEsquerda(cbo);
+    ZeroEsquerdaNoLugar(cbo);
 }
 
 }  // namespace
@@ -149,15 +103,16 @@ void NormalizaMovimentoUnificado(std::span<char> linha, std::size_t tamanho) {
   for (Trecho trecho : plano.foraDosCampos)
     std::fill(linha.begin() + static_cast<std::ptrdiff_t>(trecho.inicio),
               linha.begin() + static_cast<std::ptrdiff_t>(trecho.fim), ' ');
-  for (Faixa numerico : plano.numericos) ZeroEsquerda(NaLinha(linha, numerico));
+  for (Faixa numerico : plano.numericos)
+    ZeroEsquerdaNoLugar(NaLinha(linha, numerico));
   std::span<char> enchimento = NaLinha(linha, plano.enchimento);
   std::fill(enchimento.begin(), enchimento.end(), '0');
-  SemAcentos(NaLinha(linha, plano.nome));
+  SemAcentosNoLugar(NaLinha(linha, plano.nome));
   NormalizaCbo(NaLinha(linha, plano.cbo));
   // The competência of a correction: its month and its year.
   std::span<char> competencia = NaLinha(linha, plano.competencia);
-  ZeroEsquerda(competencia.first(m::kLarguraMesAcerto));
-  ZeroEsquerda(competencia.subspan(m::kLarguraMesAcerto));
+  ZeroEsquerdaNoLugar(competencia.first(m::kLarguraMesAcerto));
+  ZeroEsquerdaNoLugar(competencia.subspan(m::kLarguraMesAcerto));
 }
 
 }  // namespace quv
