@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "base/texto.h"
 #include "declaration/layout/layout.h"
@@ -40,30 +41,24 @@ void CamposDaChave(std::string_view linha, Visita visita) {
   visita(CampoAtual(linha, m::kCbo));
 }
 
-// The fields that Hash reads, all in the record.
-constexpr Faixa kCamposDoHash[] = {m::kPisPasep.atual, m::kTipoMovimento.atual,
-                                   m::kNascimento.atual, m::kCbo.atual};
-constexpr std::size_t kFimDoHash = [] {
-  std::size_t fim = 0;
-  for (Faixa faixa : kCamposDoHash)
-    fim = std::max(fim, faixa.posicao - 1 + faixa.largura);
-  return fim;
-}();
+// The end of the last field Hash reads.
+constexpr std::size_t kFimDoHash =
+    std::max({m::kPisPasep.atual.posicao + m::kPisPasep.atual.largura,
+              m::kTipoMovimento.atual.posicao + m::kTipoMovimento.atual.largura,
+              m::kNascimento.atual.posicao + m::kNascimento.atual.largura,
+              m::kCbo.atual.posicao + m::kCbo.atual.largura}) -
+    1;
 
-// Up to eight characters of a field as one integer.
-std::uint64_t Palavra(const char* inicio, std::size_t largura) {
-  std::uint64_t palavra = 0;
-  for (std::size_t i = 0; i < largura; ++i)
-    palavra = (palavra << 8) | static_cast<unsigned char>(inicio[i]);
-  return palavra;
-}
-
-// Mixes a field's characters into `hash`, eight at a time.
-std::size_t Mistura(std::size_t hash, const char* campo, std::size_t largura) {
+// Mixes the characters of the field at `kFaixa` of the record into `hash`,
+// eight at a time.
+template <Faixa kFaixa>
+std::size_t Mistura(std::size_t hash, std::string_view registro) {
   constexpr std::size_t kOito = sizeof(std::uint64_t);
-  for (std::size_t i = 0; i < largura; i += kOito) {
-    hash ^= Palavra(campo + i, std::min(kOito, largura - i));
-    hash *= 0x9E3779B97F4A7C15ull;
+  for (std::size_t i = 0; i < kFaixa.largura; i += kOito) {
+    std::uint64_t palavra = 0;
+    std::memcpy(&palavra, registro.data() + kFaixa.posicao - 1 + i,
+                std::min(kOito, kFaixa.largura - i));
+    hash = (hash ^ palavra) * 0x9E3779B97F4A7C15ull;
     hash ^= hash >> 32;
   }
   return hash;
@@ -90,10 +85,10 @@ std::size_t ChaveMovimento::Hash(std::string_view registro) {
   // Kept records are of the current layout; one too short for these
   // fields is told apart by Iguais alone.
   if (registro.size() < kFimDoHash) return 0;
-  std::size_t hash = 0;
-  for (Faixa faixa : kCamposDoHash)
-    hash = Mistura(hash, registro.data() + faixa.posicao - 1, faixa.largura);
-  return hash;
+  std::size_t hash = Mistura<m::kPisPasep.atual>(0, registro);
+  hash = Mistura<m::kTipoMovimento.atual>(hash, registro);
+  hash = Mistura<m::kNascimento.atual>(hash, registro);
+  return Mistura<m::kCbo.atual>(hash, registro);
 }
 
 bool ChaveMovimento::Iguais(std::string_view a, std::string_view b) {
@@ -118,16 +113,17 @@ LinhasArquivo& Juncao::GuardaLinhas(LinhasArquivo linhas) {
   return arquivos_.emplace_back(std::move(linhas));
 }
 
-std::string Juncao::JuntaRegistroB(std::string_view linha,
-                                   std::size_t tamanho) {
+const std::string& Juncao::JuntaRegistroB(std::string_view linha,
+                                          std::size_t tamanho) {
   EstabelecimentoConversao dados = EstabelecimentoUnificado(linha, tamanho);
-  std::string chave = dados.tipo + dados.identificador;
-  EstabelecimentoJuntado& estab = estabelecimentos_[chave];
+  auto lugar =
+      estabelecimentos_.try_emplace(dados.tipo + dados.identificador).first;
+  EstabelecimentoJuntado& estab = lugar->second;
   if (estab.dados)
     estab.repetido = true;
   else
     estab.dados = std::move(dados);
-  return chave;
+  return lugar->first;
 }
 
 const std::string& Juncao::JuntaMovimento(LinhaArquivo linha,

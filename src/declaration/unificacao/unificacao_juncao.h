@@ -54,13 +54,15 @@ class Juncao {
   LinhasArquivo& GuardaLinhas(LinhasArquivo linhas);
 
   // A record B of a line of `tamanho`, normalised.
-  // Answers the establishment key.
-  std::string JuntaRegistroB(std::string_view linha, std::size_t tamanho);
+  // Answers the establishment key, which lives as long as the merge: one
+  // establishment's key is always the same text.
+  const std::string& JuntaRegistroB(std::string_view linha,
+                                    std::size_t tamanho);
 
   // A record C or X of a line of `tamanho` (already of that length) of
   // lines kept here: normalised in place, turned into the current layout
   // and kept unless equal to one kept. Answers the establishment key of
-  // the record.
+  // the record, as JuntaRegistroB does.
   const std::string& JuntaMovimento(LinhaArquivo linha, std::size_t tamanho);
 
   const EstabelecimentosJuntados& Estabelecimentos() const {
