@@ -32,7 +32,7 @@ LinhasArquivo::LinhasArquivo(std::unique_ptr<char[]> conteudo,
 LinhasArquivo::LinhasArquivo(std::vector<LinhasArquivo> origens,
                              std::vector<LinhaArquivo> linhas)
     : origens_(std::move(origens)), linhas_(std::move(linhas)) {
-  for (LinhasArquivo& origem : origens_) origem.linhas_ = {};
+  for (LinhasArquivo& origem : origens_) origem.EsqueceLinhas();
 }
 
 void LinhasArquivo::push_back(std::string_view texto) {

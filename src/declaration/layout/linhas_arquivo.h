@@ -77,6 +77,9 @@ class LinhasArquivo {
   void Troca(std::size_t i, std::string_view texto);
   // The lines as texts of their own.
   std::vector<std::string> Textos() const;
+  // Drops the list of lines and keeps what they lie in, for views of them
+  // kept elsewhere.
+  void EsqueceLinhas() { linhas_ = {}; }
 
  private:
   LinhaArquivo Copia(std::string_view texto);

@@ -77,8 +77,8 @@ ResultadoUnificacao Unifica(int quantidade, ContextoUnificacao& contexto) {
     return Encerra(std::move(resultado), SituacaoUnificacao::Cancelada, "");
   std::vector<LinhasArquivo> acervo = juncao.EntregaAcervo();
   acervo.push_back(std::move(montagem.montados));
-  resultado.linhas = LinhasOrdenadas(montagem.registroA, montagem.registros,
-                                     std::move(acervo));
+  resultado.linhas = LinhasOrdenadas(
+      montagem.registroA, std::move(montagem.registros), std::move(acervo));
   resultado.origemGerador = todosDoGerador;
   resultado.situacao = SituacaoUnificacao::Unificada;
   return resultado;

@@ -110,6 +110,9 @@ std::size_t ChaveAcerto::Hash(std::string_view registro) {
 }
 
 LinhasArquivo& Juncao::GuardaLinhas(LinhasArquivo linhas) {
+  // The records of the file before are joined: their views are kept in
+  // the establishments, and only its buffer is needed.
+  if (!arquivos_.empty()) arquivos_.back().EsqueceLinhas();
   return arquivos_.emplace_back(std::move(linhas));
 }
 

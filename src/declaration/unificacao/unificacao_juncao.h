@@ -50,7 +50,8 @@ using EstabelecimentosJuntados = std::map<std::string, EstabelecimentoJuntado>;
 class Juncao {
  public:
   // Keeps the lines of a file, whose records are then joined where they
-  // lie; answers them.
+  // lie; answers them. The list of the lines of the file before is
+  // dropped.
   LinhasArquivo& GuardaLinhas(LinhasArquivo linhas);
 
   // A record B of a line of `tamanho`, normalised.

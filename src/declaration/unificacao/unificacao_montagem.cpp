@@ -26,7 +26,8 @@ class Montador {
       : tamanho_(tamanho), contexto_(contexto) {}
 
   Montagem Monta(const EstabelecimentosJuntados& estabelecimentos) {
-    montagem_.registros.reserve(Registros(estabelecimentos));
+    // Room for record A too, which goes in front of them.
+    montagem_.registros.reserve(Registros(estabelecimentos) + 1);
     for (const auto& [chave, estab] : estabelecimentos)
       if (estab.dados && !DoArquivo(estab)) return std::move(montagem_);
     for (const auto& [chave, estab] : estabelecimentos)

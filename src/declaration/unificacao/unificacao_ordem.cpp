@@ -6,7 +6,6 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
-#include <span>
 #include <utility>
 
 #include "declaration/layout/layout.h"
@@ -78,9 +77,8 @@ void Antecipa(const std::vector<LinhaArquivo>& registros, std::size_t i) {
   if (i < registros.size()) __builtin_prefetch(registros[i].data());
 }
 
-// The runs of the records, put in group order; the runs of a merge come
-// mostly in that order already.
-std::vector<Trecho> TrechosEmOrdem(const std::vector<LinhaArquivo>& registros) {
+// The runs of the records, in the order met.
+std::vector<Trecho> Trechos(const std::vector<LinhaArquivo>& registros) {
   std::vector<Trecho> trechos;
   for (std::uint32_t i = 0; i < registros.size(); ++i) {
     Antecipa(registros, i + kAdiante);
@@ -89,10 +87,28 @@ std::vector<Trecho> TrechosEmOrdem(const std::vector<LinhaArquivo>& registros) {
       trechos.push_back({grupo, i, i});
     trechos.back().fim = i + 1;
   }
-  std::stable_sort(
-      trechos.begin(), trechos.end(),
-      [](const Trecho& a, const Trecho& b) { return a.grupo < b.grupo; });
   return trechos;
+}
+
+// Puts the runs in group order, moving their records with them; the runs
+// of a merge come mostly in that order already, and then nothing moves.
+void PoeEmOrdemDeGrupo(std::vector<LinhaArquivo>& registros,
+                       std::vector<Trecho>& trechos) {
+  auto antes = [](const Trecho& a, const Trecho& b) {
+    return a.grupo < b.grupo;
+  };
+  if (std::is_sorted(trechos.begin(), trechos.end(), antes)) return;
+  std::stable_sort(trechos.begin(), trechos.end(), antes);
+  std::vector<LinhaArquivo> ordenados;
+  ordenados.reserve(registros.capacity());
+  for (Trecho& trecho : trechos) {
+    const auto inicio = static_cast<std::uint32_t>(ordenados.size());
+    ordenados.insert(ordenados.end(), registros.begin() + trecho.inicio,
+                     registros.begin() + trecho.fim);
+    trecho = {trecho.grupo, inicio,
+              static_cast<std::uint32_t>(ordenados.size())};
+  }
+  registros = std::move(ordenados);
 }
 
 // Writes `numero` in the record's sequence field as NumeroComZeros writes
@@ -111,37 +127,29 @@ void Numera(LinhaArquivo linha, std::size_t numero) {
   std::memcpy(linha.data() + kSequencia.posicao - 1, campo, sizeof campo);
 }
 
-// The unified lines as they are built: record A, then group after group,
-// each sorted by PIS/PASEP and numbered while its records are at hand.
-class Ordenacao {
+// Sorts each group of records by PIS/PASEP, keeping the order met among
+// equals, and numbers its records while they are at hand.
+class Numeracao {
  public:
-  Ordenacao(std::string_view registroA, std::size_t registros) {
-    copias_.push_back(registroA);
-    linhas_.reserve(registros + 1);
-    linhas_.push_back(copias_.back());
-  }
-
-  // Adds the records of `trechos`, the runs of one group.
-  void AcrescentaGrupo(const std::vector<LinhaArquivo>& registros,
-                       std::span<const Trecho> trechos) {
+  // The records from `inicio` to `fim`, one group, numbered from `numero`.
+  void NumeraGrupo(std::vector<LinhaArquivo>& registros, std::size_t inicio,
+                   std::size_t fim, std::size_t numero) {
     grupo_.clear();
-    for (const Trecho& trecho : trechos)
-      for (std::uint32_t i = trecho.inicio; i < trecho.fim; ++i) {
-        Antecipa(registros, i + kAdiante);
-        grupo_.push_back({PisDe(registros[i]), registros[i]});
-      }
+    for (std::size_t i = inicio; i < fim; ++i) {
+      Antecipa(registros, i + kAdiante);
+      grupo_.push_back({PisDe(registros[i]), registros[i]});
+    }
     auto antes = [](const Registro& a, const Registro& b) {
       return a.pis < b.pis;
     };
     if (!std::is_sorted(grupo_.begin(), grupo_.end(), antes))
       std::stable_sort(grupo_.begin(), grupo_.end(), antes);
-    for (const Registro& registro : grupo_) Acrescenta(registro.linha);
+    for (const Registro& registro : grupo_)
+      registros[inicio++] = Numerada(registro.linha, numero++);
   }
 
-  LinhasArquivo Linhas(std::vector<LinhasArquivo> acervo) {
-    acervo.push_back(std::move(copias_));
-    return {std::move(acervo), std::move(linhas_)};
-  }
+  // Record A and the records too short for their number.
+  LinhasArquivo& Copias() { return copias_; }
 
  private:
   struct Registro {
@@ -150,38 +158,43 @@ class Ordenacao {
   };
 
   // A record too short for its number is blank-filled to hold it.
-  void Acrescenta(LinhaArquivo linha) {
+  LinhaArquivo Numerada(LinhaArquivo linha, std::size_t numero) {
     const Faixa sequencia = registro::kSequencia.atual;
     const std::size_t minimo = sequencia.posicao - 1 + sequencia.largura;
     if (linha.size() < minimo) {
       copias_.push_back(AjustaTamanho(linha, minimo));
       linha = copias_.back();
     }
-    Numera(linha, linhas_.size() + 1);
-    linhas_.push_back(linha);
+    Numera(linha, numero);
+    return linha;
   }
 
   LinhasArquivo copias_;
-  std::vector<LinhaArquivo> linhas_;
   std::vector<Registro> grupo_;
 };
 
 }  // namespace
 
 LinhasArquivo LinhasOrdenadas(std::string_view registroA,
-                              const std::vector<LinhaArquivo>& registros,
+                              std::vector<LinhaArquivo> registros,
                               std::vector<LinhasArquivo> acervo) {
-  const std::vector<Trecho> trechos = TrechosEmOrdem(registros);
-  Ordenacao ordenacao(registroA, registros.size());
+  std::vector<Trecho> trechos = Trechos(registros);
+  PoeEmOrdemDeGrupo(registros, trechos);
+  Numeracao numeracao;
   for (std::size_t t = 0; t < trechos.size();) {
     std::size_t fim = t + 1;
     while (fim < trechos.size() && trechos[fim].grupo == trechos[t].grupo)
       ++fim;
-    ordenacao.AcrescentaGrupo(registros,
-                              std::span(trechos).subspan(t, fim - t));
+    // Record A takes number 1.
+    numeracao.NumeraGrupo(registros, trechos[t].inicio, trechos[fim - 1].fim,
+                          trechos[t].inicio + 2);
     t = fim;
   }
-  return ordenacao.Linhas(std::move(acervo));
+  LinhasArquivo& copias = numeracao.Copias();
+  copias.push_back(registroA);
+  registros.insert(registros.begin(), copias.back());
+  acervo.push_back(std::move(copias));
+  return {std::move(acervo), std::move(registros)};
 }
 
 }  // namespace quv

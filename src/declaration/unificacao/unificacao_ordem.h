@@ -14,9 +14,11 @@ namespace quv {
 // The lines of `registroA` and of `registros` in that order, each numbered
 // where it lies: the records stay in the storage of `acervo`, which is
 // taken over and must hold them all. Record A, and a record too short for
-// its number blank-filled to hold it, are copied beside them.
+// its number blank-filled to hold it, are copied beside them. The list of
+// lines is `registros` itself, which spares a copy when it has room for
+// one more.
 LinhasArquivo LinhasOrdenadas(std::string_view registroA,
-                              const std::vector<LinhaArquivo>& registros,
+                              std::vector<LinhaArquivo> registros,
                               std::vector<LinhasArquivo> acervo);
 
 }  // namespace quv
