@@ -33,9 +33,9 @@ class RegistrosVistos {
   const std::vector<LinhaArquivo>& Registros() const { return registros_; }
 
  private:
-  // An establishment's records are some tens: one growth at most, most
-  // often.
-  static constexpr std::size_t kCasasIniciais = 64;
+  // An establishment's records are some tens: room for 64 spares most
+  // tables from growing.
+  static constexpr std::size_t kCasasIniciais = 128;
   static constexpr std::uint32_t kLivre = UINT32_MAX;
 
   // A slot holds the low half of the hash beside the index, so that a probe

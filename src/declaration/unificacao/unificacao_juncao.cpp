@@ -41,27 +41,31 @@ void CamposDaChave(std::string_view linha, Visita visita) {
   visita(CampoAtual(linha, m::kCbo));
 }
 
+constexpr Faixa kPis = m::kPisPasep.atual;
+constexpr Faixa kTipo = m::kTipoMovimento.atual;
+constexpr Faixa kNascimento = m::kNascimento.atual;
+constexpr Faixa kCbo = m::kCbo.atual;
+constexpr std::size_t kOito = sizeof(std::uint64_t);
+// Hash reads the PIS/PASEP in two words, the birth in one and the type
+// with the CBO in one.
+static_assert(kPis.largura > kOito && kPis.largura <= 2 * kOito);
+static_assert(kNascimento.largura == kOito);
+static_assert(kTipo.largura + kCbo.largura == kOito);
+
 // The end of the last field Hash reads.
 constexpr std::size_t kFimDoHash =
-    std::max({m::kPisPasep.atual.posicao + m::kPisPasep.atual.largura,
-              m::kTipoMovimento.atual.posicao + m::kTipoMovimento.atual.largura,
-              m::kNascimento.atual.posicao + m::kNascimento.atual.largura,
-              m::kCbo.atual.posicao + m::kCbo.atual.largura}) -
+    std::max({kPis.posicao + kPis.largura, kTipo.posicao + kTipo.largura,
+              kNascimento.posicao + kNascimento.largura,
+              kCbo.posicao + kCbo.largura}) -
     1;
 
-// Mixes the characters of the field at `kFaixa` of the record into `hash`,
-// eight at a time.
-template <Faixa kFaixa>
-std::size_t Mistura(std::size_t hash, std::string_view registro) {
-  constexpr std::size_t kOito = sizeof(std::uint64_t);
-  for (std::size_t i = 0; i < kFaixa.largura; i += kOito) {
-    std::uint64_t palavra = 0;
-    std::memcpy(&palavra, registro.data() + kFaixa.posicao - 1 + i,
-                std::min(kOito, kFaixa.largura - i));
-    hash = (hash ^ palavra) * 0x9E3779B97F4A7C15ull;
-    hash ^= hash >> 32;
-  }
-  return hash;
+// `kLargura` characters (eight at most) of the record from `posicao`
+// (1-based) as one integer.
+template <std::size_t kLargura>
+std::uint64_t Palavra(std::string_view registro, std::size_t posicao) {
+  std::uint64_t palavra = 0;
+  std::memcpy(&palavra, registro.data() + posicao - 1, kLargura);
+  return palavra;
 }
 
 // The filler as normalisation leaves it: zeros.
@@ -85,10 +89,17 @@ std::size_t ChaveMovimento::Hash(std::string_view registro) {
   // Kept records are of the current layout; one too short for these
   // fields is told apart by Iguais alone.
   if (registro.size() < kFimDoHash) return 0;
-  std::size_t hash = Mistura<m::kPisPasep.atual>(0, registro);
-  hash = Mistura<m::kTipoMovimento.atual>(hash, registro);
-  hash = Mistura<m::kNascimento.atual>(hash, registro);
-  return Mistura<m::kCbo.atual>(hash, registro);
+  // Each word is multiplied apart, so that the products are made side by
+  // side; the high bits are then folded into the low ones the table uses.
+  const std::uint64_t hash =
+      (Palavra<kOito>(registro, kPis.posicao) * 0x9E3779B97F4A7C15ull) ^
+      (Palavra<kPis.largura - kOito>(registro, kPis.posicao + kOito) *
+       0xC2B2AE3D27D4EB4Full) ^
+      (Palavra<kOito>(registro, kNascimento.posicao) * 0x165667B19E3779F9ull) ^
+      ((Palavra<kTipo.largura>(registro, kTipo.posicao) |
+        Palavra<kCbo.largura>(registro, kCbo.posicao) << (8 * kTipo.largura)) *
+       0xD6E8FEB86659FD93ull);
+  return hash ^ (hash >> 32);
 }
 
 bool ChaveMovimento::Iguais(std::string_view a, std::string_view b) {
