@@ -77,8 +77,9 @@ ResultadoUnificacao Unifica(int quantidade, ContextoUnificacao& contexto) {
     return Encerra(std::move(resultado), SituacaoUnificacao::Cancelada, "");
   std::vector<LinhasArquivo> acervo = juncao.EntregaAcervo();
   acervo.push_back(std::move(montagem.montados));
-  resultado.linhas = LinhasOrdenadas(
-      montagem.registroA, std::move(montagem.registros), std::move(acervo));
+  resultado.linhas =
+      LinhasOrdenadas(montagem.registroA, std::move(montagem.registros),
+                      montagem.trechos, std::move(acervo));
   resultado.origemGerador = todosDoGerador;
   resultado.situacao = SituacaoUnificacao::Unificada;
   return resultado;

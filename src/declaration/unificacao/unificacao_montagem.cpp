@@ -1,5 +1,6 @@
 #include "declaration/unificacao/unificacao_montagem.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "base/literal_cp1252.h"
@@ -114,14 +115,24 @@ class Montador {
   void Escreve(const EstabelecimentoConversao& dados,
                const EstabelecimentoJuntado& estab) {
     montagem_.montados.push_back(MontaRegistroBConvertido(dados, tamanho_));
+    IniciaTrecho();
     montagem_.registros.push_back(montagem_.montados.back());
     ++estabelecimentos_;
     for (const auto* grupo :
-         {&estab.movimentos.Registros(), &estab.acertos.Registros()})
+         {&estab.movimentos.Registros(), &estab.acertos.Registros()}) {
+      if (!grupo->empty()) IniciaTrecho();
       for (LinhaArquivo registro : *grupo) {
         montagem_.registros.push_back(NoLayout(registro));
         ++movimentos_;
       }
+    }
+  }
+
+  // The records written next share establishment and record type: those
+  // of one table of the merge are of one establishment, C or X.
+  void IniciaTrecho() {
+    montagem_.trechos.push_back(
+        static_cast<std::uint32_t>(montagem_.registros.size()));
   }
 
   // A kept record as written: the old layout's is built beside the others.
@@ -165,6 +176,7 @@ class Montador {
     montagem_.registroA.clear();
     montagem_.montados = {};
     montagem_.registros.clear();
+    montagem_.trechos.clear();
   }
 
   std::size_t tamanho_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct Montagem {
   // The records B, C and X written, over `montados` and the records the
   // merge kept; not yet ordered nor numbered.
   std::vector<LinhaArquivo> registros;
+  // Where each run of records of one establishment and record type starts
+  // in `registros`.
+  std::vector<std::uint32_t> trechos;
   std::vector<LinhaErro> naoCadastrados;
 };
 

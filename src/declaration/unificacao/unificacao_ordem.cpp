@@ -70,22 +70,23 @@ struct Trecho {
 };
 
 // So many records ahead of the one in hand are fetched from memory: the
-// records lie far apart and are read once on each pass.
+// records lie far apart and are read once.
 constexpr std::size_t kAdiante = 16;
 
 void Antecipa(const std::vector<LinhaArquivo>& registros, std::size_t i) {
   if (i < registros.size()) __builtin_prefetch(registros[i].data());
 }
 
-// The runs of the records, in the order met.
-std::vector<Trecho> Trechos(const std::vector<LinhaArquivo>& registros) {
+// The runs starting at `inicios`, each with the group of its first record.
+std::vector<Trecho> Trechos(const std::vector<LinhaArquivo>& registros,
+                            const std::vector<std::uint32_t>& inicios) {
   std::vector<Trecho> trechos;
-  for (std::uint32_t i = 0; i < registros.size(); ++i) {
-    Antecipa(registros, i + kAdiante);
-    const Chave grupo = GrupoDe(registros[i]);
-    if (trechos.empty() || trechos.back().grupo != grupo)
-      trechos.push_back({grupo, i, i});
-    trechos.back().fim = i + 1;
+  trechos.reserve(inicios.size());
+  for (std::size_t t = 0; t < inicios.size(); ++t) {
+    const auto fim = t + 1 < inicios.size()
+                         ? inicios[t + 1]
+                         : static_cast<std::uint32_t>(registros.size());
+    trechos.push_back({GrupoDe(registros[inicios[t]]), inicios[t], fim});
   }
   return trechos;
 }
@@ -177,8 +178,9 @@ class Numeracao {
 
 LinhasArquivo LinhasOrdenadas(std::string_view registroA,
                               std::vector<LinhaArquivo> registros,
+                              const std::vector<std::uint32_t>& inicios,
                               std::vector<LinhasArquivo> acervo) {
-  std::vector<Trecho> trechos = Trechos(registros);
+  std::vector<Trecho> trechos = Trechos(registros, inicios);
   PoeEmOrdemDeGrupo(registros, trechos);
   Numeracao numeracao;
   for (std::size_t t = 0; t < trechos.size();) {
