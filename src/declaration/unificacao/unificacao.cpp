@@ -68,8 +68,7 @@ ResultadoUnificacao Unifica(int quantidade, ContextoUnificacao& contexto) {
     if (!LayoutAntigo(leitura.tamanho)) resultado.tamanho = kTamanhoAtual;
     todosDoGerador = todosDoGerador && leitura.origemGerador;
   }
-  Montagem montagem =
-      MontaUnificado(juncao.Estabelecimentos(), resultado.tamanho, contexto);
+  Montagem montagem = MontaUnificado(juncao, resultado.tamanho, contexto);
   resultado.naoCadastrados = std::move(montagem.naoCadastrados);
   if (montagem.situacao != SituacaoUnificacao::Unificada)
     return Encerra(std::move(resultado), montagem.situacao, montagem.mensagem);

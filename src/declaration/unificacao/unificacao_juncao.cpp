@@ -152,10 +152,9 @@ const std::string& Juncao::JuntaMovimento(LinhaArquivo linha,
   if (CampoAtual(linha, m::kCbo) == kCboSemCodigo)
     Escreve(linha, m::kCbo.atual, "");
   EstabelecimentoJuntado& estab = EstabelecimentoDe(linha);
-  if (linha[0] == 'X')
-    estab.acertos.Visto(linha);
-  else
-    estab.movimentos.Visto(linha);
+  const bool visto = linha[0] == 'X' ? estab.acertos.Visto(linha)
+                                     : estab.movimentos.Visto(linha);
+  if (!visto) ++movimentos_;
   return ultimo_->first;
 }
 

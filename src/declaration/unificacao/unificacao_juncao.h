@@ -70,6 +70,12 @@ class Juncao {
     return estabelecimentos_;
   }
 
+  // The records B, C and X the unified lines hold at most: one record B
+  // for each establishment and the records C and X kept.
+  std::size_t Registros() const {
+    return estabelecimentos_.size() + movimentos_;
+  }
+
   // Hands over the lines of the files read and the records converted, in
   // which every kept record lies; the establishments keep their views.
   std::vector<LinhasArquivo> EntregaAcervo();
@@ -81,6 +87,7 @@ class Juncao {
   std::deque<LinhasArquivo> arquivos_;  // the lines of every file read
   LinhasArquivo convertidos_;           // old-layout records made current
   EstabelecimentosJuntados estabelecimentos_;
+  std::size_t movimentos_ = 0;  // records C and X kept
   // The establishment of the last record joined: a file's records come
   // grouped by establishment.
   EstabelecimentosJuntados::iterator ultimo_ = estabelecimentos_.end();

@@ -26,9 +26,11 @@ class Montador {
   Montador(std::size_t tamanho, ContextoUnificacao& contexto)
       : tamanho_(tamanho), contexto_(contexto) {}
 
-  Montagem Monta(const EstabelecimentosJuntados& estabelecimentos) {
+  Montagem Monta(const Juncao& juncao) {
+    const EstabelecimentosJuntados& estabelecimentos =
+        juncao.Estabelecimentos();
     // Room for record A too, which goes in front of them.
-    montagem_.registros.reserve(Registros(estabelecimentos) + 1);
+    montagem_.registros.reserve(juncao.Registros() + 1);
     for (const auto& [chave, estab] : estabelecimentos)
       if (estab.dados && !DoArquivo(estab)) return std::move(montagem_);
     for (const auto& [chave, estab] : estabelecimentos)
@@ -49,16 +51,6 @@ class Montador {
   }
 
  private:
-  // The records B, C and X written when every establishment is.
-  static std::size_t Registros(
-      const EstabelecimentosJuntados& estabelecimentos) {
-    std::size_t registros = 0;
-    for (const auto& [chave, estab] : estabelecimentos)
-      registros += 1 + estab.movimentos.Registros().size() +
-                   estab.acertos.Registros().size();
-    return registros;
-  }
-
   // An establishment with a record B in the files; a repeated one needs
   // its first day confirmed.
   bool DoArquivo(const EstabelecimentoJuntado& estab) {
@@ -188,9 +180,9 @@ class Montador {
 
 }  // namespace
 
-Montagem MontaUnificado(const EstabelecimentosJuntados& estabelecimentos,
-                        std::size_t tamanho, ContextoUnificacao& contexto) {
-  return Montador(tamanho, contexto).Monta(estabelecimentos);
+Montagem MontaUnificado(const Juncao& juncao, std::size_t tamanho,
+                        ContextoUnificacao& contexto) {
+  return Montador(tamanho, contexto).Monta(juncao);
 }
 
 }  // namespace quv

@@ -33,14 +33,14 @@ struct Montagem {
   std::vector<LinhaErro> naoCadastrados;
 };
 
-// Establishments of the files first, in type + identifier order (a repeated
-// one after the user confirms its first day, which is the number written),
-// then those that only corrections name, from the register after the first
-// day is confirmed, or listed as error 206 when not registered. Record A
-// counts the records B and the records C and X written. A cancelled dialog,
-// a register without its stock row or the list of establishments to
-// register stops it after its message.
-Montagem MontaUnificado(const EstabelecimentosJuntados& estabelecimentos,
-                        std::size_t tamanho, ContextoUnificacao& contexto);
+// The establishments of the merge: those of the files first, in type +
+// identifier order (a repeated one after the user confirms its first day,
+// which is the number written), then those that only corrections name,
+// from the register after the first day is confirmed, or listed as error
+// 206 when not registered. Record A counts the records B and the records C
+// and X written. A cancelled dialog, a register without its stock row or
+// the list of establishments to register stops it after its message.
+Montagem MontaUnificado(const Juncao& juncao, std::size_t tamanho,
+                        ContextoUnificacao& contexto);
 
 }  // namespace quv
