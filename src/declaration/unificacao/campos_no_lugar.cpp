@@ -23,11 +23,24 @@ constexpr std::array<bool, 256> MontaMarcasNome() {
 
 constexpr std::array<bool, 256> kMarcasNome = MontaMarcasNome();
 
+// The field without its blanks at the end, eight at a time: a name seldom
+// fills its field.
+std::span<const char> SemBrancosNoFim(std::span<const char> campo) {
+  constexpr char kBrancos[] = "        ";
+  constexpr std::size_t kOito = sizeof kBrancos - 1;
+  std::size_t fim = campo.size();
+  while (fim >= kOito &&
+         std::memcmp(campo.data() + fim - kOito, kBrancos, kOito) == 0)
+    fim -= kOito;
+  return campo.first(fim);
+}
+
 // A name with neither a blank first nor a marked byte is as RemoveAcentos
 // leaves it, and its blanks at the end are blanks already.
 bool NomeJaNormalizado(std::span<const char> campo) {
   bool marcado = EhBrancoOuControle(campo.front());
-  for (char c : campo) marcado |= kMarcasNome[static_cast<unsigned char>(c)];
+  for (char c : SemBrancosNoFim(campo))
+    marcado |= kMarcasNome[static_cast<unsigned char>(c)];
   return !marcado;
 }
 

@@ -65,12 +65,13 @@ TEST(UnificacaoNormalizacao, ComoANormalizacaoDoAnalisador) {
   }
 }
 
-// Every byte, at the start, in the middle and at the end of the name.
+// Every byte, at the start, in the middle, on both sides of a word boundary
+// among the blanks after the name and at its end.
 TEST(UnificacaoNormalizacao, CadaByteDoNome) {
   const std::string base =
       MontaMovimento(teste::AdmissaoTeste(), kTamanhoAtual);
   for (int byte = 0; byte < 256; ++byte)
-    for (std::size_t posicao : {70, 75, 109}) {
+    for (std::size_t posicao : {70, 75, 101, 102, 109}) {
       SCOPED_TRACE(std::to_string(byte) + " em " + std::to_string(posicao));
       std::string esperada = base;
       esperada[posicao - 1] = static_cast<char>(byte);
