@@ -71,7 +71,7 @@ struct Trecho {
 
 // So many records ahead of the one in hand are fetched from memory: the
 // records lie far apart and are read once.
-constexpr std::size_t kAdiante = 16;
+constexpr std::size_t kAdiante = 32;
 
 void Antecipa(const std::vector<LinhaArquivo>& registros, std::size_t i) {
   if (i < registros.size()) __builtin_prefetch(registros[i].data());
