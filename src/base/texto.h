@@ -109,6 +109,11 @@ std::size_t RemoveAcentos(std::span<char> texto);
 bool DivideTexto(std::string_view texto, std::string_view separador,
                  std::string_view& antes, std::string_view& depois);
 
+// Upper-case of an ASCII letter; any other byte is kept.
+inline char Maiuscula(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // Upper-case of the ASCII letters; other bytes are kept.
 std::string Maiusculas(std::string_view texto);
 

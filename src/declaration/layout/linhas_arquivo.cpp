@@ -29,6 +29,12 @@ LinhasArquivo::LinhasArquivo(std::unique_ptr<char[]> conteudo,
                              std::vector<LinhaArquivo> linhas)
     : conteudo_(std::move(conteudo)), linhas_(std::move(linhas)) {}
 
+LinhasArquivo::LinhasArquivo(std::vector<LinhasArquivo> origens,
+                             std::vector<LinhaArquivo> linhas)
+    : origens_(std::move(origens)), linhas_(std::move(linhas)) {
+  for (LinhasArquivo& origem : origens_) origem.EsqueceLinhas();
+}
+
 void LinhasArquivo::push_back(std::string_view texto) {
   linhas_.push_back(Copia(texto));
 }

@@ -53,6 +53,10 @@ class LinhasArquivo {
   // Takes over `conteudo` with `linhas`, which lie in it.
   LinhasArquivo(std::unique_ptr<char[]> conteudo,
                 std::vector<LinhaArquivo> linhas);
+  // Takes over the buffers and copies of `origens`, whose own lists of
+  // lines are dropped, with `linhas`, which lie in them.
+  LinhasArquivo(std::vector<LinhasArquivo> origens,
+                std::vector<LinhaArquivo> linhas);
 
   LinhasArquivo(LinhasArquivo&&) = default;
   LinhasArquivo& operator=(LinhasArquivo&&) = default;
@@ -73,12 +77,16 @@ class LinhasArquivo {
   void Troca(std::size_t i, std::string_view texto);
   // The lines as texts of their own.
   std::vector<std::string> Textos() const;
+  // Drops the list of lines and keeps what they lie in, for views of them
+  // kept elsewhere.
+  void EsqueceLinhas() { linhas_ = {}; }
 
  private:
   LinhaArquivo Copia(std::string_view texto);
 
   std::unique_ptr<char[]> conteudo_;
   std::deque<std::string> copias_;
+  std::vector<LinhasArquivo> origens_;
   std::vector<LinhaArquivo> linhas_;
 };
 

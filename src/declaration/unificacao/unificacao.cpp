@@ -68,14 +68,17 @@ ResultadoUnificacao Unifica(int quantidade, ContextoUnificacao& contexto) {
     if (!LayoutAntigo(leitura.tamanho)) resultado.tamanho = kTamanhoAtual;
     todosDoGerador = todosDoGerador && leitura.origemGerador;
   }
-  Montagem montagem =
-      MontaUnificado(juncao.Estabelecimentos(), resultado.tamanho, contexto);
+  Montagem montagem = MontaUnificado(juncao, resultado.tamanho, contexto);
   resultado.naoCadastrados = std::move(montagem.naoCadastrados);
   if (montagem.situacao != SituacaoUnificacao::Unificada)
     return Encerra(std::move(resultado), montagem.situacao, montagem.mensagem);
   if (!unificacao.AnalisaUnificado())
     return Encerra(std::move(resultado), SituacaoUnificacao::Cancelada, "");
-  resultado.linhas = LinhasOrdenadas(montagem.registroA, montagem.registros);
+  std::vector<LinhasArquivo> acervo = juncao.EntregaAcervo();
+  acervo.push_back(std::move(montagem.montados));
+  resultado.linhas =
+      LinhasOrdenadas(montagem.registroA, std::move(montagem.registros),
+                      montagem.trechos, std::move(acervo));
   resultado.origemGerador = todosDoGerador;
   resultado.situacao = SituacaoUnificacao::Unificada;
   return resultado;

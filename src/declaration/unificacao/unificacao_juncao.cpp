@@ -1,10 +1,14 @@
 #include "declaration/unificacao/unificacao_juncao.h"
 
-#include <cctype>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "base/texto.h"
 #include "declaration/layout/layout.h"
 #include "declaration/layout/layout_campos.h"
+#include "declaration/unificacao/unificacao_normalizacao.h"
+#include "declaration/unificacao/unificacao_registro_b.h"
 #include "rules/criticas_comum.h"
 
 namespace quv {
@@ -37,10 +41,31 @@ void CamposDaChave(std::string_view linha, Visita visita) {
   visita(CampoAtual(linha, m::kCbo));
 }
 
-// FNV-1a of the bytes, from `hash`.
-std::size_t Mistura(std::size_t hash, std::string_view bytes) {
-  for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
-  return hash;
+constexpr Faixa kPis = m::kPisPasep.atual;
+constexpr Faixa kTipo = m::kTipoMovimento.atual;
+constexpr Faixa kNascimento = m::kNascimento.atual;
+constexpr Faixa kCbo = m::kCbo.atual;
+constexpr std::size_t kOito = sizeof(std::uint64_t);
+// Hash reads the PIS/PASEP in two words, the birth in one and the type
+// with the CBO in one.
+static_assert(kPis.largura > kOito && kPis.largura <= 2 * kOito);
+static_assert(kNascimento.largura == kOito);
+static_assert(kTipo.largura + kCbo.largura == kOito);
+
+// The end of the last field Hash reads.
+constexpr std::size_t kFimDoHash =
+    std::max({kPis.posicao + kPis.largura, kTipo.posicao + kTipo.largura,
+              kNascimento.posicao + kNascimento.largura,
+              kCbo.posicao + kCbo.largura}) -
+    1;
+
+// `kLargura` characters (eight at most) of the record from `posicao`
+// (1-based) as one integer.
+template <std::size_t kLargura>
+std::uint64_t Palavra(std::string_view registro, std::size_t posicao) {
+  std::uint64_t palavra = 0;
+  std::memcpy(&palavra, registro.data() + posicao - 1, kLargura);
+  return palavra;
 }
 
 // The filler as normalisation leaves it: zeros.
@@ -61,10 +86,20 @@ std::string NoLayoutAtual(std::string_view antiga) {
 }  // namespace
 
 std::size_t ChaveMovimento::Hash(std::string_view registro) {
-  std::size_t hash = 14695981039346656037ull;
-  for (Campo campo : {m::kPisPasep, m::kTipoMovimento, m::kNascimento, m::kCbo})
-    hash = Mistura(hash, CampoAtual(registro, campo));
-  return hash;
+  // Kept records are of the current layout; one too short for these
+  // fields is told apart by Iguais alone.
+  if (registro.size() < kFimDoHash) return 0;
+  // Each word is multiplied apart, so that the products are made side by
+  // side; the high bits are then folded into the low ones the table uses.
+  const std::uint64_t hash =
+      (Palavra<kOito>(registro, kPis.posicao) * 0x9E3779B97F4A7C15ull) ^
+      (Palavra<kPis.largura - kOito>(registro, kPis.posicao + kOito) *
+       0xC2B2AE3D27D4EB4Full) ^
+      (Palavra<kOito>(registro, kNascimento.posicao) * 0x165667B19E3779F9ull) ^
+      ((Palavra<kTipo.largura>(registro, kTipo.posicao) |
+        Palavra<kCbo.largura>(registro, kCbo.posicao) << (8 * kTipo.largura)) *
+       0xD6E8FEB86659FD93ull);
+  return hash ^ (hash >> 32);
 }
 
 bool ChaveMovimento::Iguais(std::string_view a, std::string_view b) {
@@ -86,40 +121,50 @@ std::size_t ChaveAcerto::Hash(std::string_view registro) {
 }
 
 LinhasArquivo& Juncao::GuardaLinhas(LinhasArquivo linhas) {
+  // The records of the file before are joined: their views are kept in
+  // the establishments, and only its buffer is needed.
+  if (!arquivos_.empty()) arquivos_.back().EsqueceLinhas();
   return arquivos_.emplace_back(std::move(linhas));
 }
 
-std::string Juncao::JuntaRegistroB(std::string_view linha,
-                                   std::size_t tamanho) {
-  EstabelecimentoConversao dados =
-      EstabelecimentoDoRegistroB(std::string(linha), tamanho);
-  std::string chave = dados.tipo + dados.identificador;
-  EstabelecimentoJuntado& estab = estabelecimentos_[chave];
+const std::string& Juncao::JuntaRegistroB(std::string_view linha,
+                                          std::size_t tamanho) {
+  EstabelecimentoConversao dados = EstabelecimentoUnificado(linha, tamanho);
+  auto lugar =
+      estabelecimentos_.try_emplace(dados.tipo + dados.identificador).first;
+  EstabelecimentoJuntado& estab = lugar->second;
   if (estab.dados)
     estab.repetido = true;
   else
     estab.dados = std::move(dados);
-  return chave;
+  return lugar->first;
 }
 
 const std::string& Juncao::JuntaMovimento(LinhaArquivo linha,
                                           std::size_t tamanho) {
-  linha[0] =
-      static_cast<char>(std::toupper(static_cast<unsigned char>(linha[0])));
-  NormalizaMovimentoNoLugar(linha, tamanho);
+  linha[0] = Maiuscula(linha[0]);
+  NormalizaMovimentoUnificado(linha, tamanho);
   if (LayoutAntigo(tamanho)) {
-    std::string& atual = convertidos_.emplace_back(NoLayoutAtual(linha));
-    linha = LinhaArquivo(atual.data(), atual.size());
+    convertidos_.push_back(NoLayoutAtual(linha));
+    linha = convertidos_.back();
   }
   Escreve(linha, registro::kSequencia.atual, "");
   if (CampoAtual(linha, m::kCbo) == kCboSemCodigo)
     Escreve(linha, m::kCbo.atual, "");
   EstabelecimentoJuntado& estab = EstabelecimentoDe(linha);
-  if (linha[0] == 'X')
-    estab.acertos.Visto(linha);
-  else
-    estab.movimentos.Visto(linha);
+  const bool visto = linha[0] == 'X' ? estab.acertos.Visto(linha)
+                                     : estab.movimentos.Visto(linha);
+  if (!visto) ++movimentos_;
   return ultimo_->first;
+}
+
+std::vector<LinhasArquivo> Juncao::EntregaAcervo() {
+  std::vector<LinhasArquivo> acervo;
+  acervo.reserve(arquivos_.size() + 1);
+  for (LinhasArquivo& arquivo : arquivos_) acervo.push_back(std::move(arquivo));
+  acervo.push_back(std::move(convertidos_));
+  arquivos_.clear();
+  return acervo;
 }
 
 EstabelecimentoJuntado& Juncao::EstabelecimentoDe(std::string_view linha) {

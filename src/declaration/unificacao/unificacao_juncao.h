@@ -50,30 +50,44 @@ using EstabelecimentosJuntados = std::map<std::string, EstabelecimentoJuntado>;
 class Juncao {
  public:
   // Keeps the lines of a file, whose records are then joined where they
-  // lie; answers them.
+  // lie; answers them. The list of the lines of the file before is
+  // dropped.
   LinhasArquivo& GuardaLinhas(LinhasArquivo linhas);
 
   // A record B of a line of `tamanho`, normalised.
-  // Answers the establishment key.
-  std::string JuntaRegistroB(std::string_view linha, std::size_t tamanho);
+  // Answers the establishment key, which lives as long as the merge: one
+  // establishment's key is always the same text.
+  const std::string& JuntaRegistroB(std::string_view linha,
+                                    std::size_t tamanho);
 
   // A record C or X of a line of `tamanho` (already of that length) of
   // lines kept here: normalised in place, turned into the current layout
   // and kept unless equal to one kept. Answers the establishment key of
-  // the record.
+  // the record, as JuntaRegistroB does.
   const std::string& JuntaMovimento(LinhaArquivo linha, std::size_t tamanho);
 
   const EstabelecimentosJuntados& Estabelecimentos() const {
     return estabelecimentos_;
   }
 
+  // The records B, C and X the unified lines hold at most: one record B
+  // for each establishment and the records C and X kept.
+  std::size_t Registros() const {
+    return estabelecimentos_.size() + movimentos_;
+  }
+
+  // Hands over the lines of the files read and the records converted, in
+  // which every kept record lies; the establishments keep their views.
+  std::vector<LinhasArquivo> EntregaAcervo();
+
  private:
   // The establishment of a normalised line, added when new.
   EstabelecimentoJuntado& EstabelecimentoDe(std::string_view linha);
 
-  std::deque<LinhasArquivo> arquivos_;   // the lines of every file read
-  std::deque<std::string> convertidos_;  // old-layout records made current
+  std::deque<LinhasArquivo> arquivos_;  // the lines of every file read
+  LinhasArquivo convertidos_;           // old-layout records made current
   EstabelecimentosJuntados estabelecimentos_;
+  std::size_t movimentos_ = 0;  // records C and X kept
   // The establishment of the last record joined: a file's records come
   // grouped by establishment.
   EstabelecimentosJuntados::iterator ultimo_ = estabelecimentos_.end();

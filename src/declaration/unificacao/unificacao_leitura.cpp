@@ -1,6 +1,5 @@
 #include "declaration/unificacao/unificacao_leitura.h"
 
-#include <cctype>
 #include <vector>
 
 #include "base/cp1252.h"
@@ -21,9 +20,7 @@ constexpr const char* kCorrija = "\rCorrija o arquivo e unifique de novo.";
 constexpr std::size_t kPassoBarra = 256;
 
 char TipoDe(std::string_view linha) {
-  return linha.empty() ? ' '
-                       : static_cast<char>(std::toupper(
-                             static_cast<unsigned char>(linha[0])));
+  return linha.empty() ? ' ' : Maiuscula(linha[0]);
 }
 
 std::string MesAno(const std::string& mmaaaa) {
@@ -72,17 +69,18 @@ std::string JuntaRegistros(const LinhasArquivo& linhas,
                            LeituraUnificacao& leitura) {
   const std::size_t tamanho = leitura.tamanho;
   const long total = static_cast<long>(linhas.size());
-  std::string chaveB;
+  // The key of the last record B: keys are compared by where they live.
+  const std::string* chaveB = nullptr;
   for (std::size_t i = 1; i < linhas.size(); ++i) {
     if (i % kPassoBarra == 0)
       contexto.progresso.Barra(static_cast<long>(i), total);
     switch (TipoDe(linhas[i])) {
       case 'B':
-        chaveB = juncao.JuntaRegistroB(linhas[i], tamanho);
+        chaveB = &juncao.JuntaRegistroB(linhas[i], tamanho);
         ++leitura.arquivo.estabelecimentos;
         break;
       case 'C':
-        if (juncao.JuntaMovimento(linhas[i], tamanho) != chaveB)
+        if (&juncao.JuntaMovimento(linhas[i], tamanho) != chaveB)
           return std::string(kForaDoPadraoUnificacao) +
                  "O registro \"C\" de sequência "_cp + Sequencia(i) +
                  " não tem antes dele o registro \"B\" do seu "_cp

@@ -1,5 +1,6 @@
 #include "declaration/unificacao/unificacao_montagem.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "base/literal_cp1252.h"
@@ -25,7 +26,11 @@ class Montador {
   Montador(std::size_t tamanho, ContextoUnificacao& contexto)
       : tamanho_(tamanho), contexto_(contexto) {}
 
-  Montagem Monta(const EstabelecimentosJuntados& estabelecimentos) {
+  Montagem Monta(const Juncao& juncao) {
+    const EstabelecimentosJuntados& estabelecimentos =
+        juncao.Estabelecimentos();
+    // Room for record A too, which goes in front of them.
+    montagem_.registros.reserve(juncao.Registros() + 1);
     for (const auto& [chave, estab] : estabelecimentos)
       if (estab.dados && !DoArquivo(estab)) return std::move(montagem_);
     for (const auto& [chave, estab] : estabelecimentos)
@@ -49,25 +54,27 @@ class Montador {
   // An establishment with a record B in the files; a repeated one needs
   // its first day confirmed.
   bool DoArquivo(const EstabelecimentoJuntado& estab) {
-    EstabelecimentoConversao dados = *estab.dados;
-    if (estab.repetido) {
-      DadosRegB regB;
-      regB.razaoSocial = dados.razaoSocial;
-      regB.endereco = dados.endereco;
-      regB.bairro = dados.bairro;
-      regB.cep = dados.cep;
-      regB.uf = dados.uf;
-      regB.primeiroDia = dados.primeiroDia;
-      for (std::string_view registro : estab.movimentos.Registros()) {
-        std::string_view tipo =
-            TrechoDe(registro, registro_movimento::kTipoMovimento.atual);
-        regB.admitidos += NaLista(tipo, kTiposAdmissao) ? 1 : 0;
-        regB.desligados += NaLista(tipo, kTiposDemissao) ? 1 : 0;
-      }
-      if (!contexto_.unificacao.ConfirmaRegB(dados.tipo, dados.identificador,
-                                             regB, dados.primeiroDia))
-        return Cancela();
+    if (!estab.repetido) {
+      Escreve(*estab.dados, estab);
+      return true;
     }
+    EstabelecimentoConversao dados = *estab.dados;
+    DadosRegB regB;
+    regB.razaoSocial = dados.razaoSocial;
+    regB.endereco = dados.endereco;
+    regB.bairro = dados.bairro;
+    regB.cep = dados.cep;
+    regB.uf = dados.uf;
+    regB.primeiroDia = dados.primeiroDia;
+    for (std::string_view registro : estab.movimentos.Registros()) {
+      std::string_view tipo =
+          TrechoDe(registro, registro_movimento::kTipoMovimento.atual);
+      regB.admitidos += NaLista(tipo, kTiposAdmissao) ? 1 : 0;
+      regB.desligados += NaLista(tipo, kTiposDemissao) ? 1 : 0;
+    }
+    if (!contexto_.unificacao.ConfirmaRegB(dados.tipo, dados.identificador,
+                                           regB, dados.primeiroDia))
+      return Cancela();
     Escreve(dados, estab);
     return true;
   }
@@ -99,22 +106,32 @@ class Montador {
 
   void Escreve(const EstabelecimentoConversao& dados,
                const EstabelecimentoJuntado& estab) {
-    montagem_.registros.push_back(montagem_.montados.emplace_back(
-        MontaRegistroBConvertido(dados, tamanho_)));
+    montagem_.montados.push_back(MontaRegistroBConvertido(dados, tamanho_));
+    IniciaTrecho();
+    montagem_.registros.push_back(montagem_.montados.back());
     ++estabelecimentos_;
     for (const auto* grupo :
-         {&estab.movimentos.Registros(), &estab.acertos.Registros()})
-      for (std::string_view registro : *grupo) {
+         {&estab.movimentos.Registros(), &estab.acertos.Registros()}) {
+      if (!grupo->empty()) IniciaTrecho();
+      for (LinhaArquivo registro : *grupo) {
         montagem_.registros.push_back(NoLayout(registro));
         ++movimentos_;
       }
+    }
+  }
+
+  // The records written next share establishment and record type: those
+  // of one table of the merge are of one establishment, C or X.
+  void IniciaTrecho() {
+    montagem_.trechos.push_back(
+        static_cast<std::uint32_t>(montagem_.registros.size()));
   }
 
   // A kept record as written: the old layout's is built beside the others.
-  std::string_view NoLayout(std::string_view registro) {
+  LinhaArquivo NoLayout(LinhaArquivo registro) {
     if (!LayoutAntigo(tamanho_)) return registro;
-    return montagem_.montados.emplace_back(
-        MovimentoNoLayout(registro, tamanho_));
+    montagem_.montados.push_back(MovimentoNoLayout(registro, tamanho_));
+    return montagem_.montados.back();
   }
 
   LinhaErro NaoCadastrado(const std::string& tipo,
@@ -149,8 +166,9 @@ class Montador {
     montagem_.situacao = situacao;
     montagem_.mensagem = mensagem;
     montagem_.registroA.clear();
-    montagem_.montados.clear();
+    montagem_.montados = {};
     montagem_.registros.clear();
+    montagem_.trechos.clear();
   }
 
   std::size_t tamanho_;
@@ -162,9 +180,9 @@ class Montador {
 
 }  // namespace
 
-Montagem MontaUnificado(const EstabelecimentosJuntados& estabelecimentos,
-                        std::size_t tamanho, ContextoUnificacao& contexto) {
-  return Montador(tamanho, contexto).Monta(estabelecimentos);
+Montagem MontaUnificado(const Juncao& juncao, std::size_t tamanho,
+                        ContextoUnificacao& contexto) {
+  return Montador(tamanho, contexto).Monta(juncao);
 }
 
 }  // namespace quv

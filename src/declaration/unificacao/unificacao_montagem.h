@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "declaration/unificacao/unificacao.h"
@@ -14,7 +13,7 @@
 
 namespace quv {
 
-// Moved, never copied: `registros` views the strings of `montados`.
+// Moved, never copied: `registros` views the lines of `montados`.
 struct Montagem {
   Montagem() = default;
   Montagem(Montagem&&) = default;
@@ -24,21 +23,24 @@ struct Montagem {
   std::string mensagem;  // the message shown when it stopped
   std::string registroA;
   // The records B built and the records turned back into the old layout.
-  std::deque<std::string> montados;
+  LinhasArquivo montados;
   // The records B, C and X written, over `montados` and the records the
   // merge kept; not yet ordered nor numbered.
-  std::vector<std::string_view> registros;
+  std::vector<LinhaArquivo> registros;
+  // Where each run of records of one establishment and record type starts
+  // in `registros`.
+  std::vector<std::uint32_t> trechos;
   std::vector<LinhaErro> naoCadastrados;
 };
 
-// Establishments of the files first, in type + identifier order (a repeated
-// one after the user confirms its first day, which is the number written),
-// then those that only corrections name, from the register after the first
-// day is confirmed, or listed as error 206 when not registered. Record A
-// counts the records B and the records C and X written. A cancelled dialog,
-// a register without its stock row or the list of establishments to
-// register stops it after its message.
-Montagem MontaUnificado(const EstabelecimentosJuntados& estabelecimentos,
-                        std::size_t tamanho, ContextoUnificacao& contexto);
+// The establishments of the merge: those of the files first, in type +
+// identifier order (a repeated one after the user confirms its first day,
+// which is the number written), then those that only corrections name,
+// from the register after the first day is confirmed, or listed as error
+// 206 when not registered. Record A counts the records B and the records C
+// and X written. A cancelled dialog, a register without its stock row or
+// the list of establishments to register stops it after its message.
+Montagem MontaUnificado(const Juncao& juncao, std::size_t tamanho,
+                        ContextoUnificacao& contexto);
 
 }  // namespace quv

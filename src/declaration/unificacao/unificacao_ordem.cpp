@@ -1,11 +1,13 @@
 #include "declaration/unificacao/unificacao_ordem.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <memory>
+#include <cstring>
+#include <iterator>
+#include <limits>
 #include <utility>
 
-#include "base/texto.h"
 #include "declaration/layout/layout.h"
 #include "declaration/layout/layout_campos.h"
 
@@ -29,12 +31,17 @@ struct Chave {
 template <std::size_t N>
 Chave ChaveDe(std::string_view registro, const Faixa (&faixas)[N]) {
   unsigned char bytes[2 * sizeof(std::uint64_t)] = {};
-  std::size_t n = 0;
-  for (const Faixa& faixa : faixas)
-    for (std::size_t p = faixa.posicao - 1;
-         p < faixa.posicao - 1 + faixa.largura; ++p)
-      bytes[n++] =
-          static_cast<unsigned char>(p < registro.size() ? registro[p] : ' ');
+  unsigned char* livre = bytes;
+  for (const Faixa& faixa : faixas) {
+    const std::size_t inicio = std::min(faixa.posicao - 1, registro.size());
+    const std::size_t lidos = std::min(faixa.largura, registro.size() - inicio);
+    if (lidos == faixa.largura)
+      std::memcpy(livre, registro.data() + inicio, faixa.largura);
+    else
+      std::fill(std::copy_n(registro.data() + inicio, lidos, livre),
+                livre + faixa.largura, ' ');
+    livre += faixa.largura;
+  }
   Chave chave;
   for (std::size_t b = 0; b < sizeof(std::uint64_t); ++b) {
     chave.alta = (chave.alta << 8) | bytes[b];
@@ -62,88 +69,134 @@ struct Trecho {
   std::uint32_t fim = 0;
 };
 
-// The runs of the records, and the PIS/PASEP of each in `pis`: each record
-// is read once.
-std::vector<Trecho> TrechosEmGrupos(
-    const std::vector<std::string_view>& registros, std::vector<Chave>& pis) {
+// So many records ahead of the one in hand are fetched from memory: the
+// records lie far apart and are read once.
+constexpr std::size_t kAdiante = 32;
+
+void Antecipa(const std::vector<LinhaArquivo>& registros, std::size_t i) {
+  if (i < registros.size()) __builtin_prefetch(registros[i].data());
+}
+
+// The runs starting at `inicios`, each with the group of its first record.
+std::vector<Trecho> Trechos(const std::vector<LinhaArquivo>& registros,
+                            const std::vector<std::uint32_t>& inicios) {
   std::vector<Trecho> trechos;
-  pis.reserve(registros.size());
-  for (std::uint32_t i = 0; i < registros.size(); ++i) {
-    Chave grupo = GrupoDe(registros[i]);
-    pis.push_back(PisDe(registros[i]));
-    if (trechos.empty() || trechos.back().grupo != grupo)
-      trechos.push_back({grupo, i, i});
-    trechos.back().fim = i + 1;
+  trechos.reserve(inicios.size());
+  for (std::size_t t = 0; t < inicios.size(); ++t) {
+    const auto fim = t + 1 < inicios.size()
+                         ? inicios[t + 1]
+                         : static_cast<std::uint32_t>(registros.size());
+    trechos.push_back({GrupoDe(registros[inicios[t]]), inicios[t], fim});
   }
   return trechos;
 }
 
-// Sorts the positions from `inicio` to `fim` by PIS/PASEP, keeping the
-// order met among equals.
-void OrdenaPorPis(const std::vector<Chave>& pis,
-                  std::vector<std::uint32_t>::iterator inicio,
-                  std::vector<std::uint32_t>::iterator fim) {
-  auto antes = [&pis](std::uint32_t a, std::uint32_t b) {
-    return pis[a] < pis[b];
+// Puts the runs in group order, moving their records with them; the runs
+// of a merge come mostly in that order already, and then nothing moves.
+void PoeEmOrdemDeGrupo(std::vector<LinhaArquivo>& registros,
+                       std::vector<Trecho>& trechos) {
+  auto antes = [](const Trecho& a, const Trecho& b) {
+    return a.grupo < b.grupo;
   };
-  if (!std::is_sorted(inicio, fim, antes)) std::stable_sort(inicio, fim, antes);
+  if (std::is_sorted(trechos.begin(), trechos.end(), antes)) return;
+  std::stable_sort(trechos.begin(), trechos.end(), antes);
+  std::vector<LinhaArquivo> ordenados;
+  ordenados.reserve(registros.capacity());
+  for (Trecho& trecho : trechos) {
+    const auto inicio = static_cast<std::uint32_t>(ordenados.size());
+    ordenados.insert(ordenados.end(), registros.begin() + trecho.inicio,
+                     registros.begin() + trecho.fim);
+    trecho = {trecho.grupo, inicio,
+              static_cast<std::uint32_t>(ordenados.size())};
+  }
+  registros = std::move(ordenados);
 }
 
-// The records' positions in their order: the runs of one group are put in
-// group order, then each group's records in PIS/PASEP order. The runs of a
-// merge come mostly in group order already, and a group is short.
-std::vector<std::uint32_t> Ordem(
-    const std::vector<std::string_view>& registros) {
-  std::vector<Chave> pis;
-  std::vector<Trecho> trechos = TrechosEmGrupos(registros, pis);
-  std::stable_sort(
-      trechos.begin(), trechos.end(),
-      [](const Trecho& a, const Trecho& b) { return a.grupo < b.grupo; });
-  std::vector<std::uint32_t> ordem;
-  ordem.reserve(registros.size());
-  for (std::size_t t = 0; t < trechos.size();) {
-    const auto inicioGrupo = static_cast<std::ptrdiff_t>(ordem.size());
-    const Chave grupo = trechos[t].grupo;
-    for (; t < trechos.size() && trechos[t].grupo == grupo; ++t)
-      for (std::uint32_t i = trechos[t].inicio; i < trechos[t].fim; ++i)
-        ordem.push_back(i);
-    OrdenaPorPis(pis, ordem.begin() + inicioGrupo, ordem.end());
-  }
-  return ordem;
+// Writes `numero` in the record's sequence field as NumeroComZeros writes
+// it there, in one copy and without building a text.
+void Numera(LinhaArquivo linha, std::size_t numero) {
+  constexpr Faixa kSequencia = registro::kSequencia.atual;
+  char digitos[std::numeric_limits<std::size_t>::digits10 + 1];
+  const char* fim =
+      std::to_chars(std::begin(digitos), std::end(digitos), numero).ptr;
+  const auto quantos = static_cast<std::size_t>(fim - digitos);
+  char campo[kSequencia.largura];
+  const std::size_t zeros =
+      kSequencia.largura - std::min(quantos, kSequencia.largura);
+  std::fill_n(campo, zeros, '0');
+  std::copy_n(digitos, kSequencia.largura - zeros, campo + zeros);
+  std::memcpy(linha.data() + kSequencia.posicao - 1, campo, sizeof campo);
 }
+
+// Sorts each group of records by PIS/PASEP, keeping the order met among
+// equals, and numbers its records while they are at hand.
+class Numeracao {
+ public:
+  // The records from `inicio` to `fim`, one group, numbered from `numero`.
+  void NumeraGrupo(std::vector<LinhaArquivo>& registros, std::size_t inicio,
+                   std::size_t fim, std::size_t numero) {
+    grupo_.clear();
+    for (std::size_t i = inicio; i < fim; ++i) {
+      Antecipa(registros, i + kAdiante);
+      grupo_.push_back({PisDe(registros[i]), registros[i]});
+    }
+    auto antes = [](const Registro& a, const Registro& b) {
+      return a.pis < b.pis;
+    };
+    if (!std::is_sorted(grupo_.begin(), grupo_.end(), antes))
+      std::stable_sort(grupo_.begin(), grupo_.end(), antes);
+    for (const Registro& registro : grupo_)
+      registros[inicio++] = Numerada(registro.linha, numero++);
+  }
+
+  // Record A and the records too short for their number.
+  LinhasArquivo& Copias() { return copias_; }
+
+ private:
+  struct Registro {
+    Chave pis;
+    LinhaArquivo linha;
+  };
+
+  // A record too short for its number is blank-filled to hold it.
+  LinhaArquivo Numerada(LinhaArquivo linha, std::size_t numero) {
+    const Faixa sequencia = registro::kSequencia.atual;
+    const std::size_t minimo = sequencia.posicao - 1 + sequencia.largura;
+    if (linha.size() < minimo) {
+      copias_.push_back(AjustaTamanho(linha, minimo));
+      linha = copias_.back();
+    }
+    Numera(linha, numero);
+    return linha;
+  }
+
+  LinhasArquivo copias_;
+  std::vector<Registro> grupo_;
+};
 
 }  // namespace
 
 LinhasArquivo LinhasOrdenadas(std::string_view registroA,
-                              const std::vector<std::string_view>& registros) {
-  const Faixa sequencia = registro::kSequencia.atual;
-  const std::size_t minimo = sequencia.posicao - 1 + sequencia.largura;
-  std::vector<std::string_view> textos;
-  textos.reserve(registros.size() + 1);
-  textos.push_back(registroA);
-  for (std::uint32_t indice : Ordem(registros))
-    textos.push_back(registros[indice]);
-  // Record A keeps its length; a record gets room for its number.
-  auto tamanhoDe = [&](std::size_t i) {
-    return i == 0 ? textos[i].size() : std::max(textos[i].size(), minimo);
-  };
-  std::size_t total = 0;
-  for (std::size_t i = 0; i < textos.size(); ++i) total += tamanhoDe(i);
-  auto conteudo = std::make_unique_for_overwrite<char[]>(total);
-  std::vector<LinhaArquivo> linhas;
-  linhas.reserve(textos.size());
-  char* livre = conteudo.get();
-  for (std::size_t i = 0; i < textos.size(); ++i) {
-    const std::size_t tamanho = tamanhoDe(i);
-    std::fill(std::copy(textos[i].begin(), textos[i].end(), livre),
-              livre + tamanho, ' ');
-    linhas.emplace_back(livre, tamanho);
-    livre += tamanho;
-    if (i > 0)
-      Escreve(linhas.back(), sequencia,
-              NumeroComZeros(static_cast<long long>(i) + 1, sequencia.largura));
+                              std::vector<LinhaArquivo> registros,
+                              const std::vector<std::uint32_t>& inicios,
+                              std::vector<LinhasArquivo> acervo) {
+  std::vector<Trecho> trechos = Trechos(registros, inicios);
+  PoeEmOrdemDeGrupo(registros, trechos);
+  Numeracao numeracao;
+  for (std::size_t t = 0; t < trechos.size();) {
+    std::size_t fim = t + 1;
+    while (fim < trechos.size() && trechos[fim].grupo == trechos[t].grupo)
+      ++fim;
+    // Record A takes number 1.
+    numeracao.NumeraGrupo(registros, trechos[t].inicio, trechos[fim - 1].fim,
+                          trechos[t].inicio + 2);
+    t = fim;
   }
-  return {std::move(conteudo), std::move(linhas)};
+  LinhasArquivo& copias = numeracao.Copias();
+  copias.push_back(registroA);
+  registros.insert(registros.begin(), copias.back());
+  acervo.push_back(std::move(copias));
+  return {std::move(acervo), std::move(registros)};
 }
 
 }  // namespace quv

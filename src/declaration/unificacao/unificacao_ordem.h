@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,10 +12,17 @@
 
 namespace quv {
 
-// The lines of `registroA` and of copies of `registros` in that order, each
-// with its number, in one buffer; a line too short for its number is
-// blank-filled to hold it. The records are read, not kept.
+// The lines of `registroA` and of `registros` in that order, each numbered
+// where it lies: the records stay in the storage of `acervo`, which is
+// taken over and must hold them all. `trechos` holds where each run of
+// records that share establishment and record type starts (0 first, in
+// increasing order), so that only the first of a run is read for its
+// group. Record A, and a record too short for its number blank-filled to
+// hold it, are copied beside them. The list of lines is `registros`
+// itself, which spares a copy when it has room for one more.
 LinhasArquivo LinhasOrdenadas(std::string_view registroA,
-                              const std::vector<std::string_view>& registros);
+                              std::vector<LinhaArquivo> registros,
+                              const std::vector<std::uint32_t>& trechos,
+                              std::vector<LinhasArquivo> acervo);
 
 }  // namespace quv

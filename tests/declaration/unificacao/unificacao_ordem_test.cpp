@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,9 +66,14 @@ TEST(UnificacaoOrdem, ComoAsLinhasDeUmArquivoOrdenadas) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    std::vector<std::string_view> vistas(caso.registros.begin(),
-                                         caso.registros.end());
-    EXPECT_EQ(LinhasOrdenadas("A", vistas).Textos(),
+    LinhasArquivo registros(caso.registros);
+    std::vector<LinhaArquivo> vistas(registros.begin(), registros.end());
+    // Each record a run of its own: the runs of one group are put together.
+    std::vector<std::uint32_t> trechos(vistas.size());
+    std::iota(trechos.begin(), trechos.end(), 0);
+    std::vector<LinhasArquivo> acervo;
+    acervo.push_back(std::move(registros));
+    EXPECT_EQ(LinhasOrdenadas("A", vistas, trechos, std::move(acervo)).Textos(),
               ComoOrdenaRenumera(caso.registros));
   }
 }
