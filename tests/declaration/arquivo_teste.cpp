@@ -1,5 +1,6 @@
 #include "declaration/arquivo_teste.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/relogio.h"
@@ -51,6 +52,14 @@ RegistroB EstabelecimentoTeste() {
 }
 
 }  // namespace
+
+std::string Trocado(std::string linha, const TrocaNaLinha& troca) {
+  const std::size_t inicio = troca.posicao - 1;
+  if (inicio >= linha.size()) return linha;
+  linha.replace(inicio, std::min(troca.texto.size(), linha.size() - inicio),
+                troca.texto.substr(0, linha.size() - inicio));
+  return linha;
+}
 
 std::string PisComDigito(const std::string& dez) {
   static const int kPesos[] = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};

@@ -27,6 +27,15 @@ struct ArquivoTeste {
 RegistroMovimento AdmissaoTeste();
 RegistroMovimento DesligamentoTeste();
 
+// A text written over a line from a position (1-based); what passes the
+// line's end is dropped.
+struct TrocaNaLinha {
+  const char* nome;
+  std::size_t posicao;
+  std::string texto;
+};
+std::string Trocado(std::string linha, const TrocaNaLinha& troca);
+
 // A PIS/PASEP of ten digits completed with its check digit.
 std::string PisComDigito(const std::string& dezDigitos);
 

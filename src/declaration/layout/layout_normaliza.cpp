@@ -1,10 +1,11 @@
 #include <algorithm>
-#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "base/texto.h"
+#include "declaration/layout/campos_no_lugar.h"
 #include "declaration/layout/layout.h"
 #include "declaration/layout/layout_ligacoes.h"
 
@@ -39,30 +40,80 @@ void SoNumeroTelefone(std::string& valor, Campo campo, std::size_t tamanho) {
   ZeroEsquerda(valor, campo, tamanho);
 }
 
-// The field's characters in the line, to be rewritten in place; empty for
-// a field the layout lacks.
-std::span<char> NaLinha(std::span<char> linha, Campo campo,
-                        std::size_t tamanho) {
-  Faixa faixa = FaixaDe(campo, tamanho);
-  if (faixa.largura == 0) return {};
-  return {linha.data() + faixa.posicao - 1, faixa.largura};
+namespace m = registro_movimento;
+
+// The fields of a record C or X trimmed and zero-filled on the left.
+constexpr Campo kNumericos[] = {m::kTipoIdentificador,
+                                m::kIdentificador,
+                                m::kSequencia,
+                                m::kPisPasep,
+                                m::kSexo,
+                                m::kNascimento,
+                                m::kInstrucao,
+                                m::kRemuneracao,
+                                m::kHoras,
+                                m::kAdmissao,
+                                m::kTipoMovimento,
+                                m::kDiaDesligamento,
+                                m::kAtualizacao,
+                                m::kDeficiencia,
+                                m::kAprendiz,
+                                m::kCpf,
+                                m::kCep};
+
+// A run of positions (0-based, end excluded) of the line.
+struct Trecho {
+  std::size_t inicio = 0;
+  std::size_t fim = 0;
+};
+
+// The places of the fields of a record C or X of one record length,
+// worked out once for every record of that length.
+struct Plano {
+  std::vector<Trecho> foraDosCampos;  // blanked
+  std::vector<Faixa> numericos;       // those the layout has
+  Faixa enchimento;
+  Faixa nome;
+  Faixa cbo;
+  Faixa competencia;
+};
+
+// The positions outside the layout's fields, which a record built field by
+// field leaves blank: those a line without a single blank gets blanked.
+std::vector<Trecho> ForaDosCampos(std::size_t tamanho) {
+  std::string prova(tamanho, 'X');
+  LimpaForaDosCampos(prova, tamanho, kLigacoesMovimento<std::string_view>);
+  std::vector<Trecho> trechos;
+  for (std::size_t p = 0; p < tamanho; ++p) {
+    if (prova[p] != ' ') continue;
+    if (trechos.empty() || trechos.back().fim != p) trechos.push_back({p, p});
+    trechos.back().fim = p + 1;
+  }
+  return trechos;
 }
 
-// ZeroEsquerda of a field in place: the value trimmed and moved to the
-// right end, "0" before it.
-void ZeroEsquerda(std::span<char> campo) {
-  std::string_view valor = Aparado({campo.data(), campo.size()});
-  std::size_t zeros = campo.size() - valor.size();
-  if (zeros == 0) return;
-  std::memmove(campo.data() + zeros, valor.data(), valor.size());
-  std::fill_n(campo.data(), zeros, '0');
+Plano MontaPlano(std::size_t tamanho) {
+  Plano plano;
+  plano.foraDosCampos = ForaDosCampos(tamanho);
+  for (const Campo& campo : kNumericos)
+    if (FaixaDe(campo, tamanho).largura > 0)
+      plano.numericos.push_back(FaixaDe(campo, tamanho));
+  plano.enchimento = FaixaDe(m::kEnchimento, tamanho);
+  plano.nome = FaixaDe(m::kNome, tamanho);
+  plano.cbo = FaixaDe(m::kCbo, tamanho);
+  plano.competencia = FaixaDe(m::kCompetenciaAcerto, tamanho);
+  return plano;
 }
 
-// A name in place: SemAcentos, then blanks after it; answers its length.
-std::size_t SemAcentos(std::span<char> campo) {
-  std::size_t tamanho = RemoveAcentos(campo);
-  std::fill(campo.begin() + tamanho, campo.end(), ' ');
-  return tamanho;
+const Plano& PlanoDe(std::size_t tamanho) {
+  static const Plano kAntigo = MontaPlano(kTamanhoAntigo);
+  static const Plano kAtual = MontaPlano(kTamanhoAtual);
+  return LayoutAntigo(tamanho) ? kAntigo : kAtual;
+}
+
+// The field's characters in the line.
+std::span<char> NaLinha(std::span<char> linha, Faixa faixa) {
+  return linha.subspan(faixa.posicao - 1, faixa.largura);
 }
 
 // What the values read after a normalisation need to know of it.
@@ -73,42 +124,26 @@ struct CamposNormalizados {
 
 // The normalisation of a record C or X in its line.
 CamposNormalizados NormalizaCampos(std::span<char> linha, std::size_t tamanho) {
-  namespace m = registro_movimento;
-  // A constant table, so that no list is built for each record.
-  static constexpr Campo kNumericos[] = {m::kTipoIdentificador,
-                                         m::kIdentificador,
-                                         m::kSequencia,
-                                         m::kPisPasep,
-                                         m::kSexo,
-                                         m::kNascimento,
-                                         m::kInstrucao,
-                                         m::kRemuneracao,
-                                         m::kHoras,
-                                         m::kAdmissao,
-                                         m::kTipoMovimento,
-                                         m::kDiaDesligamento,
-                                         m::kAtualizacao,
-                                         m::kDeficiencia,
-                                         m::kAprendiz,
-                                         m::kCpf,
-                                         m::kCep};
-  LimpaForaDosCampos(linha, tamanho, kLigacoesMovimento<std::string_view>);
-  for (const Campo& numerico : kNumericos)
-    ZeroEsquerda(NaLinha(linha, numerico, tamanho));
-  std::span<char> enchimento = NaLinha(linha, m::kEnchimento, tamanho);
+  const Plano& plano = PlanoDe(tamanho);
+  for (Trecho trecho : plano.foraDosCampos)
+    std::fill(linha.begin() + static_cast<std::ptrdiff_t>(trecho.inicio),
+              linha.begin() + static_cast<std::ptrdiff_t>(trecho.fim), ' ');
+  for (Faixa numerico : plano.numericos)
+    ZeroEsquerdaNoLugar(NaLinha(linha, numerico));
+  std::span<char> enchimento = NaLinha(linha, plano.enchimento);
   std::fill(enchimento.begin(), enchimento.end(), '0');
   CamposNormalizados campos;
-  campos.tamanhoNome = SemAcentos(NaLinha(linha, m::kNome, tamanho));
-  std::span<char> cbo = NaLinha(linha, m::kCbo, tamanho);
+  campos.tamanhoNome = SemAcentosNoLugar(NaLinha(linha, plano.nome));
+  std::span<char> cbo = NaLinha(linha, plano.cbo);
   campos.semCbo = Vazio({cbo.data(), cbo.size()});
   if (campos.semCbo)
     std::fill(cbo.begin(), cbo.end(), ' ');
   else
-    ZeroEsquerda(cbo);
+    ZeroEsquerdaNoLugar(cbo);
   // The competência of a correction is rebuilt from its month and year.
-  std::span<char> competencia = NaLinha(linha, m::kCompetenciaAcerto, tamanho);
-  ZeroEsquerda(competencia.first(m::kLarguraMesAcerto));
-  ZeroEsquerda(competencia.subspan(m::kLarguraMesAcerto));
+  std::span<char> competencia = NaLinha(linha, plano.competencia);
+  ZeroEsquerdaNoLugar(competencia.first(m::kLarguraMesAcerto));
+  ZeroEsquerdaNoLugar(competencia.subspan(m::kLarguraMesAcerto));
   return campos;
 }
 

@@ -7,7 +7,6 @@
 #include "base/texto.h"
 #include "declaration/layout/layout.h"
 #include "declaration/layout/layout_campos.h"
-#include "declaration/unificacao/unificacao_normalizacao.h"
 #include "declaration/unificacao/unificacao_registro_b.h"
 #include "rules/criticas_comum.h"
 
@@ -143,7 +142,7 @@ const std::string& Juncao::JuntaRegistroB(std::string_view linha,
 const std::string& Juncao::JuntaMovimento(LinhaArquivo linha,
                                           std::size_t tamanho) {
   linha[0] = Maiuscula(linha[0]);
-  NormalizaMovimentoUnificado(linha, tamanho);
+  NormalizaMovimentoNoLugar(linha, tamanho);
   if (LayoutAntigo(tamanho)) {
     convertidos_.push_back(NoLayoutAtual(linha));
     linha = convertidos_.back();

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "base/texto.h"
+#include "declaration/layout/campos_no_lugar.h"
 #include "declaration/layout/layout.h"
 #include "declaration/layout/layout_campos.h"
-#include "declaration/unificacao/campos_no_lugar.h"
 
 namespace quv {
 

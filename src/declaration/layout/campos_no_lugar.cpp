@@ -1,4 +1,4 @@
-#include "declaration/unificacao/campos_no_lugar.h"
+#include "declaration/layout/campos_no_lugar.h"
 
 #include <algorithm>
 #include <array>
@@ -53,11 +53,13 @@ void MoveParaADireita(std::span<char> campo) {
   std::fill_n(campo.data(), zeros, '0');
 }
 
-void SemAcentosNoLugar(std::span<char> campo) {
-  if (NomeJaNormalizado(campo)) return;
+std::size_t SemAcentosNoLugar(std::span<char> campo) {
+  if (NomeJaNormalizado(campo))
+    return Aparado({campo.data(), campo.size()}).size();
   const std::size_t tamanho = RemoveAcentos(campo);
   std::fill(campo.begin() + static_cast<std::ptrdiff_t>(tamanho), campo.end(),
             ' ');
+  return tamanho;
 }
 
 }  // namespace quv

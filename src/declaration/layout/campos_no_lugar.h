@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "base/texto.h"
@@ -21,7 +22,7 @@ inline void ZeroEsquerdaNoLugar(std::span<char> campo) {
 }
 
 // A name (not empty) as RemoveAcentos leaves it, at the start of its field,
-// with blanks after it.
-void SemAcentosNoLugar(std::span<char> campo);
+// with blanks after it; answers its length as RemoveAcentos does.
+std::size_t SemAcentosNoLugar(std::span<char> campo);
 
 }  // namespace quv
