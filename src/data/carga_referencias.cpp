@@ -188,8 +188,11 @@ void GravaReferencias(Banco& banco) {
 }
 
 const Referencias& ReferenciasEmbutidas() {
-  static const Referencias referencias = MontaReferencias();
-  return referencias;
+  // Never destroyed: the end of a run does not free row by row what the
+  // process gives back whole.
+  static const Referencias* const referencias =
+      new Referencias(MontaReferencias());
+  return *referencias;
 }
 
 }  // namespace quv
