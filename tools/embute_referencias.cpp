@@ -5,11 +5,13 @@
 // since the database, which stores UTF-8, takes its rows back from them.
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -18,6 +20,7 @@
 
 #include "base/cp1252.h"
 #include "data/csv.h"
+#include "rules/mapas_cep.h"
 
 namespace {
 
@@ -105,6 +108,60 @@ int LeVersao(const fs::path& caminho) {
   return versao;
 }
 
+// An eight-digit CEP of the range file, or -1 when the field is not one.
+long NumeroCEP(const std::string& campo) {
+  long numero = 0;
+  const char* fim = campo.data() + campo.size();
+  auto [resto, erro] = std::from_chars(campo.data(), fim, numero);
+  return erro != std::errc() || resto == campo.data() ? -1 : numero;
+}
+
+// Writes the CEP bitmaps of the ranges in the form MapasCEP::Prontos
+// takes: by prefix 0 or 1 + the number of its bitmap, each bitmap once,
+// the full one the whole prefixes share numbered as `cheio`.
+void EscreveMapasCEP(std::ostream& saida, const Tabela& faixas) {
+  quv::MapasCEP mapas;
+  for (const auto& faixa : faixas.linhas) {
+    const long inicio = faixa.size() < 2 ? -1 : NumeroCEP(faixa[0]);
+    const long fim = faixa.size() < 2 ? -1 : NumeroCEP(faixa[1]);
+    if (inicio >= 0 && fim >= 0) mapas.MarcaFaixa(inicio, fim);
+  }
+  std::map<const std::string*, std::uint32_t> numeros;
+  std::map<std::uint32_t, int> usos;
+  std::string bytes;
+  saida << "constexpr std::uint32_t kPrefixosCEP[] = {";
+  for (int p = 0; p < quv::MapasCEP::kPrefixos; ++p) {
+    const std::string* mapa = mapas.Mapa(p);
+    std::uint32_t numero = 0;
+    if (mapa != nullptr) {
+      auto [posicao, novo] =
+          numeros.emplace(mapa, static_cast<std::uint32_t>(numeros.size() + 1));
+      if (novo) bytes += *mapa;
+      numero = posicao->second;
+      ++usos[numero];
+    }
+    saida << (p % 16 == 0 ? "\n    " : " ") << numero << ',';
+  }
+  std::uint32_t cheio = 0;
+  const std::string completo(quv::MapasCEP::kBytesMapa,
+                             static_cast<char>(0xFF));
+  for (const auto& [mapa, numero] : numeros)
+    if (*mapa == completo && (cheio == 0 || usos[numero] > usos[cheio]))
+      cheio = numero;
+  saida << "\n};\nconstexpr char kBytesCEP[] =";
+  for (std::size_t i = 0; i < bytes.size(); i += quv::MapasCEP::kBytesMapa)
+    saida << "\n    " << Literal(bytes.substr(i, quv::MapasCEP::kBytesMapa));
+  if (bytes.empty()) saida << " \"\"";
+  saida << ";\nconstexpr std::uint32_t kCheioCEP = " << cheio << ";\n\n";
+}
+
+const Tabela& TabelaDe(const std::vector<Tabela>& tabelas,
+                       const std::string& arquivo) {
+  for (const auto& tabela : tabelas)
+    if (tabela.arquivo == arquivo) return tabela;
+  throw std::runtime_error(arquivo + ": ausente");
+}
+
 std::string Fonte(const std::vector<Tabela>& tabelas, int versao) {
   std::ostringstream saida;
   saida << "// Written by embute_referencias from data/ref; do not edit.\n"
@@ -112,6 +169,7 @@ std::string Fonte(const std::vector<Tabela>& tabelas, int versao) {
            "namespace quv {\nnamespace {\n\n";
   for (std::size_t i = 0; i < tabelas.size(); ++i)
     EscreveTabela(saida, tabelas[i], i);
+  EscreveMapasCEP(saida, TabelaDe(tabelas, "tabcep_faixas.csv"));
   saida << "constexpr TabelaEmbutida kTabelas[] = {\n";
   for (std::size_t i = 0; i < tabelas.size(); ++i)
     saida << "    {\"" << tabelas[i].arquivo << "\", " << tabelas[i].colunas
@@ -120,6 +178,9 @@ std::string Fonte(const std::vector<Tabela>& tabelas, int versao) {
   saida << "};\n\n}  // namespace\n\n"
            "std::span<const TabelaEmbutida> TabelasEmbutidas() {\n"
            "  return kTabelas;\n}\n\n"
+           "MapasCEPProntos MapasCEPDasFaixas() {\n"
+           "  return {kPrefixosCEP, {kBytesCEP, sizeof kBytesCEP - 1}, "
+           "kCheioCEP};\n}\n\n"
            "int VersaoTabelasEmbutidas() { return "
         << versao << "; }\n\n}  // namespace quv\n";
   return saida.str();

@@ -1,7 +1,5 @@
 #include "data/carga_referencias.h"
 
-#include <charconv>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,25 +89,10 @@ void GravaTabela(Banco& banco, const ArquivoTabela& destino) {
   });
 }
 
-// An eight-digit CEP of the range file, or none when the field is not a
-// number.
-std::optional<long> NumeroCEP(const std::string& campo) {
-  long numero = 0;
-  const char* fim = campo.data() + campo.size();
-  auto [resto, erro] = std::from_chars(campo.data(), fim, numero);
-  if (erro != std::errc() || resto == campo.data()) return std::nullopt;
-  return numero;
-}
-
-// The CEP bitmaps of the eight-digit ranges of the shipped data.
+// The CEP bitmaps of the ranges of the shipped data, made at build time.
 MapasCEP MapasCEPEmbutidos() {
-  MapasCEP mapas;
-  ParaCadaLinha("tabcep_faixas.csv", [&](const LinhaEmbutida& faixa) {
-    const std::optional<long> inicio = NumeroCEP(faixa[0]);
-    const std::optional<long> fim = NumeroCEP(faixa[1]);
-    if (inicio && fim) mapas.MarcaFaixa(*inicio, *fim);
-  });
-  return mapas;
+  const MapasCEPProntos prontos = MapasCEPDasFaixas();
+  return MapasCEP::Prontos(prontos.indices, prontos.bytes, prontos.cheio);
 }
 
 void GravaMapasCEP(Banco& banco) {

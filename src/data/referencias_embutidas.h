@@ -32,6 +32,15 @@ struct TabelaEmbutida {
 // Every table of data/ref, in the order of their file names.
 std::span<const TabelaEmbutida> TabelasEmbutidas();
 
+// The CEP bitmaps of the ranges of tabcep_faixas.csv, made at build time
+// in the form MapasCEP::Prontos takes.
+struct MapasCEPProntos {
+  const std::uint32_t* indices;
+  std::string_view bytes;
+  std::uint32_t cheio;
+};
+MapasCEPProntos MapasCEPDasFaixas();
+
 // The version of the shipped reference data (data/ref/VERSAO).
 int VersaoTabelasEmbutidas();
 

@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "base/cp1252.h"
+#include "base/texto.h"
 #include "data/banco_teste.h"
+#include "data/carga_referencias.h"
 #include "data/consultas.h"
 #include "data/csv.h"
 #include "data/referencias_embutidas.h"
@@ -234,6 +236,23 @@ TEST(Referencias, TabelasDaBaseIguaisAosArquivos) {
             << caso.arquivo;
     }
     EXPECT_FALSE(linha.Proxima()) << caso.arquivo;
+  }
+}
+
+// The CEP bitmaps made at build time are those the ranges of
+// tabcep_faixas.csv mark, prefix by prefix.
+TEST(Referencias, MapasCEPEmbutidosIguaisAsFaixas) {
+  MapasCEP faixas;
+  for (const auto& faixa : LinhasDoArquivo("tabcep_faixas.csv"))
+    faixas.MarcaFaixa(std::stol(faixa.at(0)), std::stol(faixa.at(1)));
+  const Referencias& refs = ReferenciasEmbutidas();
+  for (int prefixo = 0; prefixo < MapasCEP::kPrefixos; ++prefixo) {
+    const std::string* esperado = faixas.Mapa(prefixo);
+    const std::string* embutido = refs.BitmapCEP(NumeroComZeros(prefixo, 5));
+    ASSERT_EQ(embutido == nullptr, esperado == nullptr) << prefixo;
+    if (esperado != nullptr) {
+      ASSERT_EQ(*embutido, *esperado) << prefixo;
+    }
   }
 }
 
