@@ -1,7 +1,6 @@
 #include "cli/execucao_analise.h"
 
 #include <iostream>
-#include <regex>
 
 #include "base/cp1252.h"
 #include "base/literal_cp1252.h"
@@ -24,13 +23,14 @@ const std::set<std::string> kOpcoesValor = {"competencia", "salario", "recibo",
                                             "relatorio-ocorrencias"};
 const std::set<std::string> kOpcoesSinal = {"json"};
 
-// MMAAAA, also written MM/AAAA; empty when it is neither.
+// MMAAAA, also written MM/AAAA; empty when it is neither. Read by hand:
+// building a std::regex would cost every analysis more than the check.
 std::string CompetenciaMesAno(const std::string& valor) {
-  std::smatch partes;
-  if (!std::regex_match(valor, partes,
-                        std::regex("(0[1-9]|1[0-2])/?([0-9]{4})")))
-    return {};
-  return partes[1].str() + partes[2].str();
+  std::string mesAno = valor;
+  if (mesAno.size() == 7 && mesAno[2] == '/') mesAno.erase(2, 1);
+  if (mesAno.size() != 6 || !SoDigitos(mesAno)) return {};
+  const int mes = (mesAno[0] - '0') * 10 + (mesAno[1] - '0');
+  return mes >= 1 && mes <= 12 ? mesAno : std::string();
 }
 
 // --salario read by the salary rule, in the form the parameters store.

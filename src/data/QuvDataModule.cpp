@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "base/instalacao.h"
 #include "base/relogio.h"
+#include "base/texto.h"
 #include "data/abertura.h"
 #include "data/carga_referencias.h"
 #include "data/catalogo.h"
@@ -26,6 +28,34 @@ bool EsquemaExiste(Banco& banco) {
              .value_or(0) > 0;
 }
 
+// The names, in capitals, of what the query's first column lists.
+std::set<std::string> NomesMaiusculos(Banco& banco, const std::string& sql) {
+  std::set<std::string> nomes;
+  Comando consulta(banco, sql);
+  while (consulta.Proxima()) nomes.insert(Maiusculas(consulta.Texto(0)));
+  return nomes;
+}
+
+// Whether the file already holds every table and index of the catalogue
+// (names are compared as SQLite does, ignoring case) and every row of
+// TABELAS, so that creating the schema would change nothing.
+bool EsquemaCompleto(Banco& banco) {
+  const std::set<std::string> objetos = NomesMaiusculos(
+      banco,
+      "SELECT name FROM main.sqlite_master WHERE type IN ('table', 'index')");
+  for (const auto& tabela : Catalogo()) {
+    if (!objetos.contains(Maiusculas(tabela.nome))) return false;
+    for (const auto& indice : tabela.indices)
+      if (!objetos.contains(Maiusculas(indice.nome))) return false;
+  }
+  std::set<std::string> sequencias;
+  Comando consulta(banco, "SELECT TABELA FROM TABELAS");
+  while (consulta.Proxima()) sequencias.insert(consulta.Texto(0));
+  for (const auto& linha : LinhasSequencia())
+    if (!sequencias.contains(linha.tabela)) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string PastaDados(const std::string& explicita) {
@@ -36,6 +66,7 @@ std::string PastaDados(const std::string& explicita) {
 }
 
 void CriaEsquema(Banco& banco) {
+  if (EsquemaCompleto(banco)) return;
   Transacao transacao(banco);
   bool nova = !EsquemaExiste(banco);
   for (const auto& tabela : Catalogo()) banco.ExecutaScript(DDLTabela(tabela));

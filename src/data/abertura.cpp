@@ -136,11 +136,14 @@ void CriaTabelasTrabalho(Banco& banco) {
     ddl += DDLTabela(SoIndicesLidos(tabela), EsquemaTabela::Temporario);
   }
   banco.ExecutaScript(ddl);
-  for (const auto& tabela : Catalogo())
-    if (Rascunho(tabela))
-      banco.Executa(
-          "UPDATE TABELAS SET VALOR = 1 WHERE TABELA = ? AND VALOR <> 1",
-          {NomeSequencia(tabela)});
+  Comando reinicia(
+      banco, "UPDATE TABELAS SET VALOR = 1 WHERE TABELA = ? AND VALOR <> 1");
+  for (const auto& tabela : Catalogo()) {
+    if (!Rascunho(tabela)) continue;
+    reinicia.Reinicia();
+    reinicia.Liga(1, NomeSequencia(tabela));
+    reinicia.Executa();
+  }
   transacao.Confirma();
 }
 

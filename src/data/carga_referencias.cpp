@@ -1,12 +1,11 @@
 #include "data/carga_referencias.h"
 
-#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/cp1252.h"
 #include "base/texto.h"
-#include "data/csv.h"
 #include "data/referencias_embutidas.h"
 #include "rules/mapas_cep.h"
 
@@ -47,16 +46,34 @@ const std::vector<ArquivoTabela>& ArquivosTabelas() {
   return lista;
 }
 
-const ArquivoEmbutido* BuscaArquivo(const std::string& nome) {
-  for (const auto& arquivo : ArquivosReferencia())
-    if (nome == arquivo.nome) return &arquivo;
+const TabelaEmbutida* TabelaDoArquivo(std::string_view arquivo) {
+  for (const auto& tabela : TabelasEmbutidas())
+    if (arquivo == tabela.arquivo) return &tabela;
   return nullptr;
+}
+
+// A row of a shipped table, its fields as text; those past the table's
+// last column are empty, as the database stores them.
+struct LinhaEmbutida {
+  const TabelaEmbutida& tabela;
+  std::size_t linha;
+
+  std::string operator[](std::size_t coluna) const {
+    return std::string(tabela.Campo(linha, coluna));
+  }
+};
+
+// Calls `faz` with every row of the shipped file `arquivo`, in file order.
+template <typename Faz>
+void ParaCadaLinha(std::string_view arquivo, Faz faz) {
+  const TabelaEmbutida* tabela = TabelaDoArquivo(arquivo);
+  if (tabela == nullptr) return;
+  for (std::size_t linha = 0; linha < tabela->linhas; ++linha)
+    faz(LinhaEmbutida{*tabela, linha});
 }
 
 void GravaTabela(Banco& banco, const ArquivoTabela& destino) {
   banco.Executa(std::string("DELETE FROM \"") + destino.tabela + "\"");
-  const ArquivoEmbutido* arquivo = BuscaArquivo(destino.arquivo);
-  if (arquivo == nullptr) return;
   std::string sql = std::string("INSERT INTO \"") + destino.tabela + "\" (";
   std::string marcas;
   for (std::size_t i = 0; i < destino.colunas.size(); ++i) {
@@ -64,23 +81,18 @@ void GravaTabela(Banco& banco, const ArquivoTabela& destino) {
     marcas += i ? ", ?" : "?";
   }
   Comando insere(banco, sql + ") VALUES (" + marcas + ")");
-  for (const auto& linha : LeCSV(arquivo->Conteudo())) {
+  ParaCadaLinha(destino.arquivo, [&](const LinhaEmbutida& linha) {
     insere.Reinicia();
     for (std::size_t i = 0; i < destino.colunas.size(); ++i)
-      insere.Liga(static_cast<int>(i + 1), i < linha.size() ? linha[i] : "");
+      insere.Liga(static_cast<int>(i + 1), Cp1252ParaUtf8(linha[i]));
     insere.Executa();
-  }
+  });
 }
 
-// The CEP bitmaps of the eight-digit ranges of the shipped data.
+// The CEP bitmaps of the ranges of the shipped data, made at build time.
 MapasCEP MapasCEPEmbutidos() {
-  MapasCEP mapas;
-  const ArquivoEmbutido* arquivo = BuscaArquivo("tabcep_faixas.csv");
-  if (arquivo == nullptr) return mapas;
-  for (const auto& faixa : LeCSV(arquivo->Conteudo()))
-    if (faixa.size() >= 2)
-      mapas.MarcaFaixa(std::stol(faixa[0]), std::stol(faixa[1]));
-  return mapas;
+  const MapasCEPProntos prontos = MapasCEPDasFaixas();
+  return MapasCEP::Prontos(prontos.indices, prontos.bytes, prontos.cheio);
 }
 
 void GravaMapasCEP(Banco& banco) {
@@ -97,30 +109,18 @@ void GravaMapasCEP(Banco& banco) {
   }
 }
 
-// The rows of a shipped data file in Windows-1252, each with at least
-// `colunas` fields (missing ones empty, as the database stores them).
-std::vector<std::vector<std::string>> LinhasDe(const char* nome,
-                                               std::size_t colunas) {
-  const ArquivoEmbutido* arquivo = BuscaArquivo(nome);
-  if (arquivo == nullptr) return {};
-  std::vector<std::vector<std::string>> linhas = LeCSV(arquivo->Conteudo());
-  for (auto& linha : linhas) {
-    linha.resize(std::max(linha.size(), colunas));
-    for (auto& campo : linha) campo = Utf8ParaCp1252(campo);
-  }
-  return linhas;
-}
-
 void LeCodigos(Referencias& refs, TabelaCodigo tabela, const char* arquivo,
                bool comFlag) {
-  for (auto& l : LinhasDe(arquivo, 3))
+  ParaCadaLinha(arquivo, [&](const LinhaEmbutida& l) {
     refs.Acrescenta(tabela, {l[0], l[1], comFlag ? l[2] : ""});
+  });
 }
 
 void LeOcupacoes(Referencias& refs, ClassificacaoCBO classificacao,
                  const char* arquivo) {
-  for (auto& l : LinhasDe(arquivo, 3))
+  ParaCadaLinha(arquivo, [&](const LinhaEmbutida& l) {
     refs.AcrescentaCBO(classificacao, {l[0], l[1], l[2]});
+  });
 }
 
 // Every reference table the rules consult, from the shipped data.
@@ -135,25 +135,27 @@ Referencias MontaReferencias() {
             false);
   LeOcupacoes(refs, ClassificacaoCBO::Cbo, "tabcbo.csv");
   LeOcupacoes(refs, ClassificacaoCBO::Cbo2000, "tabcbo2000.csv");
-  for (auto& l : LinhasDe("tabtipomov.csv", 3))
+  ParaCadaLinha("tabtipomov.csv", [&](const LinhaEmbutida& l) {
     refs.AcrescentaTipoMov({l[0], l[1], l[2]});
-  for (auto& l : LinhasDe("tabuf.csv", 5))
+  });
+  ParaCadaLinha("tabuf.csv", [&](const LinhaEmbutida& l) {
     refs.AcrescentaUF({l[0], l[1], l[2], l[3], l[4]});
-  for (auto& l : LinhasDe("tabpalavras.csv", 1)) refs.AcrescentaPalavra(l[0]);
-  for (auto& l : LinhasDe("tabcbo2000desativado.csv", 2))
+  });
+  ParaCadaLinha("tabpalavras.csv",
+                [&](const LinhaEmbutida& l) { refs.AcrescentaPalavra(l[0]); });
+  ParaCadaLinha("tabcbo2000desativado.csv", [&](const LinhaEmbutida& l) {
     refs.AcrescentaCBODesativado(l[0], l[1]);
-  for (auto& l : LinhasDe("tabmsg.csv", 2)) refs.AcrescentaMensagem(l[0], l[1]);
+  });
+  ParaCadaLinha("tabmsg.csv", [&](const LinhaEmbutida& l) {
+    refs.AcrescentaMensagem(l[0], l[1]);
+  });
   refs.DefineCEPs(MapasCEPEmbutidos());
   return refs;
 }
 
 }  // namespace
 
-int VersaoReferenciasEmbutidas() {
-  const ArquivoEmbutido* versao = BuscaArquivo("VERSAO");
-  if (versao == nullptr) return 0;
-  return std::stoi(std::string(versao->Conteudo()));
-}
+int VersaoReferenciasEmbutidas() { return VersaoTabelasEmbutidas(); }
 
 int VersaoReferenciasCarregadas(Banco& banco) {
   return static_cast<int>(banco.Escalar("PRAGMA user_version").value_or(0));
@@ -169,8 +171,11 @@ void GravaReferencias(Banco& banco) {
 }
 
 const Referencias& ReferenciasEmbutidas() {
-  static const Referencias referencias = MontaReferencias();
-  return referencias;
+  // Never destroyed: the end of a run does not free row by row what the
+  // process gives back whole.
+  static const Referencias* const referencias =
+      new Referencias(MontaReferencias());
+  return *referencias;
 }
 
 }  // namespace quv

@@ -6,6 +6,7 @@
 #include "reports/compactador.h"
 #include "reports/conteudo_pdf.h"
 #include "reports/documento.h"
+#include "reports/escritor_paginas_pdf.h"
 #include "reports/fluxos_reservados.h"
 #include "reports/recursos_pdf.h"
 
@@ -22,7 +23,7 @@ class PdfObject;
 
 namespace quv {
 
-class EscritorPdf : public DestinoPaginas {
+class EscritorPdf : public EscritorPaginasPdf {
  public:
   // Creates the file at `caminho`; `titulo` (Windows-1252) becomes the
   // document's title. Image items naming none of `imagens`, or a picture
@@ -35,7 +36,7 @@ class EscritorPdf : public DestinoPaginas {
   EscritorPdf& operator=(const EscritorPdf&) = delete;
 
   // Whether the file could be created.
-  bool Aberto() const;
+  bool Aberto() const override;
 
   // Writes the page at the end of the file. After a failure the following
   // pages are ignored and Conclui answers false.
@@ -43,7 +44,7 @@ class EscritorPdf : public DestinoPaginas {
 
   // Finishes the file. False, removing the file, when it could not be
   // created, any write failed or no page came.
-  bool Conclui();
+  bool Conclui() override;
 
  private:
   void PreparaArvore(const std::string& titulo);

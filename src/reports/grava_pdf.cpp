@@ -3,16 +3,17 @@
 #include <filesystem>
 
 #include "params/gravacao_usuario.h"
-#include "reports/escritor_pdf.h"
+#include "reports/escritor_paginas_pdf.h"
 #include "reports/fluxo_paginas.h"
 
 namespace quv {
 
 bool GravaPDF(const Relatorio& relatorio, const std::string& caminho) {
   if (relatorio.paginas.empty()) return false;
-  EscritorPdf escritor(caminho, relatorio.titulo);
-  for (const Pagina& pagina : relatorio.paginas) escritor.Recebe(pagina);
-  return escritor.Conclui();
+  const auto escritor = CriaEscritorPdf(caminho, relatorio.titulo);
+  if (!escritor) return false;
+  for (const Pagina& pagina : relatorio.paginas) escritor->Recebe(pagina);
+  return escritor->Conclui();
 }
 
 std::string GravaPDFNoDestino(const Relatorio& relatorio,
@@ -27,8 +28,9 @@ std::string GravaPDFNoDestino(const std::string& titulo,
   return GravaArquivoUsuario(
       caminho,
       [&](const std::filesystem::path& provisorio) {
-        EscritorPdf escritor(provisorio.string(), titulo);
-        return Monta({titulo, monta}, escritor) && escritor.Conclui();
+        const auto escritor = CriaEscritorPdf(provisorio.string(), titulo);
+        return escritor && Monta({titulo, monta}, *escritor) &&
+               escritor->Conclui();
       },
       PdfCompleto);
 }

@@ -34,22 +34,45 @@ void MapasCEP::MarcaFaixa(long inicio, long fim) {
 void MapasCEP::Define(int prefixo, std::string mapa) {
   if (prefixo < 0 || prefixo >= kPrefixos) return;
   if (mapa.empty()) {
-    if (!indices_.empty()) indices_[prefixo] = kNenhum;
+    if (Indices() != nullptr) IndicesProprios()[prefixo] = kNenhum;
     return;
   }
   Proprio(prefixo) = std::move(mapa);
 }
 
 const std::string* MapasCEP::Mapa(int prefixo) const {
-  if (prefixo < 0 || static_cast<std::size_t>(prefixo) >= indices_.size() ||
-      indices_[prefixo] == kNenhum)
+  const std::uint32_t* indices = Indices();
+  if (prefixo < 0 || prefixo >= kPrefixos || indices == nullptr ||
+      indices[prefixo] == kNenhum)
     return nullptr;
-  return &mapas_[indices_[prefixo] - 1];
+  return &mapas_[indices[prefixo] - 1];
+}
+
+MapasCEP MapasCEP::Prontos(const std::uint32_t* indices, std::string_view bytes,
+                           std::uint32_t cheio) {
+  MapasCEP mapas;
+  mapas.prontos_ = indices;
+  for (std::size_t inicio = 0; inicio + kBytesMapa <= bytes.size();
+       inicio += kBytesMapa)
+    mapas.mapas_.emplace_back(bytes.substr(inicio, kBytesMapa));
+  mapas.cheio_ = cheio;
+  return mapas;
+}
+
+const std::uint32_t* MapasCEP::Indices() const {
+  return indices_.empty() ? prontos_ : indices_.data();
+}
+
+std::vector<std::uint32_t>& MapasCEP::IndicesProprios() {
+  if (indices_.empty() && prontos_ != nullptr)
+    indices_.assign(prontos_, prontos_ + kPrefixos);
+  else if (indices_.empty())
+    indices_.resize(kPrefixos, kNenhum);
+  return indices_;
 }
 
 std::string& MapasCEP::Proprio(int prefixo) {
-  if (indices_.empty()) indices_.resize(kPrefixos, kNenhum);
-  std::uint32_t& indice = indices_[prefixo];
+  std::uint32_t& indice = IndicesProprios()[prefixo];
   if (indice == kNenhum || indice == cheio_) {
     mapas_.emplace_back(kBytesMapa, '\0');
     indice = static_cast<std::uint32_t>(mapas_.size());
@@ -59,7 +82,8 @@ std::string& MapasCEP::Proprio(int prefixo) {
 
 // Sets the bits of the suffixes `de` to `ate`, whole bytes at once.
 void MapasCEP::MarcaSufixos(int prefixo, long de, long ate) {
-  if (!indices_.empty() && cheio_ != kNenhum && indices_[prefixo] == cheio_)
+  const std::uint32_t* indices = Indices();
+  if (indices != nullptr && cheio_ != kNenhum && indices[prefixo] == cheio_)
     return;
   std::string& mapa = Proprio(prefixo);
   for (; de <= ate && de % 8 != 0; ++de) MarcaSufixo(mapa, de);
@@ -68,12 +92,12 @@ void MapasCEP::MarcaSufixos(int prefixo, long de, long ate) {
 }
 
 void MapasCEP::MarcaCheio(int prefixo) {
-  if (indices_.empty()) indices_.resize(kPrefixos, kNenhum);
+  std::vector<std::uint32_t>& indices = IndicesProprios();
   if (cheio_ == kNenhum) {
     mapas_.emplace_back(kBytesMapa, static_cast<char>(0xFF));
     cheio_ = static_cast<std::uint32_t>(mapas_.size());
   }
-  indices_[prefixo] = cheio_;
+  indices[prefixo] = cheio_;
 }
 
 }  // namespace quv

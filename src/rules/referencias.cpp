@@ -1,5 +1,7 @@
 #include "rules/referencias.h"
 
+#include <algorithm>
+
 namespace quv {
 
 static_assert(static_cast<std::size_t>(TabelaCodigo::CboNaoPermitido) + 1 ==
@@ -14,24 +16,23 @@ const typename Mapa::mapped_type* Procura(const Mapa& mapa,
   return it == mapa.end() ? nullptr : &it->second;
 }
 
-// The value of a code in the short index when the code is short, else in
-// the map.
-template <typename Mapa>
-const typename Mapa::mapped_type* Procura(
-    const IndiceCurto<typename Mapa::mapped_type>& curtos, const Mapa& mapa,
-    std::string_view chave) {
+// The row of a code in the short index when the code is short, else in
+// the table.
+template <typename Valor>
+const Valor* Procura(const IndiceCurto<Valor>& curtos,
+                     const TabelaCodigos<Valor>& tabela,
+                     std::string_view chave) {
   if (auto casa = curtos.Casa(chave)) return curtos.Busca(*casa);
-  return Procura(mapa, chave);
+  return tabela.Busca(chave);
 }
 
-// Stores the value under its code in the map and, for a short code, in the
+// Stores the row under its code in the table and, for a short code, in the
 // short index.
-template <typename Mapa>
-void Guarda(IndiceCurto<typename Mapa::mapped_type>& curtos, Mapa& mapa,
-            typename Mapa::mapped_type valor) {
-  std::string chave = valor.codigo;
-  if (auto casa = curtos.Casa(chave)) curtos.Guarda(*casa, valor);
-  mapa[chave] = std::move(valor);
+template <typename Valor>
+void Guarda(IndiceCurto<Valor>& curtos, TabelaCodigos<Valor>& tabela,
+            Valor valor) {
+  if (auto casa = curtos.Casa(valor.codigo)) curtos.Guarda(*casa, valor);
+  tabela.Guarda(std::move(valor));
 }
 
 }  // namespace
@@ -44,8 +45,8 @@ const CodigoDescricao* Referencias::Busca(TabelaCodigo tabela,
 
 const Ocupacao* Referencias::BuscaCBO(ClassificacaoCBO classificacao,
                                       std::string_view codigo) const {
-  return Procura(classificacao == ClassificacaoCBO::Cbo2000 ? cbo2000_ : cbo_,
-                 codigo);
+  return (classificacao == ClassificacaoCBO::Cbo2000 ? cbo2000_ : cbo_)
+      .Busca(codigo);
 }
 
 const TipoMovimento* Referencias::BuscaTipoMov(std::string_view codigo) const {
@@ -97,9 +98,8 @@ void Referencias::Acrescenta(TabelaCodigo tabela, CodigoDescricao linha) {
 
 void Referencias::AcrescentaCBO(ClassificacaoCBO classificacao,
                                 Ocupacao linha) {
-  auto& mapa = classificacao == ClassificacaoCBO::Cbo2000 ? cbo2000_ : cbo_;
-  std::string chave = linha.codigo;
-  mapa[chave] = std::move(linha);
+  (classificacao == ClassificacaoCBO::Cbo2000 ? cbo2000_ : cbo_)
+      .Guarda(std::move(linha));
 }
 
 void Referencias::AcrescentaTipoMov(TipoMovimento linha) {
@@ -132,9 +132,12 @@ void Referencias::AcrescentaMensagem(const std::string& codigo,
 }
 
 std::vector<CodigoDescricao> Referencias::Linhas(TabelaCodigo tabela) const {
-  std::vector<CodigoDescricao> linhas;
-  for (const auto& [codigo, linha] : codigos_[static_cast<std::size_t>(tabela)])
-    linhas.push_back(linha);
+  std::vector<CodigoDescricao> linhas =
+      codigos_[static_cast<std::size_t>(tabela)].Valores();
+  std::sort(linhas.begin(), linhas.end(),
+            [](const CodigoDescricao& a, const CodigoDescricao& b) {
+              return a.codigo < b.codigo;
+            });
   return linhas;
 }
 

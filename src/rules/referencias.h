@@ -6,11 +6,11 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "rules/indice_curto.h"
 #include "rules/mapas_cep.h"
+#include "rules/tabela_codigos.h"
 
 // The reference tables the rules consult, held in memory: the data layer
 // fills them once per open of the database and tests fill them by hand.
@@ -106,27 +106,15 @@ class Referencias {
   template <typename Valor>
   using PorCodigo = std::map<std::string, Valor, std::less<>>;
 
-  // The hash of a code, for a view as for a key.
-  struct HashCodigo {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view codigo) const {
-      return std::hash<std::string_view>{}(codigo);
-    }
-  };
-  // The large tables, searched for every movement and never listed.
-  template <typename Valor>
-  using PorCodigoSemOrdem =
-      std::unordered_map<std::string, Valor, HashCodigo, std::equal_to<>>;
-
-  std::array<PorCodigo<CodigoDescricao>, kTabelasCodigo> codigos_;
+  std::array<TabelaCodigos<CodigoDescricao>, kTabelasCodigo> codigos_;
   // The short codes of the same tables, found without a search.
   std::array<IndiceCurto<CodigoDescricao>, kTabelasCodigo> codigosCurtos_;
   IndiceCurto<TipoMovimento> tiposMovCurtos_;
   IndiceCurto<UnidadeFederacao> ufsCurtas_;
-  PorCodigoSemOrdem<Ocupacao> cbo2000_;
-  PorCodigoSemOrdem<Ocupacao> cbo_;
-  PorCodigo<TipoMovimento> tiposMov_;
-  PorCodigo<UnidadeFederacao> ufs_;
+  TabelaCodigos<Ocupacao> cbo2000_;
+  TabelaCodigos<Ocupacao> cbo_;
+  TabelaCodigos<TipoMovimento> tiposMov_;
+  TabelaCodigos<UnidadeFederacao> ufs_;
   MapasCEP ceps_;
   PorCodigo<bool> palavras_;
   PorCodigo<std::string> cboDesativados_;

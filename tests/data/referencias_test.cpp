@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "base/cp1252.h"
+#include "base/texto.h"
 #include "data/banco_teste.h"
+#include "data/carga_referencias.h"
 #include "data/consultas.h"
+#include "data/csv.h"
+#include "data/referencias_embutidas.h"
 #include "rules/criticas_estabelecimento.h"
 
 namespace quv {
@@ -149,6 +158,102 @@ TEST(Referencias, MemoriaIgualATabelasDaBase) {
               std::string(bytes.begin(), bytes.end()));
   }
   EXPECT_EQ(ceps, 96768u);
+}
+
+}  // namespace
+}  // namespace quv
+
+namespace quv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string LeTexto(const fs::path& arquivo) {
+  std::ifstream entrada(arquivo, std::ios::binary);
+  std::ostringstream texto;
+  texto << entrada.rdbuf();
+  return texto.str();
+}
+
+// The rows of a file of data/ref as the CSV reader reads them, in UTF-8.
+std::vector<std::vector<std::string>> LinhasDoArquivo(const std::string& nome) {
+  return LeCSV(LeTexto(fs::path(QUV_REFERENCIAS) / nome));
+}
+
+// The compiled tables hold every row of every file of data/ref, field by
+// field, in Windows-1252, and the version of VERSAO.
+TEST(Referencias, TabelasEmbutidasIguaisAosArquivos) {
+  std::vector<std::string> arquivos;
+  for (const auto& entrada : fs::directory_iterator(QUV_REFERENCIAS))
+    if (entrada.path().extension() == ".csv")
+      arquivos.push_back(entrada.path().filename().string());
+  std::sort(arquivos.begin(), arquivos.end());
+  const auto tabelas = TabelasEmbutidas();
+  ASSERT_EQ(tabelas.size(), arquivos.size());
+  for (std::size_t i = 0; i < arquivos.size(); ++i) {
+    const TabelaEmbutida& tabela = tabelas[i];
+    EXPECT_EQ(tabela.arquivo, arquivos[i]);
+    const auto linhas = LinhasDoArquivo(arquivos[i]);
+    ASSERT_EQ(tabela.linhas, linhas.size()) << arquivos[i];
+    for (std::size_t l = 0; l < linhas.size(); ++l)
+      for (std::size_t c = 0; c < std::max(tabela.colunas, linhas[l].size());
+           ++c)
+        EXPECT_EQ(tabela.Campo(l, c),
+                  c < linhas[l].size() ? Utf8ParaCp1252(linhas[l][c]) : "")
+            << arquivos[i] << ", linha " << l + 2 << ", campo " << c + 1;
+  }
+  EXPECT_EQ(VersaoTabelasEmbutidas(),
+            std::stoi(LeTexto(fs::path(QUV_REFERENCIAS) / "VERSAO")));
+}
+
+// A new database holds the files' rows in UTF-8 and in file order, also
+// for the tables the rules do not keep in memory.
+TEST(Referencias, TabelasDaBaseIguaisAosArquivos) {
+  teste::BaseTemporaria base;
+  const struct Caso {
+    const char* arquivo;
+    const char* consulta;
+    int colunas;
+  } casos[] = {
+      {"tabcnaedepara.csv",
+       "SELECT A_COD11, A_DESC11, A_COD20, A_DESC20 FROM TabCnaeDePara", 4},
+      {"tabcnae20.csv", "SELECT A_CODI, A_DESC, A_FLAG FROM TABCNAE20", 3},
+      {"tabtipomov.csv", "SELECT Codigo, Descricao, Tipo FROM TABTIPOMOV", 3},
+      {"tabpalavras.csv", "SELECT PALAVRA FROM TabPalavras", 1},
+      {"tabcbo2000desativado.csv",
+       "SELECT CODANTIGO, CODATUAL FROM TABCBO2000Desativado", 2},
+      {"tabuf.csv", "SELECT U_CODI, U_DESC, U_CEPI, U_CEPF, U_DDD FROM TABUF",
+       5},
+  };
+  for (const Caso& caso : casos) {
+    Comando linha(base.banco(), std::string(caso.consulta) + " ORDER BY rowid");
+    for (const auto& esperada : LinhasDoArquivo(caso.arquivo)) {
+      ASSERT_TRUE(linha.Proxima()) << caso.arquivo;
+      for (int c = 0; c < caso.colunas; ++c)
+        EXPECT_EQ(linha.Texto(c), static_cast<std::size_t>(c) < esperada.size()
+                                      ? esperada[c]
+                                      : "")
+            << caso.arquivo;
+    }
+    EXPECT_FALSE(linha.Proxima()) << caso.arquivo;
+  }
+}
+
+// The CEP bitmaps made at build time are those the ranges of
+// tabcep_faixas.csv mark, prefix by prefix.
+TEST(Referencias, MapasCEPEmbutidosIguaisAsFaixas) {
+  MapasCEP faixas;
+  for (const auto& faixa : LinhasDoArquivo("tabcep_faixas.csv"))
+    faixas.MarcaFaixa(std::stol(faixa.at(0)), std::stol(faixa.at(1)));
+  const Referencias& refs = ReferenciasEmbutidas();
+  for (int prefixo = 0; prefixo < MapasCEP::kPrefixos; ++prefixo) {
+    const std::string* esperado = faixas.Mapa(prefixo);
+    const std::string* embutido = refs.BitmapCEP(NumeroComZeros(prefixo, 5));
+    ASSERT_EQ(embutido == nullptr, esperado == nullptr) << prefixo;
+    if (esperado != nullptr) {
+      ASSERT_EQ(*embutido, *esperado) << prefixo;
+    }
+  }
 }
 
 }  // namespace

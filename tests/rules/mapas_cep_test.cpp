@@ -68,5 +68,26 @@ TEST(MapasCEP, LimitesEDefinicao) {
   EXPECT_EQ(mapas.Mapa(2000), nullptr);
 }
 
+// Maps made ahead are read in place; a change copies their index first,
+// so the table made ahead stays as it was, and a whole prefix stays whole
+// when another shares its bitmap.
+TEST(MapasCEP, ProntosMudamSemTocarNoIndiceFeito) {
+  std::vector<std::uint32_t> indices(MapasCEP::kPrefixos, 0);
+  indices[1] = indices[2] = 1;  // whole prefixes, sharing the full bitmap
+  indices[3] = 2;               // suffixes 000 to 007 only
+  const std::string bytes = std::string(MapasCEP::kBytesMapa, '\xFF') + '\xFF' +
+                            std::string(MapasCEP::kBytesMapa - 1, '\0');
+  const std::vector<std::uint32_t> feito = indices;
+  MapasCEP mapas = MapasCEP::Prontos(indices.data(), bytes, 1);
+  EXPECT_EQ(Marcados(mapas, 0, 3999), Intervalos({{1000, 2999}, {3000, 3007}}));
+  mapas.MarcaFaixa(3500, 3500);
+  mapas.MarcaFaixa(2100, 2200);  // already whole
+  mapas.Define(2, "");
+  const MapasCEP copia = mapas;
+  EXPECT_EQ(Marcados(copia, 0, 3999),
+            Intervalos({{1000, 1999}, {3000, 3007}, {3500, 3500}}));
+  EXPECT_EQ(indices, feito);
+}
+
 }  // namespace
 }  // namespace quv

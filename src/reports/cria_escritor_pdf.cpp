@@ -1,0 +1,10 @@
+#include "reports/escritor_pdf.h"
+
+namespace quv {
+
+std::unique_ptr<EscritorPaginasPdf> CriaEscritorPdf(const std::string& caminho,
+                                                    const std::string& titulo) {
+  return std::make_unique<EscritorPdf>(caminho, titulo);
+}
+
+}  // namespace quv
