@@ -64,6 +64,14 @@ bool ValorZero(std::string_view texto) {
   // A value that starts with a digit other than "0" is never zero; most
   // others are plain digits, which read as zero when all are "0".
   if (!texto.empty() && texto[0] >= '1' && texto[0] <= '9') return false;
+  // Zero-filled digits are answered in one pass.
+  if (!texto.empty()) {
+    std::size_t i = 0;
+    while (i < texto.size() && texto[i] == '0') ++i;
+    if (i == texto.size()) return true;
+    if (texto[i] >= '1' && texto[i] <= '9' && SoDigitos(texto.substr(i)))
+      return false;
+  }
   std::string_view aparado = Aparado(texto);
   // A number that starts with a digit other than "0" is never zero.
   if (!aparado.empty() && aparado[0] >= '1' && aparado[0] <= '9') return false;
