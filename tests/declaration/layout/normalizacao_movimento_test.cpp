@@ -35,7 +35,8 @@ std::span<char> Campo(std::string& linha, quv::Campo campo,
 void ZeroEsquerda(std::span<char> campo) {
   const std::string valor(Aparado({campo.data(), campo.size()}));
   std::fill(campo.begin(), campo.end(), '0');
-  std::copy(valor.begin(), valor.end(), campo.end() - valor.size());
+  std::copy(valor.begin(), valor.end(),
+            campo.end() - static_cast<std::ptrdiff_t>(valor.size()));
 }
 
 Referencia NormalizaCampoACampo(std::string linha, std::size_t tamanho) {
