@@ -126,6 +126,7 @@ void GravaAviso(EstadoAnalise& estado, const LinhaAviso& aviso) {
       insere.Liga(posicao++, Cp1252ParaUtf8(valor));
   }
   insere.Executa();
+  estado.avisos.push_back(aviso);
 }
 
 }  // namespace quv

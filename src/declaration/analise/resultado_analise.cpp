@@ -1,7 +1,9 @@
 #include "declaration/analise/resultado_analise.h"
 
+#include <algorithm>
 #include <map>
 
+#include "base/cp1252.h"
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "declaration/analise/avisos_analise.h"
@@ -53,7 +55,7 @@ std::string TituloErros(TipoArquivoDeclaracao tipo,
 // Shows the confirmation lists that have entries, in order; false when the
 // user cancels one.
 bool ConfirmaListas(EstadoAnalise& estado) {
-  for (const ListaConfirmacao& lista : LeListasConfirmacao(BancoDe(estado)))
+  for (const ListaConfirmacao& lista : ListasConfirmacao(estado.avisos))
     if (!estado.contexto.interacao.MostraConfirmacao(lista)) return false;
   return true;
 }
@@ -87,9 +89,13 @@ const std::vector<ListaConfirmacao>& DefinicaoListasConfirmacao() {
   return listas;
 }
 
-std::vector<ListaConfirmacao> LeListasConfirmacao(Banco& banco) {
+namespace {
+
+// The warnings grouped in the lists of their categories, in the lists'
+// order, each list keeping the warnings' order.
+std::vector<ListaConfirmacao> PorCategoria(std::vector<LinhaAviso> avisos) {
   std::map<std::string, std::vector<LinhaAviso>> porCategoria;
-  for (LinhaAviso& aviso : LeTodosAvisos(banco))
+  for (LinhaAviso& aviso : avisos)
     porCategoria[aviso.categoria].push_back(std::move(aviso));
   std::vector<ListaConfirmacao> listas;
   for (const ListaConfirmacao& definicao : DefinicaoListasConfirmacao()) {
@@ -99,6 +105,36 @@ std::vector<ListaConfirmacao> LeListasConfirmacao(Banco& banco) {
     listas.back().linhas = std::move(linhas->second);
   }
   return listas;
+}
+
+// The order of two texts as the table orders them: by their UTF-8 bytes.
+int ComparaComoNaTabela(const std::string& a, const std::string& b) {
+  if (SoAscii(a) && SoAscii(b)) return a.compare(b);
+  return Cp1252ParaUtf8(a).compare(Cp1252ParaUtf8(b));
+}
+
+// True when the warning comes first in the table's order of category,
+// record type and PIS/PASEP.
+bool AntesNaTabela(const LinhaAviso& a, const LinhaAviso& b) {
+  for (const std::string LinhaAviso::*campo :
+       {&LinhaAviso::categoria, &LinhaAviso::tipoRegistro,
+        &LinhaAviso::pisPasep})
+    if (int ordem = ComparaComoNaTabela(a.*campo, b.*campo); ordem != 0)
+      return ordem < 0;
+  return false;
+}
+
+}  // namespace
+
+std::vector<ListaConfirmacao> LeListasConfirmacao(Banco& banco) {
+  return PorCategoria(LeTodosAvisos(banco));
+}
+
+std::vector<ListaConfirmacao> ListasConfirmacao(
+    std::vector<LinhaAviso> avisos) {
+  // The table's order, then the order of writing.
+  std::stable_sort(avisos.begin(), avisos.end(), AntesNaTabela);
+  return PorCategoria(std::move(avisos));
 }
 
 void MostraErros(EstadoAnalise& estado) {

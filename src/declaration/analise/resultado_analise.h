@@ -42,4 +42,8 @@ const std::vector<ListaConfirmacao>& DefinicaoListasConfirmacao();
 // with their rows read from QuvPisZerado.
 std::vector<ListaConfirmacao> LeListasConfirmacao(Banco& banco);
 
+// The same lists made from warnings in the order they were written, as the
+// table's query orders them (its text compared as the database stores it).
+std::vector<ListaConfirmacao> ListasConfirmacao(std::vector<LinhaAviso> avisos);
+
 }  // namespace quv

@@ -14,6 +14,7 @@
 #include "base/literal_cp1252.h"
 #include "base/relogio.h"
 #include "data/banco_teste.h"
+#include "declaration/analise/gravadores.h"
 #include "interacao_teste.h"
 #include "rules/codigos.h"
 
@@ -149,6 +150,19 @@ class ResultadoAnaliseTeste : public ::testing::Test {
 
   void Executa(const std::string& sql) { base.banco().Executa(sql); }
 
+  // A warning of a record C as the analysis writes it.
+  static LinhaAviso Aviso(const std::string& categoria, const std::string& pis,
+                          const std::string& nome,
+                          const std::string& sequencia) {
+    LinhaAviso aviso;
+    aviso.categoria = categoria;
+    aviso.tipoRegistro = "C";
+    aviso.pisPasep = pis;
+    aviso.nome = nome;
+    aviso.sequencia = sequencia;
+    return aviso;
+  }
+
   teste::BaseTemporaria base;
   teste::InteracaoTeste interacao;
   ContextoAnalise contexto{base.dados(), interacao, "032011", "545,00"};
@@ -169,13 +183,11 @@ TEST_F(ResultadoAnaliseTeste, ErrosMostradosENadaGravadoMesmoComAvisos) {
       {TipoArquivoDeclaracao::Acerto,
        "ERRO(S) ENCONTRADO(S) NO ARQUIVO ACERTO - COMPETÊNCIA: 03/2011"_cp},
   };
-  Executa(
-      "INSERT INTO QuvPisZerado (NUMREG, TIPOARQUIVO, TIPOREG, SEQUENCIA) "
-      "VALUES (1, 'H', 'C', '00003')");
   for (const auto& caso : casos) {
     linhas = Arquivo(240);
     NovaInteracao();
     EstadoAnalise& e = Estado(240, caso.tipo);
+    e.avisos = {Aviso("H", "", "", "00003")};
     // Written out of the window's order.
     e.erros = {{"C", "00003", "00001", "", "X", "b"},
                {"A", "00001", "00002", "", "Y", "a"}};
@@ -203,14 +215,38 @@ TEST_F(ResultadoAnaliseTeste, ErrosMostradosENadaGravadoMesmoComAvisos) {
   }
 }
 
-TEST_F(ResultadoAnaliseTeste, ListasNaOrdemPuladasAsVaziasECancelarInterrompe) {
-  Executa(
-      "INSERT INTO QuvPisZerado (NUMREG, TIPOARQUIVO, TIPOREG, PISPASEP, "
-      "NOME, SEQUENCIA) VALUES (1, 'S', 'C', '200', 'CRIANCA', '00004'), "
-      "(3, 'H', 'C', '300', 'SEGUNDO', '00005'), "
-      "(5, 'H', 'C', '100', 'PRIMEIRO', '00003')");
+// The lists made from the warnings as written are those read back from the
+// table, also where Windows-1252 and UTF-8 order two texts apart ("\x80" is
+// the euro sign, after "\xe9" in UTF-8).
+TEST_F(ResultadoAnaliseTeste, ListasDosAvisosComoAsDaTabela) {
   linhas = Arquivo(240);
-  Estado(240);
+  EstadoAnalise& e = Estado(240);
+  for (const LinhaAviso& aviso :
+       {Aviso("H", "300", "SEGUNDO", "00005"), Aviso("S", "200", "A", "00004"),
+        Aviso("H", "\x80", "EURO", "00006"), Aviso("H", "\xe9", "E", "00007"),
+        Aviso("H", "100", "PRIMEIRO", "00003"),
+        Aviso("H", "100", "REPETIDO", "00002")})
+    GravaAviso(e, aviso);
+  auto nomes = [](const std::vector<ListaConfirmacao>& listas) {
+    std::vector<std::string> saida;
+    for (const ListaConfirmacao& lista : listas)
+      for (const LinhaAviso& linha : lista.linhas)
+        saida.push_back(lista.categoria + ":" + linha.nome);
+    return saida;
+  };
+  const std::vector<std::string> daTabela =
+      nomes(LeListasConfirmacao(base.banco()));
+  EXPECT_EQ(nomes(ListasConfirmacao(e.avisos)), daTabela);
+  EXPECT_EQ(daTabela,
+            (std::vector<std::string>{"H:PRIMEIRO", "H:REPETIDO", "H:SEGUNDO",
+                                      "H:E", "H:EURO", "S:A"}));
+}
+
+TEST_F(ResultadoAnaliseTeste, ListasNaOrdemPuladasAsVaziasECancelarInterrompe) {
+  linhas = Arquivo(240);
+  Estado(240).avisos = {Aviso("S", "200", "CRIANCA", "00004"),
+                        Aviso("H", "300", "SEGUNDO", "00005"),
+                        Aviso("H", "100", "PRIMEIRO", "00003")};
   interacao.confirmacoes = {true, false};
   ResultadoAnalise resultado = Conclui();
   EXPECT_EQ(resultado.situacao, SituacaoAnalise::Interrompido);
