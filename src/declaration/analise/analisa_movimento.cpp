@@ -27,7 +27,7 @@ struct Checagem {
   EstadoAnalise& estado;
   LinhaArquivo linha;
   VisaoMovimento m;
-  ValoresMovimento v;  // the dates, pay and type group, read once
+  ValoresMovimento valores;  // the dates, pay and type group, read once
   std::size_t i;
   const Referencias& refs;
   bool acerto;                    // a record X
@@ -43,10 +43,10 @@ struct Checagem {
   // A warning of the category with the values its table entry records.
   LinhaAviso NovoAviso(std::string_view categoria) const {
     LinhaAviso aviso = AvisoDoMovimento(categoria, m);
-    const ValoresAviso& valores = CategoriaAvisoDe(categoria).valores;
-    if (valores.remuneracao) aviso.remuneracao = FormataReais(m.remuneracao);
-    if (valores.horas) aviso.horaTrab = m.horas;
-    if (valores.nascimento) aviso.dataNascimento = DataComBarras(m.nascimento);
+    const ValoresAviso& registra = CategoriaAvisoDe(categoria).valores;
+    if (registra.remuneracao) aviso.remuneracao = FormataReais(m.remuneracao);
+    if (registra.horas) aviso.horaTrab = m.horas;
+    if (registra.nascimento) aviso.dataNascimento = DataComBarras(m.nascimento);
     return aviso;
   }
 
@@ -83,15 +83,17 @@ void ChecaPIS(Checagem& c) {
 }
 
 void ChecaNascimento(Checagem& c) {
-  std::optional<Data> referencia = c.v.admissao;
-  if (!c.v.tipoAdmissao) {
+  // The age counts at the admission or, for another type, at the day of
+  // dismissal in the month declared.
+  std::optional<Data> referencia = c.valores.admissao;
+  if (!c.valores.tipoAdmissao) {
     std::string_view competencia =
         c.acerto ? c.m.competenciaAcerto : c.estado.contexto.competenciaMesAno;
     std::string desligamento(c.m.diaDesligamento);
     desligamento.append(competencia);
     referencia = LeDataDDMMAAAA(desligamento);
   }
-  int codigo = CriticaNascimento(c.m.nascimento, c.v, referencia);
+  int codigo = CriticaNascimento(c.m.nascimento, c.valores, referencia);
   if (codigo == kAvisoMaisDe80Anos)
     c.Aviso("Y");
   else
@@ -119,7 +121,7 @@ void ChecaOcupacao(Checagem& c) {
 }
 
 void ChecaRemuneracao(Checagem& c) {
-  int codigo = CriticaRemuneracao(c.m.remuneracao, c.v.mes.salarioMinimo,
+  int codigo = CriticaRemuneracao(c.m.remuneracao, c.valores.mes.salarioMinimo,
                                   c.m.horas, c.m.instrucao);
   if (codigo == kAvisoSalarioAbaixoDoProporcional)
     c.Aviso("V");
@@ -129,7 +131,7 @@ void ChecaRemuneracao(Checagem& c) {
     c.Aviso("D");
   else
     c.Erro(codigo, c.m.remuneracao);
-  codigo = CriticaHorasTrab(c.m.horas, c.v);
+  codigo = CriticaHorasTrab(c.m.horas, c.valores);
   if (codigo == kAvisoSalarioAbaixoDaMetadeDoMinimo) {
     if (c.m.aprendiz != "1") c.Aviso("H");
   } else {
@@ -138,9 +140,9 @@ void ChecaRemuneracao(Checagem& c) {
 }
 
 void ChecaAdmissao(Checagem& c) {
-  int codigo =
-      CriticaAdmissao(c.m.admissao, c.v, c.acerto ? c.competenciaAcerto : "",
-                      c.m.tipoRegistro, c.estado.competenciaAAAAMM);
+  int codigo = CriticaAdmissao(c.m.admissao, c.valores,
+                               c.acerto ? c.competenciaAcerto : "",
+                               c.m.tipoRegistro, c.estado.competenciaAAAAMM);
   if (codigo == kAvisoMenorDe18) {
     c.Aviso("U");
   } else if (codigo == kAvisoMenorComSalarioAlto) {
@@ -177,12 +179,13 @@ void ChecaTipoMovimento(Checagem& c) {
 void ChecaDesligamento(Checagem& c) {
   std::string_view competencia =
       c.acerto ? c.competenciaAcerto : c.estado.competenciaAAAAMM;
-  int codigo = CriticaDiaDesligamento(c.m.diaDesligamento, c.v, competencia);
+  int codigo =
+      CriticaDiaDesligamento(c.m.diaDesligamento, c.valores, competencia);
   if (codigo == kAvisoMenorDe12NoDesligamento) {
     c.Aviso("S");
   } else if (codigo > 0) {
     c.Erro(codigo, c.m.diaDesligamento);
-  } else if (c.v.tipoDemissao) {
+  } else if (c.valores.tipoDemissao) {
     std::string data(c.m.diaDesligamento);
     data.append(Recorte(competencia, 4, 2)).append(Recorte(competencia, 0, 4));
     if (!DataValida(data)) c.Erro(145, c.m.diaDesligamento);
@@ -208,8 +211,8 @@ void ChecaDocumentos(Checagem& c) {
 
 void ChecaAprendiz(Checagem& c) {
   if (c.m.aprendiz == "0") return;
-  int codigo = CriticaAprendiz(c.v, c.m.horas, c.m.instrucao, c.m.aprendiz,
-                               c.m.deficiencia);
+  int codigo = CriticaAprendiz(c.valores, c.m.horas, c.m.instrucao,
+                               c.m.aprendiz, c.m.deficiencia);
   switch (codigo) {
     case 208:
     case 209:
@@ -261,7 +264,7 @@ void ChecaFinais(Checagem& c, std::size_t tamanho) {
   }
   EstadoAnalise& estado = c.estado;
   if (!c.acerto) ContaNoBalanco(c);
-  if (c.v.tipoDemissao) {
+  if (c.valores.tipoDemissao) {
     std::string admissao(Recorte(c.m.admissao, 4, 4));
     admissao.append(Recorte(c.m.admissao, 2, 2))
         .append(Recorte(c.m.admissao, 0, 2));
@@ -287,8 +290,9 @@ void AnalisaMovimento(EstadoAnalise& estado, std::size_t i) {
   Checagem c{estado, linha, NormalizaMovimentoNaLinha(linha, estado.tamanho),
              {},     i,     estado.contexto.dados.referencias(),
              false,  {}};
-  c.v = LeValoresMovimento(estado.valoresDoMes, c.m.nascimento, c.m.admissao,
-                           c.m.remuneracao, c.m.tipoMovimento);
+  c.valores =
+      LeValoresMovimento(estado.valoresDoMes, c.m.nascimento, c.m.admissao,
+                         c.m.remuneracao, c.m.tipoMovimento);
   c.acerto = c.m.tipoRegistro == "X";
   if (c.acerto) c.competenciaAcerto = AnoMesDe(c.m.competenciaAcerto);
   // The balance's slot of this movement is read at the end of the checks.
