@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/cp1252.h"
 #include "base/literal_cp1252.h"
@@ -53,9 +54,11 @@ std::string TituloErros(TipoArquivoDeclaracao tipo,
 }
 
 // Shows the confirmation lists that have entries, in order; false when the
-// user cancels one.
+// user cancels one. The warnings pass into the lists: nothing reads them
+// after.
 bool ConfirmaListas(EstadoAnalise& estado) {
-  for (const ListaConfirmacao& lista : ListasConfirmacao(estado.avisos))
+  for (const ListaConfirmacao& lista :
+       ListasConfirmacao(std::move(estado.avisos)))
     if (!estado.contexto.interacao.MostraConfirmacao(lista)) return false;
   return true;
 }
