@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace quv {
@@ -35,13 +36,17 @@ std::span<const char> SemBrancosNoFim(std::span<const char> campo) {
   return campo.first(fim);
 }
 
-// A name with neither a blank first nor a marked byte is as RemoveAcentos
-// leaves it, and its blanks at the end are blanks already.
-bool NomeJaNormalizado(std::span<const char> campo) {
+// The length of a name already as RemoveAcentos leaves it — neither a
+// blank first nor a marked byte, its blanks at the end blanks already — or
+// none for another name.
+std::optional<std::size_t> TamanhoSeNormalizado(std::span<const char> campo) {
+  const std::span<const char> nome = SemBrancosNoFim(campo);
   bool marcado = EhBrancoOuControle(campo.front());
-  for (char c : SemBrancosNoFim(campo))
-    marcado |= kMarcasNome[static_cast<unsigned char>(c)];
-  return !marcado;
+  for (char c : nome) marcado |= kMarcasNome[static_cast<unsigned char>(c)];
+  if (marcado) return std::nullopt;
+  std::size_t tamanho = nome.size();
+  while (tamanho > 0 && nome[tamanho - 1] == ' ') --tamanho;
+  return tamanho;
 }
 
 }  // namespace
@@ -54,8 +59,8 @@ void MoveParaADireita(std::span<char> campo) {
 }
 
 std::size_t SemAcentosNoLugar(std::span<char> campo) {
-  if (NomeJaNormalizado(campo))
-    return Aparado({campo.data(), campo.size()}).size();
+  if (std::optional<std::size_t> tamanho = TamanhoSeNormalizado(campo))
+    return *tamanho;
   const std::size_t tamanho = RemoveAcentos(campo);
   std::fill(campo.begin() + static_cast<std::ptrdiff_t>(tamanho), campo.end(),
             ' ');
