@@ -34,13 +34,21 @@ FabricaPdf CarregaFabrica() {
   return reinterpret_cast<FabricaPdf>(dlsym(modulo, "quv_cria_escritor_pdf"));
 }
 
+// The module's entry, loaded once.
+FabricaPdf Fabrica() {
+  static const FabricaPdf fabrica = CarregaFabrica();
+  return fabrica;
+}
+
 }  // namespace
 
 std::unique_ptr<EscritorPaginasPdf> CriaEscritorPdf(const std::string& caminho,
                                                     const std::string& titulo) {
-  static const FabricaPdf fabrica = CarregaFabrica();
+  const FabricaPdf fabrica = Fabrica();
   if (fabrica == nullptr) return nullptr;
   return std::unique_ptr<EscritorPaginasPdf>(fabrica(caminho, titulo));
 }
+
+bool EscritorPdfDisponivel() { return Fabrica() != nullptr; }
 
 }  // namespace quv

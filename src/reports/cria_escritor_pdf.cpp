@@ -7,4 +7,6 @@ std::unique_ptr<EscritorPaginasPdf> CriaEscritorPdf(const std::string& caminho,
   return std::make_unique<EscritorPdf>(caminho, titulo);
 }
 
+bool EscritorPdfDisponivel() { return true; }
+
 }  // namespace quv

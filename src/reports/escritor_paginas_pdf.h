@@ -28,4 +28,8 @@ class EscritorPaginasPdf : public DestinoPaginas {
 std::unique_ptr<EscritorPaginasPdf> CriaEscritorPdf(const std::string& caminho,
                                                     const std::string& titulo);
 
+// Whether the program can write PDF files: false only when quvcli cannot
+// load its writer's module (an installation missing a file).
+bool EscritorPdfDisponivel();
+
 }  // namespace quv

@@ -2,11 +2,20 @@
 
 #include <filesystem>
 
+#include "base/literal_cp1252.h"
 #include "params/gravacao_usuario.h"
 #include "reports/escritor_paginas_pdf.h"
 #include "reports/fluxo_paginas.h"
 
 namespace quv {
+
+namespace {
+
+constexpr const char* kSemEscritorPdf =
+    "O gravador de PDF do QUV (quvpdf.so) não foi encontrado: o arquivo "
+    "PDF não foi gravado.\rReinstale o QUV para gravar arquivos PDF."_cp;
+
+}  // namespace
 
 bool GravaPDF(const Relatorio& relatorio, const std::string& caminho) {
   if (relatorio.paginas.empty()) return false;
@@ -25,6 +34,7 @@ std::string GravaPDFNoDestino(const Relatorio& relatorio,
 std::string GravaPDFNoDestino(const std::string& titulo,
                               const std::function<void(DestinoPaginas&)>& monta,
                               const std::string& caminho) {
+  if (!EscritorPdfDisponivel()) return kSemEscritorPdf;
   return GravaArquivoUsuario(
       caminho,
       [&](const std::filesystem::path& provisorio) {
