@@ -5,6 +5,7 @@
 #include "registers/campos_movimento.h"
 #include "rules/criticas_comum.h"
 #include "rules/digitos.h"
+#include "rules/entrada_campo.h"
 #include "rules/mensagens.h"
 
 namespace quv {
@@ -25,12 +26,7 @@ void MestreMesDet::EscolheTipo(const std::string& tipo) {
 
 bool MestreMesDet::DefineIdentificador(const std::string& texto) {
   std::string digitos;
-  for (char c : texto) {
-    if (EhDigito(c))
-      digitos += c;
-    else if (c != '.' && c != '/' && c != '-' && c != ' ')
-      return false;
-  }
+  if (!NormalizaEntrada(Entrada::Digitos, texto, digitos)) return false;
   if (digitos.size() > (tipo_ == "2" ? 12u : 14u)) return false;
   identificadorCampo_ = digitos;
   return true;

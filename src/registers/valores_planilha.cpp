@@ -3,6 +3,7 @@
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "registers/colunas_planilha.h"
+#include "rules/entrada_campo.h"
 
 namespace quv {
 
@@ -147,12 +148,7 @@ bool EstabelecimentoDaCelula(std::string_view celula, std::string& tipo,
     texto = texto.substr(2);
   }
   std::string digitos;
-  for (char c : texto) {
-    if (EhDigito(c))
-      digitos += c;
-    else if (c != '.' && c != '/' && c != '-' && c != ' ')
-      return false;
-  }
+  if (!NormalizaEntrada(Entrada::Digitos, texto, digitos)) return false;
   if (tipoDado.empty())
     tipoDado = digitos.size() == 14 ? "1" : digitos.size() == 12 ? "2" : "";
   if ((tipoDado != "1" && tipoDado != "2") || digitos.empty() ||

@@ -243,17 +243,15 @@ void ChecaAprendiz(Checagem& c) {
 }
 
 // Counts the movement in the balance under its record number and its
-// occupation of six digits; a normalised occupation already has them.
+// occupation of six digits.
 void ContaNoBalanco(Checagem& c) {
   char sequencia[24];
   const char* fim =
       std::to_chars(sequencia, sequencia + sizeof sequencia, c.i).ptr;
-  const std::string curta =
-      c.m.cbo.size() == 6 ? std::string() : PreencheEsquerda(c.m.cbo, '0', 6);
-  ContaAdmDes(
-      c.m.tipoIdentificador, c.m.identificador, c.m.pisPasep, false,
-      c.estado.balanco, {sequencia, static_cast<std::size_t>(fim - sequencia)},
-      curta.empty() ? c.m.cbo : std::string_view(curta), c.m.tipoMovimento);
+  ContaAdmDes(c.m.tipoIdentificador, c.m.identificador, c.m.pisPasep, false,
+              c.estado.balanco,
+              {sequencia, static_cast<std::size_t>(fim - sequencia)},
+              PreencheEsquerda(c.m.cbo, '0', 6), c.m.tipoMovimento);
 }
 
 void ChecaFinais(Checagem& c, std::size_t tamanho) {

@@ -33,9 +33,10 @@ void CamposDaChave(std::string_view linha, Visita visita) {
   visita(CampoAtual(linha, m::kPisPasep));
   visita(tipo);
   visita(CampoAtual(linha, m::kNascimento));
-  if (NaLista(tipo, kTiposAdmissao))
+  const GruposTipoMov grupos = GruposDoTipo(tipo);
+  if (grupos.admissao)
     visita(CampoAtual(linha, m::kAdmissao));
-  else if (NaLista(tipo, kTiposDemissao))
+  else if (grupos.demissao)
     visita(CampoAtual(linha, m::kDiaDesligamento));
   visita(CampoAtual(linha, m::kCbo));
 }

@@ -69,8 +69,9 @@ class Montador {
     for (std::string_view registro : estab.movimentos.Registros()) {
       std::string_view tipo =
           TrechoDe(registro, registro_movimento::kTipoMovimento.atual);
-      regB.admitidos += NaLista(tipo, kTiposAdmissao) ? 1 : 0;
-      regB.desligados += NaLista(tipo, kTiposDemissao) ? 1 : 0;
+      const GruposTipoMov grupos = GruposDoTipo(tipo);
+      regB.admitidos += grupos.admissao ? 1 : 0;
+      regB.desligados += grupos.demissao ? 1 : 0;
     }
     if (!contexto_.unificacao.ConfirmaRegB(dados.tipo, dados.identificador,
                                            regB, dados.primeiroDia))
