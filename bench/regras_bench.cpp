@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "rules/codigos.h"
+#include "rules/crc16.h"
 #include "rules/criticas_email.h"
 #include "rules/digitos.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rules/codigos.h"
+#include "rules/crc16.h"
 
 namespace quv {
 

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // Codes computed from data: the base-36 code of an establishment, the
-// CRC-16 of declaration and extract files, the current code of a
-// deactivated CBO and the kind of a declaration file.
+// current code of a deactivated CBO and the kind of a declaration file.
 
 namespace quv {
 
@@ -19,10 +17,6 @@ class Referencias;
 // zero-filled to 13 decimal digits. Empty when `tipo` is neither or those
 // characters are not digits.
 std::string CodigoBase36(std::string_view tipo, std::string_view identificador);
-
-// The CRC-16/XMODEM (polynomial 0x1021, no reflection, no final xor) after
-// `tamanho` bytes of `dados`, continuing from `crc` (callers start at 0).
-uint16_t AtualizaCRC16(const char* dados, std::size_t tamanho, uint16_t crc);
 
 // The current code of a deactivated CBO 2002 code, trimmed and zero-filled
 // to six characters; any other code comes back unchanged.

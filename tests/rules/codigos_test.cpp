@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "base/literal_cp1252.h"
 #include "rules/referencias.h"
 
 namespace quv {
@@ -33,50 +32,6 @@ TEST(Codigos, CodigoBase36) {
   for (const auto& caso : casos)
     EXPECT_EQ(CodigoBase36(caso.tipo, caso.identificador), caso.codigo)
         << caso.tipo << " " << caso.identificador;
-}
-
-TEST(Codigos, AtualizaCRC16) {
-  struct Caso {
-    std::string dados;
-    uint16_t crc;
-  } casos[] = {
-      {"", 0},
-      {"123456789", 0x31C3},
-      {"abc", 0x9DD6},
-      // Bytes above 127 count as unsigned.
-      {"ã"_cp, 0xCD4D},
-      {"João"_cp, 0x69C5},
-  };
-  for (const auto& caso : casos)
-    EXPECT_EQ(AtualizaCRC16(caso.dados.data(), caso.dados.size(), 0), caso.crc)
-        << caso.dados;
-}
-
-// CRC-16/XMODEM bit by bit, independent of the program's tables.
-uint16_t Crc16BitABit(const std::string& dados) {
-  uint16_t crc = 0;
-  for (unsigned char c : dados) {
-    crc ^= static_cast<uint16_t>(c << 8);
-    for (int bit = 0; bit < 8; ++bit)
-      crc = crc & 0x8000 ? static_cast<uint16_t>((crc << 1) ^ 0x1021)
-                         : static_cast<uint16_t>(crc << 1);
-  }
-  return crc;
-}
-
-TEST(Codigos, AtualizaCRC16DeRegistrosInteiros) {
-  // Every length up to a record and beyond, with every byte value.
-  std::string dados;
-  for (int i = 0; i < 260; ++i) {
-    EXPECT_EQ(AtualizaCRC16(dados.data(), dados.size(), 0), Crc16BitABit(dados))
-        << dados.size();
-    dados += static_cast<char>((i * 37 + 11) % 256);
-  }
-}
-
-TEST(Codigos, AtualizaCRC16ContinuaDeUmValorAnterior) {
-  uint16_t parcial = AtualizaCRC16("1234", 4, 0);
-  EXPECT_EQ(AtualizaCRC16("56789", 5, parcial), 0x31C3);
 }
 
 TEST(Codigos, ConverteCBO) {

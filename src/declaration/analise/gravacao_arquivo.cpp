@@ -14,7 +14,7 @@
 #include "declaration/layout/layout.h"
 #include "declaration/layout/layout_campos.h"
 #include "params/gravacao_usuario.h"
-#include "rules/codigos.h"
+#include "rules/crc16.h"
 #include "rules/criticas_comum.h"
 
 namespace quv {
