@@ -2,14 +2,63 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quv {
 
 namespace {
+
+// The signs RemoveAcentos blanks.
+constexpr std::string_view kSinais = "`~^'?!";
+
+#if defined(__SSE2__)
+
+// The bytes of sixteen that RemoveAcentos may change besides blanks at the
+// end, as bits: control characters (the tab among them), the signs it
+// blanks and every byte beyond ASCII. A signed comparison with the blank
+// takes both the control characters and the bytes from 0x80.
+int Marcados(__m128i bytes) {
+  __m128i marcados = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(' ')),
+                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
+  for (char sinal : kSinais)
+    marcados =
+        _mm_or_si128(marcados, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(sinal)));
+  return _mm_movemask_epi8(marcados);
+}
+
+// The length of a name already as RemoveAcentos leaves it — neither a
+// blank first nor a marked byte, its blanks at the end blanks already — or
+// none for another name. The field is read sixteen bytes at a time, the
+// last sixteen overlapping the ones before; blanks are never marked, so
+// those after the name change nothing. A field shorter than sixteen bytes
+// (no layout has one) takes the general way.
+std::optional<std::size_t> TamanhoSeNormalizado(std::span<const char> campo) {
+  constexpr std::size_t kBloco = sizeof(__m128i);
+  if (campo.size() < kBloco || EhBrancoOuControle(campo.front()))
+    return std::nullopt;
+  std::size_t tamanho = 0;
+  for (std::size_t inicio = 0;; inicio += kBloco) {
+    inicio = std::min(inicio, campo.size() - kBloco);
+    const __m128i bytes = _mm_loadu_si128(
+        reinterpret_cast<const __m128i*>(campo.data() + inicio));
+    if (Marcados(bytes) != 0) return std::nullopt;
+    const auto naoBrancos = static_cast<unsigned>(
+        ~_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))) & 0xFFFF);
+    if (naoBrancos != 0)
+      tamanho = std::max(tamanho, inicio + std::bit_width(naoBrancos));
+    if (inicio + kBloco == campo.size()) return tamanho;
+  }
+}
+
+#else
 
 // Marks the bytes of a name that RemoveAcentos may change besides its
 // blanks at the end: control characters (the tab among them), the signs it
@@ -18,36 +67,27 @@ constexpr std::array<bool, 256> MontaMarcasNome() {
   std::array<bool, 256> marcas{};
   for (std::size_t b = 0; b < marcas.size(); ++b)
     marcas[b] = b < ' ' || b >= 0x7F;
-  for (unsigned char sinal : std::string_view("`~^'?!")) marcas[sinal] = true;
+  for (unsigned char sinal : kSinais) marcas[sinal] = true;
   return marcas;
 }
 
 constexpr std::array<bool, 256> kMarcasNome = MontaMarcasNome();
 
-// The field without its blanks at the end, eight at a time: a name seldom
-// fills its field.
-std::span<const char> SemBrancosNoFim(std::span<const char> campo) {
-  constexpr char kBrancos[] = "        ";
-  constexpr std::size_t kOito = sizeof kBrancos - 1;
-  std::size_t fim = campo.size();
-  while (fim >= kOito &&
-         std::memcmp(campo.data() + fim - kOito, kBrancos, kOito) == 0)
-    fim -= kOito;
-  return campo.first(fim);
-}
-
 // The length of a name already as RemoveAcentos leaves it — neither a
 // blank first nor a marked byte, its blanks at the end blanks already — or
 // none for another name.
 std::optional<std::size_t> TamanhoSeNormalizado(std::span<const char> campo) {
-  const std::span<const char> nome = SemBrancosNoFim(campo);
   bool marcado = EhBrancoOuControle(campo.front());
-  for (char c : nome) marcado |= kMarcasNome[static_cast<unsigned char>(c)];
+  std::size_t tamanho = 0;
+  for (std::size_t i = 0; i < campo.size(); ++i) {
+    marcado |= kMarcasNome[static_cast<unsigned char>(campo[i])];
+    if (campo[i] != ' ') tamanho = i + 1;
+  }
   if (marcado) return std::nullopt;
-  std::size_t tamanho = nome.size();
-  while (tamanho > 0 && nome[tamanho - 1] == ' ') --tamanho;
   return tamanho;
 }
+
+#endif
 
 }  // namespace
 
