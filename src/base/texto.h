@@ -38,11 +38,15 @@ inline bool Vazio(std::string_view texto) {
   return true;
 }
 
+// One of "-", ".", ",", "/", "\" or "*", which separate parts of a number.
+inline bool EhSeparador(char c) {
+  return c == '-' || c == '.' || c == ',' || c == '/' || c == '\\' || c == '*';
+}
+
 // Holds at least one of "-", ".", ",", "/", "\" or "*".
 inline bool TemSeparador(std::string_view texto) {
   for (char c : texto)
-    if (c == '-' || c == '.' || c == ',' || c == '/' || c == '\\' || c == '*')
-      return true;
+    if (EhSeparador(c)) return true;
   return false;
 }
 
@@ -56,6 +60,34 @@ inline bool SoDigitos(std::string_view texto) {
 // The text reads as a number (decimal separator ",") equal to zero; a text
 // that is not a number answers false.
 bool ValorZero(std::string_view texto);
+
+// What the rules ask of a numeric field, in the order they ask it: blank
+// (Vazio), else holding a separator (TemSeparador), else holding another
+// character that is not a digit (SoDigitos false), else digits that are
+// all "0" (ValorZero) or not.
+enum class FormaNumero { Vazio, ComSeparador, NaoNumerico, Zero, Numero };
+
+// The form of the text, read in one pass.
+inline FormaNumero FormaDe(std::string_view texto) {
+  bool soBrancos = true;
+  bool separador = false;
+  bool naoDigito = false;
+  bool soZeros = true;
+  for (char c : texto) {
+    if (EhDigito(c)) {
+      soBrancos = false;
+      soZeros = soZeros && c == '0';
+    } else {
+      naoDigito = true;
+      soBrancos = soBrancos && EhBrancoOuControle(c);
+      separador = separador || EhSeparador(c);
+    }
+  }
+  if (soBrancos) return FormaNumero::Vazio;
+  if (separador) return FormaNumero::ComSeparador;
+  if (naoDigito) return FormaNumero::NaoNumerico;
+  return soZeros ? FormaNumero::Zero : FormaNumero::Numero;
+}
 
 // Characters 1-2, 3-4 and 5-8 form an existing day, month and year.
 bool DataValida(std::string_view texto);

@@ -1,6 +1,5 @@
 #include "rules/codigos.h"
 
-
 #include "base/texto.h"
 #include "rules/referencias.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/relogio.h"
+#include "base/texto.h"
 
 // Small pieces shared by the field rules: safe slices of fixed-width texts,
 // the movement-type groups and date arithmetic in whole months.
@@ -36,6 +37,30 @@ struct GruposTipoMov {
   bool demissao = false;
 };
 GruposTipoMov GruposDoTipo(std::string_view tipoMov);
+
+// The rule of a field that must hold a number other than zero: blank or
+// zero gives `vazio`; holding a separator gives `separador`, and any other
+// character that is not a digit `naoNumerico`; a number gives 0.
+inline int CriticaNumero(std::string_view valor, int vazio, int naoNumerico,
+                         int separador) {
+  switch (FormaDe(valor)) {
+    case FormaNumero::Vazio:
+    case FormaNumero::Zero:
+      return vazio;
+    case FormaNumero::ComSeparador:
+      return separador;
+    case FormaNumero::NaoNumerico:
+      return naoNumerico;
+    case FormaNumero::Numero:
+      break;
+  }
+  return 0;
+}
+
+// The same where a separator is one more character that is not a digit.
+inline int CriticaNumero(std::string_view valor, int vazio, int naoNumerico) {
+  return CriticaNumero(valor, vazio, naoNumerico, naoNumerico);
+}
 
 // The rule of a code from a short list: blank or the single text "0" gives
 // `vazio`; a value that is not digits only gives `naoDigitos` (0: digits

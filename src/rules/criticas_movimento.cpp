@@ -15,8 +15,7 @@ namespace {
 // A number typed in a field that is not blank, not zero and digits only,
 // or nullopt.
 std::optional<long long> NumeroUsavel(std::string_view texto) {
-  if (Vazio(texto) || ValorZero(texto) || !SoDigitos(texto))
-    return std::nullopt;
+  if (FormaDe(texto) != FormaNumero::Numero) return std::nullopt;
   long long valor = NumeroOuMenosUm(texto);
   if (valor < 0) return std::nullopt;
   return valor;
@@ -40,10 +39,7 @@ int CriticaCBO(std::string_view cbo, std::string_view classificacao,
 }
 
 int CriticaCBO(std::string_view cbo, const Ocupacao* ocupacao) {
-  if (Vazio(cbo)) return 81;
-  if (TemSeparador(cbo)) return 84;
-  if (!SoDigitos(cbo)) return 83;
-  if (ValorZero(cbo)) return 81;
+  if (int codigo = CriticaNumero(cbo, 81, 83, 84)) return codigo;
   if (ocupacao == nullptr) return 82;
   if (cbo.starts_with("11")) return 82;
   return 0;
@@ -60,9 +56,7 @@ int CriticaInstrucao(std::string_view instrucao, std::string_view cbo,
 int CriticaInstrucao(std::string_view instrucao, const Ocupacao* ocupacao,
                      const Referencias& referencias) {
   std::string codigo = PreencheEsquerda(instrucao, '0', 2);
-  if (Vazio(codigo)) return 78;
-  if (!SoDigitos(codigo)) return 79;
-  if (ValorZero(codigo)) return 78;
+  if (int erro = CriticaNumero(codigo, 78, 79)) return erro;
   if (referencias.Busca(TabelaCodigo::Instrucao, codigo) == nullptr) return 80;
   if (ocupacao == nullptr) return 0;
   long long escolaridade = NumeroOuMenosUm(codigo);
@@ -81,10 +75,7 @@ int CriticaRemuneracao(std::string_view remuneracao,
 
 int CriticaRemuneracao(std::string_view remuneracao, long long minimo,
                        std::string_view horas, std::string_view instrucao) {
-  if (Vazio(remuneracao)) return 85;
-  if (TemSeparador(remuneracao)) return 87;
-  if (!SoDigitos(remuneracao)) return 86;
-  if (ValorZero(remuneracao)) return 85;
+  if (int codigo = CriticaNumero(remuneracao, 85, 86, 87)) return codigo;
   long long pago = NumeroOuMenosUm(remuneracao);
   int resultado = 0;
   std::optional<long long> horasSemana = NumeroUsavel(horas);
@@ -109,9 +100,7 @@ int CriticaHorasTrab(std::string_view horas, std::string_view remuneracao,
 }
 
 int CriticaHorasTrab(std::string_view horas, const ValoresMovimento& valores) {
-  if (Vazio(horas)) return 89;
-  if (!SoDigitos(horas)) return 90;
-  if (ValorZero(horas)) return 89;
+  if (int codigo = CriticaNumero(horas, 89, 90)) return codigo;
   long long horasSemana = NumeroOuMenosUm(horas);
   if (horasSemana <= 0 || horasSemana >= 45) return 91;
   const std::optional<long long>& pago = valores.remuneracao;
@@ -123,9 +112,7 @@ int CriticaHorasTrab(std::string_view horas, const ValoresMovimento& valores) {
 int CriticaTipoMov(std::string_view tipoMov, std::string_view pis,
                    int& admissoes, int& demissoes,
                    const Referencias& referencias) {
-  if (Vazio(tipoMov)) return 103;
-  if (!SoDigitos(tipoMov)) return 104;
-  if (ValorZero(tipoMov)) return 103;
+  if (int codigo = CriticaNumero(tipoMov, 103, 104)) return codigo;
   const TipoMovimento* tipo = referencias.BuscaTipoMov(tipoMov);
   if (tipo == nullptr) return 102;
   if (ValorZero(pis) && NumeroOuMenosUm(tipoMov) != 10) return 120;
@@ -144,12 +131,7 @@ int CriticaNome(std::string_view nome) {
   return 0;
 }
 
-int CriticaCTPS(std::string_view ctps) {
-  if (Vazio(ctps)) return 108;
-  if (!SoDigitos(ctps)) return 215;
-  if (ValorZero(ctps)) return 108;
-  return 0;
-}
+int CriticaCTPS(std::string_view ctps) { return CriticaNumero(ctps, 108, 215); }
 
 int CriticaSerieCTPS(std::string_view serie) { return Vazio(serie) ? 109 : 0; }
 
@@ -173,9 +155,7 @@ int CriticaDeficiencia(std::string_view deficiencia) {
 
 int CriticaTipoDeficiencia(std::string_view tipoDeficiencia,
                            const Referencias& referencias) {
-  if (Vazio(tipoDeficiencia)) return 217;
-  if (!SoDigitos(tipoDeficiencia)) return 218;
-  if (ValorZero(tipoDeficiencia)) return 217;
+  if (int codigo = CriticaNumero(tipoDeficiencia, 217, 218)) return codigo;
   if (referencias.Busca(TabelaCodigo::DefFisico, tipoDeficiencia) == nullptr)
     return 219;
   return 0;

@@ -5,6 +5,7 @@
 
 #include "base/texto.h"
 #include "rules/avisos_regras.h"
+#include "rules/criticas_comum.h"
 
 namespace quv {
 
@@ -143,11 +144,9 @@ int CriticaIdentificacao(std::string_view identificador,
                          std::string_view tipoRegistro, std::string_view tipo,
                          std::string_view identificadorEstab,
                          std::string_view tipoEstab) {
-  if (Vazio(identificador)) return kIdentVazioOuZero;
-  if (TemSeparador(identificador)) return kIdentComSeparador;
-  if (!SoDigitos(identificador)) return kIdentNaoNumerico;
-  if (ValorZero(identificador)) return kIdentVazioOuZero;
-  int resultado = 0;
+  int resultado = CriticaNumero(identificador, kIdentVazioOuZero,
+                                kIdentNaoNumerico, kIdentComSeparador);
+  if (resultado != 0) return resultado;
   if (tipo == "1") resultado = CriticaCNPJ(identificador);
   if (tipo == "2") resultado = CriticaCEI(identificador);
   if (resultado == 0 && (tipoRegistro == "C" || tipoRegistro == "X") &&
@@ -157,19 +156,23 @@ int CriticaIdentificacao(std::string_view identificador,
 }
 
 int CriticaCPF(std::string_view cpf) {
-  if (Vazio(cpf)) return 0;
-  if (TemSeparador(cpf)) return kCPFComSeparador;
-  if (!SoDigitos(cpf)) return kCPFNaoNumerico;
-  if (ValorZero(cpf)) return 0;
+  // A blank or zero CPF is one not informed.
+  if (FormaDe(cpf) != FormaNumero::Numero)
+    return CriticaNumero(cpf, 0, kCPFNaoNumerico, kCPFComSeparador);
   return DVCPFValido(cpf) ? 0 : kCPFDigitoErrado;
 }
 
 int CriticaPISPASEP(std::string_view pis, std::string_view tipoMov,
                     std::string_view tipoRegistro, int& contadorZerados) {
-  if (TemSeparador(pis)) return kPISComSeparador;
-  if (!SoDigitos(pis)) return kPISNaoNumerico;
+  const FormaNumero forma = FormaDe(pis);
+  if (forma == FormaNumero::ComSeparador) return kPISComSeparador;
+  // Blanks are not digits; an empty field, past the end of a short line,
+  // goes on to fail as a prefix.
+  if (forma == FormaNumero::NaoNumerico ||
+      (forma == FormaNumero::Vazio && !pis.empty()))
+    return kPISNaoNumerico;
   if (PadraoRepetido(pis)) return kNaoEhPISPASEP;
-  bool zero = ValorZero(pis);
+  const bool zero = forma == FormaNumero::Zero;
   if (tipoRegistro == "C" && zero) {
     if (!Vazio(tipoMov) && NumeroOuMenosUm(tipoMov) != kPrimeiroEmprego)
       return kPISZeradoSemPrimeiroEmprego;

@@ -10,7 +10,9 @@ namespace {
 
 // A pay typed in centavos, or nullopt when it is blank or not digits only.
 std::optional<long long> Centavos(std::string_view remuneracao) {
-  if (Vazio(remuneracao) || !SoDigitos(remuneracao)) return std::nullopt;
+  const FormaNumero forma = FormaDe(remuneracao);
+  if (forma != FormaNumero::Zero && forma != FormaNumero::Numero)
+    return std::nullopt;
   long long valor = NumeroOuMenosUm(remuneracao);
   if (valor < 0) return std::nullopt;
   return valor;
