@@ -100,7 +100,7 @@ void ListaContaAdmDes::Antecipa(std::string_view tipo,
                                 std::string_view cbo) const {
   Chave chave;
   if (casas_.empty() || !ChaveDe(tipo, identificador, pis, cbo, chave)) return;
-  __builtin_prefetch(&casas_[Inicio(chave)]);
+  __builtin_prefetch(&casas_[Inicio(Mistura(chave))]);
 }
 
 TContaADMDES& ListaContaAdmDes::Conta(std::string_view tipo,
@@ -112,14 +112,15 @@ TContaADMDES& ListaContaAdmDes::Conta(std::string_view tipo,
     return ContaPorTexto(tipo, identificador, pis, cbo, criada);
   if (2 * (contas_.size() + 1) > casas_.size())
     Cresce(std::max<std::size_t>(64, 2 * casas_.size()));
-  std::uint32_t& casa = Casa(chave);
-  criada = casa == kLivre;
+  Casa& casa = Procura(chave);
+  criada = casa.indice == kLivre;
   if (criada) {
-    casa = static_cast<std::uint32_t>(contas_.size());
+    casa = {static_cast<std::uint32_t>(Mistura(chave)),
+            static_cast<std::uint32_t>(contas_.size())};
     chaves_.push_back(chave);
     contas_.emplace_back();
   }
-  return contas_[casa];
+  return contas_[casa.indice];
 }
 
 TContaADMDES& ListaContaAdmDes::ContaPorTexto(std::string_view tipo,
@@ -148,19 +149,25 @@ ListaContaAdmDes::Desequilibradas() const {
   return saida;
 }
 
-std::size_t ListaContaAdmDes::Inicio(const Chave& chave) const {
-  // The high bits of the product depend on every digit of the key; the
-  // keys of one establishment differ only in their last digits.
+std::uint64_t ListaContaAdmDes::Mistura(const Chave& chave) {
   const std::uint64_t mistura = (chave.alta * 0x9E3779B97F4A7C15ull) ^
                                 (chave.baixa * 0xC2B2AE3D27D4EB4Full);
-  return static_cast<std::size_t>((mistura * 0x9E3779B97F4A7C15ull) >>
-                                  deslocamento_);
+  return mistura * 0x9E3779B97F4A7C15ull;
 }
 
-std::uint32_t& ListaContaAdmDes::Casa(const Chave& chave) {
+std::size_t ListaContaAdmDes::Inicio(std::uint64_t mistura) const {
+  // The high bits of the product depend on every digit of the key; the
+  // keys of one establishment differ only in their last digits.
+  return static_cast<std::size_t>(mistura >> deslocamento_);
+}
+
+ListaContaAdmDes::Casa& ListaContaAdmDes::Procura(const Chave& chave) {
+  const std::uint64_t mistura = Mistura(chave);
+  const auto resumo = static_cast<std::uint32_t>(mistura);
   const std::size_t mascara = casas_.size() - 1;
-  std::size_t i = Inicio(chave);
-  while (casas_[i] != kLivre && !(chaves_[casas_[i]] == chave))
+  std::size_t i = Inicio(mistura);
+  while (casas_[i].indice != kLivre &&
+         !(casas_[i].resumo == resumo && chaves_[casas_[i].indice] == chave))
     i = (i + 1) & mascara;
   return casas_[i];
 }
@@ -172,9 +179,10 @@ void ListaContaAdmDes::Cresce(std::size_t capacidade) {
     casas *= 2;
     --deslocamento_;
   }
-  casas_.assign(casas, kLivre);
+  casas_.assign(casas, Casa{});
   for (std::size_t i = 0; i < chaves_.size(); ++i)
-    Casa(chaves_[i]) = static_cast<std::uint32_t>(i);
+    Procura(chaves_[i]) = {static_cast<std::uint32_t>(Mistura(chaves_[i])),
+                           static_cast<std::uint32_t>(i)};
 }
 
 std::string ListaContaAdmDes::Texto(const Chave& chave) {

@@ -59,12 +59,20 @@ class ListaContaAdmDes {
   };
   static constexpr std::uint32_t kLivre = UINT32_MAX;
 
+  // A slot holds the low half of its key's hash beside the key's index, so
+  // that a probe passing other keys' slots reads no key but its own.
+  struct Casa {
+    std::uint32_t resumo = 0;
+    std::uint32_t indice = kLivre;
+  };
+
   // The key of digits of the parts, or false when a part is not digits of
   // its width.
   static bool ChaveDe(std::string_view tipo, std::string_view identificador,
                       std::string_view pis, std::string_view cbo, Chave& chave);
-  std::size_t Inicio(const Chave& chave) const;
-  std::uint32_t& Casa(const Chave& chave);
+  static std::uint64_t Mistura(const Chave& chave);
+  std::size_t Inicio(std::uint64_t mistura) const;
+  Casa& Procura(const Chave& chave);
   void Cresce(std::size_t capacidade);
   TContaADMDES& ContaPorTexto(std::string_view tipo,
                               std::string_view identificador,
@@ -72,9 +80,9 @@ class ListaContaAdmDes {
                               bool& criada);
   static std::string Texto(const Chave& chave);
 
-  std::vector<std::uint32_t> casas_;  // index into contas_, or kLivre
-  unsigned deslocamento_ = 58;        // 64 - log2 of the number of casas_
-  std::vector<Chave> chaves_;         // one per counter of contas_
+  std::vector<Casa> casas_;
+  unsigned deslocamento_ = 58;  // 64 - log2 of the number of casas_
+  std::vector<Chave> chaves_;   // one per counter of contas_
   std::vector<TContaADMDES> contas_;
   std::map<std::string, TContaADMDES, std::less<>> porTexto_;
 };

@@ -1,7 +1,9 @@
 #include "declaration/analise/resultado_analise.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <numeric>
 #include <utility>
 
 #include "base/cp1252.h"
@@ -135,9 +137,18 @@ std::vector<ListaConfirmacao> LeListasConfirmacao(Banco& banco) {
 
 std::vector<ListaConfirmacao> ListasConfirmacao(
     std::vector<LinhaAviso> avisos) {
-  // The table's order, then the order of writing.
-  std::stable_sort(avisos.begin(), avisos.end(), AntesNaTabela);
-  return PorCategoria(std::move(avisos));
+  // The table's order, then the order of writing. A warning is large, so
+  // their places are sorted and each moves once.
+  std::vector<std::uint32_t> ordem(avisos.size());
+  std::iota(ordem.begin(), ordem.end(), 0u);
+  std::stable_sort(ordem.begin(), ordem.end(),
+                   [&avisos](std::uint32_t a, std::uint32_t b) {
+                     return AntesNaTabela(avisos[a], avisos[b]);
+                   });
+  std::vector<LinhaAviso> ordenados;
+  ordenados.reserve(avisos.size());
+  for (std::uint32_t i : ordem) ordenados.push_back(std::move(avisos[i]));
+  return PorCategoria(std::move(ordenados));
 }
 
 void MostraErros(EstadoAnalise& estado) {
