@@ -1,4 +1,5 @@
 #include <charconv>
+#include <utility>
 
 #include "base/texto.h"
 #include "declaration/analise/analisa_comum.h"
@@ -76,7 +77,7 @@ void ChecaPIS(Checagem& c) {
   if (codigo == kAvisoPISZerado) {
     LinhaAviso aviso = c.NovoAviso("P");
     aviso.pisPasep.clear();
-    GravaAviso(c.estado, aviso);
+    GravaAviso(c.estado, std::move(aviso));
     return;
   }
   c.Erro(codigo, c.m.pisPasep);
@@ -111,7 +112,7 @@ void ChecaOcupacao(Checagem& c) {
     aviso.cboDesativado = c.m.cbo;
     aviso.cbo = substituto;
     if (ocupacao != nullptr) aviso.descCbo = ocupacao->descricao;
-    GravaAviso(c.estado, aviso);
+    GravaAviso(c.estado, std::move(aviso));
     c.Troca(&VisaoMovimento::cbo, registro_movimento::kCbo, substituto);
   }
   // The schooling is judged against the occupation left in the record.

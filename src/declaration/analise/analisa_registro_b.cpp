@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
@@ -80,7 +81,7 @@ void TrocaClasseAntiga(EstadoAnalise& estado, RegistroB& b,
     if (auto* desc = estado.contexto.dados.referencias().Busca(
             TabelaCodigo::Cnae, troca.nova))
       aviso.descCnae = desc->descricao;
-    GravaAviso(estado, aviso);
+    GravaAviso(estado, std::move(aviso));
     return;
   }
 }
@@ -144,7 +145,7 @@ bool ChecaCnae(EstadoAnalise& estado, RegistroB& b, const CnaeRegistro& cnae,
     if (auto* desc = refs.Busca(
             cnae20 ? TabelaCodigo::Cnae20 : TabelaCodigo::Cnae, aviso.cnae))
       aviso.descCnae = desc->descricao;
-    GravaAviso(estado, aviso);
+    GravaAviso(estado, std::move(aviso));
   }
   if (classificacao == "5") return Reclassifica(estado, b, cnae.classe);
   return true;

@@ -1,6 +1,7 @@
 #include "declaration/analise/gravadores.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "base/cp1252.h"
 #include "base/texto.h"
@@ -111,7 +112,7 @@ void GravaOcorrencia(EstadoAnalise& estado, const std::string& tipo,
   insere.Executa();
 }
 
-void GravaAviso(EstadoAnalise& estado, const LinhaAviso& aviso) {
+void GravaAviso(EstadoAnalise& estado, LinhaAviso aviso) {
   static const std::string kInsere = InsereAviso();
   Comando& insere = estado.contexto.dados.banco().Preparado(kInsere);
   insere.Liga(1, estado.numeracao.avisos.Proximo());
@@ -126,7 +127,7 @@ void GravaAviso(EstadoAnalise& estado, const LinhaAviso& aviso) {
       insere.Liga(posicao++, Cp1252ParaUtf8(valor));
   }
   insere.Executa();
-  estado.avisos.push_back(aviso);
+  estado.avisos.push_back(std::move(aviso));
 }
 
 }  // namespace quv

@@ -26,7 +26,7 @@ void GravaOcorrencia(EstadoAnalise& estado, const std::string& tipo,
                      const std::string& razaoSocial, int codigo);
 
 // Appends a warning entry; NUMREG is drawn here.
-void GravaAviso(EstadoAnalise& estado, const LinhaAviso& aviso);
+void GravaAviso(EstadoAnalise& estado, LinhaAviso aviso);
 
 // Stores the row numbers the writers drew into TABELAS; the analysis runs
 // it before committing.
