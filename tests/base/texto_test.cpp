@@ -27,28 +27,12 @@ TEST(Texto, FormaDeComoOsTestesSeparados) {
     if (!SoDigitos(texto)) return FormaNumero::NaoNumerico;
     return ValorZero(texto) ? FormaNumero::Zero : FormaNumero::Numero;
   };
-  for (std::string_view texto : {"",
-                                 " ",
-                                 "  \t ",
-                                 "0",
-                                 "000",
-                                 "0 ",
-                                 " 00",
-                                 "0010",
-                                 "12",
-                                 "1.2",
-                                 "1,0",
-                                 "0,0",
-                                 "-1",
-                                 "*",
-                                 "12a",
-                                 "a12",
-                                 "\x80"
-                                 "1",
-                                 "1\xC3",
-                                 "0\x01",
-                                 "99999999999999",
-                                 "00000000001"})
+  for (std::string_view texto :
+       {"",           " ",    "  \t ", "0",     "000",
+        "0 ",         " 00",  "0010",  "12",    "1.2",
+        "1,0",        "0,0",  "-1",    "*",     "12a",
+        "a12",        "\x80", "1\xC3", "0\x01", "99999999999999",
+        "00000000001"})
     EXPECT_EQ(FormaDe(texto), separados(texto)) << '"' << texto << '"';
 }
 
