@@ -40,10 +40,11 @@ GruposTipoMov GruposDoTipo(std::string_view tipoMov);
 
 // The rule of a field that must hold a number other than zero: blank or
 // zero gives `vazio`; holding a separator gives `separador`, and any other
-// character that is not a digit `naoNumerico`; a number gives 0.
-inline int CriticaNumero(std::string_view valor, int vazio, int naoNumerico,
+// character that is not a digit `naoNumerico`; a number gives 0. The first
+// form takes the field's form already read.
+inline int CodigoDaForma(FormaNumero forma, int vazio, int naoNumerico,
                          int separador) {
-  switch (FormaDe(valor)) {
+  switch (forma) {
     case FormaNumero::Vazio:
     case FormaNumero::Zero:
       return vazio;
@@ -55,6 +56,11 @@ inline int CriticaNumero(std::string_view valor, int vazio, int naoNumerico,
       break;
   }
   return 0;
+}
+
+inline int CriticaNumero(std::string_view valor, int vazio, int naoNumerico,
+                         int separador) {
+  return CodigoDaForma(FormaDe(valor), vazio, naoNumerico, separador);
 }
 
 // The same where a separator is one more character that is not a digit.

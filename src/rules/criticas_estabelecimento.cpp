@@ -93,11 +93,10 @@ int CriticaEndereco(std::string_view endereco) {
 int CriticaBairro(std::string_view bairro) { return Vazio(bairro) ? 33 : 0; }
 
 int CriticaCEP(std::string_view cep, const Referencias& referencias) {
-  if (Vazio(cep)) return 34;
+  const FormaNumero forma = FormaDe(cep);
+  if (forma == FormaNumero::Vazio) return 34;
   if (Vazio(Recorte(cep, 5, 3))) return 35;
-  if (TemSeparador(cep)) return 38;
-  if (!SoDigitos(cep)) return 37;
-  if (ValorZero(cep)) return 34;
+  if (int codigo = CodigoDaForma(forma, 34, 37, 38)) return codigo;
   if (!CEPExiste(Recorte(cep, 0, 8), referencias)) return 36;
   return 0;
 }

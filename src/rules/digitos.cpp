@@ -79,6 +79,14 @@ bool MesmaJuncao(std::string_view a, std::string_view b, std::string_view c,
   return true;
 }
 
+// The check digit the first ten of eleven digits call for (10 when none
+// fits), or -1 when the text is not eleven digits.
+int DigitoCalculadoPIS(std::string_view pis) {
+  if (!DigitosDeTamanho(pis, 11)) return -1;
+  static constexpr std::array<int, 10> kPesos = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  return (10 * SomaPonderada(pis, kPesos)) % 11;
+}
+
 // The first ten digits are a "1" and nine equal digits, or 1234567890.
 bool PadraoRepetido(std::string_view pis) {
   if (pis.size() < 10 || pis[0] != '1') return false;
@@ -133,9 +141,8 @@ bool PrefixoPISValido(std::string_view pis) {
 
 bool DVPISValido(std::string_view pis, std::string& dv) {
   dv.clear();
-  if (!DigitosDeTamanho(pis, 11)) return false;
-  static constexpr std::array<int, 10> kPesos = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-  int digito = (10 * SomaPonderada(pis, kPesos)) % 11;
+  const int digito = DigitoCalculadoPIS(pis);
+  if (digito < 0) return false;
   dv = std::to_string(digito);
   return digito != 10 && Digito(pis, 10) == digito;
 }
@@ -181,9 +188,9 @@ int CriticaPISPASEP(std::string_view pis, std::string_view tipoMov,
   }
   if (tipoRegistro == "X" && zero) return kPISZeradoEmAcerto;
   if (!PrefixoPISValido(pis)) return kPISPrefixoInvalido;
-  std::string dv;
-  if (DVPISValido(pis, dv)) return 0;
-  return dv == "10" ? kNaoEhPISPASEP : kPISDigitoErrado;
+  const int digito = DigitoCalculadoPIS(pis);
+  if (digito >= 0 && digito != 10 && Digito(pis, 10) == digito) return 0;
+  return digito == 10 ? kNaoEhPISPASEP : kPISDigitoErrado;
 }
 
 }  // namespace quv
