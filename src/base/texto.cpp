@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/literal_cp1252.h"
 
 namespace quv {
@@ -251,23 +255,23 @@ std::string Maiusculas(std::string_view texto) {
 }
 
 void MaiusculasNoLugar(std::span<char> texto) {
-  constexpr std::uint64_t kUns = 0x0101010101010101ULL;
-  constexpr std::uint64_t kAltos = 0x80 * kUns;
   std::size_t i = 0;
-  for (; i + sizeof(std::uint64_t) <= texto.size();
-       i += sizeof(std::uint64_t)) {
-    std::uint64_t bloco;
-    std::memcpy(&bloco, texto.data() + i, sizeof bloco);
-    // Each byte's seven low bits plus a bias sets its high bit from 'a' on
-    // and past 'z'; bytes with the high bit set are not ASCII and stay.
-    const std::uint64_t baixos = bloco & ~kAltos;
-    const std::uint64_t desdeA = baixos + (0x80 - 'a') * kUns;
-    const std::uint64_t alemDeZ = baixos + (0x80 - 'z' - 1) * kUns;
-    const std::uint64_t minusculas = desdeA & ~alemDeZ & ~bloco & kAltos;
-    if (minusculas == 0) continue;
-    bloco ^= minusculas >> 2;  // 0x80 >> 2 is the case bit 0x20
-    std::memcpy(texto.data() + i, &bloco, sizeof bloco);
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: those from 'a' to 'z' (signed, so that bytes
+  // beyond ASCII fall below 'a') lose the case bit 0x20.
+  const __m128i antesDeA = _mm_set1_epi8('a' - 1);
+  const __m128i depoisDeZ = _mm_set1_epi8('z' + 1);
+  const __m128i bitDaCaixa = _mm_set1_epi8(0x20);
+  for (; i + sizeof(__m128i) <= texto.size(); i += sizeof(__m128i)) {
+    auto* lugar = reinterpret_cast<__m128i*>(texto.data() + i);
+    const __m128i bloco = _mm_loadu_si128(lugar);
+    const __m128i minusculas = _mm_and_si128(_mm_cmpgt_epi8(bloco, antesDeA),
+                                             _mm_cmplt_epi8(bloco, depoisDeZ));
+    if (_mm_movemask_epi8(minusculas) == 0) continue;
+    _mm_storeu_si128(
+        lugar, _mm_xor_si128(bloco, _mm_and_si128(minusculas, bitDaCaixa)));
   }
+#endif
   for (; i < texto.size(); ++i)
     if (texto[i] >= 'a' && texto[i] <= 'z')
       texto[i] = static_cast<char>(texto[i] - 'a' + 'A');

@@ -149,24 +149,30 @@ inline char Maiuscula(char c) {
 // Upper-case of the ASCII letters; other bytes are kept.
 std::string Maiusculas(std::string_view texto);
 
-// Maiusculas in place, eight bytes at a time; a text with no lower-case
+// Maiusculas in place, sixteen bytes at a time; a text with no lower-case
 // letter is only read.
 void MaiusculasNoLugar(std::span<char> texto);
 
 // Lower-case of the ASCII letters; other bytes are kept.
 std::string Minusculas(std::string_view texto);
 
+// The number written by a text of digits only (FormaDe Zero or Numero),
+// or -1 when it is too long for one.
+inline long long ValorDosDigitos(std::string_view digitos) {
+  long long valor = 0;
+  for (char c : digitos) {
+    if (valor > 99999999999999LL) return -1;
+    valor = valor * 10 + (c - '0');
+  }
+  return valor;
+}
+
 // Text to a non-negative whole number, or -1 when it is blank or not
 // digits only (a guard for the rules, which test digits first).
 inline long long NumeroOuMenosUm(std::string_view texto) {
   std::string_view t = Aparado(texto);
   if (t.empty() || !SoDigitos(t)) return -1;
-  long long valor = 0;
-  for (char c : t) {
-    if (valor > 99999999999999LL) return -1;
-    valor = valor * 10 + (c - '0');
-  }
-  return valor;
+  return ValorDosDigitos(t);
 }
 
 }  // namespace quv

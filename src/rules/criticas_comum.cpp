@@ -57,7 +57,10 @@ int CriticaListaCurta(std::string_view valor, std::string_view permitidos,
                       int vazio, int naoDigitos, int naoPermitido) {
   if (Vazio(valor) || valor == "0") return vazio;
   if (naoDigitos != 0 && !SoDigitos(valor)) return naoDigitos;
-  if (permitidos.find(valor) == std::string_view::npos) return naoPermitido;
+  // A single character, as nearly always, is looked for as a character.
+  const std::size_t achado =
+      valor.size() == 1 ? permitidos.find(valor[0]) : permitidos.find(valor);
+  if (achado == std::string_view::npos) return naoPermitido;
   return 0;
 }
 

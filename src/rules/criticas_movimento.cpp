@@ -16,7 +16,7 @@ namespace {
 // or nullopt.
 std::optional<long long> NumeroUsavel(std::string_view texto) {
   if (FormaDe(texto) != FormaNumero::Numero) return std::nullopt;
-  long long valor = NumeroOuMenosUm(texto);
+  long long valor = ValorDosDigitos(texto);
   if (valor < 0) return std::nullopt;
   return valor;
 }
@@ -76,7 +76,7 @@ int CriticaRemuneracao(std::string_view remuneracao,
 int CriticaRemuneracao(std::string_view remuneracao, long long minimo,
                        std::string_view horas, std::string_view instrucao) {
   if (int codigo = CriticaNumero(remuneracao, 85, 86, 87)) return codigo;
-  long long pago = NumeroOuMenosUm(remuneracao);
+  long long pago = ValorDosDigitos(remuneracao);
   int resultado = 0;
   std::optional<long long> horasSemana = NumeroUsavel(horas);
   if (horasSemana &&
@@ -101,7 +101,7 @@ int CriticaHorasTrab(std::string_view horas, std::string_view remuneracao,
 
 int CriticaHorasTrab(std::string_view horas, const ValoresMovimento& valores) {
   if (int codigo = CriticaNumero(horas, 89, 90)) return codigo;
-  long long horasSemana = NumeroOuMenosUm(horas);
+  long long horasSemana = ValorDosDigitos(horas);
   if (horasSemana <= 0 || horasSemana >= 45) return 91;
   const std::optional<long long>& pago = valores.remuneracao;
   if (horasSemana >= 13 && pago && 2 * *pago < valores.mes.salarioMinimo)

@@ -13,7 +13,7 @@ std::optional<long long> Centavos(std::string_view remuneracao) {
   const FormaNumero forma = FormaDe(remuneracao);
   if (forma != FormaNumero::Zero && forma != FormaNumero::Numero)
     return std::nullopt;
-  long long valor = NumeroOuMenosUm(remuneracao);
+  long long valor = ValorDosDigitos(remuneracao);
   if (valor < 0) return std::nullopt;
   return valor;
 }

@@ -64,6 +64,22 @@ struct Checagem {
   }
 };
 
+// The identifier rule. Nearly every movement repeats its establishment's
+// identifier, and the rule's answer then depends only on it and on the
+// record type: the first such movement's answer serves the others.
+int Identificacao(Checagem& c) {
+  EstabelecimentoCorrente& e = c.estado.estab;
+  const bool propria =
+      c.m.tipoIdentificador == e.tipo && c.m.identificador == e.identificador;
+  int* guardada = propria ? &e.identificacaoPropria[c.acerto ? 1 : 0] : nullptr;
+  if (guardada != nullptr && *guardada >= 0) return *guardada;
+  const int codigo =
+      CriticaIdentificacao(c.m.identificador, c.m.tipoRegistro,
+                           c.m.tipoIdentificador, e.identificador, e.tipo);
+  if (guardada != nullptr) *guardada = codigo;
+  return codigo;
+}
+
 void ChecaPIS(Checagem& c) {
   int codigo = CriticaPISPASEP(c.m.pisPasep, c.m.tipoMovimento,
                                c.m.tipoRegistro, c.estado.pisZerados);
@@ -298,12 +314,9 @@ void AnalisaMovimento(EstadoAnalise& estado, std::size_t i) {
   if (!c.acerto)
     estado.balanco.Antecipa(c.m.tipoIdentificador, c.m.identificador,
                             c.m.pisPasep, c.m.cbo);
-  const EstabelecimentoCorrente& e = estado.estab;
   c.Erro(CriticaTipoIdentificacao(c.m.tipoIdentificador),
          c.m.tipoIdentificador);
-  c.Erro(CriticaIdentificacao(c.m.identificador, c.m.tipoRegistro,
-                              c.m.tipoIdentificador, e.identificador, e.tipo),
-         c.m.identificador);
+  c.Erro(Identificacao(c), c.m.identificador);
   c.Erro(CriticaSequencia(c.m.sequencia, static_cast<long long>(i)),
          c.m.sequencia);
   ChecaPIS(c);

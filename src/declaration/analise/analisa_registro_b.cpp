@@ -214,6 +214,7 @@ void IniciaEstabelecimento(EstadoAnalise& estado, const RegistroB& b,
   e.desligamentosC = 0;
   e.admissoes = 0;
   e.desligamentos = 0;
+  e.identificacaoPropria = {-1, -1};
 }
 
 }  // namespace

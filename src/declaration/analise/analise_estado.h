@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <set>
@@ -108,6 +109,9 @@ struct EstabelecimentoCorrente {
   long desligamentos = 0;
   long admissoesC = 0;  // records C only
   long desligamentosC = 0;
+  // The identifier rule's answer for a record C ([0]) or X ([1]) that
+  // repeats the establishment's own identifier, once one did; -1 before.
+  std::array<int, 2> identificacaoPropria{-1, -1};
 };
 
 // The row numbers of the result tables, drawn in memory during an analysis

@@ -18,6 +18,7 @@ namespace {
 
 // The signs RemoveAcentos blanks.
 constexpr std::string_view kSinais = "`~^'?!";
+static_assert(kSinais.size() == 6);
 
 #if defined(__SSE2__)
 
@@ -26,12 +27,16 @@ constexpr std::string_view kSinais = "`~^'?!";
 // blanks and every byte beyond ASCII. A signed comparison with the blank
 // takes both the control characters and the bytes from 0x80.
 int Marcados(__m128i bytes) {
-  __m128i marcados = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(' ')),
-                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
-  for (char sinal : kSinais)
-    marcados =
-        _mm_or_si128(marcados, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(sinal)));
-  return _mm_movemask_epi8(marcados);
+  auto iguais = [bytes](char c) {
+    return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c));
+  };
+  const __m128i controles = _mm_cmplt_epi8(bytes, _mm_set1_epi8(' '));
+  const __m128i sinais = _mm_or_si128(
+      _mm_or_si128(_mm_or_si128(iguais(kSinais[0]), iguais(kSinais[1])),
+                   _mm_or_si128(iguais(kSinais[2]), iguais(kSinais[3]))),
+      _mm_or_si128(iguais(kSinais[4]), iguais(kSinais[5])));
+  return _mm_movemask_epi8(
+      _mm_or_si128(_mm_or_si128(controles, iguais(0x7F)), sinais));
 }
 
 // The length of a name already as RemoveAcentos leaves it — neither a
@@ -90,6 +95,39 @@ std::optional<std::size_t> TamanhoSeNormalizado(std::span<const char> campo) {
 #endif
 
 }  // namespace
+
+PosicoesDaLinha BrancosDaLinha(std::span<const char> linha) {
+  PosicoesDaLinha brancos;
+  const std::size_t tamanho = std::min(linha.size(), PosicoesDaLinha::kMaximo);
+  std::size_t p = 0;
+#if defined(__SSE2__)
+  // A byte is at most a blank when the smaller of it and the blank, as
+  // unsigned numbers, is itself. Each word of bits gathers four blocks.
+  constexpr std::size_t kBloco = sizeof(__m128i);
+  constexpr std::size_t kPalavra = PosicoesDaLinha::kBitsPalavra;
+  const __m128i branco = _mm_set1_epi8(' ');
+  auto bloco = [&](std::size_t inicio) -> std::uint64_t {
+    const __m128i bytes = _mm_loadu_si128(
+        reinterpret_cast<const __m128i*>(linha.data() + inicio));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, branco), bytes)));
+  };
+  for (; p + kPalavra <= tamanho; p += kPalavra)
+    brancos.MarcaPalavra(p / kPalavra, bloco(p) | bloco(p + kBloco) << 16 |
+                                           bloco(p + 2 * kBloco) << 32 |
+                                           bloco(p + 3 * kBloco) << 48);
+  if (p + kBloco <= tamanho) {
+    std::uint64_t resto = 0;
+    for (std::size_t q = p; q + kBloco <= tamanho; q += kBloco)
+      resto |= bloco(q) << (q - p);
+    brancos.MarcaPalavra(p / kPalavra, resto);
+    p += (tamanho - p) / kBloco * kBloco;
+  }
+#endif
+  for (; p < tamanho; ++p)
+    if (EhBrancoOuControle(linha[p])) brancos.Marca(p);
+  return brancos;
+}
 
 void MoveParaADireita(std::span<char> campo) {
   std::string_view valor = Aparado({campo.data(), campo.size()});

@@ -67,11 +67,19 @@ struct Trecho {
   std::size_t fim = 0;
 };
 
+// A field of the layout and the member of the view it fills.
+struct CampoDaVisao {
+  std::string_view VisaoMovimento::*membro;
+  Faixa faixa;
+};
+
 // The places of the fields of a record C or X of one record length,
 // worked out once for every record of that length.
 struct Plano {
   std::vector<Trecho> foraDosCampos;  // blanked
   std::vector<Faixa> numericos;       // those the layout has
+  PosicoesDaLinha bordasNumericas;    // their first and last characters
+  std::vector<CampoDaVisao> campos;   // those the layout has
   Faixa enchimento;
   Faixa nome;
   Faixa cbo;
@@ -95,9 +103,17 @@ std::vector<Trecho> ForaDosCampos(std::size_t tamanho) {
 Plano MontaPlano(std::size_t tamanho) {
   Plano plano;
   plano.foraDosCampos = ForaDosCampos(tamanho);
-  for (const Campo& campo : kNumericos)
-    if (FaixaDe(campo, tamanho).largura > 0)
-      plano.numericos.push_back(FaixaDe(campo, tamanho));
+  for (const Campo& campo : kNumericos) {
+    const Faixa faixa = FaixaDe(campo, tamanho);
+    if (faixa.largura == 0) continue;
+    plano.numericos.push_back(faixa);
+    plano.bordasNumericas.Marca(faixa.posicao - 1);
+    plano.bordasNumericas.Marca(faixa.posicao + faixa.largura - 2);
+  }
+  for (const auto& ligacao : kLigacoesMovimento<std::string_view>) {
+    const Faixa faixa = FaixaDe(ligacao.campo, tamanho);
+    if (faixa.largura > 0) plano.campos.push_back({ligacao.membro, faixa});
+  }
   plano.enchimento = FaixaDe(m::kEnchimento, tamanho);
   plano.nome = FaixaDe(m::kNome, tamanho);
   plano.cbo = FaixaDe(m::kCbo, tamanho);
@@ -128,8 +144,11 @@ CamposNormalizados NormalizaCampos(std::span<char> linha, std::size_t tamanho) {
   for (Trecho trecho : plano.foraDosCampos)
     std::fill(linha.begin() + static_cast<std::ptrdiff_t>(trecho.inicio),
               linha.begin() + static_cast<std::ptrdiff_t>(trecho.fim), ' ');
-  for (Faixa numerico : plano.numericos)
-    ZeroEsquerdaNoLugar(NaLinha(linha, numerico));
+  // Numeric fields seldom start or end in a blank: one look at every
+  // blank of the line tells whether any must move.
+  if (BrancosDaLinha(linha).Cruza(plano.bordasNumericas))
+    for (Faixa numerico : plano.numericos)
+      ZeroEsquerdaNoLugar(NaLinha(linha, numerico));
   std::span<char> enchimento = NaLinha(linha, plano.enchimento);
   std::fill(enchimento.begin(), enchimento.end(), '0');
   CamposNormalizados campos;
@@ -210,8 +229,12 @@ void NormalizaMovimentoNoLugar(std::span<char> linha, std::size_t tamanho) {
 VisaoMovimento NormalizaMovimentoNaLinha(std::span<char> linha,
                                          std::size_t tamanho) {
   const CamposNormalizados campos = NormalizaCampos(linha, tamanho);
-  VisaoMovimento r = LeCampos({linha.data(), linha.size()}, tamanho,
-                              kLigacoesMovimento<std::string_view>);
+  // The fields read as LeCampos reads them, at the places worked out once.
+  const Plano& plano = PlanoDe(tamanho);
+  const std::string_view texto(linha.data(), linha.size());
+  VisaoMovimento r;
+  for (const auto& [membro, faixa] : plano.campos)
+    r.*membro = TrechoDe(texto, faixa);
   r.nome = r.nome.substr(0, campos.tamanhoNome);
   if (campos.semCbo) r.cbo = {};
   return r;

@@ -73,8 +73,16 @@ struct Trecho {
 // records lie far apart and are read once.
 constexpr std::size_t kAdiante = 32;
 
+// The record's fields the order reads and the numbering writes, which may
+// straddle two cache lines: both ends are fetched.
 void Antecipa(const std::vector<LinhaArquivo>& registros, std::size_t i) {
-  if (i < registros.size()) __builtin_prefetch(registros[i].data());
+  constexpr Faixa kSequencia = registro::kSequencia.atual;
+  constexpr Faixa kPis = registro_movimento::kPisPasep.atual;
+  static_assert(kSequencia.posicao < kPis.posicao);
+  if (i >= registros.size()) return;
+  const char* linha = registros[i].data();
+  __builtin_prefetch(linha + kSequencia.posicao - 1, 1);
+  __builtin_prefetch(linha + kPis.posicao + kPis.largura - 2, 1);
 }
 
 // The runs starting at `inicios`, each with the group of its first record.
