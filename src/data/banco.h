@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -119,7 +120,17 @@ class Banco {
  private:
   sqlite3* db_ = nullptr;
   std::string arquivo_;
-  std::map<std::string, std::unique_ptr<Comando>, std::less<>> preparados_;
+  // Found by a view of their text: long texts that share their start are
+  // told apart by a hash, not compared again and again along a tree.
+  struct HashTexto {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view texto) const {
+      return std::hash<std::string_view>{}(texto);
+    }
+  };
+  std::unordered_map<std::string, std::unique_ptr<Comando>, HashTexto,
+                     std::equal_to<>>
+      preparados_;
 };
 
 // Begins a transaction, or a nested one inside another (a savepoint); the

@@ -243,10 +243,8 @@ int CriticaTotalMov(std::string_view declarado, std::string_view tipo,
 }
 
 int CriticaSequencia(std::string_view sequencia, long long posicao) {
-  if (Vazio(sequencia)) return 17;
-  if (!SoDigitos(sequencia)) return 18;
-  if (ValorZero(sequencia)) return 17;
-  return NumeroOuMenosUm(sequencia) != posicao + 1 ? 16 : 0;
+  if (int codigo = CriticaNumero(sequencia, 17, 18)) return codigo;
+  return ValorDosDigitos(sequencia) != posicao + 1 ? 16 : 0;
 }
 
 }  // namespace quv
