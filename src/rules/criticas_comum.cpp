@@ -55,12 +55,16 @@ GruposTipoMov GruposDoTipo(std::string_view tipoMov) {
 
 int CriticaListaCurta(std::string_view valor, std::string_view permitidos,
                       int vazio, int naoDigitos, int naoPermitido) {
-  if (Vazio(valor) || valor == "0") return vazio;
+  // A single character, as nearly always, is judged as a character.
+  if (valor.size() == 1) {
+    const char c = valor[0];
+    if (EhBrancoOuControle(c) || c == '0') return vazio;
+    if (naoDigitos != 0 && !EhDigito(c)) return naoDigitos;
+    return permitidos.find(c) == std::string_view::npos ? naoPermitido : 0;
+  }
+  if (Vazio(valor)) return vazio;
   if (naoDigitos != 0 && !SoDigitos(valor)) return naoDigitos;
-  // A single character, as nearly always, is looked for as a character.
-  const std::size_t achado =
-      valor.size() == 1 ? permitidos.find(valor[0]) : permitidos.find(valor);
-  if (achado == std::string_view::npos) return naoPermitido;
+  if (permitidos.find(valor) == std::string_view::npos) return naoPermitido;
   return 0;
 }
 
