@@ -121,19 +121,24 @@ void PoeEmOrdemDeGrupo(std::vector<LinhaArquivo>& registros,
 }
 
 // Writes `numero` in the record's sequence field as NumeroComZeros writes
-// it there, in one copy and without building a text.
+// it there, without building a text: a number that fits is written digit
+// by digit from the right; a longer one keeps its first digits.
 void Numera(LinhaArquivo linha, std::size_t numero) {
   constexpr Faixa kSequencia = registro::kSequencia.atual;
+  char* campo = linha.data() + kSequencia.posicao - 1;
+  constexpr std::size_t kCabe = [] {
+    std::size_t limite = 1;
+    for (std::size_t i = 0; i < kSequencia.largura; ++i) limite *= 10;
+    return limite;
+  }();
+  if (numero < kCabe) {
+    for (std::size_t i = kSequencia.largura; i-- > 0; numero /= 10)
+      campo[i] = static_cast<char>('0' + numero % 10);
+    return;
+  }
   char digitos[std::numeric_limits<std::size_t>::digits10 + 1];
-  const char* fim =
-      std::to_chars(std::begin(digitos), std::end(digitos), numero).ptr;
-  const auto quantos = static_cast<std::size_t>(fim - digitos);
-  char campo[kSequencia.largura];
-  const std::size_t zeros =
-      kSequencia.largura - std::min(quantos, kSequencia.largura);
-  std::fill_n(campo, zeros, '0');
-  std::copy_n(digitos, kSequencia.largura - zeros, campo + zeros);
-  std::memcpy(linha.data() + kSequencia.posicao - 1, campo, sizeof campo);
+  std::to_chars(std::begin(digitos), std::end(digitos), numero);
+  std::memcpy(campo, digitos, kSequencia.largura);
 }
 
 // Sorts each group of records by PIS/PASEP, keeping the order met among
