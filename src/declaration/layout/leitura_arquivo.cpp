@@ -1,11 +1,16 @@
 #include "declaration/layout/leitura_arquivo.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/texto.h"
 
@@ -25,33 +30,40 @@ LeituraDeclaracao Recusada(SituacaoLeitura situacao) {
   return leitura;
 }
 
-// Adds the pieces of `linha` between CRs that are not blank; false once
-// there are more lines than a file may hold.
-bool AcrescentaPedacos(std::string_view linha,
-                       std::vector<std::string_view>& linhas) {
-  for (std::size_t cr; (cr = linha.find('\r')) != std::string_view::npos;) {
-    if (!Vazio(linha.substr(0, cr))) linhas.push_back(linha.substr(0, cr));
-    linha.remove_prefix(cr + 1);
+// The first CR or LF from `inicio`, or `fim`; sixteen bytes at a time.
+const char* ProximaQuebra(const char* inicio, const char* fim) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; fim - inicio >= 16; inicio += 16) {
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(inicio));
+    const int quebras = _mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+    if (quebras != 0)
+      return inicio + std::countr_zero(static_cast<unsigned>(quebras));
   }
-  if (!Vazio(linha)) linhas.push_back(linha);
-  return linhas.size() <= kMaximoLinhas;
+#endif
+  while (inicio < fim && *inicio != '\r' && *inicio != '\n') ++inicio;
+  return inicio;
 }
 
-// Splits the bytes at LF and CR into the lines that are not blank; false
-// once there are more than a file may hold.
+// Splits the bytes at every LF and CR into the lines that are not blank;
+// false once there are more than a file may hold.
 bool Separa(const char* texto, std::size_t tamanho,
             std::vector<std::string_view>& linhas) {
   // Most files end every record in CR LF: one line per 150 bytes or more.
   linhas.reserve(std::min(tamanho / kTamanhoAntigo + 1, kMaximoLinhas + 1));
   const char* fim = texto + tamanho;
   for (const char* inicio = texto; inicio < fim;) {
-    const auto* lf =
-        static_cast<const char*>(std::memchr(inicio, '\n', fim - inicio));
-    const char* fimLinha = lf ? lf : fim;
-    if (!AcrescentaPedacos(
-            {inicio, static_cast<std::size_t>(fimLinha - inicio)}, linhas))
-      return false;
-    inicio = fimLinha + 1;
+    const char* quebra = ProximaQuebra(inicio, fim);
+    const std::string_view linha(inicio,
+                                 static_cast<std::size_t>(quebra - inicio));
+    if (!Vazio(linha)) {
+      linhas.push_back(linha);
+      if (linhas.size() > kMaximoLinhas) return false;
+    }
+    inicio = quebra + 1;
   }
   return true;
 }

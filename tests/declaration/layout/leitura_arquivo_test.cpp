@@ -21,6 +21,8 @@ LeituraDeclaracao Le(const std::string& conteudo) {
 TEST(LeituraArquivo, LinhasNaoBrancasAteOndeUmRegistroAlcanca) {
   const std::string longa = "A" + std::string(300, 'L');
   const std::string brancosEX = std::string(300, ' ') + "X" + "resto";
+  // Lines longer than the blocks the breaks are searched in.
+  const std::string a(20, 'a'), b(33, 'b'), c(16, 'c'), d(47, 'd');
   const struct {
     const char* nome;
     std::string conteudo;
@@ -31,6 +33,9 @@ TEST(LeituraArquivo, LinhasNaoBrancasAteOndeUmRegistroAlcanca) {
       {"longa cortada", longa + "\r\nB", {longa.substr(0, 240), "B"}},
       {"conteudo depois dos 240", brancosEX, {brancosEX.substr(0, 301)}},
       {"vazio", "", {}},
+      {"fins misturados em linhas longas",
+       a + "\r\n" + b + "\n\r" + std::string(40, ' ') + "\r" + c + "\r" + d,
+       {a, b, c, d}},
   };
   for (const auto& caso : casos) {
     LeituraDeclaracao leitura = Le(caso.conteudo);
