@@ -92,7 +92,7 @@ uint16_t AtualizaCRC16(const char* dados, std::size_t tamanho, uint16_t crc) {
 
 std::string ConverteCBO(std::string_view codigo,
                         const Referencias& referencias) {
-  const std::string* atual = referencias.CBOAtual(codigo);
+  const std::string_view* atual = referencias.CBOAtual(codigo);
   if (atual == nullptr) return std::string(codigo);
   return PreencheEsquerda(Apara(*atual), '0', 6);
 }
