@@ -165,7 +165,7 @@ std::string EscreveTabela(std::ostream& saida, const Tabela& tabela,
   saida << ";\n";
   const std::string sufixo = std::to_string(indice);
   EscreveNumeros(saida, "std::uint32_t", "kInicios" + sufixo, Inicios(tabela));
-  const std::string inicial = EscreveIndice(saida, tabela, sufixo);
+  std::string inicial = EscreveIndice(saida, tabela, sufixo);
   saida << '\n';
   return inicial;
 }
