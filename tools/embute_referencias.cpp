@@ -1,8 +1,9 @@
 // embute_referencias PASTA SAIDA: writes the C++ source of the tables of
 // PASTA (data/ref) that src/data/referencias_embutidas.h declares, each
 // CSV file read by the core's own reader and its fields turned into
-// Windows-1252. Fails when a field holds a character Windows-1252 lacks,
-// since the database, which stores UTF-8, takes its rows back from them.
+// Windows-1252, with the index of each by its first column, which the
+// rules look codes up in. Fails when a field holds a character Windows-1252
+// lacks, since the database, which stores UTF-8, takes its rows back from them.
 
 #include <algorithm>
 #include <charconv>
@@ -21,6 +22,8 @@
 #include "base/cp1252.h"
 #include "data/csv.h"
 #include "rules/mapas_cep.h"
+#include "rules/tabela_codigos.h"
+#include "rules/tabela_fixa.h"
 
 namespace {
 
@@ -79,24 +82,92 @@ std::string Literal(const std::string& bytes) {
   return literal + "\"";
 }
 
-void EscreveTabela(std::ostream& saida, const Tabela& tabela,
-                   std::size_t indice) {
-  saida << "// " << tabela.arquivo << "\nconstexpr char kTexto" << indice
-        << "[] =";
+// The starts of every field of a table in its text, and its end.
+std::vector<std::uint32_t> Inicios(const Tabela& tabela) {
   std::vector<std::uint32_t> inicios = {0};
-  for (const auto& linha : tabela.linhas) {
-    saida << "\n   ";
-    for (const auto& campo : linha) {
-      saida << ' ' << Literal(campo);
+  for (const auto& linha : tabela.linhas)
+    for (const auto& campo : linha)
       inicios.push_back(
           static_cast<std::uint32_t>(inicios.back() + campo.size()));
+  return inicios;
+}
+
+// A row of a lookup table: its code and its position in the file; a code
+// repeated keeps its first place and takes the last row's fields.
+struct LinhaDeBusca {
+  std::string_view codigo;
+  std::size_t linha;
+};
+
+quv::TabelaCodigos<LinhaDeBusca> IndiceDeBusca(const Tabela& tabela) {
+  quv::TabelaCodigos<LinhaDeBusca> indice;
+  for (std::size_t l = 0; l < tabela.linhas.size(); ++l)
+    indice.Guarda(
+        {tabela.linhas[l].empty() ? std::string_view() : tabela.linhas[l][0],
+         l});
+  return indice;
+}
+
+template <typename Numero>
+void EscreveNumeros(std::ostream& saida, const char* tipo,
+                    const std::string& nome,
+                    const std::vector<Numero>& numeros) {
+  saida << "constexpr " << tipo << ' ' << nome << "[] = {";
+  for (std::size_t i = 0; i < numeros.size(); ++i)
+    saida << (i % 12 == 0 ? "\n    " : " ") << numeros[i] << ',';
+  saida << "\n};\n";
+}
+
+// The direct index of the short codes, or nothing when there is none.
+std::vector<std::uint16_t> IndiceCurto(
+    const std::vector<LinhaDeBusca>& linhas) {
+  std::vector<std::uint16_t> curtas(quv::kCasasCurtas, 0);
+  bool algum = false;
+  for (std::size_t i = 0; i < linhas.size(); ++i)
+    if (const auto casa = quv::CasaCurta(linhas[i].codigo)) {
+      curtas[*casa] = static_cast<std::uint16_t>(i + 1);
+      algum = true;
     }
+  return algum ? curtas : std::vector<std::uint16_t>();
+}
+
+// Writes the index of a table by its first column (its rows once per
+// code, the slots of their codes and the direct index of the short ones)
+// and answers the initializer of its IndiceEmbutido.
+std::string EscreveIndice(std::ostream& saida, const Tabela& tabela,
+                          const std::string& sufixo) {
+  const quv::TabelaCodigos<LinhaDeBusca> indice = IndiceDeBusca(tabela);
+  if (indice.Valores().empty()) return "{}";
+  if (indice.Valores().size() >= 0xFFFF)
+    throw std::runtime_error(tabela.arquivo + ": linhas demais");
+  std::vector<std::uint32_t> linhas;
+  for (const auto& linha : indice.Valores())
+    linhas.push_back(static_cast<std::uint32_t>(linha.linha));
+  EscreveNumeros(saida, "std::uint32_t", "kLinhas" + sufixo, linhas);
+  EscreveNumeros(saida, "std::uint32_t", "kCasas" + sufixo, indice.Casas());
+  const std::vector<std::uint16_t> curtas = IndiceCurto(indice.Valores());
+  if (curtas.empty()) return "{kLinhas" + sufixo + ", kCasas" + sufixo + "}";
+  EscreveNumeros(saida, "std::uint16_t", "kCurtas" + sufixo, curtas);
+  return "{kLinhas" + sufixo + ", kCasas" + sufixo + ", kCurtas" + sufixo + "}";
+}
+
+// Writes the text of a table, the starts of its fields and its index;
+// answers the initializer of its IndiceEmbutido.
+std::string EscreveTabela(std::ostream& saida, const Tabela& tabela,
+                          std::size_t indice) {
+  saida << "// " << tabela.arquivo << "\nconstexpr char kTexto" << indice
+        << "[] =";
+  for (const auto& linha : tabela.linhas) {
+    saida << "\n   ";
+    for (const auto& campo : linha) saida << ' ' << Literal(campo);
   }
   if (tabela.linhas.empty()) saida << " \"\"";
-  saida << ";\nconstexpr std::uint32_t kInicios" << indice << "[] = {";
-  for (std::size_t i = 0; i < inicios.size(); ++i)
-    saida << (i % 12 == 0 ? "\n    " : " ") << inicios[i] << ',';
-  saida << "\n};\n\n";
+  saida << ";\n";
+  const std::string sufixo = std::to_string(indice);
+  EscreveNumeros(saida, "std::uint32_t", "kInicios" + sufixo, Inicios(tabela));
+  std::string inicial = EscreveIndice(saida, tabela, sufixo);
+  saida << '\n';
+  return inicial;
 }
 
 int LeVersao(const fs::path& caminho) {
@@ -167,14 +238,15 @@ std::string Fonte(const std::vector<Tabela>& tabelas, int versao) {
   saida << "// Written by embute_referencias from data/ref; do not edit.\n"
            "#include \"data/referencias_embutidas.h\"\n\n"
            "namespace quv {\nnamespace {\n\n";
+  std::vector<std::string> indices;
   for (std::size_t i = 0; i < tabelas.size(); ++i)
-    EscreveTabela(saida, tabelas[i], i);
+    indices.push_back(EscreveTabela(saida, tabelas[i], i));
   EscreveMapasCEP(saida, TabelaDe(tabelas, "tabcep_faixas.csv"));
   saida << "constexpr TabelaEmbutida kTabelas[] = {\n";
   for (std::size_t i = 0; i < tabelas.size(); ++i)
     saida << "    {\"" << tabelas[i].arquivo << "\", " << tabelas[i].colunas
           << ", " << tabelas[i].linhas.size() << ", kTexto" << i << ", kInicios"
-          << i << "},\n";
+          << i << ", " << indices[i] << "},\n";
   saida << "};\n\n}  // namespace\n\n"
            "std::span<const TabelaEmbutida> TabelasEmbutidas() {\n"
            "  return kTabelas;\n}\n\n"

@@ -28,9 +28,9 @@ enum class Pedido { Codigo, Busca, Lista, NaoPermitidos };
 
 // The rows as text, one "CODIGO  DESCRICAO" a line, or as JSON.
 void EscreveLinhas(const FatosConsulta& fatos,
-                   const std::vector<CodigoDescricao>& linhas, bool json) {
+                   const std::vector<LinhaConsulta>& linhas, bool json) {
   if (!json) {
-    for (const CodigoDescricao& linha : linhas)
+    for (const LinhaConsulta& linha : linhas)
       Escreve(PreencheDireita(linha.codigo, ' ', 7) + "  " +
               Apara(linha.descricao));
     return;
@@ -41,7 +41,7 @@ void EscreveLinhas(const FatosConsulta& fatos,
   escritor.Texto(fatos.nome);
   escritor.Chave("codigos");
   escritor.AbreLista();
-  for (const CodigoDescricao& linha : linhas) {
+  for (const LinhaConsulta& linha : linhas) {
     escritor.AbreObjeto();
     escritor.Chave("codigo");
     escritor.Texto(Cp1252ParaUtf8(linha.codigo));
@@ -56,7 +56,7 @@ void EscreveLinhas(const FatosConsulta& fatos,
 
 // --lista: the rows written as the lookup window prints them.
 int GravaLista(const FatosConsulta& fatos,
-               const std::vector<CodigoDescricao>& linhas,
+               const std::vector<LinhaConsulta>& linhas,
                const std::string& caminho, Banco& banco) {
   ParametrosSistema parametros = CarregaParametros(banco);
   Relatorio relatorio =
@@ -92,14 +92,22 @@ std::string ConfereUso(const Argumentos& argumentos, Pedido& pedido) {
          "cbo|cnae|uf CODIGO, ou busque com --descricao TEXTO.";
 }
 
+std::vector<LinhaConsulta> CBOsNaoPermitidos(const TDataMod& dados) {
+  std::vector<LinhaConsulta> linhas;
+  for (const CodigoDescricao& linha :
+       dados.referencias().Linhas(TabelaCodigo::CboNaoPermitido))
+    linhas.push_back({std::string(linha.codigo), std::string(linha.descricao),
+                      std::string(linha.flag)});
+  return linhas;
+}
+
 // The rows asked for: the codes not permitted, the one code (none when
 // the table lacks it) or those the search by code and description finds.
-std::vector<CodigoDescricao> Linhas(Pedido pedido, TabelaConsulta tabela,
-                                    const Argumentos& argumentos,
-                                    TDataMod& dados) {
+std::vector<LinhaConsulta> Linhas(Pedido pedido, TabelaConsulta tabela,
+                                  const Argumentos& argumentos,
+                                  TDataMod& dados) {
   const std::vector<std::string>& posicionais = argumentos.posicionais;
-  if (pedido == Pedido::NaoPermitidos)
-    return dados.referencias().Linhas(TabelaCodigo::CboNaoPermitido);
+  if (pedido == Pedido::NaoPermitidos) return CBOsNaoPermitidos(dados);
   if (pedido == Pedido::Codigo) {
     auto descricao =
         DescricaoDoCodigo(tabela, posicionais[1], dados.referencias());
@@ -141,7 +149,7 @@ int Codigo(const Argumentos& argumentos, const PastaDoComando& pastaDados) {
   if (pedido == Pedido::Lista)
     return GravaLista(fatos, linhas, argumentos.Valor("lista"), dados->banco());
   if (pedido == Pedido::Codigo && !json)
-    Escreve(linhas.front().descricao);
+    Escreve(std::string(linhas.front().descricao));
   else
     EscreveLinhas(fatos, linhas, json);
   return kSaidaOk;

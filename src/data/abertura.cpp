@@ -1,7 +1,5 @@
 #include "data/abertura.h"
 
-#include <set>
-
 #include "base/cp1252.h"
 #include "base/literal_cp1252.h"
 #include "base/provisorios.h"
@@ -10,6 +8,7 @@
 #include "data/catalogo.h"
 #include "data/erros_banco.h"
 #include "data/sequencia.h"
+#include "data/tabelas_trabalho.h"
 #include "data/verificacao_base.h"
 
 namespace quv {
@@ -23,21 +22,6 @@ void EsvaziaRascunhosDoArquivo(Banco& banco) {
   for (const auto& tabela : Catalogo())
     if (Rascunho(tabela))
       banco.Executa("DELETE FROM main.\"" + tabela.nome + "\"");
-}
-
-// The table with the indexes some query reads. The report tables'
-// movements and corrections are written in bulk and read in the order they
-// were written, or by establishment (QUVMOVRELI3), so the rest of their
-// indexes would only slow every load.
-TabelaCatalogo SoIndicesLidos(const TabelaCatalogo& tabela) {
-  static const std::set<std::string> kSemLeitor = {
-      "QUVMOVRELI1",    "QUVMOVRELI2",    "QUVMOVRELI4",   "TABAUXACERTOI1",
-      "TABAUXACERTOI2", "TABAUXACERTOI3", "TABAUXACERTOI4"};
-  TabelaCatalogo lidos = tabela;
-  std::erase_if(lidos.indices, [](const Indice& indice) {
-    return kSemLeitor.count(indice.nome) > 0;
-  });
-  return lidos;
 }
 
 // Upgrades an older database and completes the catalogue, each in its own
@@ -133,9 +117,10 @@ void CriaTabelasTrabalho(Banco& banco) {
   for (const auto& tabela : Catalogo()) {
     if (!Rascunho(tabela)) continue;
     ddl += "DROP TABLE IF EXISTS temp.\"" + tabela.nome + "\";\n";
-    ddl += DDLTabela(SoIndicesLidos(tabela), EsquemaTabela::Temporario);
+    if (!CriadaAoLimpar(tabela)) ddl += DDLTabelaTrabalho(tabela);
   }
   banco.ExecutaScript(ddl);
+  EsvaziaCopiasCriadasAoLimpar(banco);
   Comando reinicia(
       banco, "UPDATE TABELAS SET VALOR = 1 WHERE TABELA = ? AND VALOR <> 1");
   for (const auto& tabela : Catalogo()) {

@@ -61,7 +61,8 @@ std::string MensagemVersaoInferior(const std::string& versaoTexto);
 // connection, which shadow the copies in the database file: what the
 // analyser, the reports and the extract write there is never written to
 // the file and goes with the connection. They carry only the indexes some
-// query reads. Restarts their numbering.
+// query reads; those made when first emptied are only dropped here
+// (tabelas_trabalho.h). Restarts their numbering.
 void CriaTabelasTrabalho(Banco& banco);
 
 // Empties the eleven scratch tables and restarts their numbering.

@@ -1,5 +1,6 @@
 #include "data/carga_referencias.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,45 +110,44 @@ void GravaMapasCEP(Banco& banco) {
   }
 }
 
-void LeCodigos(Referencias& refs, TabelaCodigo tabela, const char* arquivo,
-               bool comFlag) {
-  ParaCadaLinha(arquivo, [&](const LinhaEmbutida& l) {
-    refs.Acrescenta(tabela, {l[0], l[1], comFlag ? l[2] : ""});
-  });
+// The lookup table of `arquivo` as the rules read it: its compiled index
+// and its rows as views into the compiled text, one per code in the order
+// of the index. The rows are made once, kept for the whole process like
+// the Referencias that reads them, and hold no text of their own.
+template <typename Valor>
+TabelaFixa<Valor> TabelaDeBusca(const char* arquivo) {
+  static auto* const guardadas = new std::deque<std::vector<Valor>>;
+  const TabelaEmbutida* tabela = TabelaDoArquivo(arquivo);
+  if (tabela == nullptr) return {};
+  const IndiceEmbutido& indice = tabela->indice;
+  std::vector<Valor>& linhas = guardadas->emplace_back(indice.linhas.size());
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    std::size_t coluna = 0;
+    for (std::string_view* campo : linhas[i].Campos())
+      *campo = tabela->Campo(indice.linhas[i], coluna++);
+  }
+  return {linhas, indice.casas, indice.curtas};
 }
 
-void LeOcupacoes(Referencias& refs, ClassificacaoCBO classificacao,
-                 const char* arquivo) {
-  ParaCadaLinha(arquivo, [&](const LinhaEmbutida& l) {
-    refs.AcrescentaCBO(classificacao, {l[0], l[1], l[2]});
-  });
-}
-
-// Every reference table the rules consult, from the shipped data.
+// Every reference table the rules consult, from the compiled data, and the
+// CEP bitmaps made at build time.
 Referencias MontaReferencias() {
-  Referencias refs;
-  LeCodigos(refs, TabelaCodigo::Instrucao, "tabinstrucao.csv", false);
-  LeCodigos(refs, TabelaCodigo::RacaCor, "tabracacor.csv", false);
-  LeCodigos(refs, TabelaCodigo::DefFisico, "tabdeffisico.csv", false);
-  LeCodigos(refs, TabelaCodigo::Cnae, "tabcnae.csv", true);
-  LeCodigos(refs, TabelaCodigo::Cnae20, "tabcnae20.csv", true);
-  LeCodigos(refs, TabelaCodigo::CboNaoPermitido, "tabcbo2000naopermitido.csv",
-            false);
-  LeOcupacoes(refs, ClassificacaoCBO::Cbo, "tabcbo.csv");
-  LeOcupacoes(refs, ClassificacaoCBO::Cbo2000, "tabcbo2000.csv");
-  ParaCadaLinha("tabtipomov.csv", [&](const LinhaEmbutida& l) {
-    refs.AcrescentaTipoMov({l[0], l[1], l[2]});
-  });
-  ParaCadaLinha("tabuf.csv", [&](const LinhaEmbutida& l) {
-    refs.AcrescentaUF({l[0], l[1], l[2], l[3], l[4]});
-  });
-  ParaCadaLinha("tabpalavras.csv",
-                [&](const LinhaEmbutida& l) { refs.AcrescentaPalavra(l[0]); });
-  ParaCadaLinha("tabcbo2000desativado.csv", [&](const LinhaEmbutida& l) {
-    refs.AcrescentaCBODesativado(l[0], l[1]);
-  });
-  ParaCadaLinha("tabmsg.csv", [&](const LinhaEmbutida& l) {
-    refs.AcrescentaMensagem(l[0], l[1]);
+  Referencias refs({
+      .instrucao = TabelaDeBusca<CodigoDescricao>("tabinstrucao.csv"),
+      .racaCor = TabelaDeBusca<CodigoDescricao>("tabracacor.csv"),
+      .defFisico = TabelaDeBusca<CodigoDescricao>("tabdeffisico.csv"),
+      .cnae = TabelaDeBusca<CodigoDescricao>("tabcnae.csv"),
+      .cnae20 = TabelaDeBusca<CodigoDescricao>("tabcnae20.csv"),
+      .cboNaoPermitido =
+          TabelaDeBusca<CodigoDescricao>("tabcbo2000naopermitido.csv"),
+      .cbo2000 = TabelaDeBusca<Ocupacao>("tabcbo2000.csv"),
+      .cbo = TabelaDeBusca<Ocupacao>("tabcbo.csv"),
+      .tiposMov = TabelaDeBusca<TipoMovimento>("tabtipomov.csv"),
+      .ufs = TabelaDeBusca<UnidadeFederacao>("tabuf.csv"),
+      .palavras = TabelaDeBusca<CodigoDescricao>("tabpalavras.csv"),
+      .cboDesativados =
+          TabelaDeBusca<CodigoDescricao>("tabcbo2000desativado.csv"),
+      .mensagens = TabelaDeBusca<CodigoDescricao>("tabmsg.csv"),
   });
   refs.DefineCEPs(MapasCEPEmbutidos());
   return refs;

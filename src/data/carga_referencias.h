@@ -21,7 +21,7 @@ void GravaReferencias(Banco& banco);
 
 // The reference tables the rules consult, read from the shipped data
 // compiled into the program (the same rows GravaReferencias writes), in
-// Windows-1252. Built at the first call and shared by the whole process.
+// Windows-1252. Made at the first call and shared by the whole process.
 const Referencias& ReferenciasEmbutidas();
 
 }  // namespace quv

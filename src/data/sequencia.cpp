@@ -4,6 +4,7 @@
 
 #include "base/texto.h"
 #include "data/catalogo.h"
+#include "data/tabelas_trabalho.h"
 
 namespace quv {
 
@@ -41,6 +42,7 @@ bool LimpaTabela(Banco& banco, const std::string& tabela) {
   const TabelaCatalogo* entrada = BuscaTabela(tabela);
   if (entrada == nullptr) return false;
   try {
+    GaranteTabelaTrabalho(banco, *entrada);
     banco.Executa("DELETE FROM \"" + entrada->nome + "\"");
     banco.Executa("UPDATE TABELAS SET VALOR = 1 WHERE TABELA = ?",
                   {Maiusculas(tabela)});

@@ -36,8 +36,9 @@ class NumeracaoEmLote {
 };
 
 // Empties a table of the catalogue and restarts its numbering (VALOR = 1 in
-// the TABELAS row of its upper-case name). False when a statement fails or
-// the name is not a table of the catalogue.
+// the TABELAS row of its upper-case name); a scratch table made when first
+// emptied is made here (GaranteTabelaTrabalho). False when a statement
+// fails or the name is not a table of the catalogue.
 bool LimpaTabela(Banco& banco, const std::string& tabela);
 
 }  // namespace quv

@@ -2,7 +2,7 @@
 
 #include "base/cp1252.h"
 
-QString DoCp1252(const std::string& cp1252) {
+QString DoCp1252(std::string_view cp1252) {
   return QString::fromStdString(quv::Cp1252ParaUtf8(cp1252));
 }
 

@@ -18,7 +18,7 @@ namespace {
 std::string Descricao(const Referencias& referencias, TabelaCodigo tabela,
                       const std::string& codigo) {
   const CodigoDescricao* linha = referencias.Busca(tabela, codigo);
-  return linha ? linha->descricao : std::string();
+  return linha ? std::string(linha->descricao) : std::string();
 }
 
 }  // namespace

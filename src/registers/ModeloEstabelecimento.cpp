@@ -150,7 +150,7 @@ std::int64_t ModeloEstabelecimento::EstoqueFinal() const {
 std::string ModeloEstabelecimento::DescricaoCNAE() const {
   const CodigoDescricao* linha =
       referencias_.Busca(TabelaCodigo::Cnae20, Texto(C::dbeCNAE));
-  return linha ? linha->descricao : std::string();
+  return linha ? std::string(linha->descricao) : std::string();
 }
 
 void ModeloEstabelecimento::Entra(CampoEstab campo) {

@@ -85,27 +85,28 @@ std::string ModeloMesDet::Descricao(CampoMov campo) const {
   switch (campo) {
     case C::medTipoMov:
       if (auto* tipo = referencias_.BuscaTipoMov(codigo))
-        return tipo->descricao;
+        return std::string(tipo->descricao);
       break;
     case C::medCBO:
       if (auto* cbo = referencias_.BuscaCBO(ClassificacaoCBO::Cbo2000, codigo))
-        return cbo->descricao;
+        return std::string(cbo->descricao);
       break;
     case C::medInstrucao:
       if (auto* linha = referencias_.Busca(TabelaCodigo::Instrucao,
                                            PreencheEsquerda(codigo, '0', 2)))
-        return linha->descricao;
+        return std::string(linha->descricao);
       break;
     case C::medRacaCor:
       if (auto* linha = referencias_.Busca(TabelaCodigo::RacaCor, codigo))
-        return linha->descricao;
+        return std::string(linha->descricao);
       break;
     case C::medUFCTPS:
-      if (auto* uf = referencias_.BuscaUF(codigo)) return uf->descricao;
+      if (auto* uf = referencias_.BuscaUF(codigo))
+        return std::string(uf->descricao);
       break;
     case C::medTipoDeficiencia:
       if (auto* linha = referencias_.Busca(TabelaCodigo::DefFisico, codigo))
-        return linha->descricao;
+        return std::string(linha->descricao);
       break;
     default:
       break;

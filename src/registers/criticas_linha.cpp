@@ -74,7 +74,7 @@ bool CriticasLinha::Admissao() const {
 
 std::string CriticasLinha::ClasseDoTipo() const {
   const TipoMovimento* tipo = referencias_.BuscaTipoMov(Texto(C::medTipoMov));
-  return tipo == nullptr ? std::string() : tipo->tipo;
+  return tipo == nullptr ? std::string() : std::string(tipo->tipo);
 }
 
 // --- The checks of each field.

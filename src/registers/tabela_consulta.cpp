@@ -31,9 +31,9 @@ bool ComecaCom(const std::string& texto, const std::string& prefixo) {
 
 }  // namespace
 
-std::vector<CodigoDescricao> LinhasConsulta(Banco& banco,
-                                            const std::string& tabela) {
-  std::vector<CodigoDescricao> linhas;
+std::vector<LinhaConsulta> LinhasConsulta(Banco& banco,
+                                          const std::string& tabela) {
+  std::vector<LinhaConsulta> linhas;
   std::string nome = Maiusculas(tabela);
   for (const TabelaLookup& t : kTabelas) {
     if (nome != t.nome) continue;
@@ -46,14 +46,14 @@ std::vector<CodigoDescricao> LinhasConsulta(Banco& banco,
   return linhas;
 }
 
-std::vector<CodigoDescricao> FiltraConsulta(
-    const std::vector<CodigoDescricao>& linhas, const std::string& tabela,
+std::vector<LinhaConsulta> FiltraConsulta(
+    const std::vector<LinhaConsulta>& linhas, const std::string& tabela,
     const std::string& codigo, const std::string& descricao) {
   bool cnae = Maiusculas(tabela) == "TABCNAE20";
   std::string prefixo = Maiusculas(Apara(codigo));
   std::string trecho = Maiusculas(Apara(descricao));
-  std::vector<CodigoDescricao> achadas;
-  for (const CodigoDescricao& linha : linhas) {
+  std::vector<LinhaConsulta> achadas;
+  for (const LinhaConsulta& linha : linhas) {
     if (cnae && linha.flag == "1") continue;
     if (!ComecaCom(Maiusculas(linha.codigo), prefixo)) continue;
     if (Maiusculas(linha.descricao).find(trecho) == std::string::npos) continue;
@@ -62,7 +62,7 @@ std::vector<CodigoDescricao> FiltraConsulta(
   return achadas;
 }
 
-int LinhaCorrente(const std::vector<CodigoDescricao>& linhas,
+int LinhaCorrente(const std::vector<LinhaConsulta>& linhas,
                   const std::string& codigo) {
   if (linhas.empty()) return -1;
   for (std::size_t i = 0; i < linhas.size(); ++i)
@@ -71,12 +71,12 @@ int LinhaCorrente(const std::vector<CodigoDescricao>& linhas,
   return 0;
 }
 
-std::vector<CodigoDescricao> LinhasDaLista(Banco& banco, TabelaConsulta tabela,
-                                           const std::string& inicio,
-                                           std::string descricao) {
+std::vector<LinhaConsulta> LinhasDaLista(Banco& banco, TabelaConsulta tabela,
+                                         const std::string& inicio,
+                                         std::string descricao) {
   const FatosConsulta& fatos = Fatos(tabela);
   RemoveAcentos(descricao);
-  std::vector<CodigoDescricao> linhas = FiltraConsulta(
+  std::vector<LinhaConsulta> linhas = FiltraConsulta(
       LinhasConsulta(banco, fatos.tabelaBanco), fatos.tabelaBanco,
       CodigoDigitado(tabela, inicio), descricao);
   OrdemConsulta(fatos.colunaCodigo).Ordena(linhas);
@@ -92,14 +92,14 @@ void OrdemConsulta::Clica(const std::string& titulo) {
   decrescente_ = false;
 }
 
-void OrdemConsulta::Ordena(std::vector<CodigoDescricao>& linhas) const {
+void OrdemConsulta::Ordena(std::vector<LinhaConsulta>& linhas) const {
   bool porDescricao = PorDescricao();
   bool decrescente = decrescente_;
   std::stable_sort(
       linhas.begin(), linhas.end(),
-      [&](const CodigoDescricao& a, const CodigoDescricao& b) {
-        const std::string& x = porDescricao ? a.descricao : a.codigo;
-        const std::string& y = porDescricao ? b.descricao : b.codigo;
+      [&](const LinhaConsulta& a, const LinhaConsulta& b) {
+        const std::string_view x = porDescricao ? a.descricao : a.codigo;
+        const std::string_view y = porDescricao ? b.descricao : b.codigo;
         return decrescente ? y < x : x < y;
       });
 }

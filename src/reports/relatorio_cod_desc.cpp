@@ -29,7 +29,7 @@ Banda Colunas() {
   return banda;
 }
 
-Banda Linha(const CodigoDescricao& linha) {
+Banda Linha(const LinhaConsulta& linha) {
   Banda banda;
   const Fonte fonte = FonteRelatorio(8);
   AcrescentaTexto(banda, kXCodigo, 0, kLarguraCodigo, Apara(linha.codigo),
@@ -43,13 +43,13 @@ Banda Linha(const CodigoDescricao& linha) {
 
 }  // namespace
 
-Relatorio TRelCodDesc(const std::vector<CodigoDescricao>& linhas,
+Relatorio TRelCodDesc(const std::vector<LinhaConsulta>& linhas,
                       const std::string& titulo1, const std::string& titulo2,
                       const std::string& titulo3, const Emissao& emissao) {
   TRelCabecalho relatorio(emissao);
   relatorio.DefineTitulos(titulo1, titulo2, titulo3);
   relatorio.CabecalhoColunas(Colunas());
-  for (const CodigoDescricao& linha : linhas) relatorio.Detalhe(Linha(linha));
+  for (const LinhaConsulta& linha : linhas) relatorio.Detalhe(Linha(linha));
   return relatorio.Conclui();
 }
 

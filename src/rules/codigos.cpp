@@ -42,7 +42,7 @@ std::string CodigoBase36(std::string_view tipo,
 
 std::string ConverteCBO(std::string_view codigo,
                         const Referencias& referencias) {
-  const std::string* atual = referencias.CBOAtual(codigo);
+  const std::string_view* atual = referencias.CBOAtual(codigo);
   if (atual == nullptr) return std::string(codigo);
   return PreencheEsquerda(Apara(*atual), '0', 6);
 }

@@ -64,17 +64,17 @@ std::optional<std::string> DescricaoDoCodigo(TabelaConsulta tabela,
   switch (tabela) {
     case TabelaConsulta::Cbo:
       if (auto* cbo = referencias.BuscaCBO(ClassificacaoCBO::Cbo2000, chave))
-        return cbo->descricao;
+        return std::string(cbo->descricao);
       return std::nullopt;
     case TabelaConsulta::Cnae:
       if (auto* cnae = referencias.Busca(TabelaCodigo::Cnae20, chave);
           cnae && cnae->flag != "1")
-        return cnae->descricao;
+        return std::string(cnae->descricao);
       return std::nullopt;
     case TabelaConsulta::Uf:
       break;
   }
-  if (auto* uf = referencias.BuscaUF(chave)) return uf->descricao;
+  if (auto* uf = referencias.BuscaUF(chave)) return std::string(uf->descricao);
   return std::nullopt;
 }
 

@@ -14,6 +14,14 @@ namespace quv {
 
 enum class TabelaConsulta { Cbo, Cnae, Uf };
 
+// A row of a lookup list and of its printed list, holding its own texts
+// (Windows-1252).
+struct LinhaConsulta {
+  std::string codigo;
+  std::string descricao;
+  std::string flag;  // A_FLAG of the CNAE table; empty elsewhere
+};
+
 // What a lookup of the table shows: the reference table and its columns,
 // the code field's mask, the second title line of its printed list, and
 // the caption and code label of the main window's check and of the chooser

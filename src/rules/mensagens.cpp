@@ -22,10 +22,10 @@ std::string ChaveMensagem(int codigo) {
 
 std::string TextoMensagem(int codigo, const Referencias& referencias) {
   std::string chave = ChaveMensagem(codigo);
-  const std::string* texto = referencias.Mensagem(chave);
+  const std::string_view* texto = referencias.Mensagem(chave);
   if (texto == nullptr)
     return "Mensagem de Erro não encontrada.\rCógido do Erro: "_cp + chave;
-  return chave + " - " + *texto;
+  return chave.append(" - ").append(*texto);
 }
 
 void MostraErro(int codigo, const Referencias& referencias,

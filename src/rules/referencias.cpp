@@ -1,46 +1,31 @@
 #include "rules/referencias.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quv {
 
 static_assert(static_cast<std::size_t>(TabelaCodigo::CboNaoPermitido) + 1 ==
               kTabelasCodigo);
 
-namespace {
-
-template <typename Mapa>
-const typename Mapa::mapped_type* Procura(const Mapa& mapa,
-                                          std::string_view chave) {
-  auto it = mapa.find(chave);
-  return it == mapa.end() ? nullptr : &it->second;
-}
-
-// The row of a code in the short index when the code is short, else in
-// the table.
-template <typename Valor>
-const Valor* Procura(const IndiceCurto<Valor>& curtos,
-                     const TabelaCodigos<Valor>& tabela,
-                     std::string_view chave) {
-  if (auto casa = curtos.Casa(chave)) return curtos.Busca(*casa);
-  return tabela.Busca(chave);
-}
-
-// Stores the row under its code in the table and, for a short code, in the
-// short index.
-template <typename Valor>
-void Guarda(IndiceCurto<Valor>& curtos, TabelaCodigos<Valor>& tabela,
-            Valor valor) {
-  if (auto casa = curtos.Casa(valor.codigo)) curtos.Guarda(*casa, valor);
-  tabela.Guarda(std::move(valor));
-}
-
-}  // namespace
+Referencias::Referencias(const TabelasFixas& fixas)
+    : codigos_{TabelaReferencia(fixas.instrucao),
+               TabelaReferencia(fixas.racaCor),
+               TabelaReferencia(fixas.defFisico),
+               TabelaReferencia(fixas.cnae),
+               TabelaReferencia(fixas.cnae20),
+               TabelaReferencia(fixas.cboNaoPermitido)},
+      cbo2000_(fixas.cbo2000),
+      cbo_(fixas.cbo),
+      tiposMov_(fixas.tiposMov),
+      ufs_(fixas.ufs),
+      palavras_(fixas.palavras),
+      cboDesativados_(fixas.cboDesativados),
+      mensagens_(fixas.mensagens) {}
 
 const CodigoDescricao* Referencias::Busca(TabelaCodigo tabela,
                                           std::string_view codigo) const {
-  const auto indice = static_cast<std::size_t>(tabela);
-  return Procura(codigosCurtos_[indice], codigos_[indice], codigo);
+  return codigos_[static_cast<std::size_t>(tabela)].Busca(codigo);
 }
 
 const Ocupacao* Referencias::BuscaCBO(ClassificacaoCBO classificacao,
@@ -50,11 +35,11 @@ const Ocupacao* Referencias::BuscaCBO(ClassificacaoCBO classificacao,
 }
 
 const TipoMovimento* Referencias::BuscaTipoMov(std::string_view codigo) const {
-  return Procura(tiposMovCurtos_, tiposMov_, codigo);
+  return tiposMov_.Busca(codigo);
 }
 
 const UnidadeFederacao* Referencias::BuscaUF(std::string_view codigo) const {
-  return Procura(ufsCurtas_, ufs_, codigo);
+  return ufs_.Busca(codigo);
 }
 
 namespace {
@@ -70,6 +55,13 @@ int NumeroPrefixo(std::string_view prefixo) {
   return numero;
 }
 
+// The description of the row of `codigo`, or null.
+const std::string_view* Descricao(const TabelaReferencia<CodigoDescricao>& t,
+                                  std::string_view codigo) {
+  const CodigoDescricao* linha = t.Busca(codigo);
+  return linha == nullptr ? nullptr : &linha->descricao;
+}
+
 }  // namespace
 
 const std::string* Referencias::BitmapCEP(std::string_view prefixo) const {
@@ -78,36 +70,36 @@ const std::string* Referencias::BitmapCEP(std::string_view prefixo) const {
 
 bool Referencias::PalavraReservada(std::string_view nome) const {
   std::size_t fim = nome.find_last_not_of(' ');
-  return palavras_.contains(fim == std::string_view::npos
-                                ? std::string_view()
-                                : nome.substr(0, fim + 1));
+  return palavras_.Busca(fim == std::string_view::npos
+                             ? std::string_view()
+                             : nome.substr(0, fim + 1)) != nullptr;
 }
 
-const std::string* Referencias::CBOAtual(std::string_view codigoAntigo) const {
-  return Procura(cboDesativados_, codigoAntigo);
+const std::string_view* Referencias::CBOAtual(
+    std::string_view codigoAntigo) const {
+  return Descricao(cboDesativados_, codigoAntigo);
 }
 
-const std::string* Referencias::Mensagem(std::string_view codigo) const {
-  return Procura(mensagens_, codigo);
+const std::string_view* Referencias::Mensagem(std::string_view codigo) const {
+  return Descricao(mensagens_, codigo);
 }
 
 void Referencias::Acrescenta(TabelaCodigo tabela, CodigoDescricao linha) {
-  const auto indice = static_cast<std::size_t>(tabela);
-  Guarda(codigosCurtos_[indice], codigos_[indice], std::move(linha));
+  codigos_[static_cast<std::size_t>(tabela)].Acrescenta(linha);
 }
 
 void Referencias::AcrescentaCBO(ClassificacaoCBO classificacao,
                                 Ocupacao linha) {
   (classificacao == ClassificacaoCBO::Cbo2000 ? cbo2000_ : cbo_)
-      .Guarda(std::move(linha));
+      .Acrescenta(linha);
 }
 
 void Referencias::AcrescentaTipoMov(TipoMovimento linha) {
-  Guarda(tiposMovCurtos_, tiposMov_, std::move(linha));
+  tiposMov_.Acrescenta(linha);
 }
 
 void Referencias::AcrescentaUF(UnidadeFederacao linha) {
-  Guarda(ufsCurtas_, ufs_, std::move(linha));
+  ufs_.Acrescenta(linha);
 }
 
 void Referencias::AcrescentaCEP(const std::string& prefixo,
@@ -118,22 +110,22 @@ void Referencias::AcrescentaCEP(const std::string& prefixo,
 void Referencias::DefineCEPs(MapasCEP mapas) { ceps_ = std::move(mapas); }
 
 void Referencias::AcrescentaPalavra(const std::string& palavra) {
-  palavras_[palavra] = true;
+  palavras_.Acrescenta({palavra, {}, {}});
 }
 
 void Referencias::AcrescentaCBODesativado(const std::string& antigo,
                                           const std::string& atual) {
-  cboDesativados_[antigo] = atual;
+  cboDesativados_.Acrescenta({antigo, atual, {}});
 }
 
 void Referencias::AcrescentaMensagem(const std::string& codigo,
                                      const std::string& texto) {
-  mensagens_[codigo] = texto;
+  mensagens_.Acrescenta({codigo, texto, {}});
 }
 
 std::vector<CodigoDescricao> Referencias::Linhas(TabelaCodigo tabela) const {
   std::vector<CodigoDescricao> linhas =
-      codigos_[static_cast<std::size_t>(tabela)].Valores();
+      codigos_[static_cast<std::size_t>(tabela)].Linhas();
   std::sort(linhas.begin(), linhas.end(),
             [](const CodigoDescricao& a, const CodigoDescricao& b) {
               return a.codigo < b.codigo;

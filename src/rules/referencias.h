@@ -2,18 +2,16 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "rules/indice_curto.h"
 #include "rules/mapas_cep.h"
-#include "rules/tabela_codigos.h"
+#include "rules/tabela_fixa.h"
+#include "rules/tabela_referencia.h"
 
 // The reference tables the rules consult, held in memory: the data layer
-// fills them once per open of the database and tests fill them by hand.
+// serves the tables compiled into the program and tests fill them by hand.
 // Codes and texts are Windows-1252, as stored in the tables.
 
 namespace quv {
@@ -31,31 +29,70 @@ enum class TabelaCodigo {
 // How many TabelaCodigo there are.
 inline constexpr std::size_t kTabelasCodigo = 6;
 
+// The rows are views: of the tables compiled into the program, which
+// live as long as it does, or of the copies a Referencias keeps of the rows
+// added to it. `Campos()` lists the text fields, for those copies.
+
 struct CodigoDescricao {
-  std::string codigo;
-  std::string descricao;
-  std::string flag;  // A_FLAG of the CNAE tables; empty elsewhere
+  std::string_view codigo;
+  std::string_view descricao;
+  std::string_view flag;  // A_FLAG of the CNAE tables; empty elsewhere
+
+  std::array<std::string_view*, 3> Campos() {
+    return {&codigo, &descricao, &flag};
+  }
 };
 
 // An occupation of TABCBO2000 or TABCBO, with the level C_NIVEL.
 struct Ocupacao {
-  std::string codigo;
-  std::string descricao;
-  std::string nivel;
+  std::string_view codigo;
+  std::string_view descricao;
+  std::string_view nivel;
+
+  std::array<std::string_view*, 3> Campos() {
+    return {&codigo, &descricao, &nivel};
+  }
 };
 
 struct TipoMovimento {
-  std::string codigo;
-  std::string descricao;
-  std::string tipo;  // "1" admission, "2" dismissal
+  std::string_view codigo;
+  std::string_view descricao;
+  std::string_view tipo;  // "1" admission, "2" dismissal
+
+  std::array<std::string_view*, 3> Campos() {
+    return {&codigo, &descricao, &tipo};
+  }
 };
 
 struct UnidadeFederacao {
-  std::string codigo;
-  std::string descricao;
-  std::string cepInicial;  // five-digit prefixes
-  std::string cepFinal;
-  std::string ddds;  // area codes of the state, comma separated
+  std::string_view codigo;
+  std::string_view descricao;
+  std::string_view cepInicial;  // five-digit prefixes
+  std::string_view cepFinal;
+  std::string_view ddds;  // area codes of the state, comma separated
+
+  std::array<std::string_view*, 5> Campos() {
+    return {&codigo, &descricao, &cepInicial, &cepFinal, &ddds};
+  }
+};
+
+// The tables compiled into the program, each read in place. The word,
+// deactivated-CBO and message tables use CodigoDescricao: the word alone;
+// the old code and the current one; the key and the text.
+struct TabelasFixas {
+  TabelaFixa<CodigoDescricao> instrucao;
+  TabelaFixa<CodigoDescricao> racaCor;
+  TabelaFixa<CodigoDescricao> defFisico;
+  TabelaFixa<CodigoDescricao> cnae;
+  TabelaFixa<CodigoDescricao> cnae20;
+  TabelaFixa<CodigoDescricao> cboNaoPermitido;
+  TabelaFixa<Ocupacao> cbo2000;
+  TabelaFixa<Ocupacao> cbo;
+  TabelaFixa<TipoMovimento> tiposMov;
+  TabelaFixa<UnidadeFederacao> ufs;
+  TabelaFixa<CodigoDescricao> palavras;
+  TabelaFixa<CodigoDescricao> cboDesativados;
+  TabelaFixa<CodigoDescricao> mensagens;
 };
 
 // Which occupation table a CBO rule consults.
@@ -63,6 +100,11 @@ enum class ClassificacaoCBO { Cbo2000, Cbo };
 
 class Referencias {
  public:
+  // Empty tables, to be filled by the Acrescenta functions.
+  Referencias() = default;
+  // The compiled tables, which must outlive this object and its copies.
+  explicit Referencias(const TabelasFixas& fixas);
+
   // Lookups take the code as it stands (a view into a record is fine) and
   // build no text.
   const CodigoDescricao* Busca(TabelaCodigo tabela,
@@ -80,11 +122,13 @@ class Referencias {
   bool PalavraReservada(std::string_view nome) const;
 
   // CODATUAL of a deactivated CBO 2002 code, or null.
-  const std::string* CBOAtual(std::string_view codigoAntigo) const;
+  const std::string_view* CBOAtual(std::string_view codigoAntigo) const;
 
   // DESERRO of a three-digit key of TabMsg, or null.
-  const std::string* Mensagem(std::string_view codigo) const;
+  const std::string_view* Mensagem(std::string_view codigo) const;
 
+  // Rows added by hand, their texts copied; each takes the place of the
+  // row of the same code.
   void Acrescenta(TabelaCodigo tabela, CodigoDescricao linha);
   void AcrescentaCBO(ClassificacaoCBO classificacao, Ocupacao linha);
   void AcrescentaTipoMov(TipoMovimento linha);
@@ -101,24 +145,15 @@ class Referencias {
   std::vector<CodigoDescricao> Linhas(TabelaCodigo tabela) const;
 
  private:
-  // Maps by code that are searched with views (std::less<> compares a
-  // view with the keys).
-  template <typename Valor>
-  using PorCodigo = std::map<std::string, Valor, std::less<>>;
-
-  std::array<TabelaCodigos<CodigoDescricao>, kTabelasCodigo> codigos_;
-  // The short codes of the same tables, found without a search.
-  std::array<IndiceCurto<CodigoDescricao>, kTabelasCodigo> codigosCurtos_;
-  IndiceCurto<TipoMovimento> tiposMovCurtos_;
-  IndiceCurto<UnidadeFederacao> ufsCurtas_;
-  TabelaCodigos<Ocupacao> cbo2000_;
-  TabelaCodigos<Ocupacao> cbo_;
-  TabelaCodigos<TipoMovimento> tiposMov_;
-  TabelaCodigos<UnidadeFederacao> ufs_;
+  std::array<TabelaReferencia<CodigoDescricao>, kTabelasCodigo> codigos_;
+  TabelaReferencia<Ocupacao> cbo2000_;
+  TabelaReferencia<Ocupacao> cbo_;
+  TabelaReferencia<TipoMovimento> tiposMov_;
+  TabelaReferencia<UnidadeFederacao> ufs_;
   MapasCEP ceps_;
-  PorCodigo<bool> palavras_;
-  PorCodigo<std::string> cboDesativados_;
-  PorCodigo<std::string> mensagens_;
+  TabelaReferencia<CodigoDescricao> palavras_;
+  TabelaReferencia<CodigoDescricao> cboDesativados_;
+  TabelaReferencia<CodigoDescricao> mensagens_;
 };
 
 }  // namespace quv

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-// The rows of one reference table by their code (`Valor::codigo`): kept in
-// one array in the order they came and found through an open-addressing
-// index of their positions, so that filling a table of thousands of rows
-// makes no node per row and a lookup compares one or two codes.
+#include "rules/tabela_fixa.h"
+
+// The rows of one reference table by their code (`Valor::codigo`), built
+// row by row: kept in one array in the order they came and found through
+// an open-addressing index of their positions, in the form TabelaFixa
+// reads, so that a lookup compares one or two codes.
 
 namespace quv {
 
@@ -20,9 +21,7 @@ class TabelaCodigos {
  public:
   // The row of `codigo`, or null. Valid until the next Guarda.
   const Valor* Busca(std::string_view codigo) const {
-    if (casas_.empty()) return nullptr;
-    const std::uint32_t posicao = casas_[Casa(codigo)];
-    return posicao == kVazia ? nullptr : &valores_[posicao - 1];
+    return Vista().Busca(codigo);
   }
 
   // Stores the row, in place of the one of the same code.
@@ -41,6 +40,12 @@ class TabelaCodigos {
   // Every row, in the order they were first stored.
   const std::vector<Valor>& Valores() const { return valores_; }
 
+  // The index: by slot, kVazia or 1 + the position of a row in Valores().
+  const std::vector<std::uint32_t>& Casas() const { return casas_; }
+
+  // The rows and their index read in place, valid until the next Guarda.
+  TabelaFixa<Valor> Vista() const { return {valores_, casas_}; }
+
  private:
   static constexpr std::uint32_t kVazia = 0;
   static constexpr std::size_t kCasasIniciais = 16;
@@ -49,7 +54,7 @@ class TabelaCodigos {
   // The index is at most half full, so the probe always ends.
   std::size_t Casa(std::string_view codigo) const {
     const std::size_t mascara = casas_.size() - 1;
-    std::size_t casa = std::hash<std::string_view>{}(codigo)&mascara;
+    std::size_t casa = HashCodigo(codigo) & mascara;
     while (casas_[casa] != kVazia &&
            valores_[casas_[casa] - 1].codigo != codigo)
       casa = (casa + 1) & mascara;

@@ -13,6 +13,7 @@
 #include "data/catalogo.h"
 #include "data/erros_banco.h"
 #include "data/paradox_teste.h"
+#include "data/sequencia.h"
 #include "data/verificacao_base.h"
 #include "interacao_teste.h"
 
@@ -235,6 +236,38 @@ TEST(AbreBase, EsvaziaAsTabelasDeRascunhoEDataODeclarante) {
   }
   EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QUVMOVCAD"), 1);
   EXPECT_EQ(Texto(banco, "SELECT DataCad FROM QuvD00"), "2011-03-05");
+}
+
+// A report or extract scratch table is made as a TEMP table when first
+// emptied, also anew after a rollback took it back, and the opening drops
+// it; the file's copy, which a statement reads until then, is never
+// written.
+TEST(AbreBase, TabelasDeTrabalhoCriadasAoLimpar) {
+  teste::BaseTemporaria base;
+  Banco& banco = base.banco();
+  auto temporaria = [&] {
+    return banco.Escalar(
+        "SELECT COUNT(*) FROM temp.sqlite_master WHERE name = 'QuvEstabRel'");
+  };
+  auto grava = [&] {
+    ASSERT_TRUE(LimpaTabela(banco, "QuvEstabRel"));
+    banco.Executa("INSERT INTO QuvEstabRel (NUMREG) VALUES (1)");
+  };
+  EXPECT_EQ(temporaria(), 0);
+  EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvEstabRel"), 0);
+  {
+    Transacao desfeita(banco);
+    grava();
+    EXPECT_EQ(temporaria(), 1);
+  }
+  EXPECT_EQ(temporaria(), 0);
+  grava();
+  EXPECT_EQ(temporaria(), 1);
+  EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvEstabRel"), 1);
+  EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM main.QuvEstabRel"), 0);
+  CriaTabelasTrabalho(banco);
+  EXPECT_EQ(temporaria(), 0);
+  EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvEstabRel"), 0);
 }
 
 // Rows of QuvErro whose index QUVERROI1 is built over Sequenci.

@@ -54,6 +54,39 @@ TEST(Referencias, CodigosConhecidosEmMemoria) {
   ASSERT_NE(refs.Mensagem("024"), nullptr);
 }
 
+// Codes the compiled tables lack are not found, short or long, nor codes
+// written otherwise than stored.
+TEST(Referencias, CodigosAusentesEmMemoria) {
+  const Referencias& refs = ReferenciasEmbutidas();
+  const struct {
+    TabelaCodigo tabela;
+    const char* codigo;
+    bool achado;
+  } codigos[] = {
+      {TabelaCodigo::Instrucao, "01", true},
+      {TabelaCodigo::Instrucao, "1", false},
+      {TabelaCodigo::Instrucao, "99", false},
+      {TabelaCodigo::RacaCor, "2", true},
+      {TabelaCodigo::RacaCor, "3", false},
+      {TabelaCodigo::DefFisico, "", false},
+      {TabelaCodigo::Cnae20, "8112500", true},
+      {TabelaCodigo::Cnae20, "811250", false},
+      {TabelaCodigo::Cnae, "8112500", false},
+  };
+  for (const auto& caso : codigos)
+    EXPECT_EQ(refs.Busca(caso.tabela, caso.codigo) != nullptr, caso.achado)
+        << caso.codigo;
+  EXPECT_EQ(refs.BuscaUF("sp"), nullptr);
+  EXPECT_EQ(refs.BuscaUF("XX"), nullptr);
+  EXPECT_EQ(refs.BuscaTipoMov("99"), nullptr);
+  EXPECT_EQ(refs.BuscaCBO(ClassificacaoCBO::Cbo2000, "999999"), nullptr);
+  EXPECT_EQ(refs.BuscaCBO(ClassificacaoCBO::Cbo, "252105"), nullptr);
+  EXPECT_EQ(refs.CBOAtual("252105"), nullptr);
+  EXPECT_EQ(refs.Mensagem("999"), nullptr);
+  EXPECT_TRUE(refs.PalavraReservada("A DEFINIR     "));
+  EXPECT_FALSE(refs.PalavraReservada("A DEFINIR LTDA"));
+}
+
 TEST(Referencias, MapaDoCEPNaMemoriaENaConsulta) {
   teste::BaseTemporaria base;
   const Referencias& refs = base.dados().referencias();
@@ -85,7 +118,7 @@ TEST(Referencias, TodoNumeroDeErroUsadoTemTexto) {
   for (int numero : usados) {
     char chave[8];
     std::snprintf(chave, sizeof chave, "%03d", numero);
-    const std::string* texto = refs.Mensagem(chave);
+    const std::string_view* texto = refs.Mensagem(chave);
     ASSERT_NE(texto, nullptr) << chave;
     EXPECT_LE(texto->size(), 65u) << chave;
   }

@@ -55,9 +55,9 @@ class MontaRelTest : public testing::Test {
   ContextoRel contexto_{base_.banco(), base_.dados().referencias(), progresso_};
 };
 
-// The connection's scratch tables, as the program's opening makes them,
-// carry only the movements' indexes that a query reads, before and after a
-// load; the database file's copy of the table keeps all of its own.
+// The connection's scratch table of the movements, made by the first load
+// after the opening, carries only the indexes that a query reads; the
+// database file's copy of the table keeps all of its own.
 TEST_F(MontaRelTest, TabelaDeTrabalhoSoComOsIndicesLidos) {
   CriaTabelasTrabalho(base_.banco());
   auto indices = [&](const std::string& esquema) {
@@ -69,7 +69,7 @@ TEST_F(MontaRelTest, TabelaDeTrabalhoSoComOsIndicesLidos) {
     return nomes;
   };
   const std::set<std::string> lidos = {"TabMovRelIndex1", "QUVMOVRELI3"};
-  EXPECT_EQ(indices("temp"), lidos);
+  EXPECT_TRUE(indices("temp").empty());  // made by the first load
   EXPECT_EQ(indices("main").size(), 5u);
   ASSERT_TRUE(Movimentacao(ArquivoTeste().Linhas()).Ok());
   EXPECT_EQ(MovimentosRel(base_.banco()).size(), 2u);

@@ -17,9 +17,9 @@ const char* const kDescricao = "DESCRIÇÃO"_cp;
 const char* const kTitulo = "RELAÇÃO DE CBO"_cp;
 
 TEST(RelatorioCodDesc, ListaNaOrdemDada) {
-  std::vector<CodigoDescricao> linhas = {{"SP", "SAO PAULO", ""},
-                                         {"AC", "ACRE", ""},
-                                         {"RJ", "RIO DE JANEIRO", ""}};
+  std::vector<LinhaConsulta> linhas = {{"SP", "SAO PAULO", ""},
+                                       {"AC", "ACRE", ""},
+                                       {"RJ", "RIO DE JANEIRO", ""}};
   Relatorio relatorio =
       TRelCodDesc(linhas, "", "RELAÇÃO DA TABELA DE UNIDADES DE FEDERAÇÃO"_cp,
                   "", kEmissao);
@@ -34,7 +34,7 @@ TEST(RelatorioCodDesc, ListaNaOrdemDada) {
 }
 
 TEST(RelatorioCodDesc, DescricaoLongaQuebraSemSobreporALinhaSeguinte) {
-  std::vector<CodigoDescricao> linhas;
+  std::vector<LinhaConsulta> linhas;
   const std::string longa =
       "TRABALHADORES DE APOIO A PRODUCAO DE ATIVIDADES DE EXTRACAO MINERAL E "
       "DE CONSTRUCAO CIVIL, MANUTENCAO E REPARACAO DE EQUIPAMENTOS DIVERSOS";

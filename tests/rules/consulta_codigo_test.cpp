@@ -54,9 +54,9 @@ TEST(ConsultaCodigo, FatosDasTabelas) {
   EXPECT_EQ(TabelaDeConsulta("cep"), std::nullopt);
 }
 
-std::vector<std::string> Codigos(const std::vector<CodigoDescricao>& linhas) {
+std::vector<std::string> Codigos(const std::vector<LinhaConsulta>& linhas) {
   std::vector<std::string> codigos;
-  for (const auto& linha : linhas) codigos.push_back(linha.codigo);
+  for (const auto& linha : linhas) codigos.emplace_back(linha.codigo);
   return codigos;
 }
 
@@ -77,8 +77,8 @@ TEST(ConsultaCodigo, LinhasDaLista) {
 
 // After a search the list stays on the row the user was on, when listed.
 TEST(ConsultaCodigo, LinhaCorrente) {
-  const std::vector<CodigoDescricao> ufs = {{"MG", "MINAS GERAIS", ""},
-                                            {"SC", "SANTA CATARINA", ""}};
+  const std::vector<LinhaConsulta> ufs = {{"MG", "MINAS GERAIS", ""},
+                                          {"SC", "SANTA CATARINA", ""}};
   const struct {
     const char* codigo;
     int linha;

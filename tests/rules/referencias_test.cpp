@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "rules/tabela_codigos.h"
 
 namespace quv {
 namespace {
@@ -61,6 +64,50 @@ TEST(BuscaReferencias, CopiaIndependente) {
   ASSERT_NE(copia.Busca(TabelaCodigo::Instrucao, "1"), nullptr);
   EXPECT_EQ(copia.Busca(TabelaCodigo::Instrucao, "1")->descricao, "D1");
   EXPECT_EQ(copia.Linhas(TabelaCodigo::Instrucao).size(), 7u);
+}
+
+// A compiled table is read where it lies, through its index and its direct
+// index of short codes; a row added by hand takes the place of the compiled
+// row of its code, and the rows are listed once per code.
+TEST(BuscaReferencias, TabelaCompiladaEAcrescimos) {
+  TabelaCodigos<CodigoDescricao> compilada;
+  for (const char* codigo : {"1", "10", "123", "Z9"})
+    compilada.Guarda({codigo, codigo, ""});
+  std::vector<std::uint16_t> curtas(kCasasCurtas, 0);
+  for (std::size_t i = 0; i < compilada.Valores().size(); ++i)
+    if (auto casa = CasaCurta(compilada.Valores()[i].codigo))
+      curtas[*casa] = static_cast<std::uint16_t>(i + 1);
+  TabelasFixas fixas;
+  fixas.instrucao = compilada.Vista();
+  fixas.instrucao.curtas = curtas.data();
+  Referencias r(fixas);
+  r.Acrescenta(TabelaCodigo::Instrucao, {"10", "trocada", ""});
+  r.Acrescenta(TabelaCodigo::Instrucao, {"55", "nova", ""});
+  const struct {
+    const char* codigo;
+    const char* descricao;  // null: not found
+  } casos[] = {
+      {"1", "1"},     {"10", "trocada"}, {"123", "123"},    {"Z9", "Z9"},
+      {"55", "nova"}, {"7", nullptr},    {"12", nullptr},   {"z9", nullptr},
+      {"", nullptr},  {"1 ", nullptr},   {"1234", nullptr},
+  };
+  for (const auto& caso : casos) {
+    const CodigoDescricao* achado =
+        r.Busca(TabelaCodigo::Instrucao, caso.codigo);
+    if (caso.descricao == nullptr) {
+      EXPECT_EQ(achado, nullptr) << caso.codigo;
+    } else {
+      ASSERT_NE(achado, nullptr) << caso.codigo;
+      EXPECT_EQ(achado->descricao, caso.descricao) << caso.codigo;
+    }
+  }
+  std::vector<std::string> linhas;
+  for (const auto& linha : r.Linhas(TabelaCodigo::Instrucao))
+    linhas.push_back(std::string(linha.codigo) + "=" +
+                     std::string(linha.descricao));
+  EXPECT_EQ(linhas, (std::vector<std::string>{"1=1", "10=trocada", "123=123",
+                                              "55=nova", "Z9=Z9"}));
+  EXPECT_EQ(r.Busca(TabelaCodigo::RacaCor, "1"), nullptr);
 }
 
 }  // namespace

@@ -245,7 +245,8 @@ void ChecaAprendiz(Checagem& c) {
       const CodigoDescricao* instrucao = c.refs.Busca(
           TabelaCodigo::Instrucao, PreencheEsquerda(c.m.instrucao, '0', 2));
       c.Erro(codigo, std::string(c.m.instrucao) + " - " +
-                         (instrucao ? instrucao->descricao : std::string()));
+                         (instrucao ? std::string(instrucao->descricao)
+                                    : std::string()));
       break;
     }
     case kAvisoAprendizJornadaLonga:

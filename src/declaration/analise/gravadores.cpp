@@ -40,9 +40,9 @@ std::string InsereAviso() {
 std::string MensagemCodigo(int codigo, const Referencias& referencias) {
   char chave[16];
   std::snprintf(chave, sizeof chave, "%03d", codigo);
-  const std::string* texto = referencias.Mensagem(chave);
+  const std::string_view* texto = referencias.Mensagem(chave);
   if (texto == nullptr) return "Erro Indefinido";
-  return std::string(chave) + " - " + *texto;
+  return std::string(chave).append(" - ").append(*texto);
 }
 
 std::string IdentificacaoErro(std::string_view registro, std::string_view tipo,

@@ -114,7 +114,7 @@ void FichaConsulta::LimpaDescricao(CampoConsulta campo) {
 void FichaConsulta::AtualizaDescricao(CampoConsulta campo) {
   const std::string& codigo = Texto(campo);
   std::string& descricao = descricoes_[static_cast<std::size_t>(campo)];
-  const std::string* achada = nullptr;
+  const std::string_view* achada = nullptr;
   switch (campo) {
     case C::medCNAE:
       if (auto* linha = referencias_.Busca(TabelaCodigo::Cnae20, codigo))

@@ -115,9 +115,9 @@ std::vector<Pendencia> PendenciasDosCbo(Banco& banco,
       const std::string cbo = Apara(Utf8ParaCp1252(consulta.Texto(3)));
       std::string descricao;
       std::string acao = " em " + std::string(origem.menu) + ".";
-      if (const std::string* atual = referencias.CBOAtual(cbo)) {
+      if (const std::string_view* atual = referencias.CBOAtual(cbo)) {
         descricao = "O CBO " + cbo + " foi desativado.";
-        acao = "Troque-o pelo CBO " + *atual + acao;
+        acao = "Troque-o pelo CBO " + std::string(*atual) + acao;
       } else if (referencias.Busca(TabelaCodigo::CboNaoPermitido, cbo)) {
         descricao = "O CBO " + cbo + " não é permitido no DOVRA."_cp;
         acao = "Informe outro CBO" + acao;

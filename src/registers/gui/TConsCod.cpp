@@ -162,14 +162,14 @@ bool TConsCod::Busca(const std::string& codigoCorrente) {
 std::string TConsCod::CodigoCorrente() const {
   const int linha = grade_->currentRow();
   return linha >= 0 && linha < static_cast<int>(linhas_.size())
-             ? linhas_[static_cast<std::size_t>(linha)].codigo
+             ? std::string(linhas_[static_cast<std::size_t>(linha)].codigo)
              : std::string();
 }
 
 void TConsCod::Preenche(const std::string& codigoCorrente) {
   grade_->setRowCount(static_cast<int>(linhas_.size()));
   for (int i = 0; i < grade_->rowCount(); ++i) {
-    const quv::CodigoDescricao& linha = linhas_[static_cast<std::size_t>(i)];
+    const quv::LinhaConsulta& linha = linhas_[static_cast<std::size_t>(i)];
     grade_->setItem(i, 0, new QTableWidgetItem(DoCp1252(linha.codigo)));
     auto* descricao = new QTableWidgetItem(DoCp1252(linha.descricao));
     // The whole description on hovering, when the column cuts it.

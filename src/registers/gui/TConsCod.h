@@ -43,7 +43,7 @@ class TConsCod : public QDialog {
   bool Consulta();
 
   // The rows the grid shows, in its order.
-  const std::vector<quv::CodigoDescricao>& Linhas() const { return linhas_; }
+  const std::vector<quv::LinhaConsulta>& Linhas() const { return linhas_; }
 
  protected:
   void showEvent(QShowEvent* evento) override;
@@ -73,9 +73,9 @@ class TConsCod : public QDialog {
   QHBoxLayout* botoes_ = nullptr;
   QPushButton* btnNaoPermitidos_ = nullptr;
   const quv::Referencias* referencias_ = nullptr;
-  std::vector<quv::CodigoDescricao> tabela_;  // whole table, read once
+  std::vector<quv::LinhaConsulta> tabela_;  // whole table, read once
   bool lida_ = false;
-  std::vector<quv::CodigoDescricao> linhas_;
+  std::vector<quv::LinhaConsulta> linhas_;
   quv::OrdemConsulta ordem_{""};
 };
 
