@@ -95,9 +95,9 @@ __attribute__((target("pclmul,ssse3"))) uint16_t PorDobras(
       _mm_set_epi64x(static_cast<long long>(PotenciaDeX(192)),
                      static_cast<long long>(PotenciaDeX(128)));
   // The CRC so far counts as xored into the first two bytes.
+  const uint64_t crcNoTopo = uint64_t{crc} << 48;
   __m128i dobra = _mm_xor_si128(
-      Bloco(bytes),
-      _mm_set_epi64x(static_cast<long long>(uint64_t{crc} << 48), 0));
+      Bloco(bytes), _mm_set_epi64x(static_cast<long long>(crcNoTopo), 0));
   std::size_t i = 16;
   for (; i + 16 <= tamanho; i += 16)
     dobra = _mm_xor_si128(
