@@ -129,6 +129,25 @@ bool AntesNaTabela(const LinhaAviso& a, const LinhaAviso& b) {
   return false;
 }
 
+// Puts the warnings where `ordem` says (the k-th is the one at ordem[k]),
+// following each cycle of places: no second list of warnings is made.
+void PoeNaOrdem(std::vector<LinhaAviso>& avisos,
+                std::vector<std::uint32_t> ordem) {
+  for (std::uint32_t inicio = 0; inicio < ordem.size(); ++inicio) {
+    if (ordem[inicio] == inicio) continue;
+    LinhaAviso primeiro = std::move(avisos[inicio]);
+    std::uint32_t lugar = inicio;
+    while (ordem[lugar] != inicio) {
+      const std::uint32_t de = ordem[lugar];
+      avisos[lugar] = std::move(avisos[de]);
+      ordem[lugar] = lugar;
+      lugar = de;
+    }
+    avisos[lugar] = std::move(primeiro);
+    ordem[lugar] = lugar;
+  }
+}
+
 }  // namespace
 
 std::vector<ListaConfirmacao> LeListasConfirmacao(Banco& banco) {
@@ -138,17 +157,15 @@ std::vector<ListaConfirmacao> LeListasConfirmacao(Banco& banco) {
 std::vector<ListaConfirmacao> ListasConfirmacao(
     std::vector<LinhaAviso> avisos) {
   // The table's order, then the order of writing. A warning is large, so
-  // their places are sorted and each moves once.
+  // their places are sorted and each moves about once, where it lies.
   std::vector<std::uint32_t> ordem(avisos.size());
   std::iota(ordem.begin(), ordem.end(), 0u);
   std::stable_sort(ordem.begin(), ordem.end(),
                    [&avisos](std::uint32_t a, std::uint32_t b) {
                      return AntesNaTabela(avisos[a], avisos[b]);
                    });
-  std::vector<LinhaAviso> ordenados;
-  ordenados.reserve(avisos.size());
-  for (std::uint32_t i : ordem) ordenados.push_back(std::move(avisos[i]));
-  return PorCategoria(std::move(ordenados));
+  PoeNaOrdem(avisos, std::move(ordem));
+  return PorCategoria(std::move(avisos));
 }
 
 void MostraErros(EstadoAnalise& estado) {
