@@ -118,19 +118,6 @@ void EscreveNumeros(std::ostream& saida, const char* tipo,
   saida << "\n};\n";
 }
 
-// The direct index of the short codes, or nothing when there is none.
-std::vector<std::uint16_t> IndiceCurto(
-    const std::vector<LinhaDeBusca>& linhas) {
-  std::vector<std::uint16_t> curtas(quv::kCasasCurtas, 0);
-  bool algum = false;
-  for (std::size_t i = 0; i < linhas.size(); ++i)
-    if (const auto casa = quv::CasaCurta(linhas[i].codigo)) {
-      curtas[*casa] = static_cast<std::uint16_t>(i + 1);
-      algum = true;
-    }
-  return algum ? curtas : std::vector<std::uint16_t>();
-}
-
 // Writes the index of a table by its first column (its rows once per
 // code, the slots of their codes and the direct index of the short ones)
 // and answers the initializer of its IndiceEmbutido.
@@ -145,7 +132,8 @@ std::string EscreveIndice(std::ostream& saida, const Tabela& tabela,
     linhas.push_back(static_cast<std::uint32_t>(linha.linha));
   EscreveNumeros(saida, "std::uint32_t", "kLinhas" + sufixo, linhas);
   EscreveNumeros(saida, "std::uint32_t", "kCasas" + sufixo, indice.Casas());
-  const std::vector<std::uint16_t> curtas = IndiceCurto(indice.Valores());
+  const std::vector<std::uint16_t> curtas =
+      quv::IndiceCurtoDe(indice.Valores());
   if (curtas.empty()) return "{kLinhas" + sufixo + ", kCasas" + sufixo + "}";
   EscreveNumeros(saida, "std::uint16_t", "kCurtas" + sufixo, curtas);
   return "{kLinhas" + sufixo + ", kCasas" + sufixo + ", kCurtas" + sufixo + "}";

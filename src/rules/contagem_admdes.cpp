@@ -115,8 +115,7 @@ TContaADMDES& ListaContaAdmDes::Conta(std::string_view tipo,
   Casa& casa = Procura(chave);
   criada = casa.indice == kLivre;
   if (criada) {
-    casa = {static_cast<std::uint32_t>(Mistura(chave)),
-            static_cast<std::uint32_t>(contas_.size())};
+    casa.indice = static_cast<std::uint32_t>(contas_.size());
     chaves_.push_back(chave);
     contas_.emplace_back();
   }
@@ -169,6 +168,7 @@ ListaContaAdmDes::Casa& ListaContaAdmDes::Procura(const Chave& chave) {
   while (casas_[i].indice != kLivre &&
          !(casas_[i].resumo == resumo && chaves_[casas_[i].indice] == chave))
     i = (i + 1) & mascara;
+  if (casas_[i].indice == kLivre) casas_[i].resumo = resumo;
   return casas_[i];
 }
 
@@ -181,8 +181,7 @@ void ListaContaAdmDes::Cresce(std::size_t capacidade) {
   }
   casas_.assign(casas, Casa{});
   for (std::size_t i = 0; i < chaves_.size(); ++i)
-    Procura(chaves_[i]) = {static_cast<std::uint32_t>(Mistura(chaves_[i])),
-                           static_cast<std::uint32_t>(i)};
+    Procura(chaves_[i]).indice = static_cast<std::uint32_t>(i);
 }
 
 std::string ListaContaAdmDes::Texto(const Chave& chave) {

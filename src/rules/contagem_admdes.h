@@ -72,6 +72,8 @@ class ListaContaAdmDes {
                       std::string_view pis, std::string_view cbo, Chave& chave);
   static std::uint64_t Mistura(const Chave& chave);
   std::size_t Inicio(std::uint64_t mistura) const;
+  // The slot of the key, or the free one where it goes, which then holds
+  // the key's half hash already and waits for its index.
   Casa& Procura(const Chave& chave);
   void Cresce(std::size_t capacidade);
   TContaADMDES& ContaPorTexto(std::string_view tipo,

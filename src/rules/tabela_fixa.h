@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 // A reference table read where it lies: its rows, an open-addressing index
 // of their positions by code and, for tables with codes of one or two
@@ -48,6 +49,21 @@ constexpr std::optional<std::size_t> CasaCurta(std::string_view codigo) {
   return kSimbolosCurtos +
          static_cast<std::size_t>(primeiro) * kSimbolosCurtos +
          static_cast<std::size_t>(segundo);
+}
+
+// The direct index of the short codes of `linhas` (each with a `codigo`):
+// 1 + a row's position in the slot of its code; empty when no code is
+// short.
+template <typename Linhas>
+std::vector<std::uint16_t> IndiceCurtoDe(const Linhas& linhas) {
+  std::vector<std::uint16_t> curtas(kCasasCurtas, 0);
+  bool algum = false;
+  for (std::size_t i = 0; i < linhas.size(); ++i)
+    if (const auto casa = CasaCurta(linhas[i].codigo)) {
+      curtas[*casa] = static_cast<std::uint16_t>(i + 1);
+      algum = true;
+    }
+  return algum ? curtas : std::vector<std::uint16_t>();
 }
 
 // Rows of type `Valor` (with a `codigo`) and their indexes, all owned by

@@ -22,20 +22,15 @@ Referencias Tabelas() {
   return r;
 }
 
-// Short codes and longer ones are found alike; a code is found only as it
-// was stored, and the last value stored under a code is the one found.
-TEST(BuscaReferencias, BuscaCodigosCurtosELongos) {
-  const struct {
-    const char* codigo;
-    const char* descricao;  // null: not found
-  } casos[] = {
-      {"1", "D1"},          {"07", "trocada"}, {"7", nullptr}, {"10", "D10"},
-      {"A", "DA"},          {"a", nullptr},    {"ZZ", "DZZ"},  {"123", "D123"},
-      {"sp", "minusculas"}, {"SP", nullptr},   {"", nullptr},  {" 1", nullptr},
-      {"1 ", nullptr},
-  };
-  const Referencias r = Tabelas();
-  for (const auto& caso : casos) {
+// A code of the schooling table and the description found for it.
+struct BuscaInstrucao {
+  const char* codigo;
+  const char* descricao;  // null: not found
+};
+
+template <std::size_t N>
+void ConfereBuscas(const Referencias& r, const BuscaInstrucao (&casos)[N]) {
+  for (const BuscaInstrucao& caso : casos) {
     const CodigoDescricao* achado =
         r.Busca(TabelaCodigo::Instrucao, caso.codigo);
     if (caso.descricao == nullptr) {
@@ -45,6 +40,19 @@ TEST(BuscaReferencias, BuscaCodigosCurtosELongos) {
       EXPECT_EQ(achado->descricao, caso.descricao) << caso.codigo;
     }
   }
+}
+
+// Short codes and longer ones are found alike; a code is found only as it
+// was stored, and the last value stored under a code is the one found.
+TEST(BuscaReferencias, BuscaCodigosCurtosELongos) {
+  const BuscaInstrucao casos[] = {
+      {"1", "D1"},          {"07", "trocada"}, {"7", nullptr}, {"10", "D10"},
+      {"A", "DA"},          {"a", nullptr},    {"ZZ", "DZZ"},  {"123", "D123"},
+      {"sp", "minusculas"}, {"SP", nullptr},   {"", nullptr},  {" 1", nullptr},
+      {"1 ", nullptr},
+  };
+  const Referencias r = Tabelas();
+  ConfereBuscas(r, casos);
   EXPECT_EQ(r.Busca(TabelaCodigo::RacaCor, "1"), nullptr);
   ASSERT_NE(r.BuscaTipoMov("31"), nullptr);
   EXPECT_EQ(r.BuscaTipoMov("31")->tipo, "2");
@@ -73,34 +81,19 @@ TEST(BuscaReferencias, TabelaCompiladaEAcrescimos) {
   TabelaCodigos<CodigoDescricao> compilada;
   for (const char* codigo : {"1", "10", "123", "Z9"})
     compilada.Guarda({codigo, codigo, ""});
-  std::vector<std::uint16_t> curtas(kCasasCurtas, 0);
-  for (std::size_t i = 0; i < compilada.Valores().size(); ++i)
-    if (auto casa = CasaCurta(compilada.Valores()[i].codigo))
-      curtas[*casa] = static_cast<std::uint16_t>(i + 1);
+  const std::vector<std::uint16_t> curtas = IndiceCurtoDe(compilada.Valores());
   TabelasFixas fixas;
   fixas.instrucao = compilada.Vista();
   fixas.instrucao.curtas = curtas.data();
   Referencias r(fixas);
   r.Acrescenta(TabelaCodigo::Instrucao, {"10", "trocada", ""});
   r.Acrescenta(TabelaCodigo::Instrucao, {"55", "nova", ""});
-  const struct {
-    const char* codigo;
-    const char* descricao;  // null: not found
-  } casos[] = {
+  const BuscaInstrucao casos[] = {
       {"1", "1"},     {"10", "trocada"}, {"123", "123"},    {"Z9", "Z9"},
       {"55", "nova"}, {"7", nullptr},    {"12", nullptr},   {"z9", nullptr},
       {"", nullptr},  {"1 ", nullptr},   {"1234", nullptr},
   };
-  for (const auto& caso : casos) {
-    const CodigoDescricao* achado =
-        r.Busca(TabelaCodigo::Instrucao, caso.codigo);
-    if (caso.descricao == nullptr) {
-      EXPECT_EQ(achado, nullptr) << caso.codigo;
-    } else {
-      ASSERT_NE(achado, nullptr) << caso.codigo;
-      EXPECT_EQ(achado->descricao, caso.descricao) << caso.codigo;
-    }
-  }
+  ConfereBuscas(r, casos);
   std::vector<std::string> linhas;
   for (const auto& linha : r.Linhas(TabelaCodigo::Instrucao))
     linhas.push_back(std::string(linha.codigo) + "=" +
