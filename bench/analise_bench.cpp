@@ -12,7 +12,6 @@
 #include "bench/gerador_dovra.h"
 #include "bench/leitura_crua.h"
 #include "data/QuvDataModule.h"
-#include "data/sequencia.h"
 #include "declaration/analise/QuvAnalise.h"
 #include "declaration/analise/respostas_analise.h"
 #include "declaration/analise/resultado_analise.h"
@@ -97,7 +96,7 @@ void Analisa(benchmark::State& estado, bool comErros) {
     quv::ContextoAnalise contexto{dados, interacao, "032011", "545,00"};
     // Every iteration is the first analysis of a run of the program, as a
     // run of quvcli always is: the stock figures start empty.
-    quv::LimpaTabela(dados.banco(), "QuvEstqAnalisador");
+    dados.historicoEstoque().clear();
     estado.ResumeTiming();
     quv::LimpaResultadosAnalise(dados.banco());
     situacao =
@@ -186,7 +185,7 @@ void BM_AnaliseContraLeitura(benchmark::State& estado) {
   Duracao leitura;
   Duracao analise;
   for (auto _ : estado) {
-    quv::LimpaTabela(Base().dados().banco(), "QuvEstqAnalisador");
+    Base().dados().historicoEstoque().clear();
     const Instante inicio = Agora();
     benchmark::DoNotOptimize(quv::bench::LeituraCrua(caminho.c_str()));
     const Instante meio = Agora();

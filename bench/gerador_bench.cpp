@@ -8,7 +8,6 @@
 #include "base/relogio.h"
 #include "bench/base_inicio.h"
 #include "data/QuvDataModule.h"
-#include "data/sequencia.h"
 #include "declaration/analise/QuvAnalise.h"
 #include "declaration/analise/respostas_analise.h"
 #include "declaration/analise/resultado_analise.h"
@@ -105,7 +104,7 @@ void BM_AnalisaArquivoGerado(benchmark::State& estado) {
     quv::InteracaoRespostas interacao(respostas, dados->banco(),
                                       dados->referencias());
     quv::ContextoAnalise contexto{*dados, interacao, "032011", "545,00"};
-    quv::LimpaTabela(dados->banco(), "QuvEstqAnalisador");
+    dados->historicoEstoque().clear();
     estado.ResumeTiming();
     situacao = quv::AnalisaLinhas(copia, quv::kTamanhoAtual,
                                   quv::PedidoDaGeracao(quv::TipoGeracao::Dovra),

@@ -108,6 +108,7 @@ void TDataMod::Conecta() {
   const bool vazio = fs::is_regular_file(arquivo, erro) &&
                      fs::file_size(arquivo, erro) == 0 && !erro;
   banco_ = std::make_unique<Banco>(arquivo.string());
+  historicoEstoque_.clear();
   completada_ = false;
   recriada_ = false;
   if (!EsquemaExiste(*banco_)) {

@@ -5,6 +5,7 @@
 
 #include "data/banco.h"
 #include "data/pastas_abertas.h"
+#include "rules/historico_estoque.h"
 #include "rules/referencias.h"
 
 // The data module: the one database of the program, created with its
@@ -57,6 +58,8 @@ class TDataMod {
   // The reference tables of the rules, from the data compiled into the
   // program (ReferenciasEmbutidas); the same rows the database holds.
   const Referencias& referencias() const;
+  // The establishments' stock seen by the analyses since the connection.
+  HistoricoEstoque& historicoEstoque() { return historicoEstoque_; }
   const std::string& pasta() const { return pasta_; }
 
   // Notes a check of the database (VerificaBase) and its outcome.
@@ -70,6 +73,7 @@ class TDataMod {
   std::string pasta_;
   PastaAberta aberta_;  // the folder's files protected from the outputs
   std::unique_ptr<Banco> banco_;
+  HistoricoEstoque historicoEstoque_;
   bool completada_ = false;
   bool recriada_ = false;
   int verificacoes_ = 0;

@@ -237,6 +237,7 @@ ResultadoAnalise AnalisaArquivo(LinhasArquivo& linhas, std::size_t tamanho,
     }
     GuardaNumeracao(estado);
     transacao.Confirma();
+    contexto.dados.historicoEstoque() = std::move(estado.estoque);
   }
   PreencheTotais(estado, resultado);
   // The records are read: the lists and questions that follow are no longer

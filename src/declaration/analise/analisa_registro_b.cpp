@@ -266,7 +266,7 @@ void FechaMovimentosEstabelecimento(EstadoAnalise& estado) {
   long long inicial = NumeroOuMenosUm(e.estoqueInicial);
   if (inicial < 0) return;
   for (int ocorrencia : AvaliaEstoque(
-           estado.contexto.dados.banco(), estado.numeracao.estoque,
+           estado.estoque,
            static_cast<int>(NumeroOuMenosUm(estado.competenciaAAAAMM)), inicial,
            e.tipo, e.identificador, e.desligamentos, e.admissoes))
     GravaOcorrencia(estado, e.tipo, e.identificador, e.razaoSocial, ocorrencia);

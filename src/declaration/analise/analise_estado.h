@@ -120,13 +120,11 @@ struct NumeracaoAnalise {
   NumeracaoEmLote erros;        // QuvErro
   NumeracaoEmLote avisos;       // QuvPisZerado
   NumeracaoEmLote ocorrencias;  // QuvCaso6
-  NumeracaoEmLote estoque;      // QuvEstqAnalisador
 
   explicit NumeracaoAnalise(Banco& banco)
       : erros(banco, "QUVERRO"),
         avisos(banco, "QUVPISZERADO"),
-        ocorrencias(banco, "QUVCASO6"),
-        estoque(banco, "QUVESTQANALISADOR") {}
+        ocorrencias(banco, "QUVCASO6") {}
 };
 
 struct EstadoAnalise {
@@ -163,6 +161,9 @@ struct EstadoAnalise {
   bool paradaComErros = false;  // stopped at the error list
   std::string mensagemParada{};
   NumeracaoAnalise numeracao{contexto.dados.banco()};
+  // The run's stock figures as this analysis leaves them; they replace the
+  // run's when the analysis' rows are committed.
+  HistoricoEstoque estoque{contexto.dados.historicoEstoque()};
 };
 
 }  // namespace quv

@@ -1,104 +1,64 @@
 #include "declaration/analise/avalia_estoque.h"
 
+#include <algorithm>
 #include <optional>
-
-#include "base/cp1252.h"
 
 namespace quv {
 
 namespace {
 
-struct LinhaEstoque {
-  std::int64_t numReg;
-  std::string tipo;
-  std::string identificador;
-  int competencia;
-  std::int64_t estoqueFinal;
-};
-
-// The establishment's first row (its lowest competência) and the row after
-// it in the order of QUVESTQANALISAI1, which may be another establishment's.
-std::vector<LinhaEstoque> PrimeirasLinhas(Banco& banco, const std::string& tipo,
-                                          const std::string& identificador) {
-  Comando& consulta = banco.Preparado(
-      "SELECT NUMREG, TIPO, IDENTIFICADOR, COMPETENCIA, EstoqueFinal "
-      "FROM QuvEstqAnalisador WHERE (TIPO, IDENTIFICADOR) >= "
-      "(?1 COLLATE NOCASE, ?2 COLLATE NOCASE) "
-      "ORDER BY TIPO COLLATE NOCASE, IDENTIFICADOR COLLATE NOCASE, "
-      "COMPETENCIA COLLATE NOCASE LIMIT 2");
-  consulta.Liga(1, Cp1252ParaUtf8(tipo)).Liga(2, Cp1252ParaUtf8(identificador));
-  std::vector<LinhaEstoque> linhas;
-  while (consulta.Proxima())
-    linhas.push_back({consulta.Inteiro(0), Utf8ParaCp1252(consulta.Texto(1)),
-                      Utf8ParaCp1252(consulta.Texto(2)),
-                      static_cast<int>(consulta.Inteiro(3)),
-                      std::stoll("0" + consulta.Texto(4))});
-  return linhas;
+bool AntesDe(const EstoqueDoMes& a, const EstoqueDoMes& b) {
+  return a.competencia < b.competencia;
 }
 
-bool MesmoEstabelecimento(const LinhaEstoque& linha, const std::string& tipo,
-                          const std::string& identificador) {
-  return linha.tipo == tipo && linha.identificador == identificador;
-}
-
-void Apaga(Banco& banco, std::int64_t numReg) {
-  banco.Preparado("DELETE FROM QuvEstqAnalisador WHERE NUMREG = ?")
-      .Liga(1, numReg)
-      .Executa();
-}
-
-void Acrescenta(Banco& banco, std::int64_t numReg, const std::string& tipo,
-                const std::string& identificador, int competencia,
-                std::int64_t inicial, std::int64_t final) {
-  banco
-      .Preparado(
-          "INSERT INTO QuvEstqAnalisador (NUMREG, TIPO, IDENTIFICADOR, "
-          "COMPETENCIA, ESTOQUEINICIAL, EstoqueFinal) "
-          "VALUES (?, ?, ?, ?, ?, ?)")
-      .Liga(1, numReg)
-      .Liga(2, Cp1252ParaUtf8(tipo))
-      .Liga(3, Cp1252ParaUtf8(identificador))
-      .Liga(4, std::int64_t{competencia})
-      .Liga(5, std::to_string(inicial))
-      .Liga(6, std::to_string(final))
-      .Executa();
+// Keeps the month in force of the establishment beside its other months
+// and answers the final stock of the earlier file to compare, if any. The
+// establishment keeps its earliest month and the one after it; the month
+// in force replaces one of the same competência, and a later month than
+// the earliest drops the earliest. A file older than both months is not
+// kept.
+std::optional<std::int64_t> GuardaMes(std::vector<EstoqueDoMes>& meses,
+                                      EstoqueDoMes vigente, bool& guardado) {
+  std::optional<std::int64_t> finalAnterior;
+  guardado = true;
+  if (!meses.empty()) {
+    if (meses[0].competencia == vigente.competencia) {
+      meses.erase(meses.begin());
+    } else {
+      finalAnterior = meses[0].final;
+      if (meses.size() > 1) {
+        if (meses[1].competencia == vigente.competencia)
+          meses.erase(meses.begin() + 1);
+        else if (meses[1].competencia < vigente.competencia)
+          meses.erase(meses.begin());
+        else
+          guardado = false;
+      }
+    }
+  }
+  if (guardado)
+    meses.insert(std::upper_bound(meses.begin(), meses.end(), vigente, AntesDe),
+                 vigente);
+  return finalAnterior;
 }
 
 }  // namespace
 
-std::vector<int> AvaliaEstoque(Banco& banco, NumeracaoEmLote& numeracao,
+std::vector<int> AvaliaEstoque(HistoricoEstoque& historico,
                                int competenciaVigente, std::int64_t s,
-                               const std::string& tipo,
-                               const std::string& identificador, std::int64_t d,
+                               std::string_view tipo,
+                               std::string_view identificador, std::int64_t d,
                                std::int64_t a) {
-  std::vector<LinhaEstoque> linhas =
-      PrimeirasLinhas(banco, tipo, identificador);
-  std::optional<std::int64_t> finalAnterior;
-  bool acrescenta = true;
-  if (!linhas.empty() && MesmoEstabelecimento(linhas[0], tipo, identificador)) {
-    const LinhaEstoque& primeira = linhas[0];
-    if (primeira.competencia == competenciaVigente) {
-      Apaga(banco, primeira.numReg);
-    } else {
-      finalAnterior = primeira.estoqueFinal;
-      if (linhas.size() > 1 &&
-          MesmoEstabelecimento(linhas[1], tipo, identificador)) {
-        const LinhaEstoque& proxima = linhas[1];
-        if (proxima.competencia == competenciaVigente)
-          Apaga(banco, proxima.numReg);
-        else if (proxima.competencia < competenciaVigente)
-          Apaga(banco, primeira.numReg);
-        else
-          acrescenta = false;
-      }
-    }
-  }
+  // A final stock below zero, already an error, leaves no stock for the
+  // next month.
+  const EstoqueDoMes vigente{competenciaVigente,
+                             std::max<std::int64_t>(0, s + a - d)};
+  bool guardado = false;
+  const std::optional<std::int64_t> finalAnterior =
+      GuardaMes(historico.Meses(tipo, identificador), vigente, guardado);
   std::vector<int> ocorrencias;
-  if (acrescenta) {
-    Acrescenta(banco, numeracao.Proximo(), tipo, identificador,
-               competenciaVigente, s, s + a - d);
-    if (finalAnterior && *finalAnterior != s) ocorrencias.push_back(500);
-  }
+  if (guardado && finalAnterior && *finalAnterior != s)
+    ocorrencias.push_back(500);
   if (s == 0 && (a > 50 || d > 50)) ocorrencias.push_back(501);
   if (s > 0 && a > 0 && d > 0 &&
       (a > 2 * s || (d > 2 * s && (a > 100 || d > 100))))

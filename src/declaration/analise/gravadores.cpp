@@ -60,8 +60,7 @@ std::string IdentificacaoErro(std::string_view registro, std::string_view tipo,
 
 void GuardaNumeracao(EstadoAnalise& estado) {
   NumeracaoAnalise& n = estado.numeracao;
-  for (NumeracaoEmLote* numeracao :
-       {&n.erros, &n.avisos, &n.ocorrencias, &n.estoque})
+  for (NumeracaoEmLote* numeracao : {&n.erros, &n.avisos, &n.ocorrencias})
     numeracao->Guarda();
 }
 

@@ -331,6 +331,31 @@ TEST_F(Analisador, OcorrenciasDeEstoque) {
   EXPECT_EQ(ocorrencias[0].tipo, "CNPJ");
 }
 
+TEST_F(Analisador, EstoqueDoMesAnteriorNaMesmaExecucao) {
+  // February ends with the stock it started with (one admission, one
+  // dismissal); March declares another initial stock.
+  ArquivoTeste arquivo;
+  arquivo.a.competencia = "022011";
+  std::vector<std::string> fevereiro = arquivo.Linhas();
+  arquivo.a.competencia = "032011";
+  ContextoAnalise contextoFevereiro{base.dados(), interacao, "022011",
+                                    "545,00"};
+  AnalisaArquivo(fevereiro, kTamanhoAtual, contextoFevereiro);
+  arquivo.estabelecimentos[0].estoqueInicial = "00011";
+  const auto primeiraOcorrencia = [this] {
+    auto ocorrencias = LeOcorrencias(base.banco());
+    return ocorrencias.empty() ? std::string()
+                               : ocorrencias[0].ocorrencia.substr(0, 3);
+  };
+  Analisa(arquivo.Linhas());
+  EXPECT_EQ(primeiraOcorrencia(), "500");
+  // A new connection is a new run: nothing earlier to compare.
+  base.dados().Desconecta();
+  base.dados().Conecta();
+  Analisa(arquivo.Linhas());
+  EXPECT_EQ(primeiraOcorrencia(), "");
+}
+
 TEST_F(Analisador, ParadasComSuaMensagem) {
   struct Caso {
     const char* nome;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "data/banco_teste.h"
-
 namespace quv {
 namespace {
 
@@ -20,49 +18,60 @@ TEST(AvaliaEstoque, OcorrenciasPelosNumerosDoMes) {
       {60, 1, 100, {}},
   };
   for (const auto& caso : casos) {
-    teste::BaseTemporaria base;
-    NumeracaoEmLote numeracao(base.banco(), "QUVESTQANALISADOR");
-    EXPECT_EQ(AvaliaEstoque(base.banco(), numeracao, 201103, caso.s, "1",
-                            "11222333000181", caso.d, caso.a),
+    HistoricoEstoque historico;
+    EXPECT_EQ(AvaliaEstoque(historico, 201103, caso.s, "1", "11222333000181",
+                            caso.d, caso.a),
               caso.esperadas)
         << caso.s << "/" << caso.a << "/" << caso.d;
   }
 }
 
+std::vector<int> Competencias(const std::vector<EstoqueDoMes>& meses) {
+  std::vector<int> competencias;
+  for (const EstoqueDoMes& mes : meses) competencias.push_back(mes.competencia);
+  return competencias;
+}
+
 TEST(AvaliaEstoque, FinalDeUmArquivoAnteriorComparadoComOInicial) {
-  teste::BaseTemporaria base;
-  Banco& banco = base.banco();
-  NumeracaoEmLote numeracao(banco, "QUVESTQANALISADOR");
+  HistoricoEstoque historico;
   const std::string cnpj = "11222333000181";
-  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201102, 10, "1", cnpj, 2, 5),
+  const auto& meses = historico.Meses("1", cnpj);
+  EXPECT_EQ(AvaliaEstoque(historico, 201102, 10, "1", cnpj, 2, 5),
             Ocorrencias{});
   // The final stock of February was 13; March starting at 12 differs.
-  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201103, 12, "1", cnpj, 0, 0),
+  EXPECT_EQ(AvaliaEstoque(historico, 201103, 12, "1", cnpj, 0, 0),
             Ocorrencias{500});
-  EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvEstqAnalisador"), 2);
-  // Analysing March again replaces its row and compares with February.
-  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201103, 13, "1", cnpj, 0, 0),
+  EXPECT_EQ(Competencias(meses), (std::vector<int>{201102, 201103}));
+  // Analysing March again replaces its month and compares with February.
+  EXPECT_EQ(AvaliaEstoque(historico, 201103, 13, "1", cnpj, 0, 0),
             Ocorrencias{});
-  EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvEstqAnalisador"), 2);
+  EXPECT_EQ(Competencias(meses), (std::vector<int>{201102, 201103}));
   // A later file (April) drops February and keeps March and April.
-  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201104, 13, "1", cnpj, 0, 0),
+  EXPECT_EQ(AvaliaEstoque(historico, 201104, 13, "1", cnpj, 0, 0),
             Ocorrencias{});
-  EXPECT_EQ(banco.Escalar("SELECT MIN(COMPETENCIA) FROM QuvEstqAnalisador"),
-            201103);
-  // An earlier file than both rows appends nothing.
-  EXPECT_EQ(AvaliaEstoque(banco, numeracao, 201101, 1, "1", cnpj, 0, 0),
+  EXPECT_EQ(Competencias(meses), (std::vector<int>{201103, 201104}));
+  // An earlier file than both months keeps nothing and compares nothing.
+  EXPECT_EQ(AvaliaEstoque(historico, 201101, 1, "1", cnpj, 0, 0),
             Ocorrencias{});
-  EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvEstqAnalisador"), 2);
+  EXPECT_EQ(Competencias(meses), (std::vector<int>{201103, 201104}));
+}
+
+TEST(AvaliaEstoque, FinalAbaixoDeZeroValeZeroNoMesSeguinte) {
+  HistoricoEstoque historico;
+  const std::string cnpj = "11222333000181";
+  EXPECT_EQ(AvaliaEstoque(historico, 201102, 1, "1", cnpj, 4, 0),
+            Ocorrencias{});
+  EXPECT_EQ(AvaliaEstoque(historico, 201103, 0, "1", cnpj, 0, 0),
+            Ocorrencias{});
 }
 
 TEST(AvaliaEstoque, OutroEstabelecimentoNaoEComparado) {
-  teste::BaseTemporaria base;
-  NumeracaoEmLote numeracao(base.banco(), "QUVESTQANALISADOR");
-  EXPECT_EQ(AvaliaEstoque(base.banco(), numeracao, 201102, 10, "1",
-                          "11222333000181", 0, 0),
+  HistoricoEstoque historico;
+  EXPECT_EQ(AvaliaEstoque(historico, 201102, 10, "1", "11222333000181", 0, 0),
             Ocorrencias{});
-  EXPECT_EQ(AvaliaEstoque(base.banco(), numeracao, 201103, 99, "1",
-                          "11222333000262", 0, 0),
+  EXPECT_EQ(AvaliaEstoque(historico, 201103, 99, "1", "11222333000262", 0, 0),
+            Ocorrencias{});
+  EXPECT_EQ(AvaliaEstoque(historico, 201103, 99, "2", "11222333000181", 0, 0),
             Ocorrencias{});
 }
 

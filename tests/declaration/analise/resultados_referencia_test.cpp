@@ -248,7 +248,7 @@ class Analises {
   std::string Digesto(const std::string& bytes) {
     const fs::path arquivo = base_.pasta() / "DVRA2011.M03";
     std::ofstream(arquivo, std::ios::binary) << bytes;
-    LimpaTabela(base_.banco(), "QuvEstqAnalisador");
+    base_.dados().historicoEstoque().clear();
     teste::InteracaoTeste interacao(true);
     interacao.pastaPadrao = destino_.string() + "/";
     ContextoAnalise contexto{base_.dados(), interacao, "032011", "545,00"};
