@@ -6,9 +6,11 @@ namespace quv {
 
 namespace {
 
-void Verifica(int rc, sqlite3* db, const std::string& contexto) {
+// The context is a view: the text of a statement is copied only when it
+// fails, not at every step.
+void Verifica(int rc, sqlite3* db, std::string_view contexto) {
   if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
-    throw ErroBanco(contexto + ": " + sqlite3_errmsg(db), rc);
+    throw ErroBanco(std::string(contexto) + ": " + sqlite3_errmsg(db), rc);
 }
 
 // A new connection; throws ErroBanco, naming `arquivo`, when it fails.

@@ -121,11 +121,18 @@ class Banco {
   sqlite3* db_ = nullptr;
   std::string arquivo_;
   // Found by a view of their text: long texts that share their start are
-  // told apart by a hash, not compared again and again along a tree.
+  // told apart by a hash, not compared again and again along a tree. The
+  // hash reads the length and both ends of a long text, where statements
+  // differ (the table, the columns, the condition), not all of it at every
+  // call; the table compares the whole text only with the one it finds.
   struct HashTexto {
     using is_transparent = void;
+    static constexpr std::size_t kPonta = 64;
     std::size_t operator()(std::string_view texto) const {
-      return std::hash<std::string_view>{}(texto);
+      const std::hash<std::string_view> hash;
+      if (texto.size() <= 2 * kPonta) return hash(texto);
+      return hash(texto.substr(0, kPonta)) ^
+             (hash(texto.substr(texto.size() - kPonta)) * 31) ^ texto.size();
     }
   };
   std::unordered_map<std::string, std::unique_ptr<Comando>, HashTexto,

@@ -236,7 +236,7 @@ bool ConfereEncerramento(EstadoAnalise& estado) {
 
 bool AnalisaRegistroB(EstadoAnalise& estado, std::size_t i) {
   if (!ConfereEncerramento(estado)) return false;
-  estado.linhas.Troca(i, NormalizaRegistroB(estado.linhas[i], estado.tamanho));
+  NormalizaRegistroBNaLinha(estado.linhas[i], estado.tamanho);
   RegistroB b = LeRegistroB(estado.linhas[i], estado.tamanho);
   CnaeRegistro cnae = SeparaCnae(b, estado.tamanho);
   IniciaEstabelecimento(estado, b, i);

@@ -176,6 +176,8 @@ std::string MontaRegistroZ(const RegistroZ& registro, std::size_t tamanho);
 std::string NormalizaRegistroA(std::string_view linha, std::size_t tamanho,
                                const std::string& competenciaMesAno);
 std::string NormalizaRegistroB(std::string_view linha, std::size_t tamanho);
+// The same normalisation of a record B in its line of the record length.
+void NormalizaRegistroBNaLinha(std::span<char> linha, std::size_t tamanho);
 std::string NormalizaMovimento(const std::string& linha, std::size_t tamanho);
 
 // The same normalisation of a record C or X done in its line, which must be

@@ -192,28 +192,27 @@ std::string NormalizaRegistroA(std::string_view linha, std::size_t tamanho,
   return MontaRegistroA(r, tamanho);
 }
 
-std::string NormalizaRegistroB(std::string_view linha, std::size_t tamanho) {
+void NormalizaRegistroBNaLinha(std::span<char> linha, std::size_t tamanho) {
   namespace b = registro_b;
-  RegistroB r = LeRegistroB(linha, tamanho);
-  ZeroEsquerda({{&r.tipoIdentificador, b::kTipoIdentificador},
-                {&r.identificador, b::kIdentificador},
-                {&r.sequencia, b::kSequencia},
-                {&r.primeiraDeclaracao, b::kPrimeiraDeclaracao},
-                {&r.alteracao, b::kAlteracao},
-                {&r.cep, b::kCep},
-                {&r.estoqueInicial, b::kEstoqueInicial},
-                {&r.porte, b::kPorte},
-                {&r.cnae, b::kCnae},
-                {&r.ddd, b::kDdd},
-                {&r.telefone, b::kTelefone}},
-               tamanho);
-  // The old layout keeps the CNAE class here; the current one only blanks.
+  LimpaForaDosCampos(linha, tamanho, kLigacoesB);
+  linha[0] = 'B';
+  for (const Campo& campo :
+       {b::kTipoIdentificador, b::kIdentificador, b::kSequencia,
+        b::kPrimeiraDeclaracao, b::kAlteracao, b::kCep, b::kEstoqueInicial,
+        b::kPorte, b::kCnae, b::kDdd, b::kTelefone})
+    if (const Faixa faixa = FaixaDe(campo, tamanho); faixa.largura > 0)
+      ZeroEsquerdaNoLugar(NaLinha(linha, faixa));
+  // The old layout keeps the CNAE class here; the current one leaves it.
   if (LayoutAntigo(tamanho))
-    ZeroEsquerda(r.classeAntiga, b::kClasseAntiga, tamanho);
-  SemAcentos(r.razaoSocial);
-  SemAcentos(r.endereco);
-  SemAcentos(r.bairro);
-  return MontaRegistroB(r, tamanho);
+    ZeroEsquerdaNoLugar(NaLinha(linha, FaixaDe(b::kClasseAntiga, tamanho)));
+  for (const Campo& campo : {b::kRazaoSocial, b::kEndereco, b::kBairro})
+    SemAcentosNoLugar(NaLinha(linha, FaixaDe(campo, tamanho)));
+}
+
+std::string NormalizaRegistroB(std::string_view linha, std::size_t tamanho) {
+  std::string normalizada = AjustaTamanho(linha, tamanho);
+  NormalizaRegistroBNaLinha(normalizada, tamanho);
+  return normalizada;
 }
 
 std::string NormalizaMovimento(const std::string& linha, std::size_t tamanho) {
