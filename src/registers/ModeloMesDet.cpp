@@ -221,7 +221,7 @@ void ModeloMesDet::ConfereAlternancia() {
   if (estado_ != EstadoMesDet::Inclusao && !trocouClasse) return;
   if (ContaAdmDes(mestre_.Tipo(), mestre_.IdentificadorEmMaos(),
                   Texto(CampoMov::medPISPASEP), trocouClasse,
-                  mestre_.Alternancia(), "", Texto(CampoMov::medCBO),
+                  mestre_.Alternancia(), 0, Texto(CampoMov::medCBO),
                   Texto(CampoMov::medTipoMov)) > 0)
     interacao_.Mensagem(
         TipoMensagem::Atencao,

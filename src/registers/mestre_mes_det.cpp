@@ -113,7 +113,7 @@ void MestreMesDet::Atualiza() {
   if (!regras_.controlaEstoque) return;
   for (const LinhaMovimento& linha : lista_)
     ContaAdmDes(tipo_, identificador_, linha[CampoMov::medPISPASEP], false,
-                alternancia_, "", linha[CampoMov::medCBO],
+                alternancia_, 0, linha[CampoMov::medCBO],
                 linha[CampoMov::medTipoMov]);
 }
 

@@ -109,7 +109,7 @@ TContaADMDES& ListaContaAdmDes::Conta(std::string_view tipo,
                                       std::string_view cbo, bool& criada) {
   Chave chave;
   if (!ChaveDe(tipo, identificador, pis, cbo, chave))
-    return ContaPorTexto(tipo, identificador, pis, cbo, criada);
+    return ContaDoTexto(tipo, identificador, pis, cbo, criada);
   if (2 * (contas_.size() + 1) > casas_.size())
     Cresce(std::max<std::size_t>(64, 2 * casas_.size()));
   Casa& casa = Procura(chave);
@@ -122,29 +122,34 @@ TContaADMDES& ListaContaAdmDes::Conta(std::string_view tipo,
   return contas_[casa.indice];
 }
 
-TContaADMDES& ListaContaAdmDes::ContaPorTexto(std::string_view tipo,
-                                              std::string_view identificador,
-                                              std::string_view pis,
-                                              std::string_view cbo,
-                                              bool& criada) {
+TContaADMDES& ListaContaAdmDes::ContaDoTexto(std::string_view tipo,
+                                             std::string_view identificador,
+                                             std::string_view pis,
+                                             std::string_view cbo,
+                                             bool& criada) {
   std::string chave;
   chave.reserve(tipo.size() + identificador.size() + pis.size() + cbo.size());
   chave.append(tipo).append(identificador).append(pis).append(cbo);
   auto [it, nova] = porTexto_.try_emplace(std::move(chave));
   criada = nova;
-  return it->second;
+  if (nova) it->second.cbo.assign(cbo);
+  return it->second.conta;
 }
 
-std::vector<std::pair<std::string, const TContaADMDES*>>
-ListaContaAdmDes::Desequilibradas() const {
-  std::vector<std::pair<std::string, const TContaADMDES*>> saida;
-  for (std::size_t i = 0; i < contas_.size(); ++i)
-    if (Desequilibrado(contas_[i]))
-      saida.emplace_back(Texto(chaves_[i]), &contas_[i]);
-  for (const auto& [chave, conta] : porTexto_)
-    if (Desequilibrado(conta)) saida.emplace_back(chave, &conta);
+std::vector<ContaDesequilibrada> ListaContaAdmDes::Desequilibradas() const {
+  std::vector<ContaDesequilibrada> saida;
+  for (std::size_t i = 0; i < contas_.size(); ++i) {
+    if (!Desequilibrado(contas_[i])) continue;
+    // A key of digits ends in its occupation.
+    std::string chave = Texto(chaves_[i]);
+    std::string cbo = chave.substr(kDigitosChave - kLarguraCbo);
+    saida.push_back({std::move(chave), std::move(cbo), &contas_[i]});
+  }
+  for (const auto& [chave, porTexto] : porTexto_)
+    if (Desequilibrado(porTexto.conta))
+      saida.push_back({chave, porTexto.cbo, &porTexto.conta});
   std::sort(saida.begin(), saida.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+            [](const auto& a, const auto& b) { return a.chave < b.chave; });
   return saida;
 }
 
@@ -198,15 +203,14 @@ std::string ListaContaAdmDes::Texto(const Chave& chave) {
 
 int ContaAdmDes(std::string_view tipo, std::string_view identificador,
                 std::string_view pis, bool substitui, ListaContaAdmDes& lista,
-                std::string_view sequencia, std::string_view cbo,
+                std::size_t registro, std::string_view cbo,
                 std::string_view tipoMov) {
   if (pis == "00000000000") return 0;
   bool admissao = GruposDoTipo(tipoMov).admissao;
   bool nova = false;
   TContaADMDES& conta = lista.Conta(tipo, identificador, pis, cbo, nova);
   if (nova) {
-    conta.sequencia.assign(sequencia);
-    conta.cbo.assign(cbo);
+    conta.registro = registro;
     conta.admissoes = admissao ? 1 : 0;
     conta.demissoes = admissao ? 0 : 1;
     return 0;
@@ -220,10 +224,10 @@ int ContaAdmDes(std::string_view tipo, std::string_view identificador,
 
 std::vector<ErroAdmDes> ListaAdmDes(ListaContaAdmDes& lista) {
   std::vector<ErroAdmDes> erros;
-  for (const auto& [chave, conta] : lista.Desequilibradas())
+  for (const auto& [chave, cbo, conta] : lista.Desequilibradas())
     erros.push_back(
-        {conta->sequencia,
-         "CBO: " + conta->cbo + " - Total de Admissões: "_cp +
+        {conta->registro,
+         "CBO: " + std::string(cbo) + " - Total de Admissões: "_cp +
              std::to_string(conta->admissoes) + " - Total de Demissões: "_cp +
              std::to_string(conta->demissoes),
          Trecho(chave, 0, 1), Trecho(chave, 1, 14), Trecho(chave, 15, 11)});

@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // Balance of admissions and dismissals of one employee in one occupation of
@@ -14,13 +13,18 @@
 
 namespace quv {
 
-// Counts of one key; `sequencia` is the sequence number of the first
-// record met, `cbo` the occupation of the key.
+// Counts of one key; `registro` is the number of the first record met.
 struct TContaADMDES {
-  std::string sequencia;
-  std::string cbo;
+  std::size_t registro = 0;
   int admissoes = 0;
   int demissoes = 0;
+};
+
+// A counter left unbalanced, with its key as text and the key's occupation.
+struct ContaDesequilibrada {
+  std::string chave;
+  std::string cbo;
+  const TContaADMDES* conta;
 };
 
 // Counters keyed by identifier type + identifier + PIS/PASEP + CBO. A key
@@ -35,7 +39,8 @@ class ListaContaAdmDes {
   void clear();
 
   // The counter of the key, made empty when the key is new; `criada` tells
-  // which.
+  // which. A key of text keeps its occupation `cbo`; a key of digits holds
+  // it in its last six.
   TContaADMDES& Conta(std::string_view tipo, std::string_view identificador,
                       std::string_view pis, std::string_view cbo, bool& criada);
 
@@ -44,10 +49,8 @@ class ListaContaAdmDes {
   void Antecipa(std::string_view tipo, std::string_view identificador,
                 std::string_view pis, std::string_view cbo) const;
 
-  // The counters whose counts differ by 2 or more, with their keys as
-  // text, in key order.
-  std::vector<std::pair<std::string, const TContaADMDES*>> Desequilibradas()
-      const;
+  // The counters whose counts differ by 2 or more, in key order.
+  std::vector<ContaDesequilibrada> Desequilibradas() const;
 
  private:
   // The 32 digits of a key: its first 16 and its last 16 as numbers, so
@@ -76,38 +79,42 @@ class ListaContaAdmDes {
   // the key's half hash already and waits for its index.
   Casa& Procura(const Chave& chave);
   void Cresce(std::size_t capacidade);
-  TContaADMDES& ContaPorTexto(std::string_view tipo,
-                              std::string_view identificador,
-                              std::string_view pis, std::string_view cbo,
-                              bool& criada);
+  TContaADMDES& ContaDoTexto(std::string_view tipo,
+                             std::string_view identificador,
+                             std::string_view pis, std::string_view cbo,
+                             bool& criada);
   static std::string Texto(const Chave& chave);
 
   std::vector<Casa> casas_;
   unsigned deslocamento_ = 58;  // 64 - log2 of the number of casas_
   std::vector<Chave> chaves_;   // one per counter of contas_
   std::vector<TContaADMDES> contas_;
-  std::map<std::string, TContaADMDES, std::less<>> porTexto_;
+  struct ContaPorTexto {
+    TContaADMDES conta;
+    std::string cbo;
+  };
+  std::map<std::string, ContaPorTexto, std::less<>> porTexto_;
 };
 
-// A counter left unbalanced: error 195 against the record of `sequencia`,
-// with its explanation text (Windows-1252) and the key's establishment and
+// A counter left unbalanced: error 195 against the record `registro`, with
+// its explanation text (Windows-1252) and the key's establishment and
 // PIS/PASEP.
 struct ErroAdmDes {
-  std::string sequencia;
+  std::size_t registro;
   std::string texto;
   std::string tipo;
   std::string identificador;
   std::string pis;
 };
 
-// Counts one movement (an admission when `tipoMov` is an admission type,
-// otherwise a dismissal). A PIS/PASEP of eleven zeros is not counted. When
-// `substitui`, the movement replaces one of the other kind, whose count
-// goes down. Answers 195 when the key's counts now differ by 2 or more,
-// else 0; a new key always answers 0.
+// Counts one movement, the record `registro` (an admission when `tipoMov`
+// is an admission type, otherwise a dismissal). A PIS/PASEP of eleven zeros
+// is not counted. When `substitui`, the movement replaces one of the other
+// kind, whose count goes down. Answers 195 when the key's counts now differ
+// by 2 or more, else 0; a new key always answers 0.
 int ContaAdmDes(std::string_view tipo, std::string_view identificador,
                 std::string_view pis, bool substitui, ListaContaAdmDes& lista,
-                std::string_view sequencia, std::string_view cbo,
+                std::size_t registro, std::string_view cbo,
                 std::string_view tipoMov);
 
 // The errors to record for every counter whose counts differ by more than

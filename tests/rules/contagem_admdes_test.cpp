@@ -10,60 +10,59 @@ namespace {
 // Counts a movement of establishment 1/11222333000181.
 int Conta(ListaContaAdmDes& lista, const std::string& pis,
           const std::string& cbo, const std::string& tipoMov,
-          const std::string& sequencia, bool substitui = false) {
-  return ContaAdmDes("1", "11222333000181", pis, substitui, lista, sequencia,
+          std::size_t registro, bool substitui = false) {
+  return ContaAdmDes("1", "11222333000181", pis, substitui, lista, registro,
                      cbo, tipoMov);
 }
 
 TEST(ContaAdmDes, DuasAdmissoesSemDemissao) {
   ListaContaAdmDes lista;
-  EXPECT_EQ(Conta(lista, "12345678900", "252105", "20", "000003"), 0);
-  EXPECT_EQ(Conta(lista, "12345678900", "411005", "20", "000004"), 0);
-  EXPECT_EQ(Conta(lista, "12345678900", "252105", "35", "000005"), 195);
+  EXPECT_EQ(Conta(lista, "12345678900", "252105", "20", 3), 0);
+  EXPECT_EQ(Conta(lista, "12345678900", "411005", "20", 4), 0);
+  EXPECT_EQ(Conta(lista, "12345678900", "252105", "35", 5), 195);
 }
 
 TEST(ContaAdmDes, SaldoDosTotaisNaoDaSequencia) {
   ListaContaAdmDes lista;
-  EXPECT_EQ(Conta(lista, "12345678900", "252105", "31", "000003"), 0);
-  EXPECT_EQ(Conta(lista, "12345678900", "252105", "10", "000004"), 0);
-  EXPECT_EQ(Conta(lista, "12345678900", "252105", "32", "000005"), 0);
-  EXPECT_EQ(Conta(lista, "12345678900", "252105", "70", "000006"), 0);
-  EXPECT_EQ(Conta(lista, "12345678900", "252105", "25", "000007"), 0);
-  EXPECT_EQ(Conta(lista, "12345678900", "252105", "20", "000008"), 195);
+  EXPECT_EQ(Conta(lista, "12345678900", "252105", "31", 3), 0);
+  EXPECT_EQ(Conta(lista, "12345678900", "252105", "10", 4), 0);
+  EXPECT_EQ(Conta(lista, "12345678900", "252105", "32", 5), 0);
+  EXPECT_EQ(Conta(lista, "12345678900", "252105", "70", 6), 0);
+  EXPECT_EQ(Conta(lista, "12345678900", "252105", "25", 7), 0);
+  EXPECT_EQ(Conta(lista, "12345678900", "252105", "20", 8), 195);
 }
 
 TEST(ContaAdmDes, SubstituicaoDesfazOutroTipo) {
   ListaContaAdmDes semSubstituir, substituindo;
   for (auto* lista : {&semSubstituir, &substituindo}) {
-    Conta(*lista, "12345678900", "252105", "20", "000003");
-    Conta(*lista, "12345678900", "252105", "31", "000004");
+    Conta(*lista, "12345678900", "252105", "20", 3);
+    Conta(*lista, "12345678900", "252105", "31", 4);
   }
-  EXPECT_EQ(Conta(semSubstituir, "12345678900", "252105", "20", "000005"), 0);
-  EXPECT_EQ(Conta(substituindo, "12345678900", "252105", "20", "000005", true),
-            195);
+  EXPECT_EQ(Conta(semSubstituir, "12345678900", "252105", "20", 5), 0);
+  EXPECT_EQ(Conta(substituindo, "12345678900", "252105", "20", 5, true), 195);
 }
 
 TEST(ContaAdmDes, PISZeradoNaoConta) {
   ListaContaAdmDes lista;
-  EXPECT_EQ(Conta(lista, "00000000000", "252105", "10", "000003"), 0);
-  EXPECT_EQ(Conta(lista, "00000000000", "252105", "10", "000004"), 0);
+  EXPECT_EQ(Conta(lista, "00000000000", "252105", "10", 3), 0);
+  EXPECT_EQ(Conta(lista, "00000000000", "252105", "10", 4), 0);
   EXPECT_TRUE(lista.empty());
 }
 
 TEST(ListaAdmDes, ContadoresDesequilibradosEmOrdemDeChave) {
   ListaContaAdmDes lista;
-  for (const char* sequencia : {"000003", "000004", "000005"})
-    Conta(lista, "20000000000", "717020", "31", sequencia);
-  Conta(lista, "10000000000", "252105", "20", "000006");
-  Conta(lista, "10000000000", "252105", "20", "000007");
-  Conta(lista, "10000000000", "411005", "20", "000008");
+  for (std::size_t registro : {3, 4, 5})
+    Conta(lista, "20000000000", "717020", "31", registro);
+  Conta(lista, "10000000000", "252105", "20", 6);
+  Conta(lista, "10000000000", "252105", "20", 7);
+  Conta(lista, "10000000000", "411005", "20", 8);
 
   std::vector<ErroAdmDes> erros = ListaAdmDes(lista);
   ASSERT_EQ(erros.size(), 2u);
-  EXPECT_EQ(erros[0].sequencia, "000006");
+  EXPECT_EQ(erros[0].registro, 6u);
   EXPECT_EQ(erros[0].texto,
             "CBO: 252105 - Total de Admissões: 2 - Total de Demissões: 0"_cp);
-  EXPECT_EQ(erros[1].sequencia, "000003");
+  EXPECT_EQ(erros[1].registro, 3u);
   EXPECT_EQ(erros[1].texto,
             "CBO: 717020 - Total de Admissões: 0 - Total de Demissões: 3"_cp);
   EXPECT_TRUE(lista.empty());
@@ -91,15 +90,15 @@ TEST(ListaAdmDes, ChavesDeDigitosEDeTextoNumaOrdem) {
   for (int vez = 0; vez < 2; ++vez)
     for (std::size_t i = 0; i < std::size(chaves); ++i) {
       const auto& k = chaves[i];
-      EXPECT_EQ(ContaAdmDes(k.tipo, k.identificador, k.pis, false, lista,
-                            std::to_string(i), k.cbo, "20"),
+      EXPECT_EQ(ContaAdmDes(k.tipo, k.identificador, k.pis, false, lista, i,
+                            k.cbo, "20"),
                 vez == 0 ? 0 : 195)
           << i;
     }
   std::vector<std::string> ordem;
   for (const ErroAdmDes& erro : ListaAdmDes(lista))
-    ordem.push_back(erro.sequencia + ":" + erro.tipo + erro.identificador +
-                    "|" + erro.pis);
+    ordem.push_back(std::to_string(erro.registro) + ":" + erro.tipo +
+                    erro.identificador + "|" + erro.pis);
   EXPECT_EQ(ordem, (std::vector<std::string>{
                        "6:099999999999999|99999999999",
                        "3:111222333000112|00000001225",
@@ -120,8 +119,7 @@ TEST(ListaAdmDes, MuitasChavesDeUmEstabelecimento) {
   for (int vez = 0; vez < 2; ++vez)
     for (int i = 0; i < kChaves; ++i) {
       lista.Antecipa("1", "11222333000181", pis(i), "252105");
-      ASSERT_EQ(Conta(lista, pis(i), "252105", "20", std::to_string(i)),
-                vez == 0 ? 0 : 195)
+      ASSERT_EQ(Conta(lista, pis(i), "252105", "20", i), vez == 0 ? 0 : 195)
           << i;
     }
   std::vector<ErroAdmDes> erros = ListaAdmDes(lista);

@@ -168,8 +168,7 @@ bool FimDosRegistros(EstadoAnalise& estado) {
     GravaErro(estado, "A", a.tipoIdentificador, a.identificador, 0, codigo,
               a.totalMovimentos);
   for (const auto& erro : ListaAdmDes(estado.balanco))
-    GravaErro(estado, "C", erro.tipo, erro.identificador,
-              static_cast<std::size_t>(NumeroOuMenosUm(erro.sequencia)), 195,
+    GravaErro(estado, "C", erro.tipo, erro.identificador, erro.registro, 195,
               erro.texto, erro.pis);
   return true;
 }

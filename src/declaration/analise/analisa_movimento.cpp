@@ -1,4 +1,3 @@
-#include <charconv>
 #include <utility>
 
 #include "base/texto.h"
@@ -261,15 +260,18 @@ void ChecaAprendiz(Checagem& c) {
 }
 
 // Counts the movement in the balance under its record number and its
-// occupation of six digits.
+// occupation of six digits, which a normalised occupation nearly always is.
 void ContaNoBalanco(Checagem& c) {
-  char sequencia[24];
-  const char* fim =
-      std::to_chars(sequencia, sequencia + sizeof sequencia, c.i).ptr;
+  constexpr std::size_t kLarguraCbo = 6;
+  std::string_view cbo = c.m.cbo;
+  std::string preenchido;
+  if (cbo.size() != kLarguraCbo || EhBrancoOuControle(cbo.front()) ||
+      EhBrancoOuControle(cbo.back())) {
+    preenchido = PreencheEsquerda(cbo, '0', kLarguraCbo);
+    cbo = preenchido;
+  }
   ContaAdmDes(c.m.tipoIdentificador, c.m.identificador, c.m.pisPasep, false,
-              c.estado.balanco,
-              {sequencia, static_cast<std::size_t>(fim - sequencia)},
-              PreencheEsquerda(c.m.cbo, '0', 6), c.m.tipoMovimento);
+              c.estado.balanco, c.i, cbo, c.m.tipoMovimento);
 }
 
 void ChecaFinais(Checagem& c, std::size_t tamanho) {
