@@ -80,6 +80,7 @@ struct Plano {
   std::vector<Faixa> numericos;       // those the layout has
   PosicoesDaLinha bordasNumericas;    // their first and last characters
   std::vector<CampoDaVisao> campos;   // those the layout has
+  std::size_t fimDosCampos = 0;       // the end of the last of them
   Faixa enchimento;
   Faixa nome;
   Faixa cbo;
@@ -112,7 +113,10 @@ Plano MontaPlano(std::size_t tamanho) {
   }
   for (const auto& ligacao : kLigacoesMovimento<std::string_view>) {
     const Faixa faixa = FaixaDe(ligacao.campo, tamanho);
-    if (faixa.largura > 0) plano.campos.push_back({ligacao.membro, faixa});
+    if (faixa.largura == 0) continue;
+    plano.campos.push_back({ligacao.membro, faixa});
+    plano.fimDosCampos =
+        std::max(plano.fimDosCampos, faixa.posicao - 1 + faixa.largura);
   }
   plano.enchimento = FaixaDe(m::kEnchimento, tamanho);
   plano.nome = FaixaDe(m::kNome, tamanho);
@@ -232,8 +236,13 @@ VisaoMovimento NormalizaMovimentoNaLinha(std::span<char> linha,
   const Plano& plano = PlanoDe(tamanho);
   const std::string_view texto(linha.data(), linha.size());
   VisaoMovimento r;
-  for (const auto& [membro, faixa] : plano.campos)
-    r.*membro = TrechoDe(texto, faixa);
+  // A line of the record length holds every field whole.
+  if (texto.size() >= plano.fimDosCampos)
+    for (const auto& [membro, faixa] : plano.campos)
+      r.*membro = {texto.data() + faixa.posicao - 1, faixa.largura};
+  else
+    for (const auto& [membro, faixa] : plano.campos)
+      r.*membro = TrechoDe(texto, faixa);
   r.nome = r.nome.substr(0, campos.tamanhoNome);
   if (campos.semCbo) r.cbo = {};
   return r;
