@@ -118,7 +118,36 @@ bool TemProdutoSemTransporte() {
 
 #endif
 
+// a times b modulo the polynomial, both of degree below 16.
+uint16_t MultiplicaModulo(uint16_t a, uint16_t b) {
+  uint32_t produto = 0;
+  for (int bit = 15; bit >= 0; --bit) {
+    produto <<= 1;
+    if (produto & 0x10000) produto ^= kPolinomio;
+    if ((b >> bit) & 1) produto ^= a;
+  }
+  return static_cast<uint16_t>(produto);
+}
+
+// x to the power of eight times `bytes`, modulo the polynomial: what a CRC
+// is multiplied by when that many zero bytes pass.
+uint16_t DeslocamentoDeBytes(std::size_t bytes) {
+  uint16_t resultado = 1;
+  uint16_t potencia = 0x0100;  // x^8
+  for (; bytes > 0; bytes >>= 1) {
+    if (bytes & 1) resultado = MultiplicaModulo(resultado, potencia);
+    potencia = MultiplicaModulo(potencia, potencia);
+  }
+  return resultado;
+}
+
 }  // namespace
+
+uint16_t CombinaCRC16(uint16_t primeiro, uint16_t segundo,
+                      std::size_t tamanhoSegundo) {
+  return MultiplicaModulo(primeiro, DeslocamentoDeBytes(tamanhoSegundo)) ^
+         segundo;
+}
 
 uint16_t AtualizaCRC16(const char* dados, std::size_t tamanho, uint16_t crc) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(dados);

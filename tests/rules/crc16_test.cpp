@@ -59,6 +59,25 @@ TEST(CRC16, DeTodoTamanhoEContinuado) {
   }
 }
 
+TEST(CRC16, DuasPartesCalculadasApartEJuntas) {
+  // A first part of a record and a second of every length from none to
+  // three hundred thousand bytes, as a file's first line and the rest.
+  std::string primeira(240, ' ');
+  for (std::size_t i = 0; i < primeira.size(); ++i)
+    primeira[i] = static_cast<char>((i * 53 + 7) % 256);
+  const uint16_t crcPrimeira =
+      AtualizaCRC16(primeira.data(), primeira.size(), 0);
+  for (std::size_t tamanho : {0, 1, 2, 15, 16, 17, 255, 256, 4099, 300000}) {
+    std::string segunda(tamanho, ' ');
+    for (std::size_t i = 0; i < tamanho; ++i)
+      segunda[i] = static_cast<char>((i * 91 + 3) % 256);
+    const uint16_t crcSegunda = AtualizaCRC16(segunda.data(), tamanho, 0);
+    EXPECT_EQ(CombinaCRC16(crcPrimeira, crcSegunda, tamanho),
+              Crc16BitABit(primeira + segunda))
+        << tamanho;
+  }
+}
+
 TEST(CRC16, ContinuaDeUmValorAnterior) {
   uint16_t parcial = AtualizaCRC16("1234", 4, 0);
   EXPECT_EQ(AtualizaCRC16("56789", 5, parcial), 0x31C3);

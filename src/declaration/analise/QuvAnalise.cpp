@@ -9,6 +9,7 @@
 #include "declaration/layout/layout.h"
 #include "declaration/layout/layout_campos.h"
 #include "declaration/layout/leitura_arquivo.h"
+#include "rules/crc16.h"
 #include "rules/criticas_comum.h"
 #include "rules/criticas_estabelecimento.h"
 
@@ -182,10 +183,24 @@ void PreencheTotais(const EstadoAnalise& estado, ResultadoAnalise& resultado) {
   resultado.pisZerados = estado.pisZerados;
 }
 
+// Adds an analysed line to the control code of the lines between record A
+// and the file's own record Z.
+void AcumulaControle(EstadoAnalise& estado, std::size_t i) {
+  const LinhaArquivo linha = estado.linhas[i];
+  const bool registroZFinal =
+      i + 1 == estado.linhas.size() && Tipo(linha) == 'Z';
+  if (i == 0 || registroZFinal) return;
+  ControleDoMeio& meio = estado.controleDoMeio;
+  meio.crc = AtualizaCRC16(linha.data(), linha.size(), meio.crc);
+  meio.bytes += linha.size();
+  ++meio.linhas;
+}
+
 // Runs the record loop; false when the analysis stopped.
 bool PercorreRegistros(EstadoAnalise& estado) {
   for (std::size_t i = 0; i < estado.linhas.size(); ++i) {
     if (!AnalisaRegistro(estado, i)) return false;
+    AcumulaControle(estado, i);
     estado.painel.analisados = static_cast<long>(i + 1);
     if ((i + 1) % 512 == 0 || i + 1 == estado.linhas.size())
       AtualizaPainel(estado);

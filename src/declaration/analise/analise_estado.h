@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -127,6 +128,15 @@ struct NumeracaoAnalise {
         ocorrencias(banco, "QUVCASO6") {}
 };
 
+// The control code of the lines between record A and the file's own record
+// Z, taken as each line is analysed, while it is at hand: the saving
+// completes record A and writes record Z, then joins the three.
+struct ControleDoMeio {
+  std::uint16_t crc = 0;
+  std::size_t bytes = 0;
+  std::size_t linhas = 0;
+};
+
 struct EstadoAnalise {
   ContextoAnalise& contexto;
   LinhasArquivo& linhas;
@@ -164,6 +174,7 @@ struct EstadoAnalise {
   // The run's stock figures as this analysis leaves them; they replace the
   // run's when the analysis' rows are committed.
   HistoricoEstoque estoque{contexto.dados.historicoEstoque()};
+  ControleDoMeio controleDoMeio{};
 };
 
 }  // namespace quv

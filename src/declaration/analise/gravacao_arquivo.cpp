@@ -158,6 +158,23 @@ std::string NovoRegistroZ(const EstadoAnalise& estado,
   return MontaRegistroZ(z, estado.tamanho);
 }
 
+// The check value of the lines as they are saved, from record A, the
+// control code taken of the lines between while they were analysed, and
+// record Z; the lines are read again only when their count differs.
+std::uint16_t ControleDoArquivo(const EstadoAnalise& estado) {
+  const LinhasArquivo& linhas = estado.linhas;
+  const ControleDoMeio& meio = estado.controleDoMeio;
+  if (linhas.size() < 2 || meio.linhas != linhas.size() - 2)
+    return CodigoControle(linhas, estado.tamanho);
+  const LinhaArquivo a = linhas.front();
+  const LinhaArquivo z = linhas.back();
+  const std::size_t antesDoControle =
+      FaixaDe(registro_z::kControle, estado.tamanho).posicao - 1;
+  const std::uint16_t crc =
+      CombinaCRC16(AtualizaCRC16(a.data(), a.size(), 0), meio.crc, meio.bytes);
+  return AtualizaCRC16(z.data(), std::min(z.size(), antesDoControle), crc);
+}
+
 }  // namespace
 
 std::uint16_t CodigoControle(const LinhasArquivo& linhas, std::size_t tamanho) {
@@ -202,7 +219,7 @@ SituacaoAnalise GravaArquivoAnalisado(EstadoAnalise& estado,
     estado.linhas.Troca(estado.linhas.size() - 1, z);
   else
     estado.linhas.push_back(z);
-  const std::uint16_t controle = CodigoControle(estado.linhas, estado.tamanho);
+  const std::uint16_t controle = ControleDoArquivo(estado);
   const Faixa campoControle = FaixaDe(registro_z::kControle, estado.tamanho);
   Escreve(estado.linhas.back(), campoControle,
           Esquerda(std::to_string(controle), ' ', campoControle.largura));
