@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/literal_cp1252.h"
+#include "base/texto.h"
 #include "rules/criticas_comum.h"
 
 namespace quv {
@@ -23,14 +24,6 @@ constexpr std::size_t kDigitosMetade = kDigitosChave / 2;
 
 bool Desequilibrado(const TContaADMDES& conta) {
   return std::abs(conta.admissoes - conta.demissoes) >= 2;
-}
-
-// Appends the part when of its width; its digits are tested with the rest.
-bool AcrescentaParte(std::string_view parte, std::size_t largura,
-                     char*& destino) {
-  if (parte.size() != largura) return false;
-  destino = std::copy(parte.begin(), parte.end(), destino);
-  return true;
 }
 
 constexpr std::uint64_t kUns = 0x0101010101010101ULL;
@@ -54,14 +47,40 @@ std::uint64_t NumeroDeOito(std::uint64_t bloco) {
   return (bloco * 10000 + (bloco >> 32)) & 0xFFFFFFFFULL;
 }
 
-// The number of sixteen digits, or false when one is not a digit.
-bool Numero(const char* digitos, std::uint64_t& numero) {
-  std::uint64_t primeiros;
-  std::uint64_t ultimos;
-  std::memcpy(&primeiros, digitos, sizeof primeiros);
-  std::memcpy(&ultimos, digitos + sizeof primeiros, sizeof ultimos);
+// Eight bytes of the text from `posicao`, the first the lowest.
+std::uint64_t Palavra(std::string_view texto, std::size_t posicao) {
+  std::uint64_t palavra;
+  std::memcpy(&palavra, texto.data() + posicao, sizeof palavra);
+  return palavra;
+}
+
+// Ten to the power of n.
+constexpr std::uint64_t Potencia10(std::size_t n) {
+  return n == 0 ? 1 : 10 * Potencia10(n - 1);
+}
+
+// The number written by a part of `Largura` digits (8 to 16), read as two
+// words that may overlap, straight from the part (copying the parts side by
+// side first would make the processor wait for each word to be stored
+// before reading it); false when a character is not a digit.
+template <std::size_t Largura>
+bool NumeroDaParte(std::string_view parte, std::uint64_t& numero) {
+  static_assert(Largura >= 8 && Largura <= 16);
+  const std::uint64_t primeiros = Palavra(parte, 0);
+  const std::uint64_t ultimos = Palavra(parte, Largura - 8);
   if (!OitoDigitos(primeiros) || !OitoDigitos(ultimos)) return false;
-  numero = NumeroDeOito(primeiros) * 100000000ULL + NumeroDeOito(ultimos);
+  constexpr std::uint64_t kEscala = Potencia10(Largura - 8);
+  numero = NumeroDeOito(primeiros) * kEscala + NumeroDeOito(ultimos) % kEscala;
+  return true;
+}
+
+// The occupation of six digits, read into a word whose last two bytes are
+// "0"s: the number of the word is a hundred times the occupation's.
+bool NumeroDoCbo(std::string_view cbo, std::uint64_t& numero) {
+  std::uint64_t palavra = 0x30 * kUns;
+  std::memcpy(&palavra, cbo.data(), kLarguraCbo);
+  if (!OitoDigitos(palavra)) return false;
+  numero = NumeroDeOito(palavra) / 100;
   return true;
 }
 
@@ -84,14 +103,28 @@ bool ListaContaAdmDes::ChaveDe(std::string_view tipo,
                                std::string_view identificador,
                                std::string_view pis, std::string_view cbo,
                                Chave& chave) {
-  char digitos[kDigitosChave];
-  char* fim = digitos;
-  return AcrescentaParte(tipo, kLarguraTipo, fim) &&
-         AcrescentaParte(identificador, kLarguraIdentificador, fim) &&
-         AcrescentaParte(pis, kLarguraPis, fim) &&
-         AcrescentaParte(cbo, kLarguraCbo, fim) &&
-         Numero(digitos, chave.alta) &&
-         Numero(digitos + kDigitosMetade, chave.baixa);
+  if (tipo.size() != kLarguraTipo || !EhDigito(tipo[0]) ||
+      identificador.size() != kLarguraIdentificador ||
+      pis.size() != kLarguraPis || cbo.size() != kLarguraCbo)
+    return false;
+  std::uint64_t numeroIdentificador;
+  std::uint64_t numeroPis;
+  std::uint64_t numeroCbo;
+  if (!NumeroDaParte<kLarguraIdentificador>(identificador,
+                                            numeroIdentificador) ||
+      !NumeroDaParte<kLarguraPis>(pis, numeroPis) ||
+      !NumeroDoCbo(cbo, numeroCbo))
+    return false;
+  // The 32 digits cut in two halves of sixteen: type, identifier and the
+  // PIS/PASEP's first digit; its other ten and the occupation.
+  constexpr std::uint64_t kRestoPis = Potencia10(kLarguraPis - 1);
+  const auto digitoTipo = static_cast<std::uint64_t>(tipo[0] - '0');
+  chave.alta =
+      (digitoTipo * Potencia10(kLarguraIdentificador) + numeroIdentificador) *
+          10 +
+      numeroPis / kRestoPis;
+  chave.baixa = numeroPis % kRestoPis * Potencia10(kLarguraCbo) + numeroCbo;
+  return true;
 }
 
 void ListaContaAdmDes::Antecipa(std::string_view tipo,
