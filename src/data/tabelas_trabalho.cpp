@@ -41,9 +41,9 @@ std::string DDLTabelaTrabalho(const TabelaCatalogo& tabela) {
 
 bool CriadaAoLimpar(const TabelaCatalogo& tabela) {
   static const std::set<std::string> kAoLimpar = {
-      "QUVESTABREL",     "QUVMOVREL",       "TABAUXACERTO",
-      "TABAUTOREXTRATO", "TABESTABEXTRATO", "TABDOVRAEXTRATO",
-      "TABACERTOEXTRATO"};
+      "QUVESTABREL",      "QUVMOVREL",        "TABAUXACERTO",
+      "TABAUTOREXTRATO",  "TABESTABEXTRATO",  "TABDOVRAEXTRATO",
+      "TABACERTOEXTRATO", "QUVESTQANALISADOR"};
   return Rascunho(tabela) && kAoLimpar.count(Maiusculas(tabela.nome)) > 0;
 }
 

@@ -6,10 +6,11 @@
 #include "data/catalogo.h"
 
 // The scratch tables as TEMP tables of the connection, which shadow their
-// copies in the database file. Those of the analyser are made at every
-// open; those of the reports and of the extract, which every writer
-// empties first (LimpaTabela), are made only then, so that an open spends
-// nothing on the tables its run does not use. Until then a statement reads
+// copies in the database file. The analyser's result tables are made at
+// every open; those of the reports and of the extract, which every writer
+// empties first (LimpaTabela), and the stock table the analyser no longer
+// fills (it keeps the run's stock in memory), are made only then, so that
+// an open spends nothing on the tables its run does not use. Until then a statement reads
 // the file's copy, which is empty as the TEMP table would be.
 
 namespace quv {
