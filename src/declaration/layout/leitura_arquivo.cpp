@@ -1,5 +1,8 @@
 #include "declaration/layout/leitura_arquivo.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdio>
@@ -86,6 +89,36 @@ LeituraDeclaracao Classifica(std::unique_ptr<char[]> conteudo,
   return leitura;
 }
 
+// Asks the system for the pages of a fresh buffer at once, in large pages
+// where it keeps them, before the read fills it: otherwise the read stops
+// at every page of the buffer to have it mapped. Where the system cannot,
+// the pages come one by one as before.
+void PreparaPaginas(char* buffer, std::size_t tamanho) {
+#if defined(MADV_POPULATE_WRITE)
+  const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto arredonda = [](std::uintptr_t endereco, std::uintptr_t passo) {
+    return endereco / passo * passo;
+  };
+  const auto inicio = reinterpret_cast<std::uintptr_t>(buffer);
+  const std::uintptr_t fim = inicio + tamanho;
+  constexpr std::uintptr_t kPaginaGrande = 2 * 1024 * 1024;
+  const std::uintptr_t inicioGrande =
+      arredonda(inicio + kPaginaGrande - 1, kPaginaGrande);
+  const std::uintptr_t fimGrande = arredonda(fim, kPaginaGrande);
+  if (fimGrande > inicioGrande)
+    madvise(reinterpret_cast<void*>(inicioGrande), fimGrande - inicioGrande,
+            MADV_HUGEPAGE);
+  const std::uintptr_t inicioPaginas = arredonda(inicio + pagina - 1, pagina);
+  const std::uintptr_t fimPaginas = arredonda(fim, pagina);
+  if (fimPaginas > inicioPaginas)
+    madvise(reinterpret_cast<void*>(inicioPaginas), fimPaginas - inicioPaginas,
+            MADV_POPULATE_WRITE);
+#else
+  (void)buffer;
+  (void)tamanho;
+#endif
+}
+
 // Reads a regular file of `tamanho` bytes in one read.
 LeituraDeclaracao LeArquivoRegular(const std::string& caminho,
                                    std::size_t tamanho) {
@@ -93,6 +126,7 @@ LeituraDeclaracao LeArquivoRegular(const std::string& caminho,
   if (arquivo == nullptr) return Recusada(SituacaoLeitura::Ilegivel);
   // One byte more tells a file that grew since its size was taken.
   auto conteudo = std::make_unique_for_overwrite<char[]>(tamanho + 1);
+  PreparaPaginas(conteudo.get(), tamanho + 1);
   const std::size_t lidos = std::fread(conteudo.get(), 1, tamanho + 1, arquivo);
   const bool falhou = std::ferror(arquivo) != 0;
   std::fclose(arquivo);
