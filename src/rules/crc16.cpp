@@ -82,28 +82,61 @@ __attribute__((target("pclmul,ssse3"))) __m128i Bloco(
       _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), inverte);
 }
 
+// The pair of constants that carries 128 bits `distancia` bits further:
+// their high half times x^(distancia + 64), their low half times
+// x^distancia, each power reduced modulo the polynomial.
+constexpr std::array<uint64_t, 2> Avanco(int distancia) {
+  return {PotenciaDeX(distancia + 64), PotenciaDeX(distancia)};
+}
+
+__attribute__((target("pclmul,ssse3"))) __m128i Constantes(
+    const std::array<uint64_t, 2>& avanco) {
+  return _mm_set_epi64x(static_cast<long long>(avanco[0]),
+                        static_cast<long long>(avanco[1]));
+}
+
+// The 128 bits carried forward: two carry-less products, whose sum is
+// congruent to the bits times x^distancia and fits in 128 bits.
+__attribute__((target("pclmul,ssse3"))) __m128i Dobra(__m128i bits,
+                                                      __m128i constantes) {
+  return _mm_xor_si128(_mm_clmulepi64_si128(bits, constantes, 0x11),
+                       _mm_clmulepi64_si128(bits, constantes, 0x00));
+}
+
 // The data as a polynomial of 16-byte blocks, the first byte highest, is
-// folded block by block into 128 bits congruent to it modulo the
-// polynomial: the bits so far, times x^128, are their high half times
-// x^192 plus their low half times x^128, each reduced to 16 bits, so one
-// block takes two carry-less products. The CRC of those 128 bits is then
-// the CRC of the blocks, and the bytes after the last whole block continue
-// it by the tables.
+// folded into 128 bits congruent to it modulo the polynomial: the bits so
+// far are carried 128 bits forward and the next block added. Four runs of
+// blocks are folded side by side while 64 bytes remain, so that each
+// product need not wait for the one before, and then joined, each carried
+// to the end of the last. The CRC of those 128 bits is the CRC of the
+// blocks, and the bytes after the last whole block continue it by the
+// tables.
 __attribute__((target("pclmul,ssse3"))) uint16_t PorDobras(
     const unsigned char* bytes, std::size_t tamanho, uint16_t crc) {
-  const __m128i constantes =
-      _mm_set_epi64x(static_cast<long long>(PotenciaDeX(192)),
-                     static_cast<long long>(PotenciaDeX(128)));
+  static constexpr auto kAvanco128 = Avanco(128);
+  static constexpr auto kAvanco256 = Avanco(256);
+  static constexpr auto kAvanco384 = Avanco(384);
+  static constexpr auto kAvanco512 = Avanco(512);
+  const __m128i avanco128 = Constantes(kAvanco128);
   // The CRC so far counts as xored into the first two bytes.
   const uint64_t crcNoTopo = uint64_t{crc} << 48;
   __m128i dobra = _mm_xor_si128(
       Bloco(bytes), _mm_set_epi64x(static_cast<long long>(crcNoTopo), 0));
   std::size_t i = 16;
+  if (tamanho >= 64) {
+    const __m128i avanco512 = Constantes(kAvanco512);
+    __m128i runs[4] = {dobra, Bloco(bytes + 16), Bloco(bytes + 32),
+                       Bloco(bytes + 48)};
+    for (i = 64; i + 64 <= tamanho; i += 64)
+      for (std::size_t r = 0; r < 4; ++r)
+        runs[r] =
+            _mm_xor_si128(Dobra(runs[r], avanco512), Bloco(bytes + i + 16 * r));
+    dobra = _mm_xor_si128(_mm_xor_si128(Dobra(runs[0], Constantes(kAvanco384)),
+                                        Dobra(runs[1], Constantes(kAvanco256))),
+                          _mm_xor_si128(Dobra(runs[2], avanco128), runs[3]));
+  }
   for (; i + 16 <= tamanho; i += 16)
-    dobra = _mm_xor_si128(
-        _mm_xor_si128(_mm_clmulepi64_si128(dobra, constantes, 0x11),
-                      _mm_clmulepi64_si128(dobra, constantes, 0x00)),
-        Bloco(bytes + i));
+    dobra = _mm_xor_si128(Dobra(dobra, avanco128), Bloco(bytes + i));
   unsigned char dobrado[16];
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dobrado), dobra);
   std::reverse(dobrado, dobrado + 16);
