@@ -249,6 +249,7 @@ ResultadoAnalise AnalisaArquivo(LinhasArquivo& linhas, std::size_t tamanho,
       IniciaEstado(estado, pedido);
       concluida = PercorreRegistros(estado);
     }
+    EscreveAvisos(estado);
     GuardaNumeracao(estado);
     transacao.Confirma();
     contexto.dados.historicoEstoque() = std::move(estado.estoque);

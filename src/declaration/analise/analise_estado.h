@@ -166,6 +166,7 @@ struct EstadoAnalise {
   // As written to QuvPisZerado, in that order: the confirmation lists are
   // made from them without reading the table back.
   std::vector<LinhaAviso> avisos{};
+  std::size_t avisosGravados = 0;  // how many of them QuvPisZerado holds
   PainelAnalise painel{};
   bool interrompida = false;
   bool paradaComErros = false;  // stopped at the error list

@@ -58,6 +58,28 @@ std::string IdentificacaoErro(std::string_view registro, std::string_view tipo,
   return identificacao;
 }
 
+void EscreveAvisos(EstadoAnalise& estado) {
+  static const std::string kInsere = InsereAviso();
+  Banco& banco = estado.contexto.dados.banco();
+  for (; estado.avisosGravados < estado.avisos.size();
+       ++estado.avisosGravados) {
+    const LinhaAviso& aviso = estado.avisos[estado.avisosGravados];
+    Comando& insere = banco.Preparado(kInsere);
+    insere.Liga(1, estado.numeracao.avisos.Proximo());
+    int posicao = 2;
+    // The warnings outlive the statement's steps: ASCII values, nearly all,
+    // are bound where they are.
+    for (const ColunaAviso& coluna : ColunasAviso()) {
+      const std::string& valor = aviso.*coluna.campo;
+      if (SoAscii(valor))
+        insere.LigaSemCopia(posicao++, valor);
+      else
+        insere.Liga(posicao++, Cp1252ParaUtf8(valor));
+    }
+    insere.Executa();
+  }
+}
+
 void GuardaNumeracao(EstadoAnalise& estado) {
   NumeracaoAnalise& n = estado.numeracao;
   for (NumeracaoEmLote* numeracao : {&n.erros, &n.avisos, &n.ocorrencias})
@@ -112,20 +134,6 @@ void GravaOcorrencia(EstadoAnalise& estado, const std::string& tipo,
 }
 
 void GravaAviso(EstadoAnalise& estado, LinhaAviso aviso) {
-  static const std::string kInsere = InsereAviso();
-  Comando& insere = estado.contexto.dados.banco().Preparado(kInsere);
-  insere.Liga(1, estado.numeracao.avisos.Proximo());
-  int posicao = 2;
-  // The warning outlives the statement's step: ASCII values, nearly all,
-  // are bound where they are.
-  for (const ColunaAviso& coluna : ColunasAviso()) {
-    const std::string& valor = aviso.*coluna.campo;
-    if (SoAscii(valor))
-      insere.LigaSemCopia(posicao++, valor);
-    else
-      insere.Liga(posicao++, Cp1252ParaUtf8(valor));
-  }
-  insere.Executa();
   estado.avisos.push_back(std::move(aviso));
 }
 

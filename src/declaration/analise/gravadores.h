@@ -25,8 +25,16 @@ void GravaOcorrencia(EstadoAnalise& estado, const std::string& tipo,
                      const std::string& identificador,
                      const std::string& razaoSocial, int codigo);
 
-// Appends a warning entry; NUMREG is drawn here.
+// Appends a warning entry to the analysis' warnings; EscreveAvisos writes
+// it.
 void GravaAviso(EstadoAnalise& estado, LinhaAviso aviso);
+
+// Writes the warnings not yet in QuvPisZerado, in the order they came, each
+// with the NUMREG drawn for it; the analysis runs it before committing. The
+// warnings are written together, not one among the checks of each record:
+// the database's pages and code and the checks' tables then stay in the
+// cache each for its own work.
+void EscreveAvisos(EstadoAnalise& estado);
 
 // Stores the row numbers the writers drew into TABELAS; the analysis runs
 // it before committing.

@@ -227,6 +227,7 @@ TEST_F(ResultadoAnaliseTeste, ListasDosAvisosComoAsDaTabela) {
         Aviso("H", "100", "PRIMEIRO", "00003"),
         Aviso("H", "100", "REPETIDO", "00002")})
     GravaAviso(e, aviso);
+  EscreveAvisos(e);
   auto nomes = [](const std::vector<ListaConfirmacao>& listas) {
     std::vector<std::string> saida;
     for (const ListaConfirmacao& lista : listas)
