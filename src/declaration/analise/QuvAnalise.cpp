@@ -95,6 +95,20 @@ LinhaArquivo AjustaLinha(LinhasArquivo& linhas, std::size_t i,
   return linha;
 }
 
+// A record type the file may hold: A, B, C, X or Z.
+bool TipoConhecido(char tipo) {
+  switch (tipo) {
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'X':
+    case 'Z':
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Checks one record; false when the analysis stopped.
 bool AnalisaRegistro(EstadoAnalise& estado, std::size_t i) {
   LinhaArquivo linha = AjustaLinha(estado.linhas, i, estado.tamanho);
@@ -103,7 +117,7 @@ bool AnalisaRegistro(EstadoAnalise& estado, std::size_t i) {
     GravaErro(estado, " ", "", "", i, 3, " ");
     return true;
   }
-  if (std::string("ABCXZ").find(tipo) == std::string::npos) {
+  if (!TipoConhecido(tipo)) {
     GravaErro(estado, std::string(1, tipo), "", "", i, 4, std::string(1, tipo));
     return true;
   }
