@@ -13,13 +13,14 @@ namespace {
 // The table with the indexes some query reads. The report tables'
 // movements and corrections are written in bulk and read in the order they
 // were written, or by establishment (QUVMOVRELI3), and the analyser's
-// warnings are read by category and PIS/PASEP, never by their row number,
-// which the analysis draws one by one; the rest of their indexes would
-// only slow every load.
+// errors and warnings are read by record and by category, never by their
+// row number, which the analysis draws one by one; the rest of their
+// indexes would only slow every load.
 TabelaCatalogo SoIndicesLidos(const TabelaCatalogo& tabela) {
   static const std::set<std::string> kSemLeitor = {
-      "QUVMOVRELI1",    "QUVMOVRELI2",    "QUVMOVRELI4",    "TABAUXACERTOI1",
-      "TABAUXACERTOI2", "TABAUXACERTOI3", "TABAUXACERTOI4", "TabPisRemuIndex1"};
+      "QUVMOVRELI1",    "QUVMOVRELI2",      "QUVMOVRELI4",
+      "TABAUXACERTOI1", "TABAUXACERTOI2",   "TABAUXACERTOI3",
+      "TABAUXACERTOI4", "TabPisRemuIndex1", "TabErroIndex1"};
   TabelaCatalogo lidos = tabela;
   std::erase_if(lidos.indices, [](const Indice& indice) {
     return kSemLeitor.count(indice.nome) > 0;
