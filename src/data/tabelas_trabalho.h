@@ -10,8 +10,8 @@
 // every open; those of the reports and of the extract, which every writer
 // empties first (LimpaTabela), and the stock table the analyser no longer
 // fills (it keeps the run's stock in memory), are made only then, so that
-// an open spends nothing on the tables its run does not use. Until then a statement reads
-// the file's copy, which is empty as the TEMP table would be.
+// an open spends nothing on the tables its run does not use. Until then a
+// statement reads the file's copy, which is empty as the TEMP table would be.
 
 namespace quv {
 
