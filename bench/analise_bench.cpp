@@ -131,7 +131,8 @@ BENCHMARK(BM_AnalisaArquivoCorretoEGrava)
 
 // What "quvcli analisar ARQUIVO --aceitar-avisos" does between opening the
 // data folder and printing: loads and analyses the file, confirms every
-// list, declines to save (no folder given) and reads the result tables.
+// list, declines to save (no folder given) and reads the errors and
+// occurrences; the warnings' lists come with the result.
 // Answers the number of rows read.
 std::size_t AnalisaComoQuvcli(const std::string& caminho) {
   quv::TDataMod& dados = Base().dados();
@@ -141,10 +142,10 @@ std::size_t AnalisaComoQuvcli(const std::string& caminho) {
                                     dados.referencias());
   quv::ContextoAnalise contexto{dados, interacao, "032011", "545,00"};
   quv::LinhasArquivo linhas;
-  quv::CarregaArquivoAnalise(caminho, contexto, linhas);
+  const quv::ResultadoAnalise resultado =
+      quv::CarregaArquivoAnalise(caminho, contexto, linhas);
   std::size_t linhasLidas = quv::LeErros(dados.banco()).size();
-  for (const auto& lista : quv::LeListasConfirmacao(dados.banco()))
-    linhasLidas += lista.linhas.size();
+  for (const auto& lista : resultado.avisos) linhasLidas += lista.linhas.size();
   return linhasLidas + quv::LeOcorrencias(dados.banco()).size();
 }
 

@@ -58,10 +58,11 @@ TipoOpcao TipoDe(const std::string& nome, const std::set<std::string>& valores,
   return TipoOpcao::Desconhecida;
 }
 
-// The lists and occurrences as the tables hold them after the run.
+// The errors and occurrences as the tables hold them after the run, and
+// the warnings' lists the analysis made of the same rows.
 void LeResultados(Banco& banco, RelatorioAnalise& relatorio) {
   relatorio.erros = LeErros(banco);
-  relatorio.avisos = LeListasConfirmacao(banco);
+  relatorio.avisos = std::move(relatorio.resultado.avisos);
   relatorio.ocorrencias = LeOcorrencias(banco);
 }
 

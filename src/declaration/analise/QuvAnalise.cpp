@@ -278,6 +278,7 @@ ResultadoAnalise AnalisaArquivo(LinhasArquivo& linhas, std::size_t tamanho,
     resultado.situacao = estado.paradaComErros ? SituacaoAnalise::ComErros
                                                : SituacaoAnalise::Interrompido;
     resultado.mensagem = estado.mensagemParada;
+    resultado.avisos = ListasConfirmacao(std::move(estado.avisos));
     return resultado;
   }
   ConcluiAnalise(estado, resultado);

@@ -95,6 +95,9 @@ struct ResultadoAnalise {
   std::optional<long> codigoControle;
   std::optional<DadosRecibo> recibo;  // filled when the file was saved
   bool reciboPedido = false;          // the user asked to print the receipt
+  // The confirmation lists of every warning written, shown or not, as
+  // LeListasConfirmacao reads them from QuvPisZerado.
+  std::vector<ListaConfirmacao> avisos;
 };
 
 // The establishment whose records are being read.

@@ -56,11 +56,9 @@ std::string TituloErros(TipoArquivoDeclaracao tipo,
 }
 
 // Shows the confirmation lists that have entries, in order; false when the
-// user cancels one. The warnings pass into the lists: nothing reads them
-// after.
-bool ConfirmaListas(EstadoAnalise& estado) {
-  for (const ListaConfirmacao& lista :
-       ListasConfirmacao(std::move(estado.avisos)))
+// user cancels one.
+bool ConfirmaListas(EstadoAnalise& estado, const ResultadoAnalise& resultado) {
+  for (const ListaConfirmacao& lista : resultado.avisos)
     if (!estado.contexto.interacao.MostraConfirmacao(lista)) return false;
   return true;
 }
@@ -70,7 +68,7 @@ SituacaoAnalise Desfecho(EstadoAnalise& estado, ResultadoAnalise& resultado) {
     MostraErros(estado);
     return SituacaoAnalise::ComErros;
   }
-  if (!ConfirmaListas(estado)) return SituacaoAnalise::Interrompido;
+  if (!ConfirmaListas(estado, resultado)) return SituacaoAnalise::Interrompido;
   std::vector<LinhaOcorrencia> ocorrencias = LeOcorrencias(BancoDe(estado));
   if (!ocorrencias.empty() &&
       !estado.contexto.interacao.MostraCaso6(ocorrencias))
@@ -200,6 +198,8 @@ CabecalhoErros CabecalhoDoArquivo(const LinhasArquivo& linhas,
 }
 
 void ConcluiAnalise(EstadoAnalise& estado, ResultadoAnalise& resultado) {
+  // The warnings pass into the lists: nothing reads them after.
+  resultado.avisos = ListasConfirmacao(std::move(estado.avisos));
   resultado.situacao = Desfecho(estado, resultado);
   resultado.tipo = estado.tipo;
   resultado.tamanhoRegistro = estado.tamanho;

@@ -6,6 +6,7 @@
 #include "base/literal_cp1252.h"
 #include "base/relogio.h"
 #include "declaration/analise/QuvAnalise.h"
+#include "declaration/analise/resultado_analise.h"
 #include "declaration/arquivo_teste.h"
 #include "interacao_teste.h"
 
@@ -299,6 +300,30 @@ TEST_F(Analisador, AvisosDosMovimentos) {
     EXPECT_NE(std::find(categorias.begin(), categorias.end(), caso.categoria),
               categorias.end())
         << caso.nome << " " << Codigos().size();
+  }
+}
+
+// The lists the analysis answers are those the warnings table holds, with
+// errors (no list shown) and without.
+TEST_F(Analisador, ListasDoResultadoComoAsDaTabela) {
+  const auto nomes = [](const std::vector<ListaConfirmacao>& listas) {
+    std::vector<std::string> saida;
+    for (const ListaConfirmacao& lista : listas)
+      for (const LinhaAviso& linha : lista.linhas)
+        saida.push_back(lista.categoria + ":" + linha.sequencia);
+    return saida;
+  };
+  for (bool comErro : {false, true}) {
+    ArquivoTeste arquivo;
+    arquivo.movimentos[0][0].remuneracao = "00050000";
+    arquivo.movimentos[0][1].nascimento = "01011920";
+    if (comErro) arquivo.movimentos[0][1].sexo = "7";
+    const ResultadoAnalise resultado = Analisa(arquivo.Linhas());
+    EXPECT_EQ(resultado.situacao,
+              comErro ? SituacaoAnalise::ComErros : SituacaoAnalise::Correto);
+    EXPECT_EQ(nomes(resultado.avisos),
+              nomes(LeListasConfirmacao(base.banco())));
+    EXPECT_EQ(nomes(resultado.avisos).size(), 2u);
   }
 }
 
