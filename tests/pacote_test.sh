@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the Debian package from the build folder, unpacks it into a
 # temporary root and runs the installed programs from there: their usage,
-# an analysis whose data folder must land in $XDG_DATA_HOME/quv, and the
-# settings file looked for in $XDG_CONFIG_HOME/quv. lintian, when installed,
+# an analysis whose data folder must land in $XDG_DATA_HOME/quv, a backup
+# (through quvcli's zip module) and the settings file looked for in
+# $XDG_CONFIG_HOME/quv. lintian, when installed,
 # must find no error in the package.
 # Usage: pacote_test.sh CPACK BUILD DECLARACAO
 set -eu
@@ -51,6 +52,9 @@ roda "$raiz/usr/bin/quvcli" analisar "$declaracao" --competencia 032011 \
 [ -f "$tmp/dados/quv/quv.sqlite3" ] ||
   falha "a pasta de dados não ficou em \$XDG_DATA_HOME/quv"
 [ ! -e "$raiz/usr/bin/Tabelas" ] || falha "dados gravados ao lado do programa"
+roda "$raiz/usr/bin/quvcli" copia-seguranca "$tmp/copia.quv" ||
+  { cat "$tmp/saida" "$tmp/erro" >&2; falha "a cópia de segurança falhou"; }
+[ -f "$tmp/copia.quv" ] || falha "a cópia de segurança não foi gravada"
 roda "$raiz/usr/bin/quvcli" extrato "$tmp/nenhum.zip" || true
 grep -q "$tmp/config/quv/quv.ini" "$tmp/erro" ||
   falha "a configuração não foi procurada em \$XDG_CONFIG_HOME/quv"

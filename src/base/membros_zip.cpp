@@ -60,12 +60,6 @@ bool LeBytes(zip_file_t* membro, std::uint64_t tamanho, std::string& conteudo) {
 
 }  // namespace
 
-std::string NomeBaseMembro(const std::string& nome) {
-  auto barra = nome.find_last_of("/\\");
-  std::string base = barra == std::string::npos ? nome : nome.substr(barra + 1);
-  return base == "." || base == ".." ? std::string() : base;
-}
-
 LeituraMembro LeMembroZip(const std::filesystem::path& origem,
                           const std::string& nome, std::uint64_t limite,
                           std::string& conteudo) {

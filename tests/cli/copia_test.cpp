@@ -40,6 +40,26 @@ TEST(QuvcliCopia, GeraSubstituiComSimERestaura) {
   EXPECT_EQ(RazaoSocial(base.banco()), "PADARIA SÃO JOÃO");
 }
 
+// A quvcli without its zip module beside it nor where an installed one
+// keeps it fails the backup as any failed write, writing nothing; the
+// commands that touch no archive work as before.
+TEST(QuvcliCopia, SemOModuloZipFalhaSemGravar) {
+  teste::BaseTemporaria base;
+  teste::PastaTeste pasta;
+  const fs::path programa = pasta.caminho() / "bin" / "quvcli";
+  fs::create_directories(programa.parent_path());
+  fs::copy_file(QUVCLI_PATH, programa);
+  auto r = teste::RodaPrograma(
+      programa, base,
+      {"copia-seguranca", (pasta.caminho() / "copia.quv").string()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE((r.saida + r.erro).find("Erro na geração da Cópia de Segurança."),
+            std::string::npos)
+      << r.saida << r.erro;
+  EXPECT_FALSE(fs::exists(pasta.caminho() / "copia.quv"));
+  EXPECT_EQ(teste::RodaPrograma(programa, base, {"--help"}).status, 0);
+}
+
 TEST(QuvcliCopia, CopiaSobreABaseERecusada) {
   teste::BaseTemporaria base;
   base.banco().Executa("UPDATE QuvD00 SET RazaoSoc = 'PADARIA'");

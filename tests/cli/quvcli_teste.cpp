@@ -45,13 +45,19 @@ BaseSemAcesso::BaseSemAcesso() {
 SaidaCli RodaQuvcli(const BaseTemporaria& base,
                     const std::vector<std::string>& argumentos,
                     const Ambiente& ambiente, Usuario usuario) {
+  return RodaPrograma(QUVCLI_PATH, base, argumentos, ambiente, usuario);
+}
+
+SaidaCli RodaPrograma(const fs::path& programa, const BaseTemporaria& base,
+                      const std::vector<std::string>& argumentos,
+                      const Ambiente& ambiente, Usuario usuario) {
   // The output goes beside the data folder, which may be read-only.
   const fs::path& prefixo = base.pasta();
   auto saida = fs::path(prefixo.string() + "-saida.txt");
   auto erro = fs::path(prefixo.string() + "-erro.txt");
   pid_t filho = fork();
   if (filho == 0) {
-    std::vector<std::string> todos = {QUVCLI_PATH};
+    std::vector<std::string> todos = {programa.string()};
     todos.insert(todos.end(), argumentos.begin(), argumentos.end());
     if (!NomeiaPasta(argumentos)) {
       todos.push_back("--dados");
@@ -65,7 +71,7 @@ SaidaCli RodaQuvcli(const BaseTemporaria& base,
     if (!freopen(saida.c_str(), "w", stdout) ||
         !freopen(erro.c_str(), "w", stderr) || !DeixaPrivilegios(usuario))
       _exit(127);
-    execv(QUVCLI_PATH, argv.data());
+    execv(programa.c_str(), argv.data());
     _exit(127);
   }
   int estado = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,5 +41,12 @@ SaidaCli RodaQuvcli(const BaseTemporaria& base,
                     const std::vector<std::string>& argumentos,
                     const Ambiente& ambiente = {},
                     Usuario usuario = Usuario::Atual);
+
+// The same with another copy of the program, such as one installed apart.
+SaidaCli RodaPrograma(const std::filesystem::path& programa,
+                      const BaseTemporaria& base,
+                      const std::vector<std::string>& argumentos,
+                      const Ambiente& ambiente = {},
+                      Usuario usuario = Usuario::Atual);
 
 }  // namespace quv::teste

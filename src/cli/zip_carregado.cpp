@@ -1,0 +1,81 @@
+#include <dlfcn.h>
+
+#include "backup/funcoes_zip.h"
+#include "base/literal_cp1252.h"
+#include "cli/modulos.h"
+
+// quvcli's zip archives: the module quvzip.so, loaded at the first archive
+// read or written, so that the commands that touch none start without
+// libzip and the cryptography library it brings, whose loading alone costs
+// more than a small analysis.
+
+namespace quv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSemModulo =
+    "o módulo de arquivos zip (quvzip.so) não foi encontrado; reinstale o "_cp
+    "QUV";
+
+using EntradaZip = const FuncoesZip* (*)();
+
+// The module's functions, or null when it cannot be loaded.
+const FuncoesZip* CarregaFuncoes() {
+  void* modulo =
+      dlopen(CaminhoModulo("quvzip.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (modulo == nullptr) return nullptr;
+  const auto entrada =
+      reinterpret_cast<EntradaZip>(dlsym(modulo, "quv_funcoes_zip"));
+  return entrada == nullptr ? nullptr : entrada();
+}
+
+// The module's functions, loaded once.
+const FuncoesZip* Funcoes() {
+  static const FuncoesZip* const funcoes = CarregaFuncoes();
+  return funcoes;
+}
+
+}  // namespace
+
+LeituraMembro LeMembroZip(const fs::path& origem, const std::string& nome,
+                          std::uint64_t limite, std::string& conteudo) {
+  const FuncoesZip* funcoes = Funcoes();
+  if (funcoes == nullptr) return LeituraMembro::Recusado;
+  return funcoes->leMembro(origem, nome, limite, conteudo);
+}
+
+bool GravaZip(const fs::path& destino, const std::vector<MembroZip>& membros,
+              std::string& erro) {
+  const FuncoesZip* funcoes = Funcoes();
+  if (funcoes == nullptr) {
+    erro = kSemModulo;
+    return false;
+  }
+  return funcoes->grava(destino, membros, erro);
+}
+
+bool ListaMembrosZip(const fs::path& origem, std::vector<std::string>& nomes,
+                     std::string& erro) {
+  const FuncoesZip* funcoes = Funcoes();
+  if (funcoes == nullptr) {
+    erro = kSemModulo;
+    return false;
+  }
+  return funcoes->lista(origem, nomes, erro);
+}
+
+bool ExtraiMembrosZip(const fs::path& origem,
+                      const std::vector<std::string>& escolhidos,
+                      const fs::path& pasta, std::uint64_t limite,
+                      std::string& erro) {
+  const FuncoesZip* funcoes = Funcoes();
+  if (funcoes == nullptr) {
+    erro = kSemModulo;
+    return false;
+  }
+  return funcoes->extrai(origem, escolhidos, pasta, limite, erro);
+}
+
+}  // namespace quv
