@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,10 +15,10 @@ namespace quv {
 // The small tests below are called for nearly every field of a file, so
 // they are defined here, where the compiler can inline them.
 
-inline bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+constexpr bool EhDigito(char c) { return c >= '0' && c <= '9'; }
 
 // A blank or a control character, which trimming removes.
-inline bool EhBrancoOuControle(char c) {
+constexpr bool EhBrancoOuControle(char c) {
   return static_cast<unsigned char>(c) <= ' ';
 }
 
@@ -39,7 +41,7 @@ inline bool Vazio(std::string_view texto) {
 }
 
 // One of "-", ".", ",", "/", "\" or "*", which separate parts of a number.
-inline bool EhSeparador(char c) {
+constexpr bool EhSeparador(char c) {
   return c == '-' || c == '.' || c == ',' || c == '/' || c == '\\' || c == '*';
 }
 
@@ -67,26 +69,50 @@ bool ValorZero(std::string_view texto);
 // all "0" (ValorZero) or not.
 enum class FormaNumero { Vazio, ComSeparador, NaoNumerico, Zero, Numero };
 
-// The form of the text, read in one pass.
-inline FormaNumero FormaDe(std::string_view texto) {
-  bool soBrancos = true;
-  bool separador = false;
-  bool naoDigito = false;
-  bool soZeros = true;
-  for (char c : texto) {
+namespace detalhe {
+
+// What FormaDe tells apart in a byte, as bits: a blank or control
+// character, a separator, any other byte than a digit, a digit other than
+// "0".
+inline constexpr std::uint8_t kBranco = 1;
+inline constexpr std::uint8_t kSeparador = 2;
+inline constexpr std::uint8_t kNaoDigito = 4;
+inline constexpr std::uint8_t kDigitoNaoZero = 8;
+
+constexpr std::array<std::uint8_t, 256> MontaClasses() {
+  std::array<std::uint8_t, 256> classes{};
+  for (std::size_t b = 0; b < classes.size(); ++b) {
+    const char c = static_cast<char>(b);
     if (EhDigito(c)) {
-      soBrancos = false;
-      soZeros = soZeros && c == '0';
-    } else {
-      naoDigito = true;
-      soBrancos = soBrancos && EhBrancoOuControle(c);
-      separador = separador || EhSeparador(c);
+      classes[b] = c == '0' ? 0 : kDigitoNaoZero;
+      continue;
     }
+    classes[b] = kNaoDigito;
+    if (EhBrancoOuControle(c)) classes[b] |= kBranco;
+    if (EhSeparador(c)) classes[b] |= kSeparador;
   }
-  if (soBrancos) return FormaNumero::Vazio;
-  if (separador) return FormaNumero::ComSeparador;
-  if (naoDigito) return FormaNumero::NaoNumerico;
-  return soZeros ? FormaNumero::Zero : FormaNumero::Numero;
+  return classes;
+}
+
+inline constexpr std::array<std::uint8_t, 256> kClasses = MontaClasses();
+
+}  // namespace detalhe
+
+// The form of the text, read in one pass: each byte's classes looked up
+// and gathered, with no branch on the byte.
+inline FormaNumero FormaDe(std::string_view texto) {
+  using namespace detalhe;
+  std::uint8_t algum = 0;        // a class some byte has
+  std::uint8_t todos = kBranco;  // blank while every byte is
+  for (char c : texto) {
+    const std::uint8_t classe = kClasses[static_cast<unsigned char>(c)];
+    algum |= classe;
+    todos &= classe;
+  }
+  if (todos & kBranco) return FormaNumero::Vazio;
+  if (algum & kSeparador) return FormaNumero::ComSeparador;
+  if (algum & kNaoDigito) return FormaNumero::NaoNumerico;
+  return algum & kDigitoNaoZero ? FormaNumero::Numero : FormaNumero::Zero;
 }
 
 // Characters 1-2, 3-4 and 5-8 form an existing day, month and year.

@@ -34,6 +34,14 @@ TEST(Texto, FormaDeComoOsTestesSeparados) {
         "a12",        "\x80", "1\xC3", "0\x01", "99999999999999",
         "00000000001"})
     EXPECT_EQ(FormaDe(texto), separados(texto)) << '"' << texto << '"';
+  // Every byte alone and beside a digit, a zero and a blank.
+  for (int b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    for (const std::string& texto :
+         {byte, "1" + byte, byte + "0", " " + byte + " ", "00" + byte})
+      EXPECT_EQ(FormaDe(texto), separados(texto))
+          << b << " em \"" << texto << '"';
+  }
 }
 
 TEST(Texto, PreencheEsquerdaEDireita) {
