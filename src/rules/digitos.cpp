@@ -80,11 +80,35 @@ bool MesmaJuncao(std::string_view a, std::string_view b, std::string_view c,
 }
 
 // The check digit the first ten of eleven digits call for (10 when none
-// fits), or -1 when the text is not eleven digits.
-int DigitoCalculadoPIS(std::string_view pis) {
-  if (!DigitosDeTamanho(pis, 11)) return -1;
+// fits), for a text known to be digits; -1 when it is not eleven long.
+int DigitoCalculadoDosDigitos(std::string_view pis) {
+  if (pis.size() != 11) return -1;
   static constexpr std::array<int, 10> kPesos = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
   return (10 * SomaPonderada(pis, kPesos)) % 11;
+}
+
+// The same for any text: -1 when it is not eleven digits.
+int DigitoCalculadoPIS(std::string_view pis) {
+  return SoDigitos(pis) ? DigitoCalculadoDosDigitos(pis) : -1;
+}
+
+// The ranges of the first three digits of a PIS/PASEP.
+bool PrefixoEmFaixa(long long p) {
+  const bool emFaixa = (p >= 100 && p <= 108) || (p >= 120 && p <= 166) ||
+                       (p >= 169 && p <= 299);
+  return emFaixa && p != 267 && p != 268;
+}
+
+// CPF check digits of a text known to be digits.
+bool DVCPFDosDigitos(std::string_view cpf) {
+  if (cpf.size() != 11) return false;
+  static constexpr std::array<int, 9> kPesos1 = {10, 9, 8, 7, 6, 5, 4, 3, 2};
+  static constexpr std::array<int, 9> kPesos2 = {11, 10, 9, 8, 7, 6, 5, 4, 3};
+  int c1 = 11 - SomaPonderada(cpf, kPesos1) % 11;
+  if (c1 >= 10) c1 = 0;
+  int c2 = 11 - (SomaPonderada(cpf, kPesos2) + 2 * c1) % 11;
+  if (c2 >= 10) c2 = 0;
+  return Digito(cpf, 9) == c1 && Digito(cpf, 10) == c2;
 }
 
 // The first ten digits are a "1" and nine equal digits, or 1234567890.
@@ -121,22 +145,12 @@ bool DVCEIValido(std::string_view cei) {
 }
 
 bool DVCPFValido(std::string_view cpf) {
-  if (!DigitosDeTamanho(cpf, 11)) return false;
-  static constexpr std::array<int, 9> kPesos1 = {10, 9, 8, 7, 6, 5, 4, 3, 2};
-  static constexpr std::array<int, 9> kPesos2 = {11, 10, 9, 8, 7, 6, 5, 4, 3};
-  int c1 = 11 - SomaPonderada(cpf, kPesos1) % 11;
-  if (c1 >= 10) c1 = 0;
-  int c2 = 11 - (SomaPonderada(cpf, kPesos2) + 2 * c1) % 11;
-  if (c2 >= 10) c2 = 0;
-  return Digito(cpf, 9) == c1 && Digito(cpf, 10) == c2;
+  return SoDigitos(cpf) && DVCPFDosDigitos(cpf);
 }
 
 bool PrefixoPISValido(std::string_view pis) {
   if (pis.size() < 3 || !SoDigitos(pis.substr(0, 3))) return false;
-  long long p = NumeroOuMenosUm(pis.substr(0, 3));
-  bool emFaixa = (p >= 100 && p <= 108) || (p >= 120 && p <= 166) ||
-                 (p >= 169 && p <= 299);
-  return emFaixa && p != 267 && p != 268;
+  return PrefixoEmFaixa(ValorDosDigitos(pis.substr(0, 3)));
 }
 
 bool DVPISValido(std::string_view pis, std::string& dv) {
@@ -166,7 +180,7 @@ int CriticaCPF(std::string_view cpf) {
   // A blank or zero CPF is one not informed.
   if (FormaDe(cpf) != FormaNumero::Numero)
     return CriticaNumero(cpf, 0, kCPFNaoNumerico, kCPFComSeparador);
-  return DVCPFValido(cpf) ? 0 : kCPFDigitoErrado;
+  return DVCPFDosDigitos(cpf) ? 0 : kCPFDigitoErrado;
 }
 
 int CriticaPISPASEP(std::string_view pis, std::string_view tipoMov,
@@ -187,8 +201,10 @@ int CriticaPISPASEP(std::string_view pis, std::string_view tipoMov,
     return kAvisoPISZerado;
   }
   if (tipoRegistro == "X" && zero) return kPISZeradoEmAcerto;
-  if (!PrefixoPISValido(pis)) return kPISPrefixoInvalido;
-  const int digito = DigitoCalculadoPIS(pis);
+  // The field is digits here, or empty.
+  if (pis.size() < 3 || !PrefixoEmFaixa(ValorDosDigitos(pis.substr(0, 3))))
+    return kPISPrefixoInvalido;
+  const int digito = DigitoCalculadoDosDigitos(pis);
   if (digito >= 0 && digito != 10 && Digito(pis, 10) == digito) return 0;
   return digito == 10 ? kNaoEhPISPASEP : kPISDigitoErrado;
 }

@@ -206,6 +206,8 @@ TEST(Digitos, CriticaPISPASEP) {
       {"17012345673", "", "X", 0, 0},
       {"17012345674", "", "C", 64, 0},
       {"1701234567", "", "C", 64, 0},
+      // A field past the end of a short line fails as a prefix.
+      {"", "", "C", 63, 0},
   };
   for (const auto& caso : casos) {
     int zerados = 3;
