@@ -95,23 +95,17 @@ LeituraDeclaracao Classifica(std::unique_ptr<char[]> conteudo,
 // the pages come one by one as before.
 void PreparaPaginas(char* buffer, std::size_t tamanho) {
 #if defined(MADV_POPULATE_WRITE)
-  const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto arredonda = [](std::uintptr_t endereco, std::uintptr_t passo) {
-    return endereco / passo * passo;
+  // The run of whole blocks of `bloco` bytes inside the buffer, advised.
+  const auto aconselha = [buffer, tamanho](std::uintptr_t bloco, int conselho) {
+    const auto inicio = reinterpret_cast<std::uintptr_t>(buffer);
+    const std::uintptr_t antes = (bloco - inicio % bloco) % bloco;
+    if (antes >= tamanho) return;
+    const std::size_t inteiros = (tamanho - antes) / bloco * bloco;
+    if (inteiros > 0) madvise(buffer + antes, inteiros, conselho);
   };
-  const auto inicio = reinterpret_cast<std::uintptr_t>(buffer);
-  const std::uintptr_t fim = inicio + tamanho;
   constexpr std::uintptr_t kPaginaGrande = 2 * 1024 * 1024;
-  const std::uintptr_t inicioGrande =
-      arredonda(inicio + kPaginaGrande - 1, kPaginaGrande);
-  const std::uintptr_t fimGrande = arredonda(fim, kPaginaGrande);
-  if (fimGrande > inicioGrande)
-    madvise(reinterpret_cast<void*>(inicioGrande), fimGrande - inicioGrande,
-            MADV_HUGEPAGE);
-  const std::uintptr_t inicioPaginas = arredonda(inicio + pagina - 1, pagina);
-  const std::uintptr_t fimPaginas = arredonda(fim, pagina);
-  if (fimPaginas > inicioPaginas)
-    madvise(reinterpret_cast<void*>(inicioPaginas), fimPaginas - inicioPaginas,
+  aconselha(kPaginaGrande, MADV_HUGEPAGE);
+  aconselha(static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE)),
             MADV_POPULATE_WRITE);
 #else
   (void)buffer;
