@@ -37,6 +37,13 @@ const FuncoesZip* Funcoes() {
   return funcoes;
 }
 
+// The same, with the reason in `erro` when the module is missing.
+const FuncoesZip* FuncoesOuFalta(std::string& erro) {
+  const FuncoesZip* funcoes = Funcoes();
+  if (funcoes == nullptr) erro = kSemModulo;
+  return funcoes;
+}
+
 }  // namespace
 
 LeituraMembro LeMembroZip(const fs::path& origem, const std::string& nome,
@@ -48,34 +55,23 @@ LeituraMembro LeMembroZip(const fs::path& origem, const std::string& nome,
 
 bool GravaZip(const fs::path& destino, const std::vector<MembroZip>& membros,
               std::string& erro) {
-  const FuncoesZip* funcoes = Funcoes();
-  if (funcoes == nullptr) {
-    erro = kSemModulo;
-    return false;
-  }
-  return funcoes->grava(destino, membros, erro);
+  const FuncoesZip* funcoes = FuncoesOuFalta(erro);
+  return funcoes != nullptr && funcoes->grava(destino, membros, erro);
 }
 
 bool ListaMembrosZip(const fs::path& origem, std::vector<std::string>& nomes,
                      std::string& erro) {
-  const FuncoesZip* funcoes = Funcoes();
-  if (funcoes == nullptr) {
-    erro = kSemModulo;
-    return false;
-  }
-  return funcoes->lista(origem, nomes, erro);
+  const FuncoesZip* funcoes = FuncoesOuFalta(erro);
+  return funcoes != nullptr && funcoes->lista(origem, nomes, erro);
 }
 
 bool ExtraiMembrosZip(const fs::path& origem,
                       const std::vector<std::string>& escolhidos,
                       const fs::path& pasta, std::uint64_t limite,
                       std::string& erro) {
-  const FuncoesZip* funcoes = Funcoes();
-  if (funcoes == nullptr) {
-    erro = kSemModulo;
-    return false;
-  }
-  return funcoes->extrai(origem, escolhidos, pasta, limite, erro);
+  const FuncoesZip* funcoes = FuncoesOuFalta(erro);
+  return funcoes != nullptr &&
+         funcoes->extrai(origem, escolhidos, pasta, limite, erro);
 }
 
 }  // namespace quv
