@@ -99,14 +99,13 @@ void ListaContaAdmDes::clear() {
   porTexto_.clear();
 }
 
-bool ListaContaAdmDes::ChaveDe(std::string_view tipo,
-                               std::string_view identificador,
-                               std::string_view pis, std::string_view cbo,
-                               Chave& chave) {
+std::optional<ListaContaAdmDes::Chave> ListaContaAdmDes::ChaveDe(
+    std::string_view tipo, std::string_view identificador, std::string_view pis,
+    std::string_view cbo) {
   if (tipo.size() != kLarguraTipo || !EhDigito(tipo[0]) ||
       identificador.size() != kLarguraIdentificador ||
       pis.size() != kLarguraPis || cbo.size() != kLarguraCbo)
-    return false;
+    return std::nullopt;
   std::uint64_t numeroIdentificador;
   std::uint64_t numeroPis;
   std::uint64_t numeroCbo;
@@ -114,35 +113,34 @@ bool ListaContaAdmDes::ChaveDe(std::string_view tipo,
                                             numeroIdentificador) ||
       !NumeroDaParte<kLarguraPis>(pis, numeroPis) ||
       !NumeroDoCbo(cbo, numeroCbo))
-    return false;
+    return std::nullopt;
   // The 32 digits cut in two halves of sixteen: type, identifier and the
   // PIS/PASEP's first digit; its other ten and the occupation.
   constexpr std::uint64_t kRestoPis = Potencia10(kLarguraPis - 1);
   const auto digitoTipo = static_cast<std::uint64_t>(tipo[0] - '0');
+  Chave chave;
   chave.alta =
       (digitoTipo * Potencia10(kLarguraIdentificador) + numeroIdentificador) *
           10 +
       numeroPis / kRestoPis;
   chave.baixa = numeroPis % kRestoPis * Potencia10(kLarguraCbo) + numeroCbo;
-  return true;
+  return chave;
 }
 
-void ListaContaAdmDes::Antecipa(std::string_view tipo,
-                                std::string_view identificador,
-                                std::string_view pis,
-                                std::string_view cbo) const {
-  Chave chave;
-  if (casas_.empty() || !ChaveDe(tipo, identificador, pis, cbo, chave)) return;
-  __builtin_prefetch(&casas_[Inicio(Mistura(chave))]);
+void ListaContaAdmDes::Antecipa(const Chave& chave) const {
+  if (!casas_.empty()) __builtin_prefetch(&casas_[Inicio(Mistura(chave))]);
 }
 
 TContaADMDES& ListaContaAdmDes::Conta(std::string_view tipo,
                                       std::string_view identificador,
                                       std::string_view pis,
                                       std::string_view cbo, bool& criada) {
-  Chave chave;
-  if (!ChaveDe(tipo, identificador, pis, cbo, chave))
-    return ContaDoTexto(tipo, identificador, pis, cbo, criada);
+  const std::optional<Chave> chave = ChaveDe(tipo, identificador, pis, cbo);
+  if (!chave) return ContaDoTexto(tipo, identificador, pis, cbo, criada);
+  return Conta(*chave, criada);
+}
+
+TContaADMDES& ListaContaAdmDes::Conta(const Chave& chave, bool& criada) {
   if (2 * (contas_.size() + 1) > casas_.size())
     Cresce(std::max<std::size_t>(64, 2 * casas_.size()));
   Casa& casa = Procura(chave);
@@ -234,14 +232,12 @@ std::string ListaContaAdmDes::Texto(const Chave& chave) {
   return texto;
 }
 
-int ContaAdmDes(std::string_view tipo, std::string_view identificador,
-                std::string_view pis, bool substitui, ListaContaAdmDes& lista,
-                std::size_t registro, std::string_view cbo,
-                std::string_view tipoMov) {
-  if (pis == "00000000000") return 0;
-  bool admissao = GruposDoTipo(tipoMov).admissao;
-  bool nova = false;
-  TContaADMDES& conta = lista.Conta(tipo, identificador, pis, cbo, nova);
+namespace {
+
+// Counts the movement in its counter, `nova` when the key is new.
+int Registra(TContaADMDES& conta, bool nova, std::size_t registro,
+             bool substitui, std::string_view tipoMov) {
+  const bool admissao = GruposDoTipo(tipoMov).admissao;
   if (nova) {
     conta.registro = registro;
     conta.admissoes = admissao ? 1 : 0;
@@ -253,6 +249,29 @@ int ContaAdmDes(std::string_view tipo, std::string_view identificador,
   ++mesmoTipo;
   if (substitui) --outroTipo;
   return Desequilibrado(conta) ? 195 : 0;
+}
+
+constexpr std::string_view kPisZerado = "00000000000";
+
+}  // namespace
+
+int ContaAdmDes(std::string_view tipo, std::string_view identificador,
+                std::string_view pis, bool substitui, ListaContaAdmDes& lista,
+                std::size_t registro, std::string_view cbo,
+                std::string_view tipoMov) {
+  if (pis == kPisZerado) return 0;
+  bool nova = false;
+  TContaADMDES& conta = lista.Conta(tipo, identificador, pis, cbo, nova);
+  return Registra(conta, nova, registro, substitui, tipoMov);
+}
+
+int ContaAdmDes(const ListaContaAdmDes::Chave& chave, std::string_view pis,
+                bool substitui, ListaContaAdmDes& lista, std::size_t registro,
+                std::string_view tipoMov) {
+  if (pis == kPisZerado) return 0;
+  bool nova = false;
+  TContaADMDES& conta = lista.Conta(chave, nova);
+  return Registra(conta, nova, registro, substitui, tipoMov);
 }
 
 std::vector<ErroAdmDes> ListaAdmDes(ListaContaAdmDes& lista) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,21 +39,6 @@ class ListaContaAdmDes {
   bool empty() const { return contas_.empty() && porTexto_.empty(); }
   void clear();
 
-  // The counter of the key, made empty when the key is new; `criada` tells
-  // which. A key of text keeps its occupation `cbo`; a key of digits holds
-  // it in its last six.
-  TContaADMDES& Conta(std::string_view tipo, std::string_view identificador,
-                      std::string_view pis, std::string_view cbo, bool& criada);
-
-  // Asks the processor to bring in the slot of the key, which Conta will
-  // read a little later; the large table is rarely in the cache.
-  void Antecipa(std::string_view tipo, std::string_view identificador,
-                std::string_view pis, std::string_view cbo) const;
-
-  // The counters whose counts differ by 2 or more, in key order.
-  std::vector<ContaDesequilibrada> Desequilibradas() const;
-
- private:
   // The 32 digits of a key: its first 16 and its last 16 as numbers, so
   // that their order is the order of the texts.
   struct Chave {
@@ -60,6 +46,30 @@ class ListaContaAdmDes {
     std::uint64_t baixa = 0;
     bool operator==(const Chave&) const = default;
   };
+
+  // The key of digits of the parts, or none when a part is not digits of
+  // its width (the counter is then kept by the parts' text).
+  static std::optional<Chave> ChaveDe(std::string_view tipo,
+                                      std::string_view identificador,
+                                      std::string_view pis,
+                                      std::string_view cbo);
+
+  // The counter of the key, made empty when the key is new; `criada` tells
+  // which. A key of text keeps its occupation `cbo`; a key of digits holds
+  // it in its last six.
+  TContaADMDES& Conta(std::string_view tipo, std::string_view identificador,
+                      std::string_view pis, std::string_view cbo, bool& criada);
+  // The same for a key of digits already worked out.
+  TContaADMDES& Conta(const Chave& chave, bool& criada);
+
+  // Asks the processor to bring in the slot of the key, which Conta will
+  // read a little later; the large table is rarely in the cache.
+  void Antecipa(const Chave& chave) const;
+
+  // The counters whose counts differ by 2 or more, in key order.
+  std::vector<ContaDesequilibrada> Desequilibradas() const;
+
+ private:
   static constexpr std::uint32_t kLivre = UINT32_MAX;
 
   // A slot holds the low half of its key's hash beside the key's index, so
@@ -69,10 +79,6 @@ class ListaContaAdmDes {
     std::uint32_t indice = kLivre;
   };
 
-  // The key of digits of the parts, or false when a part is not digits of
-  // its width.
-  static bool ChaveDe(std::string_view tipo, std::string_view identificador,
-                      std::string_view pis, std::string_view cbo, Chave& chave);
   static std::uint64_t Mistura(const Chave& chave);
   std::size_t Inicio(std::uint64_t mistura) const;
   // The slot of the key, or the free one where it goes, which then holds
@@ -115,6 +121,13 @@ struct ErroAdmDes {
 int ContaAdmDes(std::string_view tipo, std::string_view identificador,
                 std::string_view pis, bool substitui, ListaContaAdmDes& lista,
                 std::size_t registro, std::string_view cbo,
+                std::string_view tipoMov);
+
+// The same for a movement whose key of digits was worked out from its
+// parts (ListaContaAdmDes::ChaveDe) and whose parts did not change since;
+// `pis` is its PIS/PASEP.
+int ContaAdmDes(const ListaContaAdmDes::Chave& chave, std::string_view pis,
+                bool substitui, ListaContaAdmDes& lista, std::size_t registro,
                 std::string_view tipoMov);
 
 // The errors to record for every counter whose counts differ by more than

@@ -122,7 +122,8 @@ TEST(ListaAdmDes, MuitasChavesDeUmEstabelecimento) {
   auto pis = [](int i) { return std::to_string(12000000000LL + i * 37LL); };
   for (int vez = 0; vez < 2; ++vez)
     for (int i = 0; i < kChaves; ++i) {
-      lista.Antecipa("1", "11222333000181", pis(i), "252105");
+      lista.Antecipa(
+          *ListaContaAdmDes::ChaveDe("1", "11222333000181", pis(i), "252105"));
       ASSERT_EQ(Conta(lista, pis(i), "252105", "20", i), vez == 0 ? 0 : 195)
           << i;
     }

@@ -1,3 +1,4 @@
+#include <optional>
 #include <utility>
 
 #include "base/texto.h"
@@ -33,6 +34,9 @@ struct Checagem {
   bool acerto;                    // a record X
   std::string competenciaAcerto;  // AAAAMM of a record X's corrected month,
                                   // empty in a record C
+  // The balance key of a record C of digits, worked out at the start to
+  // fetch its slot early, while its PIS/PASEP and occupation stay as read.
+  std::optional<ListaContaAdmDes::Chave> chaveBalanco;
 
   void Erro(int codigo, std::string_view conteudo) {
     if (codigo > 0)
@@ -60,6 +64,8 @@ struct Checagem {
     Faixa faixa = FaixaDe(posicao, estado.tamanho);
     Escreve(linha, faixa, valor);
     m.*campo = TrechoDe(linha, faixa).substr(0, valor.size());
+    if (campo == &VisaoMovimento::pisPasep || campo == &VisaoMovimento::cbo)
+      chaveBalanco.reset();
   }
 };
 
@@ -262,6 +268,11 @@ void ChecaAprendiz(Checagem& c) {
 // Counts the movement in the balance under its record number and its
 // occupation of six digits, which a normalised occupation nearly always is.
 void ContaNoBalanco(Checagem& c) {
+  if (c.chaveBalanco) {
+    ContaAdmDes(*c.chaveBalanco, c.m.pisPasep, false, c.estado.balanco, c.i,
+                c.m.tipoMovimento);
+    return;
+  }
   constexpr std::size_t kLarguraCbo = 6;
   std::string_view cbo = c.m.cbo;
   std::string preenchido;
@@ -307,16 +318,18 @@ void AnalisaMovimento(EstadoAnalise& estado, std::size_t i) {
   LinhaArquivo linha = estado.linhas[i];
   Checagem c{estado, linha, NormalizaMovimentoNaLinha(linha, estado.tamanho),
              {},     i,     estado.contexto.dados.referencias(),
-             false,  {}};
+             false,  {},    {}};
   c.valores =
       LeValoresMovimento(estado.valoresDoMes, c.m.nascimento, c.m.admissao,
                          c.m.remuneracao, c.m.tipoMovimento);
   c.acerto = c.m.tipoRegistro == "X";
   if (c.acerto) c.competenciaAcerto = AnoMesDe(c.m.competenciaAcerto);
   // The balance's slot of this movement is read at the end of the checks.
-  if (!c.acerto)
-    estado.balanco.Antecipa(c.m.tipoIdentificador, c.m.identificador,
-                            c.m.pisPasep, c.m.cbo);
+  if (!c.acerto) {
+    c.chaveBalanco = ListaContaAdmDes::ChaveDe(
+        c.m.tipoIdentificador, c.m.identificador, c.m.pisPasep, c.m.cbo);
+    if (c.chaveBalanco) estado.balanco.Antecipa(*c.chaveBalanco);
+  }
   c.Erro(CriticaTipoIdentificacao(c.m.tipoIdentificador),
          c.m.tipoIdentificador);
   c.Erro(Identificacao(c), c.m.identificador);

@@ -327,6 +327,21 @@ TEST_F(Analisador, ListasDoResultadoComoAsDaTabela) {
   }
 }
 
+// A deactivated occupation counts in the balance under the code that
+// replaces it: two admissions of one PIS/PASEP, one under each spelling of
+// the same occupation, are one admission too many.
+TEST_F(Analisador, BalancoContaOCboAtual) {
+  ArquivoTeste arquivo;
+  RegistroMovimento& primeira = arquivo.movimentos[0][0];
+  primeira.cbo = "514210";
+  primeira.instrucao = "09";
+  RegistroMovimento segunda = primeira;
+  segunda.cbo = "514320";
+  arquivo.movimentos[0][1] = segunda;
+  Analisa(arquivo.Linhas());
+  EXPECT_TRUE(TemCodigo(195));
+}
+
 TEST_F(Analisador, CboDesativadoEGravadoComOCodigoAtual) {
   ArquivoTeste arquivo;
   arquivo.movimentos[0][0].cbo = "514210";
