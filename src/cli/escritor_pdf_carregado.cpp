@@ -1,5 +1,3 @@
-#include <dlfcn.h>
-
 #include "cli/modulos.h"
 #include "reports/escritor_paginas_pdf.h"
 
@@ -16,10 +14,8 @@ using FabricaPdf = EscritorPaginasPdf* (*)(const std::string&,
 
 // The module's entry, or null when it cannot be loaded.
 FabricaPdf CarregaFabrica() {
-  void* modulo =
-      dlopen(CaminhoModulo("quvpdf.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (modulo == nullptr) return nullptr;
-  return reinterpret_cast<FabricaPdf>(dlsym(modulo, "quv_cria_escritor_pdf"));
+  return reinterpret_cast<FabricaPdf>(
+      EntradaDoModulo("quvpdf.so", "quv_cria_escritor_pdf"));
 }
 
 // The module's entry, loaded once.

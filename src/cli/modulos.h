@@ -1,13 +1,12 @@
 #pragma once
 
-#include <filesystem>
-
-// Where quvcli finds the modules it loads when first needed.
+// The modules quvcli loads when first needed.
 
 namespace quv {
 
-// The module beside the program in the build folder, else where an
-// installed program keeps it; both found from the program's own folder.
-std::filesystem::path CaminhoModulo(const char* nome);
+// The entry `entrada` of the module `nome`, found beside the program in the
+// build folder, else where an installed program keeps it; null when the
+// module cannot be loaded or lacks the entry.
+void* EntradaDoModulo(const char* nome, const char* entrada);
 
 }  // namespace quv

@@ -1,5 +1,3 @@
-#include <dlfcn.h>
-
 #include "backup/funcoes_zip.h"
 #include "base/literal_cp1252.h"
 #include "cli/modulos.h"
@@ -23,11 +21,8 @@ using EntradaZip = const FuncoesZip* (*)();
 
 // The module's functions, or null when it cannot be loaded.
 const FuncoesZip* CarregaFuncoes() {
-  void* modulo =
-      dlopen(CaminhoModulo("quvzip.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (modulo == nullptr) return nullptr;
-  const auto entrada =
-      reinterpret_cast<EntradaZip>(dlsym(modulo, "quv_funcoes_zip"));
+  const auto entrada = reinterpret_cast<EntradaZip>(
+      EntradaDoModulo("quvzip.so", "quv_funcoes_zip"));
   return entrada == nullptr ? nullptr : entrada();
 }
 

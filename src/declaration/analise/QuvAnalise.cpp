@@ -198,12 +198,13 @@ void PreencheTotais(const EstadoAnalise& estado, ResultadoAnalise& resultado) {
 }
 
 // Adds an analysed line to the control code of the lines between record A
-// and the file's own record Z.
+// and the file's own record Z. A file with an error is not saved: its code
+// is not needed.
 void AcumulaControle(EstadoAnalise& estado, std::size_t i) {
   const LinhaArquivo linha = estado.linhas[i];
   const bool registroZFinal =
       i + 1 == estado.linhas.size() && Tipo(linha) == 'Z';
-  if (i == 0 || registroZFinal) return;
+  if (i == 0 || registroZFinal || !estado.erros.empty()) return;
   ControleDoMeio& meio = estado.controleDoMeio;
   meio.crc = AtualizaCRC16(linha.data(), linha.size(), meio.crc);
   meio.bytes += linha.size();

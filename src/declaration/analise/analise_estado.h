@@ -166,10 +166,9 @@ struct EstadoAnalise {
   bool origemGerador = false;      // the saved record Z is marked "2"
   long contadorErros = 0;          // the errors written so far
   std::vector<LinhaErro> erros{};  // as written to QuvErro, in that order
-  // As written to QuvPisZerado, in that order: the confirmation lists are
-  // made from them without reading the table back.
+  // In the order found, as EscreveAvisos writes them to QuvPisZerado: the
+  // confirmation lists are made from them without reading the table back.
   std::vector<LinhaAviso> avisos{};
-  std::size_t avisosGravados = 0;  // how many of them QuvPisZerado holds
   PainelAnalise painel{};
   bool interrompida = false;
   bool paradaComErros = false;  // stopped at the error list

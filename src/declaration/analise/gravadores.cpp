@@ -61,9 +61,7 @@ std::string IdentificacaoErro(std::string_view registro, std::string_view tipo,
 void EscreveAvisos(EstadoAnalise& estado) {
   static const std::string kInsere = InsereAviso();
   Banco& banco = estado.contexto.dados.banco();
-  for (; estado.avisosGravados < estado.avisos.size();
-       ++estado.avisosGravados) {
-    const LinhaAviso& aviso = estado.avisos[estado.avisosGravados];
+  for (const LinhaAviso& aviso : estado.avisos) {
     Comando& insere = banco.Preparado(kInsere);
     insere.Liga(1, estado.numeracao.avisos.Proximo());
     int posicao = 2;

@@ -29,11 +29,11 @@ void GravaOcorrencia(EstadoAnalise& estado, const std::string& tipo,
 // it.
 void GravaAviso(EstadoAnalise& estado, LinhaAviso aviso);
 
-// Writes the warnings not yet in QuvPisZerado, in the order they came, each
-// with the NUMREG drawn for it; the analysis runs it before committing. The
-// warnings are written together, not one among the checks of each record:
-// the database's pages and code and the checks' tables then stay in the
-// cache each for its own work.
+// Writes the analysis' warnings into QuvPisZerado, in the order they came,
+// each with the NUMREG drawn for it; the analysis runs it once, before
+// committing. The warnings are written together, not one among the checks
+// of each record: the database's pages and code and the checks' tables
+// then stay in the cache each for its own work.
 void EscreveAvisos(EstadoAnalise& estado);
 
 // Stores the row numbers the writers drew into TABELAS; the analysis runs
