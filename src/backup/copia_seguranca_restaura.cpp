@@ -62,7 +62,7 @@ bool ImportaAnterior(TDataMod& dados, const fs::path& pasta,
     dados.Conecta();
     Transacao transacao(dados.banco());
     importado = ImportaParadox(dados, pasta.string(),
-                               ModoImportacao::Substituindo, progresso);
+                               ModoImportacaoParadox::Substituindo, progresso);
     if (importado) transacao.Confirma();
   } catch (const ErroBanco&) {
     importado = false;

@@ -8,11 +8,11 @@
 namespace quv {
 
 bool ImportaParadox(TDataMod& dados, const std::string& pasta,
-                    ModoImportacao modo, Progresso& progresso,
+                    ModoImportacaoParadox modo, Progresso& progresso,
                     std::string& falha) {
   falha.clear();
   Banco& banco = dados.banco();
-  if (modo == ModoImportacao::Substituindo)
+  if (modo == ModoImportacaoParadox::Substituindo)
     for (const char* tabela :
          {"QUVESTABCAD", "QUVESTABESTQ", "QUVMOVCAD", "QUVCADACERTO"})
       if (!LimpaTabela(banco, tabela)) {
@@ -37,7 +37,7 @@ bool ImportaParadox(TDataMod& dados, const std::string& pasta,
 }
 
 bool ImportaParadox(TDataMod& dados, const std::string& pasta,
-                    ModoImportacao modo, Progresso& progresso) {
+                    ModoImportacaoParadox modo, Progresso& progresso) {
   std::string falha;
   return ImportaParadox(dados, pasta, modo, progresso, falha);
 }

@@ -10,7 +10,7 @@
 
 namespace quv {
 
-enum class ModoImportacao {
+enum class ModoImportacaoParadox {
   Acrescentando,  // older data found beside the database: nothing emptied
   Substituindo,   // restore of an older archive: the four working tables
                   // of establishments, stocks, movements and corrections
@@ -22,11 +22,11 @@ enum class ModoImportacao {
 // before a failure stay (callers decide what to show). On failure `falha`
 // names the table and the reason (Windows-1252).
 bool ImportaParadox(TDataMod& dados, const std::string& pasta,
-                    ModoImportacao modo, Progresso& progresso,
+                    ModoImportacaoParadox modo, Progresso& progresso,
                     std::string& falha);
 
 // The import above, for a caller that shows a message of its own.
 bool ImportaParadox(TDataMod& dados, const std::string& pasta,
-                    ModoImportacao modo, Progresso& progresso);
+                    ModoImportacaoParadox modo, Progresso& progresso);
 
 }  // namespace quv

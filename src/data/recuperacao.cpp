@@ -51,8 +51,8 @@ bool RecuperaBaseAnterior(TDataMod& dados, Interacao& interacao) {
     Banco& banco = dados.banco();
     Transacao transacao(banco);
     ProgressoMudo progresso;
-    importado = ImportaParadox(dados, pasta, ModoImportacao::Acrescentando,
-                               progresso, falha);
+    importado = ImportaParadox(
+        dados, pasta, ModoImportacaoParadox::Acrescentando, progresso, falha);
     if (importado) {
       banco.Executa("UPDATE QuvD00 SET Versao = ?",
                     {std::to_string(kVersaoPrograma)});

@@ -162,7 +162,8 @@ void EscreveAnteriores(const fs::path& pasta, const LinhaEscrita& declarante,
 
 // A fresh database, a folder for the older tables and a recorded progress.
 struct Cenario {
-  bool Importa(ModoImportacao modo = ModoImportacao::Acrescentando) {
+  bool Importa(
+      ModoImportacaoParadox modo = ModoImportacaoParadox::Acrescentando) {
     return ImportaParadox(base.dados(), pasta.caminho().string(), modo,
                           progresso);
   }
@@ -253,11 +254,11 @@ TEST(ImportaAnterior, ImportaAsCincoTabelasConformeAVersao) {
 
 TEST(ImportaAnterior, SubstituindoEsvaziaAsQuatroTabelasAntes) {
   const struct {
-    ModoImportacao modo;
+    ModoImportacaoParadox modo;
     std::size_t linhas;
     std::int64_t numRegImportado;
-  } casos[] = {{ModoImportacao::Acrescentando, 2, 4},
-               {ModoImportacao::Substituindo, 1, 2}};
+  } casos[] = {{ModoImportacaoParadox::Acrescentando, 2, 4},
+               {ModoImportacaoParadox::Substituindo, 1, 2}};
   const char* tabelas[] = {"QUVESTABCAD", "QUVESTABESTQ", "QUVMOVCAD",
                            "QUVCADACERTO"};
   for (const auto& caso : casos) {
