@@ -53,36 +53,4 @@ GruposTipoMov GruposDoTipo(std::string_view tipoMov) {
           NaLista(tipoMov, kTiposDemissao)};
 }
 
-int CriticaListaCurta(std::string_view valor, std::string_view permitidos,
-                      int vazio, int naoDigitos, int naoPermitido) {
-  // A single character, as nearly always, is judged as a character.
-  if (valor.size() == 1) {
-    const char c = valor[0];
-    if (EhBrancoOuControle(c) || c == '0') return vazio;
-    if (naoDigitos != 0 && !EhDigito(c)) return naoDigitos;
-    return permitidos.find(c) == std::string_view::npos ? naoPermitido : 0;
-  }
-  if (Vazio(valor)) return vazio;
-  if (naoDigitos != 0 && !SoDigitos(valor)) return naoDigitos;
-  if (permitidos.find(valor) == std::string_view::npos) return naoPermitido;
-  return 0;
-}
-
-Data SomaAnos(const Data& data, int anos) {
-  const int ano = data.ano + anos;
-  if (data.mes < 1 || data.mes > 12 || ano < 0)
-    return SomaMeses(data, anos * 12);
-  // The same month of another year, on the same day or its last.
-  return {std::min(data.dia, DiasNoMes(data.mes, ano)), data.mes, ano};
-}
-
-bool Anterior(const Data& primeira, const Data& segunda) {
-  auto chave = [](const Data& d) {
-    return (d.ano * 100 + d.mes) * 100 + d.dia;
-  };
-  return chave(primeira) < chave(segunda);
-}
-
-int MesAno(const Data& data) { return data.ano * 100 + data.mes; }
-
 }  // namespace quv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -71,17 +72,43 @@ inline int CriticaNumero(std::string_view valor, int vazio, int naoNumerico) {
 // The rule of a code from a short list: blank or the single text "0" gives
 // `vazio`; a value that is not digits only gives `naoDigitos` (0: digits
 // are not tested); a value that does not occur in the text `permitidos`
-// gives `naoPermitido`. Callers pass a single character.
-int CriticaListaCurta(std::string_view valor, std::string_view permitidos,
-                      int vazio, int naoDigitos, int naoPermitido);
+// gives `naoPermitido`. Callers pass a single character; inline, so that
+// a constant list is looked up without a call.
+inline int CriticaListaCurta(std::string_view valor,
+                             std::string_view permitidos, int vazio,
+                             int naoDigitos, int naoPermitido) {
+  // A single character, as nearly always, is judged as a character.
+  if (valor.size() == 1) {
+    const char c = valor[0];
+    if (EhBrancoOuControle(c) || c == '0') return vazio;
+    if (naoDigitos != 0 && !EhDigito(c)) return naoDigitos;
+    return permitidos.find(c) == std::string_view::npos ? naoPermitido : 0;
+  }
+  if (Vazio(valor)) return vazio;
+  if (naoDigitos != 0 && !SoDigitos(valor)) return naoDigitos;
+  if (permitidos.find(valor) == std::string_view::npos) return naoPermitido;
+  return 0;
+}
 
 // The date moved by whole years (an age is measured in whole months).
-Data SomaAnos(const Data& data, int anos);
+// These three are inline: every movement's dates pass through them.
+inline Data SomaAnos(const Data& data, int anos) {
+  const int ano = data.ano + anos;
+  if (data.mes < 1 || data.mes > 12 || ano < 0)
+    return SomaMeses(data, anos * 12);
+  // The same month of another year, on the same day or its last.
+  return {std::min(data.dia, DiasNoMes(data.mes, ano)), data.mes, ano};
+}
 
 // True when the first date comes before the second in the calendar.
-bool Anterior(const Data& primeira, const Data& segunda);
+inline bool Anterior(const Data& primeira, const Data& segunda) {
+  auto chave = [](const Data& d) {
+    return (d.ano * 100 + d.mes) * 100 + d.dia;
+  };
+  return chave(primeira) < chave(segunda);
+}
 
 // The month of a date as yyyymm.
-int MesAno(const Data& data);
+inline int MesAno(const Data& data) { return data.ano * 100 + data.mes; }
 
 }  // namespace quv

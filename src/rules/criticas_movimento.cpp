@@ -10,19 +10,6 @@
 
 namespace quv {
 
-namespace {
-
-// A number typed in a field that is not blank, not zero and digits only,
-// or nullopt.
-std::optional<long long> NumeroUsavel(std::string_view texto) {
-  if (FormaDe(texto) != FormaNumero::Numero) return std::nullopt;
-  long long valor = ValorDosDigitos(texto);
-  if (valor < 0) return std::nullopt;
-  return valor;
-}
-
-}  // namespace
-
 int CriticaSexo(std::string_view sexo) {
   return CriticaListaCurta(sexo, "12", 66, 67, 68);
 }
@@ -55,7 +42,12 @@ int CriticaInstrucao(std::string_view instrucao, std::string_view cbo,
 
 int CriticaInstrucao(std::string_view instrucao, const Ocupacao* ocupacao,
                      const Referencias& referencias) {
-  std::string codigo = PreencheEsquerda(instrucao, '0', 2);
+  // Two characters between blanks stay as they are; only others are
+  // filled, which saves a copy for nearly every record.
+  const bool inteiro = Aparado(instrucao).size() == 2;
+  const std::string preenchido =
+      inteiro ? std::string() : PreencheEsquerda(instrucao, '0', 2);
+  const std::string_view codigo = inteiro ? instrucao : preenchido;
   if (int erro = CriticaNumero(codigo, 78, 79)) return erro;
   if (referencias.Busca(TabelaCodigo::Instrucao, codigo) == nullptr) return 80;
   if (ocupacao == nullptr) return 0;
@@ -75,14 +67,21 @@ int CriticaRemuneracao(std::string_view remuneracao,
 
 int CriticaRemuneracao(std::string_view remuneracao, long long minimo,
                        std::string_view horas, std::string_view instrucao) {
-  if (int codigo = CriticaNumero(remuneracao, 85, 86, 87)) return codigo;
-  long long pago = ValorDosDigitos(remuneracao);
+  return CriticaRemuneracao(LeValoresMovimento(
+      {minimo, {}}, "", "", remuneracao, "", horas, instrucao));
+}
+
+int CriticaRemuneracao(const ValoresMovimento& valores) {
+  if (int codigo = CodigoDaForma(valores.remuneracaoLida.forma, 85, 86, 87))
+    return codigo;
+  const long long pago = valores.remuneracaoLida.valor;
+  const long long minimo = valores.mes.salarioMinimo;
   int resultado = 0;
-  std::optional<long long> horasSemana = NumeroUsavel(horas);
+  std::optional<long long> horasSemana = valores.horas.Usavel();
   if (horasSemana &&
       (minimo / 100.0) / 198 > (pago / 100.0) / (*horasSemana * 4.5))
     resultado = 401;
-  if (std::optional<long long> escolaridade = NumeroUsavel(instrucao)) {
+  if (std::optional<long long> escolaridade = valores.instrucao.Usavel()) {
     if (*escolaridade >= 1 && *escolaridade <= 7 && pago > 10 * minimo)
       return 416;
     if (*escolaridade >= 8 && *escolaridade <= 11 && pago > 20 * minimo)
@@ -94,14 +93,14 @@ int CriticaRemuneracao(std::string_view remuneracao, long long minimo,
 
 int CriticaHorasTrab(std::string_view horas, std::string_view remuneracao,
                      std::string_view salarioMinimo) {
-  return CriticaHorasTrab(
-      horas, LeValoresMovimento(LeValoresDoMes(salarioMinimo), "", "",
-                                remuneracao, ""));
+  return CriticaHorasTrab(LeValoresMovimento(LeValoresDoMes(salarioMinimo), "",
+                                             "", remuneracao, "", horas));
 }
 
-int CriticaHorasTrab(std::string_view horas, const ValoresMovimento& valores) {
-  if (int codigo = CriticaNumero(horas, 89, 90)) return codigo;
-  long long horasSemana = ValorDosDigitos(horas);
+int CriticaHorasTrab(const ValoresMovimento& valores) {
+  if (int codigo = CodigoDaForma(valores.horas.forma, 89, 90, 90))
+    return codigo;
+  const long long horasSemana = valores.horas.valor;
   if (horasSemana <= 0 || horasSemana >= 45) return 91;
   const std::optional<long long>& pago = valores.remuneracao;
   if (horasSemana >= 13 && pago && 2 * *pago < valores.mes.salarioMinimo)

@@ -48,14 +48,16 @@ int CriticaRemuneracao(std::string_view remuneracao,
 // The same with the minimum wage already in centavos.
 int CriticaRemuneracao(std::string_view remuneracao, long long minimo,
                        std::string_view horas, std::string_view instrucao);
+// The same over the pay, hours, schooling and minimum wage already read.
+int CriticaRemuneracao(const ValoresMovimento& valores);
 
 // Weekly hours: 0, 89, 90, 91 (outside 1 to 44) or 400 (13 hours or more
 // paid below half the minimum wage; compared only when the pay is a
 // number).
 int CriticaHorasTrab(std::string_view horas, std::string_view remuneracao,
                      std::string_view salarioMinimo);
-// The same over the pay and minimum wage already read.
-int CriticaHorasTrab(std::string_view horas, const ValoresMovimento& valores);
+// The same over the hours, pay and minimum wage already read.
+int CriticaHorasTrab(const ValoresMovimento& valores);
 
 // Movement type: 0, 102, 103, 104 or 120 (a zero PIS/PASEP outside the
 // first job, type 10). When the answer is 0 the admissions or dismissals

@@ -102,11 +102,18 @@ bool PrefixoEmFaixa(long long p) {
 // CPF check digits of a text known to be digits.
 bool DVCPFDosDigitos(std::string_view cpf) {
   if (cpf.size() != 11) return false;
-  static constexpr std::array<int, 9> kPesos1 = {10, 9, 8, 7, 6, 5, 4, 3, 2};
-  static constexpr std::array<int, 9> kPesos2 = {11, 10, 9, 8, 7, 6, 5, 4, 3};
-  int c1 = 11 - SomaPonderada(cpf, kPesos1) % 11;
+  // The second sum weighs each digit one more than the first: it is the
+  // first plus the digits, both taken in one pass.
+  int ponderada = 0;
+  int digitos = 0;
+  for (std::size_t i = 0; i < 9; ++i) {
+    const int digito = Digito(cpf, i);
+    ponderada += digito * static_cast<int>(10 - i);
+    digitos += digito;
+  }
+  int c1 = 11 - ponderada % 11;
   if (c1 >= 10) c1 = 0;
-  int c2 = 11 - (SomaPonderada(cpf, kPesos2) + 2 * c1) % 11;
+  int c2 = 11 - (ponderada + digitos + 2 * c1) % 11;
   if (c2 >= 10) c2 = 0;
   return Digito(cpf, 9) == c1 && Digito(cpf, 10) == c2;
 }

@@ -6,19 +6,13 @@
 
 namespace quv {
 
-namespace {
-
-// A pay typed in centavos, or nullopt when it is blank or not digits only.
-std::optional<long long> Centavos(std::string_view remuneracao) {
-  const FormaNumero forma = FormaDe(remuneracao);
-  if (forma != FormaNumero::Zero && forma != FormaNumero::Numero)
-    return std::nullopt;
-  long long valor = ValorDosDigitos(remuneracao);
-  if (valor < 0) return std::nullopt;
-  return valor;
+NumeroLido LeNumero(std::string_view texto) {
+  NumeroLido lido;
+  lido.forma = FormaDe(texto);
+  if (lido.forma == FormaNumero::Zero || lido.forma == FormaNumero::Numero)
+    lido.valor = ValorDosDigitos(texto);
+  return lido;
 }
-
-}  // namespace
 
 ValoresDoMes LeValoresDoMes(std::string_view salarioMinimo) {
   return {SalarioEmCentavos(salarioMinimo), Hoje()};
@@ -28,12 +22,19 @@ ValoresMovimento LeValoresMovimento(const ValoresDoMes& mes,
                                     std::string_view nascimento,
                                     std::string_view admissao,
                                     std::string_view remuneracao,
-                                    std::string_view tipoMov) {
+                                    std::string_view tipoMov,
+                                    std::string_view horas,
+                                    std::string_view instrucao) {
   ValoresMovimento valores;
   valores.mes = mes;
   valores.nascimento = LeDataDDMMAAAA(nascimento);
   valores.admissao = LeDataDDMMAAAA(admissao);
-  valores.remuneracao = Centavos(remuneracao);
+  // The pay counts when it is digits only.
+  valores.remuneracaoLida = LeNumero(remuneracao);
+  if (valores.remuneracaoLida.valor >= 0)
+    valores.remuneracao = valores.remuneracaoLida.valor;
+  valores.horas = LeNumero(horas);
+  valores.instrucao = LeNumero(instrucao);
   const GruposTipoMov grupos = GruposDoTipo(tipoMov);
   valores.tipoAdmissao = grupos.admissao;
   valores.tipoAdmissaoMes = grupos.admissaoMes;

@@ -143,8 +143,7 @@ void ChecaOcupacao(Checagem& c) {
 }
 
 void ChecaRemuneracao(Checagem& c) {
-  int codigo = CriticaRemuneracao(c.m.remuneracao, c.valores.mes.salarioMinimo,
-                                  c.m.horas, c.m.instrucao);
+  int codigo = CriticaRemuneracao(c.valores);
   if (codigo == kAvisoSalarioAbaixoDoProporcional)
     c.Aviso("V");
   else if (codigo == kAvisoSalarioAcimaDaMedia)
@@ -153,7 +152,7 @@ void ChecaRemuneracao(Checagem& c) {
     c.Aviso("D");
   else
     c.Erro(codigo, c.m.remuneracao);
-  codigo = CriticaHorasTrab(c.m.horas, c.valores);
+  codigo = CriticaHorasTrab(c.valores);
   if (codigo == kAvisoSalarioAbaixoDaMetadeDoMinimo) {
     if (c.m.aprendiz != "1") c.Aviso("H");
   } else {
@@ -180,7 +179,8 @@ void ChecaAdmissao(Checagem& c) {
 
 void ChecaTipoMovimento(Checagem& c) {
   EstabelecimentoCorrente& e = c.estado.estab;
-  int admissoes = static_cast<int>(e.admissoes);
+  const int admissoesAntes = static_cast<int>(e.admissoes);
+  int admissoes = admissoesAntes;
   int desligamentos = static_cast<int>(e.desligamentos);
   int codigo = CriticaTipoMov(c.m.tipoMovimento, c.m.pisPasep, admissoes,
                               desligamentos, c.refs);
@@ -191,8 +191,8 @@ void ChecaTipoMovimento(Checagem& c) {
     return;
   }
   if (c.acerto) return;
-  const TipoMovimento* tipo = c.refs.BuscaTipoMov(c.m.tipoMovimento);
-  if (tipo != nullptr && tipo->tipo == "1")
+  // An accepted type was counted by the rule as one or the other.
+  if (admissoes > admissoesAntes)
     ++e.admissoesC;
   else
     ++e.desligamentosC;
@@ -216,11 +216,12 @@ void ChecaDesligamento(Checagem& c) {
 
 void ChecaDocumentos(Checagem& c) {
   c.Erro(CriticaNome(c.m.nome), c.m.nome);
+  // A CTPS that fills its field already is left as it is.
   const Campo ctps = registro_movimento::kCtps;
-  if (!Vazio(c.m.ctps))
+  const std::size_t largura = FaixaDe(ctps, c.estado.tamanho).largura;
+  if (!Vazio(c.m.ctps) && Aparado(c.m.ctps).size() != largura)
     c.Troca(&VisaoMovimento::ctps, ctps,
-            PreencheEsquerda(Aparado(c.m.ctps), '0',
-                             FaixaDe(ctps, c.estado.tamanho).largura));
+            PreencheEsquerda(Aparado(c.m.ctps), '0', largura));
   c.Erro(CriticaCTPS(c.m.ctps), c.m.ctps);
   c.Erro(CriticaSerieCTPS(c.m.serieCtps), c.m.serieCtps);
   c.Erro(CriticaUFCTPS(c.m.ufCtps, c.refs), c.m.ufCtps);
@@ -319,9 +320,9 @@ void AnalisaMovimento(EstadoAnalise& estado, std::size_t i) {
   Checagem c{estado, linha, NormalizaMovimentoNaLinha(linha, estado.tamanho),
              {},     i,     estado.contexto.dados.referencias(),
              false,  {},    {}};
-  c.valores =
-      LeValoresMovimento(estado.valoresDoMes, c.m.nascimento, c.m.admissao,
-                         c.m.remuneracao, c.m.tipoMovimento);
+  c.valores = LeValoresMovimento(estado.valoresDoMes, c.m.nascimento,
+                                 c.m.admissao, c.m.remuneracao,
+                                 c.m.tipoMovimento, c.m.horas, c.m.instrucao);
   c.acerto = c.m.tipoRegistro == "X";
   if (c.acerto) c.competenciaAcerto = AnoMesDe(c.m.competenciaAcerto);
   // The balance's slot of this movement is read at the end of the checks.
