@@ -82,7 +82,10 @@ inline int CriticaListaCurta(std::string_view valor,
     const char c = valor[0];
     if (EhBrancoOuControle(c) || c == '0') return vazio;
     if (naoDigitos != 0 && !EhDigito(c)) return naoDigitos;
-    return permitidos.find(c) == std::string_view::npos ? naoPermitido : 0;
+    // A list of a few characters is read here rather than by a search call.
+    for (char permitido : permitidos)
+      if (permitido == c) return 0;
+    return naoPermitido;
   }
   if (Vazio(valor)) return vazio;
   if (naoDigitos != 0 && !SoDigitos(valor)) return naoDigitos;

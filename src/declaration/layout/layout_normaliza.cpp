@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -136,6 +138,36 @@ std::span<char> NaLinha(std::span<char> linha, Faixa faixa) {
   return linha.subspan(faixa.posicao - 1, faixa.largura);
 }
 
+// The view of a line that holds every field whole, in a layout whose
+// places are known when compiling: each field a pointer and a length set
+// straight into its member, with no table read at run time. A field the
+// layout lacks stays empty.
+template <bool Antigo>
+VisaoMovimento VisaoDaLinhaInteira(const char* linha) {
+  constexpr auto& ligacoes = kLigacoesMovimento<std::string_view>;
+  VisaoMovimento r;
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    const auto preenche = [&]<std::size_t Indice>() {
+      constexpr Faixa faixa =
+          Antigo ? ligacoes[Indice].campo.antiga : ligacoes[Indice].campo.atual;
+      if constexpr (faixa.largura > 0)
+        r.*ligacoes[Indice].membro = {linha + faixa.posicao - 1, faixa.largura};
+    };
+    (preenche.template operator()<I>(), ...);
+  }
+  (std::make_index_sequence<std::size(ligacoes)>{});
+  return r;
+}
+
+// The view of a line that may end before its last fields: each field cut
+// at the line's end.
+VisaoMovimento VisaoCortada(std::string_view texto, const Plano& plano) {
+  VisaoMovimento r;
+  for (const auto& [membro, faixa] : plano.campos)
+    r.*membro = TrechoDe(texto, faixa);
+  return r;
+}
+
 // What the values read after a normalisation need to know of it.
 struct CamposNormalizados {
   std::size_t tamanhoNome = 0;  // the name without its trailing blanks
@@ -232,17 +264,14 @@ void NormalizaMovimentoNoLugar(std::span<char> linha, std::size_t tamanho) {
 VisaoMovimento NormalizaMovimentoNaLinha(std::span<char> linha,
                                          std::size_t tamanho) {
   const CamposNormalizados campos = NormalizaCampos(linha, tamanho);
-  // The fields read as LeCampos reads them, at the places worked out once.
+  // The fields read as LeCampos reads them, at the places worked out once;
+  // a line of the record length holds every field whole.
   const Plano& plano = PlanoDe(tamanho);
   const std::string_view texto(linha.data(), linha.size());
-  VisaoMovimento r;
-  // A line of the record length holds every field whole.
-  if (texto.size() >= plano.fimDosCampos)
-    for (const auto& [membro, faixa] : plano.campos)
-      r.*membro = {texto.data() + faixa.posicao - 1, faixa.largura};
-  else
-    for (const auto& [membro, faixa] : plano.campos)
-      r.*membro = TrechoDe(texto, faixa);
+  VisaoMovimento r =
+      texto.size() < plano.fimDosCampos ? VisaoCortada(texto, plano)
+      : LayoutAntigo(tamanho) ? VisaoDaLinhaInteira<true>(texto.data())
+                              : VisaoDaLinhaInteira<false>(texto.data());
   r.nome = r.nome.substr(0, campos.tamanhoNome);
   if (campos.semCbo) r.cbo = {};
   return r;
