@@ -4,16 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "base/texto.h"
 
@@ -33,33 +28,27 @@ LeituraDeclaracao Recusada(SituacaoLeitura situacao) {
   return leitura;
 }
 
-// The first CR or LF from `inicio`, or `fim`; sixteen bytes at a time.
-const char* ProximaQuebra(const char* inicio, const char* fim) {
-#if defined(__SSE2__)
-  const __m128i cr = _mm_set1_epi8('\r');
-  const __m128i lf = _mm_set1_epi8('\n');
-  for (; fim - inicio >= 16; inicio += 16) {
-    const __m128i bytes =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(inicio));
-    const int quebras = _mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
-    if (quebras != 0)
-      return inicio + std::countr_zero(static_cast<unsigned>(quebras));
-  }
-#endif
-  while (inicio < fim && *inicio != '\r' && *inicio != '\n') ++inicio;
-  return inicio;
+// The first `c` in [inicio, fim), or `fim`.
+const char* Procura(const char* inicio, const char* fim, char c) {
+  const void* achado =
+      std::memchr(inicio, c, static_cast<std::size_t>(fim - inicio));
+  return achado != nullptr ? static_cast<const char*>(achado) : fim;
 }
 
 // Splits the bytes at every LF and CR into the lines that are not blank;
-// false once there are more than a file may hold.
+// false once there are more than a file may hold. The next LF is found
+// once and kept, and a CR is looked for only before it: the library's
+// search reads many bytes at a time, and a line ends at the first of the
+// two, so a line of CR LF takes two searches of its length.
 bool Separa(const char* texto, std::size_t tamanho,
             std::vector<std::string_view>& linhas) {
   // Most files end every record in CR LF: one line per 150 bytes or more.
   linhas.reserve(std::min(tamanho / kTamanhoAntigo + 1, kMaximoLinhas + 1));
   const char* fim = texto + tamanho;
+  const char* lf = Procura(texto, fim, '\n');
   for (const char* inicio = texto; inicio < fim;) {
-    const char* quebra = ProximaQuebra(inicio, fim);
+    if (lf < inicio) lf = Procura(inicio, fim, '\n');
+    const char* quebra = Procura(inicio, lf, '\r');
     const std::string_view linha(inicio,
                                  static_cast<std::size_t>(quebra - inicio));
     if (!Vazio(linha)) {
