@@ -109,6 +109,7 @@ TEST_F(CriticasMovimento, InstrucaoENivelDaOcupacao) {
       {"09", "252105", "CBO2000", 0},  {"01", "717020", "CBO2000", 207},
       {"02", "717020", "CBO2000", 0},  {"01", "999999", "CBO2000", 0},
       {"05", "39310", "CBO", 207},     {"05", "39310", "CBO2000", 0},
+      {" 5", "411005", "CBO2000", 0},  {"5 ", "411005", "CBO2000", 0},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(CriticaInstrucao(caso.instrucao, caso.cbo, caso.classificacao,

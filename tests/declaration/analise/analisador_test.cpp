@@ -361,6 +361,25 @@ TEST_F(Analisador, PisSoComZerosEPontoViraZeros) {
             "00000000000");
 }
 
+// A CTPS is saved with zeros on the left, and one that fills its field as
+// it was typed.
+TEST_F(Analisador, CtpsGravadaComZerosAEsquerda) {
+  const struct {
+    const char* ctps;
+    const char* gravada;
+  } casos[] = {{" 1234  ", "00001234"},
+               {"1234567 ", "01234567"},
+               {"12345678", "12345678"}};
+  for (const auto& caso : casos) {
+    ArquivoTeste arquivo;
+    arquivo.movimentos[0][0].ctps = caso.ctps;
+    Analisa(arquivo.Linhas());
+    EXPECT_EQ(LeMovimento(linhasAnalisadas[2], kTamanhoAtual).ctps,
+              caso.gravada)
+        << caso.ctps;
+  }
+}
+
 TEST_F(Analisador, OcorrenciasDeEstoque) {
   ArquivoTeste arquivo;
   arquivo.estabelecimentos[0].estoqueInicial = "01501";

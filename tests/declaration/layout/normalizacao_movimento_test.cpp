@@ -83,7 +83,8 @@ Referencia NormalizaCampoACampo(std::string linha, std::size_t tamanho) {
 }
 
 // The line normalised in place against the field-by-field reference, and
-// the name and occupation read after it.
+// the name and occupation read after it; every other field's view is its
+// place in the line itself, where a check that rewrites it writes.
 void ConfereNormalizacao(const std::string& linha, std::size_t tamanho) {
   const Referencia esperada = NormalizaCampoACampo(linha, tamanho);
   std::string obtida = linha;
@@ -91,6 +92,15 @@ void ConfereNormalizacao(const std::string& linha, std::size_t tamanho) {
   EXPECT_EQ(obtida, esperada.linha);
   EXPECT_EQ(visao.nome.size(), esperada.tamanhoNome);
   EXPECT_EQ(visao.cbo.empty(), esperada.semCbo);
+  for (const auto& [membro, campo] : kLigacoesMovimento<std::string_view>) {
+    if (membro == &VisaoMovimento::nome || membro == &VisaoMovimento::cbo)
+      continue;
+    const std::string_view lugar = TrechoDe(obtida, FaixaDe(campo, tamanho));
+    EXPECT_EQ(visao.*membro, lugar);
+    if (!lugar.empty()) {
+      EXPECT_EQ((visao.*membro).data(), lugar.data());
+    }
+  }
 }
 
 const std::vector<teste::TrocaNaLinha> kTrocasMovimento = {
