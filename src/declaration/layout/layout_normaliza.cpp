@@ -138,25 +138,31 @@ std::span<char> NaLinha(std::span<char> linha, Faixa faixa) {
   return linha.subspan(faixa.posicao - 1, faixa.largura);
 }
 
-// The view of a line that holds every field whole, in a layout whose
-// places are known when compiling: each field a pointer and a length set
-// straight into its member, with no table read at run time. A field the
-// layout lacks stays empty.
+// Sets one field of a movement's view at its place in the layout, known
+// when compiling; a field the layout lacks stays empty.
+template <bool Antigo, std::size_t Indice>
+void PoeCampo(VisaoMovimento& visao, const char* linha) {
+  constexpr const auto& ligacao = kLigacoesMovimento<std::string_view>[Indice];
+  constexpr Faixa faixa = Antigo ? ligacao.campo.antiga : ligacao.campo.atual;
+  if constexpr (faixa.largura > 0)
+    visao.*ligacao.membro = {linha + faixa.posicao - 1, faixa.largura};
+}
+
+template <bool Antigo, std::size_t... Indices>
+VisaoMovimento VisaoDaLinhaInteira(const char* linha,
+                                   std::index_sequence<Indices...>) {
+  VisaoMovimento visao;
+  (PoeCampo<Antigo, Indices>(visao, linha), ...);
+  return visao;
+}
+
+// The view of a line that holds every field whole: each field a pointer and
+// a length set straight into its member, with no table read at run time.
 template <bool Antigo>
 VisaoMovimento VisaoDaLinhaInteira(const char* linha) {
-  constexpr auto& ligacoes = kLigacoesMovimento<std::string_view>;
-  VisaoMovimento r;
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    const auto preenche = [&]<std::size_t Indice>() {
-      constexpr Faixa faixa =
-          Antigo ? ligacoes[Indice].campo.antiga : ligacoes[Indice].campo.atual;
-      if constexpr (faixa.largura > 0)
-        r.*ligacoes[Indice].membro = {linha + faixa.posicao - 1, faixa.largura};
-    };
-    (preenche.template operator()<I>(), ...);
-  }
-  (std::make_index_sequence<std::size(ligacoes)>{});
-  return r;
+  return VisaoDaLinhaInteira<Antigo>(
+      linha, std::make_index_sequence<std::size(
+                 kLigacoesMovimento<std::string_view>)>{});
 }
 
 // The view of a line that may end before its last fields: each field cut
