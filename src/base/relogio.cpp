@@ -1,12 +1,12 @@
 #include "base/relogio.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "base/digitos_palavra.h"
 
 namespace quv {
 
@@ -15,21 +15,6 @@ namespace {
 std::optional<Data>& HojeFixo() {
   static std::optional<Data> fixo;
   return fixo;
-}
-
-// The eight bytes from `texto` are all "0"-"9", tested as one word: each
-// byte is 0x3N, and adding 6 leaves it 0x3N only when N is at most 9.
-static_assert(std::endian::native == std::endian::little,
-              "dates are read as little-endian words");
-
-bool OitoDigitos(const char* texto) {
-  constexpr std::uint64_t kNibblesAltos = 0xF0F0F0F0F0F0F0F0ULL;
-  constexpr std::uint64_t kTres = 0x3030303030303030ULL;
-  constexpr std::uint64_t kSeis = 0x0606060606060606ULL;
-  std::uint64_t palavra;
-  std::memcpy(&palavra, texto, sizeof palavra);
-  return (palavra & kNibblesAltos) == kTres &&
-         ((palavra + kSeis) & kNibblesAltos) == kTres;
 }
 
 }  // namespace
@@ -65,12 +50,12 @@ std::optional<Data> LeDataBarras(std::string_view texto) {
 }
 
 std::optional<Data> LeDataDDMMAAAA(std::string_view texto) {
-  if (texto.size() < 8 || !OitoDigitos(texto.data())) return std::nullopt;
+  if (texto.size() < 8) return std::nullopt;
+  std::uint64_t pares = PalavraDe(texto.data());
+  if (!OitoDigitos(pares)) return std::nullopt;
   // The eight digits as one little-endian word: each pair of bytes becomes
   // the number it writes, in the low byte of its 16-bit lane.
-  std::uint64_t pares;
-  std::memcpy(&pares, texto.data(), sizeof pares);
-  pares -= 0x3030303030303030ULL;
+  pares -= 0x30 * kUns;
   pares = (pares * 10 + (pares >> 8)) & 0x00FF00FF00FF00FFULL;
   const auto par = [pares](int lane) {
     return static_cast<int>((pares >> (16 * lane)) & 0xFF);

@@ -1,10 +1,10 @@
 #include "rules/contagem_admdes.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 
+#include "base/digitos_palavra.h"
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "rules/criticas_comum.h"
@@ -26,34 +26,6 @@ bool Desequilibrado(const TContaADMDES& conta) {
   return std::abs(conta.admissoes - conta.demissoes) >= 2;
 }
 
-constexpr std::uint64_t kUns = 0x0101010101010101ULL;
-static_assert(std::endian::native == std::endian::little,
-              "the digits of a key are read as little-endian words");
-
-// True when the eight bytes are all ASCII digits: each has "3" as its high
-// half, and adding 6 does not carry it past "9".
-bool OitoDigitos(std::uint64_t bloco) {
-  const std::uint64_t altos = 0xF0 * kUns;
-  return (bloco & altos) == 0x30 * kUns &&
-         ((bloco + 0x06 * kUns) & altos) == 0x30 * kUns;
-}
-
-// The number written by eight ASCII digits read as one little-endian word,
-// combining pairs, then fours, then the two halves.
-std::uint64_t NumeroDeOito(std::uint64_t bloco) {
-  bloco -= 0x30 * kUns;
-  bloco = (bloco * 10 + (bloco >> 8)) & 0x00FF00FF00FF00FFULL;
-  bloco = (bloco * 100 + (bloco >> 16)) & 0x0000FFFF0000FFFFULL;
-  return (bloco * 10000 + (bloco >> 32)) & 0xFFFFFFFFULL;
-}
-
-// Eight bytes of the text from `posicao`, the first the lowest.
-std::uint64_t Palavra(std::string_view texto, std::size_t posicao) {
-  std::uint64_t palavra;
-  std::memcpy(&palavra, texto.data() + posicao, sizeof palavra);
-  return palavra;
-}
-
 // Ten to the power of n.
 constexpr std::uint64_t Potencia10(std::size_t n) {
   return n == 0 ? 1 : 10 * Potencia10(n - 1);
@@ -66,8 +38,8 @@ constexpr std::uint64_t Potencia10(std::size_t n) {
 template <std::size_t Largura>
 bool NumeroDaParte(std::string_view parte, std::uint64_t& numero) {
   static_assert(Largura >= 8 && Largura <= 16);
-  const std::uint64_t primeiros = Palavra(parte, 0);
-  const std::uint64_t ultimos = Palavra(parte, Largura - 8);
+  const std::uint64_t primeiros = PalavraDe(parte.data());
+  const std::uint64_t ultimos = PalavraDe(parte.data() + Largura - 8);
   if (!OitoDigitos(primeiros) || !OitoDigitos(ultimos)) return false;
   constexpr std::uint64_t kEscala = Potencia10(Largura - 8);
   numero = NumeroDeOito(primeiros) * kEscala + NumeroDeOito(ultimos) % kEscala;

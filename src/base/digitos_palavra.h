@@ -1,0 +1,42 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+// Eight ASCII digits read as one little-endian word: tested and turned into
+// their number without a loop over the bytes.
+
+namespace quv {
+
+static_assert(std::endian::native == std::endian::little,
+              "digits are read as little-endian words");
+
+// One in every byte of a word.
+inline constexpr std::uint64_t kUns = 0x0101010101010101ULL;
+
+// The eight bytes from `texto` as a word, the first the lowest.
+inline std::uint64_t PalavraDe(const char* texto) {
+  std::uint64_t palavra;
+  std::memcpy(&palavra, texto, sizeof palavra);
+  return palavra;
+}
+
+// True when the eight bytes are all ASCII digits: each has "3" as its high
+// half, and adding 6 does not carry it past "9".
+constexpr bool OitoDigitos(std::uint64_t palavra) {
+  constexpr std::uint64_t kAltos = 0xF0 * kUns;
+  return (palavra & kAltos) == 0x30 * kUns &&
+         ((palavra + 0x06 * kUns) & kAltos) == 0x30 * kUns;
+}
+
+// The number written by eight ASCII digits, combining pairs, then fours,
+// then the two halves.
+constexpr std::uint64_t NumeroDeOito(std::uint64_t palavra) {
+  palavra -= 0x30 * kUns;
+  palavra = (palavra * 10 + (palavra >> 8)) & 0x00FF00FF00FF00FFULL;
+  palavra = (palavra * 100 + (palavra >> 16)) & 0x0000FFFF0000FFFFULL;
+  return (palavra * 10000 + (palavra >> 32)) & 0xFFFFFFFFULL;
+}
+
+}  // namespace quv
