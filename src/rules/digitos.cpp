@@ -92,8 +92,11 @@ int DigitoCalculadoPIS(std::string_view pis) {
   return SoDigitos(pis) ? DigitoCalculadoDosDigitos(pis) : -1;
 }
 
-// The ranges of the first three digits of a PIS/PASEP.
-bool PrefixoEmFaixa(long long p) {
+// The first three digits of a PIS/PASEP known to be digits lie in the
+// ranges of those in use.
+bool PrefixoDosDigitosValido(std::string_view pis) {
+  if (pis.size() < 3) return false;
+  const long long p = ValorDosDigitos(pis.substr(0, 3));
   const bool emFaixa = (p >= 100 && p <= 108) || (p >= 120 && p <= 166) ||
                        (p >= 169 && p <= 299);
   return emFaixa && p != 267 && p != 268;
@@ -156,8 +159,7 @@ bool DVCPFValido(std::string_view cpf) {
 }
 
 bool PrefixoPISValido(std::string_view pis) {
-  if (pis.size() < 3 || !SoDigitos(pis.substr(0, 3))) return false;
-  return PrefixoEmFaixa(ValorDosDigitos(pis.substr(0, 3)));
+  return SoDigitos(pis.substr(0, 3)) && PrefixoDosDigitosValido(pis);
 }
 
 bool DVPISValido(std::string_view pis, std::string& dv) {
@@ -209,8 +211,7 @@ int CriticaPISPASEP(std::string_view pis, std::string_view tipoMov,
   }
   if (tipoRegistro == "X" && zero) return kPISZeradoEmAcerto;
   // The field is digits here, or empty.
-  if (pis.size() < 3 || !PrefixoEmFaixa(ValorDosDigitos(pis.substr(0, 3))))
-    return kPISPrefixoInvalido;
+  if (!PrefixoDosDigitosValido(pis)) return kPISPrefixoInvalido;
   const int digito = DigitoCalculadoDosDigitos(pis);
   if (digito >= 0 && digito != 10 && Digito(pis, 10) == digito) return 0;
   return digito == 10 ? kNaoEhPISPASEP : kPISDigitoErrado;

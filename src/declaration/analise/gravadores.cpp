@@ -60,9 +60,10 @@ std::string IdentificacaoErro(std::string_view registro, std::string_view tipo,
 
 void EscreveAvisos(EstadoAnalise& estado) {
   static const std::string kInsere = InsereAviso();
-  Banco& banco = estado.contexto.dados.banco();
+  // The statement is found once and reset for each warning.
+  Comando& insere = estado.contexto.dados.banco().Preparado(kInsere);
   for (const LinhaAviso& aviso : estado.avisos) {
-    Comando& insere = banco.Preparado(kInsere);
+    insere.Reinicia();
     insere.Liga(1, estado.numeracao.avisos.Proximo());
     int posicao = 2;
     // The warnings outlive the statement's steps: ASCII values, nearly all,
