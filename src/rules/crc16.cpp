@@ -182,6 +182,14 @@ uint16_t CombinaCRC16(uint16_t primeiro, uint16_t segundo,
          segundo;
 }
 
+JuncaoCRC16::JuncaoCRC16(std::size_t tamanhoDoTrecho) {
+  const uint16_t fator = DeslocamentoDeBytes(tamanhoDoTrecho);
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    alta_[byte] = MultiplicaModulo(static_cast<uint16_t>(byte << 8), fator);
+    baixa_[byte] = MultiplicaModulo(static_cast<uint16_t>(byte), fator);
+  }
+}
+
 uint16_t AtualizaCRC16(const char* dados, std::size_t tamanho, uint16_t crc) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(dados);
 #if defined(__x86_64__)

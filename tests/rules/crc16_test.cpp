@@ -78,6 +78,24 @@ TEST(CRC16, DuasPartesCalculadasApartEJuntas) {
   }
 }
 
+TEST(CRC16, TrechosDeUmTamanhoJuntadosUmAUm) {
+  // Lines of both record lengths, each's CRC taken alone and joined to the
+  // lines before it, as the analysis joins the lines judged apart.
+  for (std::size_t tamanho : {150, 240}) {
+    const JuncaoCRC16 juncao(tamanho);
+    std::string todas;
+    uint16_t juntas = 0;
+    for (int linha = 0; linha < 5; ++linha) {
+      std::string trecho(tamanho, ' ');
+      for (std::size_t i = 0; i < tamanho; ++i)
+        trecho[i] = static_cast<char>((i * 29 + linha * 17 + 5) % 256);
+      juntas = juncao.Junta(juntas, AtualizaCRC16(trecho.data(), tamanho, 0));
+      todas += trecho;
+      EXPECT_EQ(juntas, Crc16BitABit(todas)) << tamanho << " linha " << linha;
+    }
+  }
+}
+
 TEST(CRC16, ContinuaDeUmValorAnterior) {
   uint16_t parcial = AtualizaCRC16("1234", 4, 0);
   EXPECT_EQ(AtualizaCRC16("56789", 5, parcial), 0x31C3);

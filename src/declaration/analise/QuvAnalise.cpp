@@ -5,6 +5,7 @@
 #include "data/sequencia.h"
 #include "declaration/analise/analisa_registros.h"
 #include "declaration/analise/gravadores.h"
+#include "declaration/analise/julgamentos_antecipados.h"
 #include "declaration/analise/resultado_analise.h"
 #include "declaration/layout/layout.h"
 #include "declaration/layout/layout_campos.h"
@@ -17,12 +18,6 @@ namespace quv {
 
 namespace {
 
-char Tipo(std::string_view linha) {
-  return linha.empty() ? ' '
-                       : static_cast<char>(std::toupper(
-                             static_cast<unsigned char>(linha[0])));
-}
-
 ResultadoAnalise Parada(const std::string& mensagem) {
   ResultadoAnalise resultado;
   resultado.situacao = SituacaoAnalise::Interrompido;
@@ -33,18 +28,18 @@ ResultadoAnalise Parada(const std::string& mensagem) {
 // The structural checks before the first record; false after a message.
 bool ConfereEstrutura(EstadoAnalise& estado) {
   const auto& linhas = estado.linhas;
-  if (linhas.size() > 1 && Tipo(linhas[1]) == 'X')
+  if (linhas.size() > 1 && TipoDaLinha(linhas[1]) == 'X')
     return Interrompe(
         estado,
         "Este arquivo foi gerado por uma versão antiga do QUV.\rÉ "_cp
         "necessário convertê-lo para o novo layout do arquivo de "_cp
         "acerto.\rClique em \"Converter Layout do Arquivo de Acerto\" no menu "
         "Ferramentas.\rAnálise Cancelada."_cp);
-  if (linhas.empty() || Tipo(linhas[0]) != 'A')
+  if (linhas.empty() || TipoDaLinha(linhas[0]) != 'A')
     return Interrompe(estado, std::string(kForaDoPadrao) +
                                   "\r\rRegistro \"A\" não é o primeiro "_cp
                                   "no arquivo.");
-  if (linhas.size() < 2 || Tipo(linhas[1]) != 'B')
+  if (linhas.size() < 2 || TipoDaLinha(linhas[1]) != 'B')
     return Interrompe(estado, std::string(kForaDoPadrao) +
                                   "\r\rRegistro \"B\" não é o segundo "_cp
                                   "no arquivo.");
@@ -74,6 +69,7 @@ void IniciaEstado(EstadoAnalise& estado, const PedidoAnalise& pedido) {
   if (estado.tamanho == kTamanhoAtual)
     estado.cpfResponsavel = estado.declarante.cpfResponsavel;
   estado.tipo = DecideTipoArquivo(estado.linhas);
+  estado.controleDoMeio.juncao.emplace(estado.tamanho);
   // Nearly every line is a movement with a balance of its own.
   estado.balanco.reserve(estado.linhas.size());
   estado.painel.nomeArquivo = pedido.titulo;
@@ -109,7 +105,8 @@ bool TipoConhecido(char tipo) {
   }
 }
 
-// Checks one record; false when the analysis stopped.
+// Checks a record after record A other than a movement judged ahead;
+// false when the analysis stopped.
 bool AnalisaRegistro(EstadoAnalise& estado, std::size_t i) {
   LinhaArquivo linha = AjustaLinha(estado.linhas, i, estado.tamanho);
   char tipo = linha[0];
@@ -121,41 +118,34 @@ bool AnalisaRegistro(EstadoAnalise& estado, std::size_t i) {
     GravaErro(estado, std::string(1, tipo), "", "", i, 4, std::string(1, tipo));
     return true;
   }
-  if (tipo == 'A' && i != 0) {
-    GravaErro(estado, "A", "", "", i, 2, "A");
-    return true;
-  }
   switch (tipo) {
     case 'A':
-      return AnalisaRegistroA(estado, i);
+      GravaErro(estado, "A", "", "", i, 2, "A");
+      return true;
     case 'B':
       return AnalisaRegistroB(estado, i);
     case 'Z':
       AnalisaRegistroZ(estado, i);
       return true;
-    case 'C':
-      if (estado.tipo == TipoArquivoDeclaracao::Acerto) {
-        namespace m = registro_movimento;
-        GravaErro(
-            estado, "C",
-            TrechoDe(linha, FaixaDe(m::kTipoIdentificador, estado.tamanho)),
-            TrechoDe(linha, FaixaDe(m::kIdentificador, estado.tamanho)), i, 126,
-            "C");
-        return true;
-      }
-      break;
+    default: {
+      // A record C of an ACERTO file, the only movement not judged.
+      namespace m = registro_movimento;
+      GravaErro(estado, "C",
+                TrechoDe(linha, FaixaDe(m::kTipoIdentificador, estado.tamanho)),
+                TrechoDe(linha, FaixaDe(m::kIdentificador, estado.tamanho)), i,
+                126, "C");
+      return true;
+    }
   }
-  AnalisaMovimento(estado, i);
-  return true;
 }
 
-// What follows a record: the establishment's closing after its last record
-// C, and error 119 when a record X is followed by anything but B, X or Z.
-void DepoisDoRegistro(EstadoAnalise& estado, std::size_t i) {
-  const auto& linhas = estado.linhas;
-  char tipo = Tipo(linhas[i]);
-  bool ultima = i + 1 >= linhas.size();
-  char proximo = ultima ? ' ' : Tipo(linhas[i + 1]);
+// What follows record `i`, of type `tipo`, and the next line, of type
+// `proximo` (any for the last line): the establishment's closing after its
+// last record C, and error 119 when a record X is followed by anything but
+// B, X or Z.
+void DepoisDoRegistro(EstadoAnalise& estado, std::size_t i, char tipo,
+                      char proximo) {
+  bool ultima = i + 1 >= estado.linhas.size();
   if (tipo == 'C' && (ultima || proximo != 'C'))
     FechaMovimentosEstabelecimento(estado);
   if (tipo == 'X' && !ultima && proximo != 'B' && proximo != 'X' &&
@@ -198,28 +188,69 @@ void PreencheTotais(const EstadoAnalise& estado, ResultadoAnalise& resultado) {
 }
 
 // Adds an analysed line to the control code of the lines between record A
-// and the file's own record Z. A file with an error is not saved: its code
-// is not needed.
-void AcumulaControle(EstadoAnalise& estado, std::size_t i) {
+// and the file's own record Z; a movement judged ahead brings its line's
+// code. A file with an error is not saved: its code is not needed.
+void AcumulaControle(EstadoAnalise& estado, std::size_t i,
+                     std::optional<std::uint16_t> crcJulgado) {
   const LinhaArquivo linha = estado.linhas[i];
   const bool registroZFinal =
-      i + 1 == estado.linhas.size() && Tipo(linha) == 'Z';
+      i + 1 == estado.linhas.size() && TipoDaLinha(linha) == 'Z';
   if (i == 0 || registroZFinal || !estado.erros.empty()) return;
   ControleDoMeio& meio = estado.controleDoMeio;
-  meio.crc = AtualizaCRC16(linha.data(), linha.size(), meio.crc);
+  meio.crc = crcJulgado ? meio.juncao->Junta(meio.crc, *crcJulgado)
+                        : AtualizaCRC16(linha.data(), linha.size(), meio.crc);
   meio.bytes += linha.size();
   ++meio.linhas;
 }
 
-// Runs the record loop; false when the analysis stopped.
+// What follows the analysis of record `i`, of type `tipo`: its part of
+// the control code, the window's count and the checks of what follows it.
+void DepoisDaAnalise(EstadoAnalise& estado, std::size_t i, char tipo,
+                     char proximo, std::optional<std::uint16_t> crcJulgado) {
+  AcumulaControle(estado, i, crcJulgado);
+  estado.painel.analisados = static_cast<long>(i + 1);
+  if ((i + 1) % 512 == 0 || i + 1 == estado.linhas.size())
+    AtualizaPainel(estado);
+  DepoisDoRegistro(estado, i, tipo, proximo);
+}
+
+// Records a movement judged ahead or checks any other record, then what
+// follows it; false when the analysis stopped. The types of the lines come
+// from their judging where it read them.
+bool PassaRegistro(EstadoAnalise& estado, std::size_t i,
+                   JulgamentosAntecipados& julgamentos) {
+  std::optional<std::uint16_t> crcJulgado;
+  char tipo = 'C';
+  if (std::optional<MovimentoJulgado> julgado = julgamentos.Julgado(i)) {
+    RegistraMovimento(estado, i, *julgado, julgamentos.Adiante(i + 2));
+    crcJulgado = julgado->crc;
+    if (julgado->julgamento->acerto) tipo = 'X';
+  } else if (AnalisaRegistro(estado, i)) {
+    tipo = TipoDaLinha(estado.linhas[i]);
+  } else {
+    return false;
+  }
+  const bool ultima = i + 1 >= estado.linhas.size();
+  DepoisDaAnalise(estado, i, tipo,
+                  ultima ? ' ' : julgamentos.TipoDaLinha(i + 1), crcJulgado);
+  return true;
+}
+
+// Runs the record loop; false when the analysis stopped. Record A, first
+// in the file, fixes what the movements are judged against; a large file's
+// movements are then judged on a second thread too, which stops with the
+// loop.
 bool PercorreRegistros(EstadoAnalise& estado) {
-  for (std::size_t i = 0; i < estado.linhas.size(); ++i) {
-    if (!AnalisaRegistro(estado, i)) return false;
-    AcumulaControle(estado, i);
-    estado.painel.analisados = static_cast<long>(i + 1);
-    if ((i + 1) % 512 == 0 || i + 1 == estado.linhas.size())
-      AtualizaPainel(estado);
-    DepoisDoRegistro(estado, i);
+  AjustaLinha(estado.linhas, 0, estado.tamanho);
+  if (!AnalisaRegistroA(estado, 0)) return false;
+  DepoisDaAnalise(estado, 0, 'A', TipoDaLinha(estado.linhas[1]), std::nullopt);
+  {
+    const std::size_t total = estado.linhas.size();
+    JulgamentosAntecipados julgamentos(
+        estado.linhas, 1, estado.tipo == TipoArquivoDeclaracao::Acerto,
+        BaseJulgamentoDe(estado), JulgamentosAntecipados::Compensa(total));
+    for (std::size_t i = 1; i < total; ++i)
+      if (!PassaRegistro(estado, i, julgamentos)) return false;
   }
   return FimDosRegistros(estado);
 }
@@ -324,7 +355,7 @@ ResultadoAnalise CarregaArquivoAnalise(const std::string& caminho,
     return resultado;
   }
   LinhaArquivo primeira = linhasArquivo[0];
-  if (Tipo(primeira) == 'A' && primeira.size() > 1 && primeira[1] == ' ')
+  if (TipoDaLinha(primeira) == 'A' && primeira.size() > 1 && primeira[1] == ' ')
     primeira[1] = '1';
   return AnalisaLinhas(linhasArquivo, tamanho, pedido, contexto);
 }

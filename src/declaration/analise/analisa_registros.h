@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "declaration/analise/analise_estado.h"
+#include "declaration/analise/julgamento_movimento.h"
+#include "declaration/analise/julgamentos_antecipados.h"
 
 // The record checks of the analyser, one function per record type, over the
 // line at index `i` of the analysis. A function that answers false stopped
@@ -14,7 +16,14 @@ namespace quv {
 
 bool AnalisaRegistroA(EstadoAnalise& estado, std::size_t i);
 bool AnalisaRegistroB(EstadoAnalise& estado, std::size_t i);
-void AnalisaMovimento(EstadoAnalise& estado, std::size_t i);
+// Records a movement judged ahead: its line, as judged, replaces the
+// file's, and what its checks found is recorded. `proximo`, a movement
+// judged after it, if known, has its balance slot brought in meanwhile.
+void RegistraMovimento(EstadoAnalise& estado, std::size_t i,
+                       MovimentoJulgado julgado,
+                       const JulgamentoMovimento* proximo);
+// What the file's movements are judged against, once record A is read.
+BaseJulgamento BaseJulgamentoDe(const EstadoAnalise& estado);
 void AnalisaRegistroZ(EstadoAnalise& estado, std::size_t i);
 
 // After an establishment's last record C: the stock balance (112) and the

@@ -15,6 +15,7 @@
 #include "declaration/analise/tabelas_analise.h"
 #include "declaration/layout/linhas_arquivo.h"
 #include "rules/contagem_admdes.h"
+#include "rules/crc16.h"
 #include "rules/valores_movimento.h"
 
 // The state of one analysis of a declaration file, shared by the record
@@ -135,6 +136,8 @@ struct NumeracaoAnalise {
 // Z, taken as each line is analysed, while it is at hand: the saving
 // completes record A and writes record Z, then joins the three.
 struct ControleDoMeio {
+  // Joins the code of a line of the record length, once that is known.
+  std::optional<JuncaoCRC16> juncao;
   std::uint16_t crc = 0;
   std::size_t bytes = 0;
   std::size_t linhas = 0;

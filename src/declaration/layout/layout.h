@@ -48,6 +48,10 @@ std::size_t DecideTamanhoRegistro(const std::vector<std::string_view>& linhas);
 // The line cut to the record length and blank-filled to it.
 std::string AjustaTamanho(std::string_view linha, std::size_t tamanho);
 
+// A line's record type as the analysis reads it: its first character in
+// upper case, a blank for an empty line.
+char TipoDaLinha(std::string_view linha);
+
 // Loading of a file's lines: blank lines dropped, each line cut to the
 // record length, trimmed of blanks and control characters at both ends and
 // blank-filled to it, and a blank race/colour (position 129) of a record C

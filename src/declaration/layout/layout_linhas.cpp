@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -77,6 +78,12 @@ std::string AjustaTamanho(std::string_view linha, std::size_t tamanho) {
   std::string ajustada(linha.substr(0, tamanho));
   ajustada.resize(tamanho, ' ');
   return ajustada;
+}
+
+char TipoDaLinha(std::string_view linha) {
+  return linha.empty() ? ' '
+                       : static_cast<char>(std::toupper(
+                             static_cast<unsigned char>(linha[0])));
 }
 
 void PreparaLinha(std::span<char> linha) {

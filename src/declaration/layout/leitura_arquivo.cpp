@@ -1,15 +1,17 @@
 #include "declaration/layout/leitura_arquivo.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <utility>
 
+#include "base/em_paralelo.h"
 #include "base/texto.h"
 
 namespace quv {
@@ -60,12 +62,46 @@ bool Separa(const char* texto, std::size_t tamanho,
   return true;
 }
 
+// Splits a large text in two halves at once, the second starting after the
+// first LF past the middle: a line always starts after an LF, so the halves
+// hold the same lines as the whole.
+bool SeparaEmDuasMetades(const char* texto, std::size_t tamanho,
+                         std::vector<std::string_view>& linhas) {
+  const char* fim = texto + tamanho;
+  const char* corte = Procura(texto + tamanho / 2, fim, '\n');
+  if (corte == fim) return Separa(texto, tamanho, linhas);
+  ++corte;
+  std::vector<std::string_view> segunda;
+  bool cabem = true;
+  bool cabemNaSegunda = true;
+  AoMesmoTempo(
+      [&] {
+        cabem = Separa(texto, static_cast<std::size_t>(corte - texto), linhas);
+      },
+      [&] {
+        cabemNaSegunda =
+            Separa(corte, static_cast<std::size_t>(fim - corte), segunda);
+      });
+  if (!cabem || !cabemNaSegunda) return false;
+  linhas.insert(linhas.end(), segunda.begin(), segunda.end());
+  return linhas.size() <= kMaximoLinhas;
+}
+
+// A file from which two threads are worth reading and splitting at once.
+bool ArquivoGrande(std::size_t tamanho) {
+  constexpr std::size_t kBytesPorMetade = 4 * 1024 * 1024;
+  return tamanho / 2 >= kBytesPorMetade && TemSegundoProcessador();
+}
+
 // Splits the bytes read and classifies the lines by their count.
 LeituraDeclaracao Classifica(std::unique_ptr<char[]> conteudo,
                              std::size_t tamanho) {
   LeituraDeclaracao leitura;
-  if (!Separa(conteudo.get(), tamanho, leitura.linhas))
-    return Recusada(SituacaoLeitura::Excedida);
+  const bool cabem =
+      ArquivoGrande(tamanho)
+          ? SeparaEmDuasMetades(conteudo.get(), tamanho, leitura.linhas)
+          : Separa(conteudo.get(), tamanho, leitura.linhas);
+  if (!cabem) return Recusada(SituacaoLeitura::Excedida);
   leitura.conteudo = std::move(conteudo);
   leitura.tamanhoRegistro = DecideTamanhoRegistro(leitura.linhas);
   if (leitura.linhas.empty()) {
@@ -102,18 +138,53 @@ void PreparaPaginas(char* buffer, std::size_t tamanho) {
 #endif
 }
 
-// Reads a regular file of `tamanho` bytes in one read.
+// Reads the bytes [inicio, fim) of the file into the same places of the
+// buffer; answers how many came, fewer when the file ends before, or -1
+// when the system failed.
+long long LeTrecho(int arquivo, char* buffer, std::size_t inicio,
+                   std::size_t fim) {
+  std::size_t lidos = 0;
+  while (inicio + lidos < fim) {
+    const ssize_t vieram =
+        pread(arquivo, buffer + inicio + lidos, fim - inicio - lidos,
+              static_cast<off_t>(inicio + lidos));
+    if (vieram < 0 && errno == EINTR) continue;
+    if (vieram < 0) return -1;
+    if (vieram == 0) break;
+    lidos += static_cast<std::size_t>(vieram);
+  }
+  return static_cast<long long>(lidos);
+}
+
+// Reads `tamanho` bytes and one more, which tells a file that grew since
+// its size was taken: a large file's two halves at once. Answers the bytes
+// read, or -1 when the system failed.
+long long LeConteudo(int arquivo, char* buffer, std::size_t tamanho) {
+  if (!ArquivoGrande(tamanho)) return LeTrecho(arquivo, buffer, 0, tamanho + 1);
+  const std::size_t metade = tamanho / 2;
+  long long primeira = 0;
+  long long segunda = 0;
+  AoMesmoTempo(
+      [&] { primeira = LeTrecho(arquivo, buffer, 0, metade); },
+      [&] { segunda = LeTrecho(arquivo, buffer, metade, tamanho + 1); });
+  if (primeira < 0 || segunda < 0) return -1;
+  // A first half cut short leaves a hole: the file shrank meanwhile, and
+  // only what lies before the hole is sure.
+  if (primeira < static_cast<long long>(metade)) return primeira;
+  return primeira + segunda;
+}
+
+// Reads a regular file of `tamanho` bytes in one read, or two at once.
 LeituraDeclaracao LeArquivoRegular(const std::string& caminho,
                                    std::size_t tamanho) {
-  std::FILE* arquivo = std::fopen(caminho.c_str(), "rb");
-  if (arquivo == nullptr) return Recusada(SituacaoLeitura::Ilegivel);
-  // One byte more tells a file that grew since its size was taken.
+  const int arquivo = open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+  if (arquivo < 0) return Recusada(SituacaoLeitura::Ilegivel);
   auto conteudo = std::make_unique_for_overwrite<char[]>(tamanho + 1);
   PreparaPaginas(conteudo.get(), tamanho + 1);
-  const std::size_t lidos = std::fread(conteudo.get(), 1, tamanho + 1, arquivo);
-  const bool falhou = std::ferror(arquivo) != 0;
-  std::fclose(arquivo);
-  if (falhou) return Recusada(SituacaoLeitura::Ilegivel);
+  const long long vieram = LeConteudo(arquivo, conteudo.get(), tamanho);
+  close(arquivo);
+  if (vieram < 0) return Recusada(SituacaoLeitura::Ilegivel);
+  const auto lidos = static_cast<std::size_t>(vieram);
   if (lidos > tamanho) {
     std::ifstream entrada(caminho, std::ios::binary);
     if (!entrada) return Recusada(SituacaoLeitura::Ilegivel);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "base/em_paralelo.h"
+
 namespace quv {
 
 LinhasArquivo::LinhasArquivo(LeituraDeclaracao leitura, std::size_t tamanho)
@@ -11,13 +13,19 @@ LinhasArquivo::LinhasArquivo(LeituraDeclaracao leitura, std::size_t tamanho)
   linhas_.reserve(leitura.linhas.size());
   for (std::string_view lida : leitura.linhas) {
     // The views are into the buffer now held here, which is writable.
-    LinhaArquivo linha =
+    linhas_.push_back(
         lida.size() >= tamanho
             ? LinhaArquivo(const_cast<char*>(lida.data()), tamanho)
-            : Copia(AjustaTamanho(lida, tamanho));
-    PreparaLinha(linha);
-    linhas_.push_back(linha);
+            : Copia(AjustaTamanho(lida, tamanho)));
   }
+  // Each line is prepared apart from the others: a large file's two halves
+  // are prepared at once.
+  constexpr std::size_t kLinhasPorMetade = 16384;
+  EmDuasMetades(linhas_.size(), kLinhasPorMetade,
+                [this](std::size_t inicio, std::size_t fim) {
+                  for (std::size_t i = inicio; i < fim; ++i)
+                    PreparaLinha(linhas_[i]);
+                });
 }
 
 LinhasArquivo::LinhasArquivo(const std::vector<std::string>& textos) {

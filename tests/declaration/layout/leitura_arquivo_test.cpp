@@ -70,6 +70,35 @@ TEST(LeituraArquivo, SituacaoMensagemETamanhoDoRegistro) {
   }
 }
 
+// A file of many megabytes is read and split in two halves at once: every
+// line ending, wherever the middle falls, gives the lines in order, and the
+// count of lines still refuses a file of one line too many.
+TEST(LeituraArquivo, ArquivoGrandeLidoEmDuasMetades) {
+  const char* const fins[] = {"\r\n", "\n", "\r", "\n\r", "\r\n \r\n"};
+  Linhas esperadas;
+  std::string conteudo;
+  for (std::size_t i = 0; conteudo.size() < 10 * 1024 * 1024; ++i) {
+    esperadas.push_back("C" + std::to_string(i) +
+                        std::string(200 + i % 30, 'x'));
+    conteudo += esperadas.back() + fins[i % 5];
+  }
+  teste::BaseTemporaria base;
+  const auto caminho = base.pasta() / "grande.M03";
+  std::ofstream(caminho, std::ios::binary) << conteudo;
+  const LeituraDeclaracao leitura = LeArquivoDeclaracao(caminho.string());
+  EXPECT_EQ(leitura.situacao, SituacaoLeitura::Lida);
+  EXPECT_EQ(TextosDasLinhas(leitura), esperadas);
+
+  std::string cheio;
+  for (std::size_t i = 0; i < kMaximoLinhas; ++i)
+    cheio += std::string(99, 'C') + "\n";
+  std::ofstream(caminho, std::ios::binary) << cheio;
+  EXPECT_EQ(LeArquivoDeclaracao(caminho.string()).linhas.size(), kMaximoLinhas);
+  std::ofstream(caminho, std::ios::binary) << cheio << "C";
+  EXPECT_EQ(LeArquivoDeclaracao(caminho.string()).situacao,
+            SituacaoLeitura::Excedida);
+}
+
 TEST(LeituraArquivo, MaisQueOMaiorArquivoValidoEhRecusado) {
   std::string cheio;
   for (std::size_t i = 0; i < kMaximoLinhas; ++i) cheio += "C\n";
