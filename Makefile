@@ -24,7 +24,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	QUV_BUILD=$(BUILD) JOBS=$(JOBS) sh tools/confere-tidy.sh
 	JOBS=$(JOBS) sh tools/sanitizadores.sh
-	JOBS=$(JOBS) sh tools/linhas-paralelas.sh
+	JOBS=$(JOBS) sh tools/sanitizadores.sh linhas
 	JOBS=$(JOBS) sh tools/fuzz.sh
 
 pacote: build
