@@ -1,5 +1,6 @@
 #include "rules/criticas_estabelecimento.h"
 
+#include "base/digitos_palavra.h"
 #include "base/texto.h"
 #include "rules/avisos_regras.h"
 #include "rules/criticas_comum.h"
@@ -14,6 +15,15 @@ constexpr const char* kCNPJEspecial = "00000000000191";
 constexpr const char* kEnderecosSemNumero[] = {
     "FAZENDA", "FAZENDOLA", "FAZENDINHA", "CHACARA", "SITIO",
     "GRANJA",  "USINA",     "RANCHO",     "S/N",     "SN"};
+
+// Whether the bitmap of a CEP prefix marks the suffix `n` (-1 for none).
+bool MarcadoNoMapa(const std::string* mapa, long long n) {
+  if (mapa == nullptr || n < 0 ||
+      static_cast<std::size_t>(n / 8) >= mapa->size())
+    return false;
+  const auto byte = static_cast<unsigned char>((*mapa)[n / 8]);
+  return ((byte >> (n % 8)) & 1) != 0;
+}
 
 bool TemDigito(std::string_view texto) {
   return texto.find_first_of("0123456789") != std::string_view::npos;
@@ -93,6 +103,15 @@ int CriticaEndereco(std::string_view endereco) {
 int CriticaBairro(std::string_view bairro) { return Vazio(bairro) ? 33 : 0; }
 
 int CriticaCEP(std::string_view cep, const Referencias& referencias) {
+  // Nearly every CEP is eight digits: their number gives the prefix and the
+  // suffix at once.
+  if (cep.size() == 8 && OitoDigitos(PalavraDe(cep.data()))) {
+    const auto numero = static_cast<long>(NumeroDeOito(PalavraDe(cep.data())));
+    if (numero == 0) return 34;
+    const std::string* mapa =
+        referencias.BitmapDoPrefixo(static_cast<int>(numero / 1000));
+    return MarcadoNoMapa(mapa, numero % 1000) ? 0 : 36;
+  }
   const FormaNumero forma = FormaDe(cep);
   if (forma == FormaNumero::Vazio) return 34;
   if (Vazio(Recorte(cep, 5, 3))) return 35;
@@ -101,15 +120,19 @@ int CriticaCEP(std::string_view cep, const Referencias& referencias) {
   return 0;
 }
 
+int CriticaCEPOpcional(std::string_view cep, const Referencias& referencias) {
+  const bool oitoDigitos =
+      cep.size() == 8 && OitoDigitos(PalavraDe(cep.data()));
+  const bool deixado = oitoDigitos ? NumeroDeOito(PalavraDe(cep.data())) == 0
+                                   : Vazio(cep) || ValorZero(cep);
+  return deixado ? 0 : CriticaCEP(cep, referencias);
+}
+
 bool CEPExiste(std::string_view cep, const Referencias& referencias) {
   const std::string* bitmap = referencias.BitmapCEP(Recorte(cep, 0, 5));
   std::string_view sufixo = Recorte(cep, 5, 3);
-  long long n = sufixo.size() == 3 ? NumeroOuMenosUm(sufixo) : -1;
-  if (bitmap == nullptr || n < 0 ||
-      static_cast<std::size_t>(n / 8) >= bitmap->size())
-    return false;
-  unsigned char byte = static_cast<unsigned char>((*bitmap)[n / 8]);
-  return (byte >> (n % 8)) & 1;
+  return MarcadoNoMapa(bitmap,
+                       sufixo.size() == 3 ? NumeroOuMenosUm(sufixo) : -1);
 }
 
 int CriticaUF(std::string_view uf, std::string_view cep,

@@ -36,6 +36,9 @@ int CriticaBairro(std::string_view bairro);
 
 // CEP of eight digits: 0, 34, 35, 36, 37 or 38.
 int CriticaCEP(std::string_view cep, const Referencias& referencias);
+// The CEP of a movement, which may be left blank or zero: 0 then,
+// otherwise as CriticaCEP.
+int CriticaCEPOpcional(std::string_view cep, const Referencias& referencias);
 
 // True when the eight-digit CEP is marked in the bitmap of its five-digit
 // prefix (bit n mod 8 of byte n div 8, n being digits 6-8).

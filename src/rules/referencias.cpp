@@ -68,6 +68,10 @@ const std::string* Referencias::BitmapCEP(std::string_view prefixo) const {
   return ceps_.Mapa(NumeroPrefixo(prefixo));
 }
 
+const std::string* Referencias::BitmapDoPrefixo(int prefixo) const {
+  return ceps_.Mapa(prefixo);
+}
+
 bool Referencias::PalavraReservada(std::string_view nome) const {
   std::size_t fim = nome.find_last_not_of(' ');
   return palavras_.Busca(fim == std::string_view::npos

@@ -116,6 +116,8 @@ class Referencias {
 
   // The 125-byte bitmap of a five-digit CEP prefix, or null.
   const std::string* BitmapCEP(std::string_view prefixo) const;
+  // The same of the prefix's number (0 to 99999).
+  const std::string* BitmapDoPrefixo(int prefixo) const;
 
   // Whole company names refused as such (TabPalavras); the blanks that
   // fill a fixed-width field are not part of the name.

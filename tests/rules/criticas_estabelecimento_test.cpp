@@ -95,9 +95,18 @@ TEST_F(CriticasEstabelecimento, CEPNoMapaDoPrefixo) {
       {"", 34},         {"01001", 35},    {"01001   ", 35}, {"01.01000", 38},
       {"0100A000", 37}, {"00000000", 34}, {"01001000", 0},  {"01001001", 36},
       {"01001007", 36}, {"01001011", 0},  {"01001999", 0},  {"02002000", 36},
+      {"0100:000", 37},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(CriticaCEP(caso.cep, referencias), caso.esperado) << caso.cep;
+  // A movement may leave its CEP blank or zero.
+  for (const char* deixado : {"", "        ", "00000000", "000"})
+    EXPECT_EQ(CriticaCEPOpcional(deixado, referencias), 0) << deixado;
+  for (const auto& caso : casos) {
+    if (caso.esperado == 34) continue;
+    EXPECT_EQ(CriticaCEPOpcional(caso.cep, referencias), caso.esperado)
+        << caso.cep;
+  }
 }
 
 TEST_F(CriticasEstabelecimento, UFEFaixaDeCEP) {

@@ -260,8 +260,7 @@ void ChecaFinais(Checagem& c) {
   const VisaoMovimento& m = c.j.m;
   if (c.base.tamanho == kTamanhoAtual) {
     c.Erro(CriticaCPF(m.cpf), m.cpf);
-    if (!Vazio(m.cep) && !ValorZero(m.cep))
-      c.Erro(CriticaCEP(m.cep, c.base.refs), m.cep);
+    c.Erro(CriticaCEPOpcional(m.cep, c.base.refs), m.cep);
   }
   if (c.valores.tipoDemissao) {
     std::string admissao(Recorte(m.admissao, 4, 4));
