@@ -50,7 +50,7 @@ JulgamentosAntecipados::~JulgamentosAntecipados() {
 }
 
 bool JulgamentosAntecipados::Compensa(std::size_t linhas) {
-  return TemSegundoProcessador() && linhas > 4 * kLinhasPorBloco;
+  return TemSegundoProcessador() && linhas > kLinhasComSegundaLinha;
 }
 
 std::optional<MovimentoJulgado> JulgamentosAntecipados::Julgado(std::size_t i) {

@@ -49,8 +49,10 @@ class JulgamentosAntecipados {
   JulgamentosAntecipados(const JulgamentosAntecipados&) = delete;
   JulgamentosAntecipados& operator=(const JulgamentosAntecipados&) = delete;
 
-  // Whether a second thread would help: more than one processor and lines
-  // enough for several blocks.
+  // Whether a second thread would help: more than one processor and a file
+  // large enough that its analysis is felt (a smaller one ends within a few
+  // hundredths of a second on one thread, and its thread would cost more
+  // work than it saves time).
   static bool Compensa(std::size_t linhas);
 
   // Line `i`'s judgement, when it is a movement; lines are asked for in
@@ -69,6 +71,7 @@ class JulgamentosAntecipados {
  private:
   static constexpr std::size_t kLinhasPorBloco = 64;
   static constexpr std::size_t kBlocos = 16;
+  static constexpr std::size_t kLinhasComSegundaLinha = 16384;  // 4 MB
 
   // Each block, and each counter the two threads write, on cache lines of
   // its own.
