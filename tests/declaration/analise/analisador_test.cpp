@@ -9,6 +9,7 @@
 #include "declaration/analise/resultado_analise.h"
 #include "declaration/arquivo_teste.h"
 #include "interacao_teste.h"
+#include "rules/digitos.h"
 
 namespace quv {
 namespace {
@@ -132,6 +133,42 @@ TEST_F(Analisador, CadaCampoErradoDaSeuErro) {
       return todos;
     }();
   }
+}
+
+// A file large enough to have its movements judged on a second thread: the
+// errors come in the order of the lines, each against its own line,
+// whichever thread judged it.
+TEST_F(Analisador, ArquivoGrandeJulgadoEmDuasLinhas) {
+  ArquivoTeste arquivo;
+  std::vector<RegistroMovimento>& movimentos = arquivo.movimentos[0];
+  movimentos.clear();
+  std::vector<std::pair<int, std::string>> esperados;
+  int numeroPis = 0;
+  for (int n = 0; n < 17000; ++n) {
+    RegistroMovimento m =
+        n % 2 == 0 ? teste::AdmissaoTeste() : teste::DesligamentoTeste();
+    // A number of its own for each, skipping those no check digit fits.
+    int zerados = 0;
+    do {
+      m.pisPasep = teste::PisComDigito("12" + NumeroComZeros(numeroPis++, 8));
+    } while (CriticaPISPASEP(m.pisPasep, m.tipoMovimento, "C", zerados) != 0);
+    const std::string linha = NumeroComZeros(n + 3, 5);
+    if (n % 1000 == 7) {
+      m.sexo = "3";
+      esperados.emplace_back(68, linha);
+    }
+    if (n % 1500 == 11) {
+      m.cbo = "999999";
+      esperados.emplace_back(82, linha);
+    }
+    movimentos.push_back(m);
+  }
+  const ResultadoAnalise r = Analisa(arquivo.Linhas());
+  EXPECT_EQ(r.movimentos, 17000);
+  std::vector<std::pair<int, std::string>> achados;
+  for (const LinhaErro& erro : LeErros(base.banco()))
+    achados.emplace_back(std::stoi(erro.mensagem.substr(0, 3)), erro.sequencia);
+  EXPECT_EQ(achados, esperados);
 }
 
 TEST_F(Analisador, ErrosDeEstrutura) {
