@@ -1,5 +1,7 @@
 #include "rules/criticas_estabelecimento.h"
 
+#include <optional>
+
 #include "base/digitos_palavra.h"
 #include "base/texto.h"
 #include "rules/avisos_regras.h"
@@ -23,6 +25,22 @@ bool MarcadoNoMapa(const std::string* mapa, long long n) {
     return false;
   const auto byte = static_cast<unsigned char>((*mapa)[n / 8]);
   return ((byte >> (n % 8)) & 1) != 0;
+}
+
+// The number of a CEP of eight digits, nearly every one, read as one word;
+// none for any other text.
+std::optional<long> NumeroDoCEP(std::string_view cep) {
+  if (cep.size() != 8 || !OitoDigitos(PalavraDe(cep.data())))
+    return std::nullopt;
+  return static_cast<long>(NumeroDeOito(PalavraDe(cep.data())));
+}
+
+// A CEP of eight digits other than zero, by its number: its prefix's bitmap
+// marks its suffix or not.
+int CriticaCEPDeDigitos(long numero, const Referencias& referencias) {
+  const std::string* mapa =
+      referencias.BitmapDoPrefixo(static_cast<int>(numero / 1000));
+  return MarcadoNoMapa(mapa, numero % 1000) ? 0 : 36;
 }
 
 bool TemDigito(std::string_view texto) {
@@ -103,15 +121,8 @@ int CriticaEndereco(std::string_view endereco) {
 int CriticaBairro(std::string_view bairro) { return Vazio(bairro) ? 33 : 0; }
 
 int CriticaCEP(std::string_view cep, const Referencias& referencias) {
-  // Nearly every CEP is eight digits: their number gives the prefix and the
-  // suffix at once.
-  if (cep.size() == 8 && OitoDigitos(PalavraDe(cep.data()))) {
-    const auto numero = static_cast<long>(NumeroDeOito(PalavraDe(cep.data())));
-    if (numero == 0) return 34;
-    const std::string* mapa =
-        referencias.BitmapDoPrefixo(static_cast<int>(numero / 1000));
-    return MarcadoNoMapa(mapa, numero % 1000) ? 0 : 36;
-  }
+  if (const std::optional<long> numero = NumeroDoCEP(cep))
+    return *numero == 0 ? 34 : CriticaCEPDeDigitos(*numero, referencias);
   const FormaNumero forma = FormaDe(cep);
   if (forma == FormaNumero::Vazio) return 34;
   if (Vazio(Recorte(cep, 5, 3))) return 35;
@@ -121,11 +132,9 @@ int CriticaCEP(std::string_view cep, const Referencias& referencias) {
 }
 
 int CriticaCEPOpcional(std::string_view cep, const Referencias& referencias) {
-  const bool oitoDigitos =
-      cep.size() == 8 && OitoDigitos(PalavraDe(cep.data()));
-  const bool deixado = oitoDigitos ? NumeroDeOito(PalavraDe(cep.data())) == 0
-                                   : Vazio(cep) || ValorZero(cep);
-  return deixado ? 0 : CriticaCEP(cep, referencias);
+  if (const std::optional<long> numero = NumeroDoCEP(cep))
+    return *numero == 0 ? 0 : CriticaCEPDeDigitos(*numero, referencias);
+  return Vazio(cep) || ValorZero(cep) ? 0 : CriticaCEP(cep, referencias);
 }
 
 bool CEPExiste(std::string_view cep, const Referencias& referencias) {
