@@ -110,21 +110,17 @@ std::vector<ListaConfirmacao> PorCategoria(std::vector<LinhaAviso> avisos) {
   return listas;
 }
 
-// The order of two texts as the table orders them: by their UTF-8 bytes.
-int ComparaComoNaTabela(const std::string& a, const std::string& b) {
-  if (SoAscii(a) && SoAscii(b)) return a.compare(b);
-  return Cp1252ParaUtf8(a).compare(Cp1252ParaUtf8(b));
-}
-
-// True when the warning comes first in the table's order of category,
-// record type and PIS/PASEP.
-bool AntesNaTabela(const LinhaAviso& a, const LinhaAviso& b) {
-  for (const std::string LinhaAviso::*campo :
-       {&LinhaAviso::categoria, &LinhaAviso::tipoRegistro,
-        &LinhaAviso::pisPasep})
-    if (int ordem = ComparaComoNaTabela(a.*campo, b.*campo); ordem != 0)
-      return ordem < 0;
-  return false;
+// The key of a warning in the table's order: its category, record type and
+// PIS/PASEP as UTF-8 bytes, the first two each followed by a byte below any
+// of their letters, so that keys compare as the three fields in turn.
+std::string ChaveNaTabela(const LinhaAviso& aviso) {
+  std::string chave;
+  for (const std::string* campo :
+       {&aviso.categoria, &aviso.tipoRegistro, &aviso.pisPasep}) {
+    if (!chave.empty()) chave += '\0';
+    chave += SoAscii(*campo) ? *campo : Cp1252ParaUtf8(*campo);
+  }
+  return chave;
 }
 
 // Puts the warnings where `ordem` says (the k-th is the one at ordem[k]),
@@ -155,12 +151,16 @@ std::vector<ListaConfirmacao> LeListasConfirmacao(Banco& banco) {
 std::vector<ListaConfirmacao> ListasConfirmacao(
     std::vector<LinhaAviso> avisos) {
   // The table's order, then the order of writing. A warning is large, so
-  // their places are sorted and each moves about once, where it lies.
+  // their places are sorted, by keys made once, and each moves about once,
+  // where it lies.
+  std::vector<std::string> chaves;
+  chaves.reserve(avisos.size());
+  for (const LinhaAviso& aviso : avisos) chaves.push_back(ChaveNaTabela(aviso));
   std::vector<std::uint32_t> ordem(avisos.size());
   std::iota(ordem.begin(), ordem.end(), 0u);
   std::stable_sort(ordem.begin(), ordem.end(),
-                   [&avisos](std::uint32_t a, std::uint32_t b) {
-                     return AntesNaTabela(avisos[a], avisos[b]);
+                   [&chaves](std::uint32_t a, std::uint32_t b) {
+                     return chaves[a] < chaves[b];
                    });
   PoeNaOrdem(avisos, std::move(ordem));
   return PorCategoria(std::move(avisos));
