@@ -220,11 +220,11 @@ void DepoisDaAnalise(EstadoAnalise& estado, std::size_t i, char tipo,
 bool PassaRegistro(EstadoAnalise& estado, std::size_t i,
                    JulgamentosAntecipados& julgamentos) {
   std::optional<std::uint16_t> crcJulgado;
-  char tipo = 'C';
+  char tipo = ' ';
   if (std::optional<MovimentoJulgado> julgado = julgamentos.Julgado(i)) {
     RegistraMovimento(estado, i, *julgado, julgamentos.Adiante(i + 2));
     crcJulgado = julgado->crc;
-    if (julgado->julgamento->acerto) tipo = 'X';
+    tipo = julgado->julgamento->acerto ? 'X' : 'C';
   } else if (AnalisaRegistro(estado, i)) {
     tipo = TipoDaLinha(estado.linhas[i]);
   } else {

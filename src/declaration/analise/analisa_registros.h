@@ -6,7 +6,6 @@
 
 #include "declaration/analise/analise_estado.h"
 #include "declaration/analise/julgamento_movimento.h"
-#include "declaration/analise/julgamentos_antecipados.h"
 
 // The record checks of the analyser, one function per record type, over the
 // line at index `i` of the analysis. A function that answers false stopped

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -69,6 +70,17 @@ struct JulgamentoMovimento {
     const bool antes = !ocorrencia || *ocorrencia < ocorrenciasComPisLido;
     return pisTrocado && antes ? std::string_view(pisLido) : m.pisPasep;
   }
+};
+
+// A movement line as judged ahead of its recording: the copy of the line,
+// fitted to the record length, in upper case, normalised and corrected, whether
+// it differs from the file's line, its control code (CRC from 0) and what its
+// checks found.
+struct MovimentoJulgado {
+  std::span<const char> linha;
+  bool alterada;
+  std::uint16_t crc;
+  JulgamentoMovimento* julgamento;
 };
 
 // Judges the movement in `linha`, the line at index `i` of the file, which

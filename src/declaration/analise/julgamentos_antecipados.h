@@ -24,16 +24,6 @@
 
 namespace quv {
 
-// A movement line as judged: the copy of the line, fitted to the record
-// length, in upper case, normalised and corrected, whether it differs from
-// the file's line, its control code (CRC from 0) and what its checks found.
-struct MovimentoJulgado {
-  std::span<const char> linha;
-  bool alterada;
-  std::uint16_t crc;
-  JulgamentoMovimento* julgamento;
-};
-
 class JulgamentosAntecipados {
  public:
   // Judges the lines from `inicio` on; a line starting with C (unless the
@@ -72,6 +62,7 @@ class JulgamentosAntecipados {
   static constexpr std::size_t kLinhasPorBloco = 64;
   static constexpr std::size_t kBlocos = 16;
   static constexpr std::size_t kLinhasComSegundaLinha = 16384;  // 4 MB
+  static constexpr std::size_t kNenhum = SIZE_MAX;
 
   // Each block, and each counter the two threads write, on cache lines of
   // its own.
@@ -102,7 +93,6 @@ class JulgamentosAntecipados {
   alignas(64) std::atomic<std::size_t> proximo_;   // the next block to claim
   alignas(64) std::atomic<std::size_t> liberado_;  // blocks below it are read
   alignas(64) std::atomic<bool> parar_{false};
-  static constexpr std::size_t kNenhum = SIZE_MAX;
   std::size_t atual_;  // the block the analysis reads, judged; or kNenhum
   std::thread linha_;
 };
