@@ -192,6 +192,10 @@ class InteracaoTeste : public InteracaoAnalise, public InteracaoUnificacao {
     caminho = Proxima(arquivos);
     return true;
   }
+  // The files still to choose, known ahead as quvcli's are.
+  std::vector<std::string> ArquivosSabidos() const override {
+    return {arquivos.begin(), arquivos.end()};
+  }
   void AtualizaPainelUnificacao(const PainelUnificacao& painel) override {
     paineisUnificacao.push_back(painel);
   }

@@ -22,7 +22,7 @@ if [ "${1:-}" = linhas ]; then
   pasta=${QUV_SAN_BUILD:-$raiz/build-tsan}
   sanitizadores="-fsanitize=thread"
   alvos="quvtests quvcli"
-  set -- -R 'JulgamentosAntecipados|Analisador|LeituraArquivo|Paginas'
+  set -- -R 'JulgamentosAntecipados|Analisador|LeituraArquivo|Paginas|LeiturasAntecipadas|Unificacao'
 else
   pasta=${QUV_SAN_BUILD:-$raiz/build-san}
   sanitizadores="-fsanitize=address,undefined -fno-sanitize-recover=undefined"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/literal_cp1252.h"
 #include "declaration/unificacao/dados_reg_a.h"
@@ -45,6 +46,10 @@ class InteracaoUnificacao {
   // 2º arquivo ..."): true with its path, false when none is chosen.
   virtual bool SelecionaArquivoUnificacao(const std::string& aviso,
                                           std::string& caminho) = 0;
+
+  // The paths the next choices will answer, in order, when they are known
+  // before they are asked for; none when each is chosen in turn.
+  virtual std::vector<std::string> ArquivosSabidos() const { return {}; }
 
   // The unification window's panel changed.
   virtual void AtualizaPainelUnificacao(const PainelUnificacao& painel) = 0;

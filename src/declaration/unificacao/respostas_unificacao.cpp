@@ -1,5 +1,6 @@
 #include "declaration/unificacao/respostas_unificacao.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "declaration/unificacao/mostra_reg_b.h"
@@ -24,6 +25,11 @@ bool RespostasUnificacao::SelecionaArquivoUnificacao(const std::string&,
   if (proximo_ >= arquivos_.size()) return false;
   caminho = arquivos_[proximo_++];
   return true;
+}
+
+std::vector<std::string> RespostasUnificacao::ArquivosSabidos() const {
+  return {arquivos_.begin() + static_cast<std::ptrdiff_t>(proximo_),
+          arquivos_.end()};
 }
 
 void RespostasUnificacao::AtualizaPainelUnificacao(const PainelUnificacao&) {}

@@ -28,6 +28,7 @@ class RespostasUnificacao : public InteracaoUnificacao {
                          BlocoDeclarante& bloco) override;
   bool SelecionaArquivoUnificacao(const std::string& aviso,
                                   std::string& caminho) override;
+  std::vector<std::string> ArquivosSabidos() const override;
   void AtualizaPainelUnificacao(const PainelUnificacao& painel) override;
   bool ConfirmaRegB(const std::string& tipo, const std::string& identificador,
                     const DadosRegB& dados, std::string& numero) override;

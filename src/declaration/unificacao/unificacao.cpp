@@ -1,10 +1,13 @@
 #include "declaration/unificacao/unificacao.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "declaration/layout/layout_campos.h"
+#include "declaration/unificacao/leituras_antecipadas.h"
 #include "declaration/unificacao/unificacao_juncao.h"
 #include "declaration/unificacao/unificacao_leitura.h"
 #include "declaration/unificacao/unificacao_montagem.h"
@@ -26,6 +29,15 @@ std::string Sequencia(int i, int quantidade) {
 std::string Aviso(int i) {
   return "Selecione o "_cp + std::to_string(i) +
          "º arquivo \rpara prosseguir com a Unificação."_cp;
+}
+
+// The first `quantidade` files the choices will answer, when known.
+std::vector<std::string> ArquivosAdiante(const InteracaoUnificacao& unificacao,
+                                         int quantidade) {
+  std::vector<std::string> caminhos = unificacao.ArquivosSabidos();
+  if (caminhos.size() > static_cast<std::size_t>(quantidade))
+    caminhos.resize(static_cast<std::size_t>(quantidade));
+  return caminhos;
 }
 
 // Ends the unification without lines.
@@ -50,6 +62,7 @@ ResultadoUnificacao Unifica(int quantidade, ContextoUnificacao& contexto) {
                    kQuantidadeForaDosLimites);
   }
   Juncao juncao;
+  LeiturasAntecipadas leituras(ArquivosAdiante(unificacao, quantidade));
   bool todosDoGerador = true;
   for (int i = 1; i <= quantidade; ++i) {
     PainelUnificacao painel;
@@ -58,8 +71,8 @@ ResultadoUnificacao Unifica(int quantidade, ContextoUnificacao& contexto) {
     if (!unificacao.SelecionaArquivoUnificacao(Aviso(i), painel.nomeArquivo))
       return Encerra(std::move(resultado), SituacaoUnificacao::Cancelada, "");
     unificacao.AtualizaPainelUnificacao(painel);
-    LeituraUnificacao leitura =
-        LeArquivoUnificacao(painel.nomeArquivo, contexto, painel, juncao);
+    LeituraUnificacao leitura = LeArquivoUnificacao(
+        leituras.Entrega(painel.nomeArquivo), contexto, painel, juncao);
     resultado.arquivos.push_back(leitura.arquivo);
     if (leitura.situacao != SituacaoUnificacao::Unificada) {
       interacao.Mensagem(TipoMensagem::Erro, leitura.recusa);

@@ -1,5 +1,6 @@
 #include "declaration/unificacao/unificacao_leitura.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/cp1252.h"
@@ -117,23 +118,34 @@ LeituraUnificacao Recusa(LeituraUnificacao leitura, SituacaoUnificacao situacao,
 
 }  // namespace
 
-LeituraUnificacao LeArquivoUnificacao(const std::string& caminho,
+ArquivoLido LeArquivoLido(const std::string& caminho) {
+  ArquivoLido lido;
+  lido.caminho = caminho;
+  LeituraDeclaracao leitura = LeArquivoDeclaracao(caminho);
+  lido.situacao = leitura.situacao;
+  lido.mensagem = std::move(leitura.mensagem);
+  lido.tamanho = leitura.tamanhoRegistro;
+  if (leitura.Completa())
+    lido.linhas = LinhasArquivo(std::move(leitura), lido.tamanho);
+  return lido;
+}
+
+LeituraUnificacao LeArquivoUnificacao(ArquivoLido lido,
                                       ContextoUnificacao& contexto,
                                       PainelUnificacao& painel,
                                       Juncao& juncao) {
   LeituraUnificacao leitura;
-  leitura.arquivo.caminho = caminho;
-  LeituraDeclaracao lida = LeArquivoDeclaracao(caminho);
-  if (lida.situacao == SituacaoLeitura::Ilegivel)
+  leitura.arquivo.caminho = lido.caminho;
+  if (lido.situacao == SituacaoLeitura::Ilegivel)
     return Recusa(std::move(leitura), SituacaoUnificacao::Ilegivel,
-                  "Erro de leitura no disco: "_cp + Utf8ParaCp1252(caminho) +
+                  "Erro de leitura no disco: "_cp +
+                      Utf8ParaCp1252(lido.caminho) +
                       ".\rConfira o arquivo e unifique de novo."_cp);
-  if (!lida.Completa())
+  if (lido.situacao == SituacaoLeitura::Excedida)
     return Recusa(std::move(leitura), SituacaoUnificacao::Recusada,
-                  lida.mensagem);
-  leitura.tamanho = lida.tamanhoRegistro;
-  const LinhasArquivo& linhas =
-      juncao.GuardaLinhas(LinhasArquivo(std::move(lida), leitura.tamanho));
+                  lido.mensagem);
+  leitura.tamanho = lido.tamanho;
+  const LinhasArquivo& linhas = juncao.GuardaLinhas(std::move(lido.linhas));
   leitura.arquivo.linhas = static_cast<long>(linhas.size());
   std::string recusa = ConfereEstrutura(linhas);
   if (recusa.empty()) {

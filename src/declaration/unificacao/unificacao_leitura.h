@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "declaration/layout/leitura_arquivo.h"
+#include "declaration/layout/linhas_arquivo.h"
 #include "declaration/unificacao/unificacao.h"
 #include "declaration/unificacao/unificacao_juncao.h"
 
@@ -20,13 +22,27 @@ struct LeituraUnificacao {
   bool origemGerador = false;  // its last record Z carried origin "2"
 };
 
-// Reads the file of `caminho` into `juncao`. Blank lines are dropped before
+// A file of a unification as read from the disk, its lines prepared for
+// its record length: all of it that needs nothing of the files before.
+struct ArquivoLido {
+  std::string caminho;
+  SituacaoLeitura situacao = SituacaoLeitura::Lida;
+  std::string mensagem;  // the reading's refusal when the file is not whole
+  std::size_t tamanho = kTamanhoAntigo;
+  LinhasArquivo linhas;
+};
+
+// Reads the file of `caminho`; its lines are prepared when it could be read
+// whole. Touches nothing but the file, so it may run on any thread.
+ArquivoLido LeArquivoLido(const std::string& caminho);
+
+// Joins the file `lido` into `juncao`. Blank lines are dropped before
 // the checks: record A first, a record B or X second, the competência of
 // record A (blank or zero stands for it) the one in force, every record C
 // after a record B of its establishment, and no record types but B, C, X
 // and Z after record A. Records Z are left out. The panel shows the file's
 // totals and the bar follows its lines.
-LeituraUnificacao LeArquivoUnificacao(const std::string& caminho,
+LeituraUnificacao LeArquivoUnificacao(ArquivoLido lido,
                                       ContextoUnificacao& contexto,
                                       PainelUnificacao& painel, Juncao& juncao);
 
