@@ -8,6 +8,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/em_paralelo.h"
 #include "declaration/layout/layout.h"
 #include "declaration/layout/layout_campos.h"
 
@@ -141,6 +142,10 @@ void Numera(LinhaArquivo linha, std::size_t numero) {
   std::memcpy(campo, digitos, kSequencia.largura);
 }
 
+// The records below which numbering is not split in two halves: the
+// second thread costs more than the half it spares.
+constexpr std::size_t kMinimoPorMetade = 8192;
+
 // Sorts each group of records by PIS/PASEP, keeping the order met among
 // equals, and numbers its records while they are at hand.
 class Numeracao {
@@ -160,6 +165,28 @@ class Numeracao {
       std::stable_sort(grupo_.begin(), grupo_.end(), antes);
     for (const Registro& registro : grupo_)
       registros[inicio++] = Numerada(registro.linha, numero++);
+  }
+
+  // The groups that start in the records [inicio, fim), each of the runs
+  // of `trechos` of one group; record A takes number 1.
+  void NumeraGrupos(std::vector<LinhaArquivo>& registros,
+                    const std::vector<Trecho>& trechos, std::size_t inicio,
+                    std::size_t fim) {
+    auto t = std::partition_point(
+        trechos.begin(), trechos.end(),
+        [&](const Trecho& trecho) { return trecho.inicio < inicio; });
+    // A group that starts before `inicio` is the other half's.
+    while (t != trechos.end() && t != trechos.begin() &&
+           std::prev(t)->grupo == t->grupo)
+      ++t;
+    while (t != trechos.end() && t->inicio < fim) {
+      auto ultimo = t;
+      while (std::next(ultimo) != trechos.end() &&
+             std::next(ultimo)->grupo == t->grupo)
+        ++ultimo;
+      NumeraGrupo(registros, t->inicio, ultimo->fim, t->inicio + 2);
+      t = std::next(ultimo);
+    }
   }
 
   // Record A and the records too short for their number.
@@ -195,20 +222,21 @@ LinhasArquivo LinhasOrdenadas(std::string_view registroA,
                               std::vector<LinhasArquivo> acervo) {
   std::vector<Trecho> trechos = Trechos(registros, inicios);
   PoeEmOrdemDeGrupo(registros, trechos);
-  Numeracao numeracao;
-  for (std::size_t t = 0; t < trechos.size();) {
-    std::size_t fim = t + 1;
-    while (fim < trechos.size() && trechos[fim].grupo == trechos[t].grupo)
-      ++fim;
-    // Record A takes number 1.
-    numeracao.NumeraGrupo(registros, trechos[t].inicio, trechos[fim - 1].fim,
-                          trechos[t].inicio + 2);
-    t = fim;
-  }
-  LinhasArquivo& copias = numeracao.Copias();
+  // Each group is numbered from where it lies, so the groups that start in
+  // either half of the records are numbered at once, each half keeping its
+  // own copies.
+  Numeracao primeira;
+  Numeracao segunda;
+  EmDuasMetades(registros.size(), kMinimoPorMetade,
+                [&](std::size_t inicio, std::size_t fim) {
+                  Numeracao& numeracao = inicio == 0 ? primeira : segunda;
+                  numeracao.NumeraGrupos(registros, trechos, inicio, fim);
+                });
+  LinhasArquivo& copias = primeira.Copias();
   copias.push_back(registroA);
   registros.insert(registros.begin(), copias.back());
   acervo.push_back(std::move(copias));
+  acervo.push_back(std::move(segunda.Copias()));
   return {std::move(acervo), std::move(registros)};
 }
 

@@ -34,6 +34,18 @@ std::vector<std::string> ComoOrdenaRenumera(const std::vector<std::string>& r) {
   return linhas;
 }
 
+// The unified lines of the records, each a run of its own: the runs of one
+// group are put together.
+std::vector<std::string> Ordenadas(const std::vector<std::string>& textos) {
+  LinhasArquivo registros(textos);
+  std::vector<LinhaArquivo> vistas(registros.begin(), registros.end());
+  std::vector<std::uint32_t> trechos(vistas.size());
+  std::iota(trechos.begin(), trechos.end(), 0);
+  std::vector<LinhasArquivo> acervo;
+  acervo.push_back(std::move(registros));
+  return LinhasOrdenadas("A", vistas, trechos, std::move(acervo)).Textos();
+}
+
 // The unified lines come in the order, and with the numbers, that sorting
 // the lines of a file gives them.
 TEST(UnificacaoOrdem, ComoAsLinhasDeUmArquivoOrdenadas) {
@@ -66,16 +78,27 @@ TEST(UnificacaoOrdem, ComoAsLinhasDeUmArquivoOrdenadas) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    LinhasArquivo registros(caso.registros);
-    std::vector<LinhaArquivo> vistas(registros.begin(), registros.end());
-    // Each record a run of its own: the runs of one group are put together.
-    std::vector<std::uint32_t> trechos(vistas.size());
-    std::iota(trechos.begin(), trechos.end(), 0);
-    std::vector<LinhasArquivo> acervo;
-    acervo.push_back(std::move(registros));
-    EXPECT_EQ(LinhasOrdenadas("A", vistas, trechos, std::move(acervo)).Textos(),
-              ComoOrdenaRenumera(caso.registros));
+    EXPECT_EQ(Ordenadas(caso.registros), ComoOrdenaRenumera(caso.registros));
   }
+}
+
+// Enough records to be numbered in two halves at once: groups scattered
+// and crossing the middle, or a single group that the second half has none
+// of.
+TEST(UnificacaoOrdem, MuitosRegistrosComoAsLinhasDeUmArquivoOrdenadas) {
+  std::vector<std::string> espalhados;
+  std::vector<std::string> umGrupo;
+  for (unsigned i = 0; i < 20000; ++i) {
+    const unsigned mistura = i * 2654435761u;
+    const std::string estab =
+        "1112223330" + std::to_string(10000 + mistura % 97);
+    const std::string pis = std::to_string(10000000000ull + mistura % 5003);
+    const std::string marca = std::to_string(i);
+    espalhados.push_back(Registro(mistura % 3 ? 'C' : 'X', estab, pis, marca));
+    umGrupo.push_back(Registro('C', "111222333000181", pis, marca));
+  }
+  EXPECT_EQ(Ordenadas(espalhados), ComoOrdenaRenumera(espalhados));
+  EXPECT_EQ(Ordenadas(umGrupo), ComoOrdenaRenumera(umGrupo));
 }
 
 }  // namespace
