@@ -1,5 +1,9 @@
 #include "declaration/analise/QuvAnalise.h"
 
+#include <cstddef>
+#include <vector>
+
+#include "base/em_paralelo.h"
 #include "base/literal_cp1252.h"
 #include "base/texto.h"
 #include "data/sequencia.h"
@@ -277,6 +281,20 @@ void MostraInicio(const PedidoAnalise& pedido, ContextoAnalise& contexto) {
   LimpaResultadosAnalise(contexto.dados.banco());
 }
 
+// Writes the warnings and makes their confirmation lists: many at once, the
+// lists from a copy, since both only read them; a few one after the other.
+std::vector<ListaConfirmacao> EscreveEListaAvisos(EstadoAnalise& estado) {
+  constexpr std::size_t kAvisosEmParalelo = 512;
+  if (estado.avisos.size() < kAvisosEmParalelo || !TemSegundoProcessador()) {
+    EscreveAvisos(estado);
+    return ListasConfirmacao(std::move(estado.avisos));
+  }
+  std::vector<ListaConfirmacao> listas;
+  AoMesmoTempo([&] { EscreveAvisos(estado); },
+               [&] { listas = ListasConfirmacao(estado.avisos); });
+  return listas;
+}
+
 }  // namespace
 
 ResultadoAnalise AnalisaArquivo(LinhasArquivo& linhas, std::size_t tamanho,
@@ -295,7 +313,7 @@ ResultadoAnalise AnalisaArquivo(LinhasArquivo& linhas, std::size_t tamanho,
       IniciaEstado(estado, pedido);
       concluida = PercorreRegistros(estado);
     }
-    EscreveAvisos(estado);
+    resultado.avisos = EscreveEListaAvisos(estado);
     GuardaNumeracao(estado);
     transacao.Confirma();
     contexto.dados.historicoEstoque() = std::move(estado.estoque);
@@ -310,7 +328,6 @@ ResultadoAnalise AnalisaArquivo(LinhasArquivo& linhas, std::size_t tamanho,
     resultado.situacao = estado.paradaComErros ? SituacaoAnalise::ComErros
                                                : SituacaoAnalise::Interrompido;
     resultado.mensagem = estado.mensagemParada;
-    resultado.avisos = ListasConfirmacao(std::move(estado.avisos));
     return resultado;
   }
   ConcluiAnalise(estado, resultado);

@@ -198,8 +198,6 @@ CabecalhoErros CabecalhoDoArquivo(const LinhasArquivo& linhas,
 }
 
 void ConcluiAnalise(EstadoAnalise& estado, ResultadoAnalise& resultado) {
-  // The warnings pass into the lists: nothing reads them after.
-  resultado.avisos = ListasConfirmacao(std::move(estado.avisos));
   resultado.situacao = Desfecho(estado, resultado);
   resultado.tipo = estado.tipo;
   resultado.tamanhoRegistro = estado.tamanho;

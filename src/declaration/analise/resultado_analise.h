@@ -12,8 +12,9 @@
 
 namespace quv {
 
-// Decides the outcome of an analysis whose records were all read; fills
-// `resultado` (situation, totals, saved path, check value, receipt).
+// Decides the outcome of an analysis whose records were all read, its
+// confirmation lists in `resultado`; fills the rest of `resultado`
+// (situation, totals, saved path, check value, receipt).
 void ConcluiAnalise(EstadoAnalise& estado, ResultadoAnalise& resultado);
 
 // Shows the error list with the declarant of record A.

@@ -136,8 +136,11 @@ class ResultadoAnaliseTeste : public ::testing::Test {
     return *estado;
   }
 
+  // Concludes with the lists of the state's warnings, as the analysis
+  // makes them before.
   ResultadoAnalise Conclui() {
     ResultadoAnalise resultado;
+    resultado.avisos = ListasConfirmacao(std::move(estado->avisos));
     ConcluiAnalise(*estado, resultado);
     return resultado;
   }
