@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-
-#include "base/digitos_palavra.h"
 
 namespace quv {
 
@@ -18,12 +15,6 @@ std::optional<Data>& HojeFixo() {
 }
 
 }  // namespace
-
-int DiasNoMes(int mes, int ano) {
-  static const int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
-  return kDias[mes - 1] + (mes == 2 && bissexto ? 1 : 0);
-}
 
 Data Hoje() {
   if (HojeFixo()) return *HojeFixo();
@@ -47,24 +38,6 @@ std::optional<Data> LeDataBarras(std::string_view texto) {
   texto.copy(ddmmaaaa + 2, 2, 3);
   texto.copy(ddmmaaaa + 4, 4, 6);
   return LeDataDDMMAAAA({ddmmaaaa, sizeof ddmmaaaa});
-}
-
-std::optional<Data> LeDataDDMMAAAA(std::string_view texto) {
-  if (texto.size() < 8) return std::nullopt;
-  std::uint64_t pares = PalavraDe(texto.data());
-  if (!OitoDigitos(pares)) return std::nullopt;
-  // The eight digits as one little-endian word: each pair of bytes becomes
-  // the number it writes, in the low byte of its 16-bit lane.
-  pares -= 0x30 * kUns;
-  pares = (pares * 10 + (pares >> 8)) & 0x00FF00FF00FF00FFULL;
-  const auto par = [pares](int lane) {
-    return static_cast<int>((pares >> (16 * lane)) & 0xFF);
-  };
-  Data data{par(0), par(1), par(2) * 100 + par(3)};
-  if (data.ano < 1 || data.mes < 1 || data.mes > 12 || data.dia < 1 ||
-      data.dia > DiasNoMes(data.mes, data.ano))
-    return std::nullopt;
-  return data;
 }
 
 std::string FormataData(const Data& data) {

@@ -1,6 +1,8 @@
 #include "declaration/analise/gravadores.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "base/cp1252.h"
@@ -27,12 +29,46 @@ std::string IdentificadorFormatado(std::string_view tipo,
   return {};
 }
 
-// The INSERT of a warning row: NUMREG, then every warning column.
-std::string InsereAviso() {
+// Warnings written by one statement: a step of the statement writes as
+// many rows as it is given.
+constexpr std::size_t kAvisosPorInsercao = 16;
+
+// The INSERT of `linhas` warning rows: NUMREG, then every warning column.
+std::string SqlInsereAvisos(std::size_t linhas) {
+  std::string linha = "(?";
+  for (std::size_t i = 0; i < ColunasAviso().size(); ++i) linha += ", ?";
+  linha += ")";
   std::string sql = "INSERT INTO QuvPisZerado (NUMREG, " + ListaColunasAviso() +
-                    ") VALUES (?";
-  for (std::size_t i = 0; i < ColunasAviso().size(); ++i) sql += ", ?";
-  return sql + ")";
+                    ") VALUES " + linha;
+  for (std::size_t i = 1; i < linhas; ++i) sql += ", " + linha;
+  return sql;
+}
+
+// Binds the warning's number and columns from `posicao` on; answers the
+// position after them. The warnings outlive the statement's steps: ASCII
+// values, nearly all, are bound where they are.
+int LigaAviso(Comando& insere, int posicao, const LinhaAviso& aviso,
+              NumeracaoEmLote& numeracao) {
+  insere.Liga(posicao++, numeracao.Proximo());
+  for (const ColunaAviso& coluna : ColunasAviso()) {
+    const std::string& valor = aviso.*coluna.campo;
+    if (SoAscii(valor))
+      insere.LigaSemCopia(posicao++, valor);
+    else
+      insere.Liga(posicao++, Cp1252ParaUtf8(valor));
+  }
+  return posicao;
+}
+
+// Writes the warnings [inicio, fim) with a statement of as many rows.
+void InsereAvisos(EstadoAnalise& estado, Comando& insere, std::size_t inicio,
+                  std::size_t fim) {
+  insere.Reinicia();
+  int posicao = 1;
+  for (std::size_t i = inicio; i < fim; ++i)
+    posicao =
+        LigaAviso(insere, posicao, estado.avisos[i], estado.numeracao.avisos);
+  insere.Executa();
 }
 
 }  // namespace
@@ -59,24 +95,20 @@ std::string IdentificacaoErro(std::string_view registro, std::string_view tipo,
 }
 
 void EscreveAvisos(EstadoAnalise& estado) {
-  static const std::string kInsere = InsereAviso();
-  // The statement is found once and reset for each warning.
-  Comando& insere = estado.contexto.dados.banco().Preparado(kInsere);
-  for (const LinhaAviso& aviso : estado.avisos) {
-    insere.Reinicia();
-    insere.Liga(1, estado.numeracao.avisos.Proximo());
-    int posicao = 2;
-    // The warnings outlive the statement's steps: ASCII values, nearly all,
-    // are bound where they are.
-    for (const ColunaAviso& coluna : ColunasAviso()) {
-      const std::string& valor = aviso.*coluna.campo;
-      if (SoAscii(valor))
-        insere.LigaSemCopia(posicao++, valor);
-      else
-        insere.Liga(posicao++, Cp1252ParaUtf8(valor));
-    }
-    insere.Executa();
+  static const std::string kInsereLote = SqlInsereAvisos(kAvisosPorInsercao);
+  static const std::string kInsereUm = SqlInsereAvisos(1);
+  // The statements are found once and reset for each step.
+  Banco& banco = estado.contexto.dados.banco();
+  const std::size_t total = estado.avisos.size();
+  std::size_t i = 0;
+  if (total >= kAvisosPorInsercao) {
+    Comando& lote = banco.Preparado(kInsereLote);
+    for (; i + kAvisosPorInsercao <= total; i += kAvisosPorInsercao)
+      InsereAvisos(estado, lote, i, i + kAvisosPorInsercao);
   }
+  if (i == total) return;
+  Comando& um = banco.Preparado(kInsereUm);
+  for (; i < total; ++i) InsereAvisos(estado, um, i, i + 1);
 }
 
 void GuardaNumeracao(EstadoAnalise& estado) {

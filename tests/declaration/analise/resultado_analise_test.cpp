@@ -11,8 +11,10 @@
 #include <memory>
 #include <set>
 
+#include "base/cp1252.h"
 #include "base/literal_cp1252.h"
 #include "base/relogio.h"
+#include "data/banco.h"
 #include "data/banco_teste.h"
 #include "declaration/analise/gravadores.h"
 #include "interacao_teste.h"
@@ -244,6 +246,28 @@ TEST_F(ResultadoAnaliseTeste, ListasDosAvisosComoAsDaTabela) {
   EXPECT_EQ(daTabela,
             (std::vector<std::string>{"H:PRIMEIRO", "H:REPETIDO", "H:SEGUNDO",
                                       "H:E", "H:EURO", "S:A"}));
+}
+
+// Warnings written several to a statement and the rest one by one are
+// read back whole and in order, non-ASCII ones among them.
+TEST_F(ResultadoAnaliseTeste, MuitosAvisosGravadosEmOrdem) {
+  linhas = Arquivo(240);
+  EstadoAnalise& e = Estado(240);
+  std::vector<std::string> escritos;
+  for (int i = 0; i < 37; ++i) {
+    const std::string nome =
+        (i % 10 == 3 ? "JOS\xc9 " : "NOME ") + std::to_string(i);
+    GravaAviso(e, Aviso(i % 2 ? "H" : "S", std::to_string(900 - i), nome,
+                        std::to_string(i)));
+    escritos.push_back(Cp1252ParaUtf8(nome));
+  }
+  EscreveAvisos(e);
+  // Numbered in the order written.
+  std::vector<std::string> lidos;
+  Comando consulta(base.banco(),
+                   "SELECT NOME FROM QuvPisZerado ORDER BY NUMREG");
+  while (consulta.Proxima()) lidos.push_back(consulta.Texto(0));
+  EXPECT_EQ(lidos, escritos);
 }
 
 TEST_F(ResultadoAnaliseTeste, ListasNaOrdemPuladasAsVaziasECancelarInterrompe) {
