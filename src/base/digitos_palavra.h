@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -20,6 +21,36 @@ inline std::uint64_t PalavraDe(const char* texto) {
   std::uint64_t palavra;
   std::memcpy(&palavra, texto, sizeof palavra);
   return palavra;
+}
+
+// The first `N` bytes (eight at most) from `texto` as the lowest bytes of a
+// word, the rest zero. They are read by loads of four, two and one bytes
+// joined by shifts, never gathered in memory first: a word loaded from
+// bytes just stored apart waits for the stores to reach the cache.
+template <std::size_t N>
+std::uint64_t PalavraParcial(const char* texto) {
+  static_assert(N <= sizeof(std::uint64_t));
+  if constexpr (N == sizeof(std::uint64_t)) {
+    return PalavraDe(texto);
+  } else {
+    const auto le = [texto]<typename T>(std::size_t inicio, T) {
+      T parte;
+      std::memcpy(&parte, texto + inicio, sizeof parte);
+      return std::uint64_t{parte} << (8 * inicio);
+    };
+    std::uint64_t palavra = 0;
+    std::size_t lidos = 0;
+    if constexpr (N >= 4) {
+      palavra = le(0, std::uint32_t{});
+      lidos = 4;
+    }
+    if constexpr (N % 4 >= 2) {
+      palavra |= le(lidos, std::uint16_t{});
+      lidos += 2;
+    }
+    if constexpr (N % 2 == 1) palavra |= le(lidos, std::uint8_t{});
+    return palavra;
+  }
 }
 
 // True when the eight bytes are all ASCII digits: each has "3" as its high

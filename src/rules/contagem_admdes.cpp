@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 #include "base/digitos_palavra.h"
 #include "base/literal_cp1252.h"
@@ -49,8 +48,9 @@ bool NumeroDaParte(std::string_view parte, std::uint64_t& numero) {
 // The occupation of six digits, read into a word whose last two bytes are
 // "0"s: the number of the word is a hundred times the occupation's.
 bool NumeroDoCbo(std::string_view cbo, std::uint64_t& numero) {
-  std::uint64_t palavra = 0x30 * kUns;
-  std::memcpy(&palavra, cbo.data(), kLarguraCbo);
+  constexpr std::uint64_t kZerosNoFim = 0x30 * kUns << (8 * kLarguraCbo);
+  const std::uint64_t palavra =
+      PalavraParcial<kLarguraCbo>(cbo.data()) | kZerosNoFim;
   if (!OitoDigitos(palavra)) return false;
   numero = NumeroDeOito(palavra) / 100;
   return true;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
+#include "base/digitos_palavra.h"
 #include "base/texto.h"
 #include "declaration/layout/layout.h"
 #include "declaration/layout/layout_campos.h"
@@ -63,9 +63,7 @@ constexpr std::size_t kFimDoHash =
 // (1-based) as one integer.
 template <std::size_t kLargura>
 std::uint64_t Palavra(std::string_view registro, std::size_t posicao) {
-  std::uint64_t palavra = 0;
-  std::memcpy(&palavra, registro.data() + posicao - 1, kLargura);
-  return palavra;
+  return PalavraParcial<kLargura>(registro.data() + posicao - 1);
 }
 
 // The filler as normalisation leaves it: zeros.
