@@ -1,11 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "base/digitos_palavra.h"
 
 // Text helpers shared by every part of the program. All of them work on
 // Windows-1252 bytes; positions are byte offsets.
@@ -96,12 +100,31 @@ constexpr std::array<std::uint8_t, 256> MontaClasses() {
 
 inline constexpr std::array<std::uint8_t, 256> kClasses = MontaClasses();
 
+// The form of a text of eight bytes or more that is digits only, read eight
+// bytes at a time (the last eight overlapping the ones before); none for
+// any other text.
+inline std::optional<FormaNumero> FormaDosDigitos(std::string_view texto) {
+  constexpr std::size_t kPalavra = sizeof(std::uint64_t);
+  if (texto.size() < kPalavra) return std::nullopt;
+  bool naoZero = false;
+  for (std::size_t inicio = 0;; inicio += kPalavra) {
+    inicio = std::min(inicio, texto.size() - kPalavra);
+    const std::uint64_t palavra = PalavraDe(texto.data() + inicio);
+    if (!OitoDigitos(palavra)) return std::nullopt;
+    naoZero = naoZero || palavra != 0x30 * kUns;
+    if (inicio + kPalavra == texto.size())
+      return naoZero ? FormaNumero::Numero : FormaNumero::Zero;
+  }
+}
+
 }  // namespace detalhe
 
 // The form of the text, read in one pass: each byte's classes looked up
-// and gathered, with no branch on the byte.
+// and gathered, with no branch on the byte; a long run of digits, the
+// usual field, a word at a time.
 inline FormaNumero FormaDe(std::string_view texto) {
   using namespace detalhe;
+  if (std::optional<FormaNumero> forma = FormaDosDigitos(texto)) return *forma;
   std::uint8_t algum = 0;        // a class some byte has
   std::uint8_t todos = kBranco;  // blank while every byte is
   for (char c : texto) {
@@ -183,8 +206,19 @@ void MaiusculasNoLugar(std::span<char> texto);
 std::string Minusculas(std::string_view texto);
 
 // The number written by a text of digits only (FormaDe Zero or Numero),
-// or -1 when it is too long for one.
+// or -1 when it is too long for one. From eight to fifteen digits, which
+// never are, the first eight and the last eight are read as words.
 inline long long ValorDosDigitos(std::string_view digitos) {
+  constexpr std::size_t kPalavra = sizeof(std::uint64_t);
+  if (digitos.size() >= kPalavra && digitos.size() < 2 * kPalavra) {
+    constexpr std::array<std::uint64_t, kPalavra> kPotencias = {
+        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    const std::uint64_t escala = kPotencias[digitos.size() - kPalavra];
+    const std::uint64_t ultimos =
+        NumeroDeOito(PalavraDe(digitos.data() + digitos.size() - kPalavra));
+    return static_cast<long long>(
+        NumeroDeOito(PalavraDe(digitos.data())) * escala + ultimos % escala);
+  }
   long long valor = 0;
   for (char c : digitos) {
     if (valor > 99999999999999LL) return -1;

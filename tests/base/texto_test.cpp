@@ -44,6 +44,43 @@ TEST(Texto, FormaDeComoOsTestesSeparados) {
   }
 }
 
+// Runs of digits long enough to be read a word at a time answer as byte by
+// byte, also with any byte in any place of them.
+TEST(Texto, FormaDeEValorDeDigitosLongos) {
+  auto separados = [](std::string_view texto) {
+    if (Vazio(texto)) return FormaNumero::Vazio;
+    if (TemSeparador(texto)) return FormaNumero::ComSeparador;
+    if (!SoDigitos(texto)) return FormaNumero::NaoNumerico;
+    return ValorZero(texto) ? FormaNumero::Zero : FormaNumero::Numero;
+  };
+  auto valorByteAByte = [](std::string_view digitos) {
+    long long valor = 0;
+    for (char c : digitos) {
+      if (valor > 99999999999999LL) return -1LL;
+      valor = valor * 10 + (c - '0');
+    }
+    return valor;
+  };
+  for (std::size_t tamanho = 1; tamanho <= 20; ++tamanho) {
+    const std::string noves(tamanho, '9');
+    std::string digitos;
+    for (std::size_t i = 0; i < tamanho; ++i)
+      digitos += static_cast<char>('0' + (i * 7 + 3) % 10);
+    for (const std::string& texto :
+         {noves, digitos, std::string(tamanho, '0'), "1" + noves}) {
+      EXPECT_EQ(FormaDe(texto), separados(texto)) << texto;
+      EXPECT_EQ(ValorDosDigitos(texto), valorByteAByte(texto)) << texto;
+    }
+    for (std::size_t lugar = 0; lugar < tamanho; ++lugar)
+      for (char byte : {' ', ',', 'A', '\x80', '\0', '0'}) {
+        std::string texto(tamanho, '0');
+        texto[lugar] = byte;
+        EXPECT_EQ(FormaDe(texto), separados(texto))
+            << tamanho << " " << lugar << " " << int(byte);
+      }
+  }
+}
+
 TEST(Texto, PreencheEsquerdaEDireita) {
   struct Caso {
     const char* texto;
