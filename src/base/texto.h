@@ -231,8 +231,16 @@ inline long long ValorDosDigitos(std::string_view digitos) {
 // digits only (a guard for the rules, which test digits first).
 inline long long NumeroOuMenosUm(std::string_view texto) {
   std::string_view t = Aparado(texto);
-  if (t.empty() || !SoDigitos(t)) return -1;
-  return ValorDosDigitos(t);
+  if (t.empty()) return -1;
+  if (t.size() >= sizeof(std::uint64_t))
+    return SoDigitos(t) ? ValorDosDigitos(t) : -1;
+  // A short text, as codes are, is tested and read in one pass.
+  long long valor = 0;
+  for (char c : t) {
+    if (!EhDigito(c)) return -1;
+    valor = valor * 10 + (c - '0');
+  }
+  return valor;
 }
 
 }  // namespace quv

@@ -81,6 +81,29 @@ TEST(Texto, FormaDeEValorDeDigitosLongos) {
   }
 }
 
+TEST(Texto, NumeroOuMenosUmDeTextosCurtosELongos) {
+  const struct {
+    const char* texto;
+    long long numero;
+  } casos[] = {
+      {"", -1},
+      {"   ", -1},
+      {" 12 ", 12},
+      {"007", 7},
+      {"1a", -1},
+      {"1 2", -1},
+      {"-1", -1},
+      {"\t42\t", 42},
+      {"1234567", 1234567},
+      {"12345678", 12345678},
+      {" 123456789012345 ", 123456789012345},
+      {"12345678901234x", -1},
+      {"99999999999999999", -1},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(NumeroOuMenosUm(caso.texto), caso.numero) << caso.texto;
+}
+
 TEST(Texto, PreencheEsquerdaEDireita) {
   struct Caso {
     const char* texto;
