@@ -18,28 +18,31 @@ TEST(Texto, TestesDeCaracteres) {
   EXPECT_TRUE(Vazio(" \t "));
 }
 
+// The form the separate tests give, in the order the rules ask them.
+FormaNumero FormaPorTestesSeparados(std::string_view texto) {
+  if (Vazio(texto)) return FormaNumero::Vazio;
+  if (TemSeparador(texto)) return FormaNumero::ComSeparador;
+  if (!SoDigitos(texto)) return FormaNumero::NaoNumerico;
+  return ValorZero(texto) ? FormaNumero::Zero : FormaNumero::Numero;
+}
+
 // FormaDe answers in one pass what the separate tests answer in the order
 // the rules ask them.
 TEST(Texto, FormaDeComoOsTestesSeparados) {
-  auto separados = [](std::string_view texto) {
-    if (Vazio(texto)) return FormaNumero::Vazio;
-    if (TemSeparador(texto)) return FormaNumero::ComSeparador;
-    if (!SoDigitos(texto)) return FormaNumero::NaoNumerico;
-    return ValorZero(texto) ? FormaNumero::Zero : FormaNumero::Numero;
-  };
   for (std::string_view texto :
        {"",           " ",    "  \t ", "0",     "000",
         "0 ",         " 00",  "0010",  "12",    "1.2",
         "1,0",        "0,0",  "-1",    "*",     "12a",
         "a12",        "\x80", "1\xC3", "0\x01", "99999999999999",
         "00000000001"})
-    EXPECT_EQ(FormaDe(texto), separados(texto)) << '"' << texto << '"';
+    EXPECT_EQ(FormaDe(texto), FormaPorTestesSeparados(texto))
+        << '"' << texto << '"';
   // Every byte alone and beside a digit, a zero and a blank.
   for (int b = 0; b < 256; ++b) {
     const std::string byte(1, static_cast<char>(b));
     for (const std::string& texto :
          {byte, "1" + byte, byte + "0", " " + byte + " ", "00" + byte})
-      EXPECT_EQ(FormaDe(texto), separados(texto))
+      EXPECT_EQ(FormaDe(texto), FormaPorTestesSeparados(texto))
           << b << " em \"" << texto << '"';
   }
 }
@@ -47,12 +50,6 @@ TEST(Texto, FormaDeComoOsTestesSeparados) {
 // Runs of digits long enough to be read a word at a time answer as byte by
 // byte, also with any byte in any place of them.
 TEST(Texto, FormaDeEValorDeDigitosLongos) {
-  auto separados = [](std::string_view texto) {
-    if (Vazio(texto)) return FormaNumero::Vazio;
-    if (TemSeparador(texto)) return FormaNumero::ComSeparador;
-    if (!SoDigitos(texto)) return FormaNumero::NaoNumerico;
-    return ValorZero(texto) ? FormaNumero::Zero : FormaNumero::Numero;
-  };
   auto valorByteAByte = [](std::string_view digitos) {
     long long valor = 0;
     for (char c : digitos) {
@@ -68,14 +65,14 @@ TEST(Texto, FormaDeEValorDeDigitosLongos) {
       digitos += static_cast<char>('0' + (i * 7 + 3) % 10);
     for (const std::string& texto :
          {noves, digitos, std::string(tamanho, '0'), "1" + noves}) {
-      EXPECT_EQ(FormaDe(texto), separados(texto)) << texto;
+      EXPECT_EQ(FormaDe(texto), FormaPorTestesSeparados(texto)) << texto;
       EXPECT_EQ(ValorDosDigitos(texto), valorByteAByte(texto)) << texto;
     }
     for (std::size_t lugar = 0; lugar < tamanho; ++lugar)
       for (char byte : {' ', ',', 'A', '\x80', '\0', '0'}) {
         std::string texto(tamanho, '0');
         texto[lugar] = byte;
-        EXPECT_EQ(FormaDe(texto), separados(texto))
+        EXPECT_EQ(FormaDe(texto), FormaPorTestesSeparados(texto))
             << tamanho << " " << lugar << " " << int(byte);
       }
   }
