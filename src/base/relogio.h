@@ -35,11 +35,6 @@ void DefineHoje(std::optional<Data> data);
 // "dd/mm/aaaa" to a date; nullopt when it is not one.
 std::optional<Data> LeDataBarras(std::string_view texto);
 
-std::string FormataData(const Data& data);  // "dd/mm/aaaa"
-
-// The date moved by a number of whole months (the day is kept, or becomes
-// the last day of a shorter month) or days.
-Data SomaMeses(const Data& data, int meses);
 // The number of days of a month (1 to 12) of a year.
 inline int DiasNoMes(int mes, int ano) {
   constexpr int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -67,6 +62,12 @@ inline std::optional<Data> LeDataDDMMAAAA(std::string_view texto) {
     return std::nullopt;
   return data;
 }
+
+std::string FormataData(const Data& data);  // "dd/mm/aaaa"
+
+// The date moved by a number of whole months (the day is kept, or becomes
+// the last day of a shorter month) or days.
+Data SomaMeses(const Data& data, int meses);
 Data SomaDias(const Data& data, int dias);
 
 }  // namespace quv

@@ -206,8 +206,8 @@ void MaiusculasNoLugar(std::span<char> texto);
 std::string Minusculas(std::string_view texto);
 
 // The number written by a text of digits only (FormaDe Zero or Numero),
-// or -1 when it is too long for one. From eight to fifteen digits, which
-// never are, the first eight and the last eight are read as words.
+// or -1 when it is too long for one. From eight to fifteen digits, never
+// too long, the first eight and the last eight are read as words.
 inline long long ValorDosDigitos(std::string_view digitos) {
   constexpr std::size_t kPalavra = sizeof(std::uint64_t);
   if (digitos.size() >= kPalavra && digitos.size() < 2 * kPalavra) {
