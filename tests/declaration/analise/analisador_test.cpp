@@ -161,6 +161,8 @@ TEST_F(Analisador, ArquivoGrandeJulgadoEmDuasLinhas) {
       m.cbo = "999999";
       esperados.emplace_back(82, linha);
     }
+    // Enough warnings for their lists to be made while they are written.
+    if (n % 20 == 3) m.remuneracao = "00050000";
     movimentos.push_back(m);
   }
   const ResultadoAnalise r = Analisa(arquivo.Linhas());
@@ -169,6 +171,16 @@ TEST_F(Analisador, ArquivoGrandeJulgadoEmDuasLinhas) {
   for (const LinhaErro& erro : LeErros(base.banco()))
     achados.emplace_back(std::stoi(erro.mensagem.substr(0, 3)), erro.sequencia);
   EXPECT_EQ(achados, esperados);
+  const auto sequencias = [](const std::vector<ListaConfirmacao>& listas) {
+    std::vector<std::string> saida;
+    for (const ListaConfirmacao& lista : listas)
+      for (const LinhaAviso& linha : lista.linhas)
+        saida.push_back(lista.categoria + ":" + linha.sequencia);
+    return saida;
+  };
+  EXPECT_EQ(sequencias(r.avisos).size(), 850u);
+  EXPECT_EQ(sequencias(r.avisos),
+            sequencias(LeListasConfirmacao(base.banco())));
 }
 
 TEST_F(Analisador, ErrosDeEstrutura) {
