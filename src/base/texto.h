@@ -216,8 +216,9 @@ inline long long ValorDosDigitos(std::string_view digitos) {
     const std::uint64_t escala = kPotencias[digitos.size() - kPalavra];
     const std::uint64_t ultimos =
         NumeroDeOito(PalavraDe(digitos.data() + digitos.size() - kPalavra));
-    return static_cast<long long>(
-        NumeroDeOito(PalavraDe(digitos.data())) * escala + ultimos % escala);
+    const std::uint64_t valor =
+        NumeroDeOito(PalavraDe(digitos.data())) * escala + ultimos % escala;
+    return static_cast<long long>(valor);
   }
   long long valor = 0;
   for (char c : digitos) {
