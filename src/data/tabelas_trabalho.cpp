@@ -33,7 +33,11 @@ bool ExisteTemporaria(Banco& banco, const std::string& nome) {
       "SELECT 1 FROM temp.sqlite_master WHERE type = 'table' AND "
       "name = ? COLLATE NOCASE");
   consulta.Liga(1, nome);
-  return consulta.Proxima();
+  const bool existe = consulta.Proxima();
+  // A statement left on its row keeps the schema read: no table of the
+  // connection could be dropped until it ran again.
+  consulta.Reinicia();
+  return existe;
 }
 
 }  // namespace

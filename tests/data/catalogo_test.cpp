@@ -143,6 +143,17 @@ TEST(Sequencia, LimpaTabelaEsvaziaERecomecaANumeracao) {
   EXPECT_EQ(banco.Escalar("SELECT COUNT(*) FROM QuvD00"), 1);
 }
 
+// A scratch table made when first emptied is looked up when emptied again;
+// the look leaves the connection free to drop a table.
+TEST(Sequencia, LimpaTabelaFeitaAoLimparNaoPrendeAConexao) {
+  teste::BaseTemporaria base;
+  Banco& banco = base.banco();
+  EXPECT_TRUE(LimpaTabela(banco, "QuvMovRel"));
+  EXPECT_TRUE(LimpaTabela(banco, "QuvMovRel"));
+  EXPECT_NO_THROW(banco.ExecutaScript(
+      "CREATE TEMP TABLE Provisoria (A); DROP TABLE temp.Provisoria"));
+}
+
 TEST(Catalogo, EstoqueFinalCalculado) {
   teste::BaseTemporaria base;
   qryGeraRegsEstq(base.banco(), 1, 201001, "1", "11222333000181", 5, 2, 3);
