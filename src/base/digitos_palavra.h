@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -68,6 +69,17 @@ constexpr std::uint64_t NumeroDeOito(std::uint64_t palavra) {
   palavra = (palavra * 10 + (palavra >> 8)) & 0x00FF00FF00FF00FFULL;
   palavra = (palavra * 100 + (palavra >> 16)) & 0x0000FFFF0000FFFFULL;
   return (palavra * 10000 + (palavra >> 32)) & 0xFFFFFFFFULL;
+}
+
+// The number written by `largura` ASCII digits, eight to sixteen, given as
+// their first eight and their last eight, which overlap below sixteen.
+constexpr std::uint64_t NumeroDeDuasPalavras(std::uint64_t primeiros,
+                                             std::uint64_t ultimos,
+                                             std::size_t largura) {
+  constexpr std::array<std::uint64_t, 9> kEscalas = {
+      1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+  const std::uint64_t escala = kEscalas[largura - sizeof(std::uint64_t)];
+  return NumeroDeOito(primeiros) * escala + NumeroDeOito(ultimos) % escala;
 }
 
 }  // namespace quv

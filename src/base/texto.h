@@ -210,16 +210,10 @@ std::string Minusculas(std::string_view texto);
 // too long, the first eight and the last eight are read as words.
 inline long long ValorDosDigitos(std::string_view digitos) {
   constexpr std::size_t kPalavra = sizeof(std::uint64_t);
-  if (digitos.size() >= kPalavra && digitos.size() < 2 * kPalavra) {
-    constexpr std::array<std::uint64_t, kPalavra> kPotencias = {
-        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-    const std::uint64_t escala = kPotencias[digitos.size() - kPalavra];
-    const std::uint64_t ultimos =
-        NumeroDeOito(PalavraDe(digitos.data() + digitos.size() - kPalavra));
-    const std::uint64_t valor =
-        NumeroDeOito(PalavraDe(digitos.data())) * escala + ultimos % escala;
-    return static_cast<long long>(valor);
-  }
+  if (digitos.size() >= kPalavra && digitos.size() < 2 * kPalavra)
+    return static_cast<long long>(NumeroDeDuasPalavras(
+        PalavraDe(digitos.data()),
+        PalavraDe(digitos.data() + digitos.size() - kPalavra), digitos.size()));
   long long valor = 0;
   for (char c : digitos) {
     if (valor > 99999999999999LL) return -1;

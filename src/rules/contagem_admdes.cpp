@@ -40,8 +40,7 @@ bool NumeroDaParte(std::string_view parte, std::uint64_t& numero) {
   const std::uint64_t primeiros = PalavraDe(parte.data());
   const std::uint64_t ultimos = PalavraDe(parte.data() + Largura - 8);
   if (!OitoDigitos(primeiros) || !OitoDigitos(ultimos)) return false;
-  constexpr std::uint64_t kEscala = Potencia10(Largura - 8);
-  numero = NumeroDeOito(primeiros) * kEscala + NumeroDeOito(ultimos) % kEscala;
+  numero = NumeroDeDuasPalavras(primeiros, ultimos, Largura);
   return true;
 }
 

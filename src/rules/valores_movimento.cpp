@@ -1,8 +1,5 @@
 #include "rules/valores_movimento.h"
 
-#include <cstdint>
-
-#include "base/digitos_palavra.h"
 #include "base/texto.h"
 #include "rules/criticas_comum.h"
 #include "rules/salario.h"
@@ -10,14 +7,6 @@
 namespace quv {
 
 NumeroLido LeNumero(std::string_view texto) {
-  // Eight digits, as a pay is nearly always written, are read as one word.
-  if (texto.size() == sizeof(std::uint64_t)) {
-    const std::uint64_t palavra = PalavraDe(texto.data());
-    if (OitoDigitos(palavra)) {
-      const auto valor = static_cast<long long>(NumeroDeOito(palavra));
-      return {valor == 0 ? FormaNumero::Zero : FormaNumero::Numero, valor};
-    }
-  }
   NumeroLido lido;
   lido.forma = FormaDe(texto);
   if (lido.forma == FormaNumero::Zero || lido.forma == FormaNumero::Numero)

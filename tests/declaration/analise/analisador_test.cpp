@@ -135,6 +135,16 @@ TEST_F(Analisador, CadaCampoErradoDaSeuErro) {
   }
 }
 
+// Each warning of the lists as its category and record number, in order.
+std::vector<std::string> SequenciasDasListas(
+    const std::vector<ListaConfirmacao>& listas) {
+  std::vector<std::string> saida;
+  for (const ListaConfirmacao& lista : listas)
+    for (const LinhaAviso& linha : lista.linhas)
+      saida.push_back(lista.categoria + ":" + linha.sequencia);
+  return saida;
+}
+
 // A file large enough to have its movements judged on a second thread: the
 // errors come in the order of the lines, each against its own line,
 // whichever thread judged it.
@@ -171,16 +181,9 @@ TEST_F(Analisador, ArquivoGrandeJulgadoEmDuasLinhas) {
   for (const LinhaErro& erro : LeErros(base.banco()))
     achados.emplace_back(std::stoi(erro.mensagem.substr(0, 3)), erro.sequencia);
   EXPECT_EQ(achados, esperados);
-  const auto sequencias = [](const std::vector<ListaConfirmacao>& listas) {
-    std::vector<std::string> saida;
-    for (const ListaConfirmacao& lista : listas)
-      for (const LinhaAviso& linha : lista.linhas)
-        saida.push_back(lista.categoria + ":" + linha.sequencia);
-    return saida;
-  };
-  EXPECT_EQ(sequencias(r.avisos).size(), 850u);
-  EXPECT_EQ(sequencias(r.avisos),
-            sequencias(LeListasConfirmacao(base.banco())));
+  EXPECT_EQ(SequenciasDasListas(r.avisos).size(), 850u);
+  EXPECT_EQ(SequenciasDasListas(r.avisos),
+            SequenciasDasListas(LeListasConfirmacao(base.banco())));
 }
 
 TEST_F(Analisador, ErrosDeEstrutura) {
@@ -355,13 +358,6 @@ TEST_F(Analisador, AvisosDosMovimentos) {
 // The lists the analysis answers are those the warnings table holds, with
 // errors (no list shown) and without.
 TEST_F(Analisador, ListasDoResultadoComoAsDaTabela) {
-  const auto nomes = [](const std::vector<ListaConfirmacao>& listas) {
-    std::vector<std::string> saida;
-    for (const ListaConfirmacao& lista : listas)
-      for (const LinhaAviso& linha : lista.linhas)
-        saida.push_back(lista.categoria + ":" + linha.sequencia);
-    return saida;
-  };
   for (bool comErro : {false, true}) {
     ArquivoTeste arquivo;
     arquivo.movimentos[0][0].remuneracao = "00050000";
@@ -370,9 +366,9 @@ TEST_F(Analisador, ListasDoResultadoComoAsDaTabela) {
     const ResultadoAnalise resultado = Analisa(arquivo.Linhas());
     EXPECT_EQ(resultado.situacao,
               comErro ? SituacaoAnalise::ComErros : SituacaoAnalise::Correto);
-    EXPECT_EQ(nomes(resultado.avisos),
-              nomes(LeListasConfirmacao(base.banco())));
-    EXPECT_EQ(nomes(resultado.avisos).size(), 2u);
+    EXPECT_EQ(SequenciasDasListas(resultado.avisos),
+              SequenciasDasListas(LeListasConfirmacao(base.banco())));
+    EXPECT_EQ(SequenciasDasListas(resultado.avisos).size(), 2u);
   }
 }
 
