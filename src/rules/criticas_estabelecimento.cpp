@@ -1,5 +1,6 @@
 #include "rules/criticas_estabelecimento.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "base/digitos_palavra.h"
@@ -30,9 +31,10 @@ bool MarcadoNoMapa(const std::string* mapa, long long n) {
 // The number of a CEP of eight digits, nearly every one, read as one word;
 // none for any other text.
 std::optional<long> NumeroDoCEP(std::string_view cep) {
-  if (cep.size() != 8 || !OitoDigitos(PalavraDe(cep.data())))
-    return std::nullopt;
-  return static_cast<long>(NumeroDeOito(PalavraDe(cep.data())));
+  if (cep.size() != sizeof(std::uint64_t)) return std::nullopt;
+  const std::uint64_t palavra = PalavraDe(cep.data());
+  if (!OitoDigitos(palavra)) return std::nullopt;
+  return static_cast<long>(NumeroDeOito(palavra));
 }
 
 // A CEP of eight digits other than zero, by its number: its prefix's bitmap
